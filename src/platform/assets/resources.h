@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/assets/asset.h"
+#include "platform/assets/content_node.h"
+#include "platform/scene/game_object.h"
+
+/// How one class of assets is found and read.
+struct AssetKind {
+    const std::type_info& type;
+    const char* folder;
+    const char* extension;
+    Shared<Asset> (*create)() = nullptr;
+    Shared<Asset> (*loadFile)(const std::filesystem::path&) = nullptr;
+    bool (*accepts)(const Asset&) = nullptr;
+
+    template <class T>
+    static AssetKind Of() {
+        AssetKind kind{typeid(T), T::folder, T::extension};
+        kind.accepts = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+        if constexpr (requires(std::filesystem::path file) { T::LoadFile(file); }) {
+            kind.loadFile = [](const std::filesystem::path& file) { return Shared<Asset>(T::LoadFile(file)); };
+        } else if constexpr (std::is_default_constructible_v<T>) {
+            kind.create = [] { return Shared<Asset>(std::make_shared<T>()); };
+        }
+        return kind;
+    }
+};
+
+/// A text file, named by its path below `assets/` with its extension: "paths/swoop.json".
+class TextAsset : public Asset {
+public:
+    static constexpr const char* folder = "";
+    static constexpr const char* extension = "";
+
+    explicit TextAsset(std::string text) : text(std::move(text)) {}
+    static Shared<TextAsset> LoadFile(const std::filesystem::path& file);
+
+    const std::string& GetText() const { return text; }
+
+private:
+    std::string text;
+};
+
+/// Prefabs and assets by path. A path is relative to the folder of its kind and has no extension:
+/// Load<GameObject>("ships/ship1") reads `assets/prefabs/ships/ship1.yaml`. What was loaded stays loaded.
+class Resources {
+public:
+    /// Gives a Ref for GameObject or a component on the prefab's top object, and a Shared for an asset.
+    /// Null when there is no such file. A faulty file is logged and gives null too.
+    template <class T>
+    static auto Load(std::string_view path) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return LoadPrefab(path);
+        } else if constexpr (std::derived_from<T, Component>) {
+            const Ref<GameObject> prefab = LoadPrefab(path);
+            return prefab ? prefab->GetComponent<T>() : nullptr;
+        } else {
+            return std::static_pointer_cast<T>(LoadAsset(AssetKind::Of<T>(), path));
+        }
+    }
+
+    /// Everything in a folder and below it, sorted by path.
+    template <class T>
+    static auto LoadAll(std::string_view folder) {
+        List<decltype(Load<T>(folder))> loaded;
+        for (const std::string& path : ListPaths<T>(folder)) {
+            if (auto item = Load<T>(path)) loaded.push_back(item);
+        }
+        return loaded;
+    }
+
+    /// Forgets a loaded asset, which is freed once nothing else holds it.
+    static void UnloadAsset(const Shared<Asset>& asset);
+    /// Makes an asset that code has built available under a path.
+    template <class T>
+    static void Provide(std::string_view path, Shared<T> asset) {
+        Remember(AssetKind::Of<T>(), path, std::move(asset));
+    }
+
+    /// Searches this folder before `assets/` and the baked art, which are found next to the program.
+    static void AddRoot(std::filesystem::path folder);
+    /// Nothing when no root has the file, or when the path tries to leave the roots.
+    static std::optional<std::filesystem::path> FindFile(std::string_view path);
+    /// The files below `folder` in all roots: sorted, relative to `folder`, without `extension`.
+    static List<std::string> ListFiles(std::string_view folder, std::string_view extension);
+
+    /// The asset that a field names by path or writes out in place. Throws ContentError.
+    static Shared<Asset> Read(const AssetKind& kind, const ContentNode& node);
+
+private:
+    template <class T>
+    static List<std::string> ListPaths(std::string_view folder) {
+        if constexpr (std::derived_from<T, Asset>) {
+            return ListPathsIn(T::folder, folder, T::extension);
+        } else {
+            return ListPathsIn("prefabs", folder, ".yaml");
+        }
+    }
+    static List<std::string> ListPathsIn(std::string_view base, std::string_view folder, std::string_view extension);
+    static Ref<GameObject> LoadPrefab(std::string_view path);
+    static Shared<Asset> LoadAsset(const AssetKind& kind, std::string_view path);
+    static void Remember(const AssetKind& kind, std::string_view path, Shared<Asset> asset);
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A reading of a wall clock, without a time zone. The default is the first moment of the year 1.
+/// Arithmetic stops at the ends of the years 1 to 9999.
+class DateTime {
+public:
+    constexpr DateTime() = default;
+    /// Throws std::out_of_range for a date or time that does not exist.
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    /// Local time, from the engine's Clock.
+    static DateTime Now();
+    static DateTime UtcNow();
+    static DateTime FromUnixSeconds(double seconds);
+    /// Reads what ToString writes; a `T` may stand for the blank, and the time may be left out.
+    static std::optional<DateTime> Parse(std::string_view text);
+
+    int GetYear() const;
+    int GetMonth() const;
+    int GetDay() const;
+    int GetDayOfYear() const;
+    int GetHour() const;
+    int GetMinute() const;
+    int GetSecond() const;
+    /// Midnight of the same day.
+    DateTime GetDate() const;
+    double ToUnixSeconds() const;
+    /// "2031-04-09 17:05:00", in whole seconds.
+    std::string ToString() const;
+
+    [[nodiscard]] DateTime AddSeconds(double seconds) const;
+    [[nodiscard]] DateTime AddDays(double days) const { return AddSeconds(days * 86400); }
+    /// Negative when `earlier` is in fact later.
+    double SecondsSince(DateTime earlier) const;
+
+    auto operator<=>(const DateTime&) const = default;
+
+private:
+    std::int64_t microseconds = 0;
+};

@@ -1,0 +1,23 @@
+#include "platform/core/time.h"
+
+#include "platform/core/clock.h"
+
+float Time::GetRealtimeSinceStartup() { return static_cast<float>(Clock::Get().GetSecondsSinceStartup()); }
+
+void Time::BeginFrame(double seconds) {
+    constexpr float smoothing = 0.2f;
+
+    Clock::Get().OnFrame(seconds);
+    ++frameCount;
+    unscaledTime += seconds;
+    time += seconds * timeScale;
+    unscaledDeltaTime = static_cast<float>(seconds);
+    deltaTime = static_cast<float>(seconds * timeScale);
+    smoothDeltaTime += (deltaTime - smoothDeltaTime) * smoothing;
+}
+
+bool Time::NextFixedStep() {
+    inFixedStep = fixedTime + fixedDeltaTime <= time;
+    if (inFixedStep) fixedTime += fixedDeltaTime;
+    return inFixedStep;
+}

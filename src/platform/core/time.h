@@ -1,0 +1,46 @@
+#pragma once
+
+/// Frame time, in seconds. Scaled time follows the time scale, which may be 0; unscaled time does not.
+class Time {
+public:
+    static constexpr int framesPerSecond = 60;
+    static constexpr float fixedDeltaTime = 0.02f;
+
+    /// Inside a fixed step this is the fixed step's length.
+    static float GetDeltaTime() { return inFixedStep ? fixedDeltaTime : deltaTime; }
+    static float GetUnscaledDeltaTime() { return unscaledDeltaTime; }
+    static float GetSmoothDeltaTime() { return smoothDeltaTime; }
+    static float GetFixedDeltaTime() { return fixedDeltaTime; }
+
+    static float GetTime() { return static_cast<float>(time); }
+    /// Scaled time that keeps its precision in a long session.
+    static double GetPreciseTime() { return time; }
+    static float GetUnscaledTime() { return static_cast<float>(unscaledTime); }
+    static float GetTimeSinceLevelLoad() { return static_cast<float>(time - levelLoadTime); }
+    /// Goes on while the application is paused.
+    static float GetRealtimeSinceStartup();
+    static int GetFrameCount() { return frameCount; }
+
+    static float GetTimeScale() { return timeScale; }
+    /// Takes effect from the next frame. A negative scale counts as 0.
+    static void SetTimeScale(float scale) { timeScale = scale > 0 ? scale : 0; }
+
+private:
+    friend class Engine;
+    friend class SceneManager;
+
+    static void BeginFrame(double seconds);
+    /// Enters the next fixed step that is due, or leaves the last and returns false.
+    static bool NextFixedStep();
+
+    static inline double time = 0;
+    static inline double unscaledTime = 0;
+    static inline double fixedTime = 0;
+    static inline double levelLoadTime = 0;
+    static inline float deltaTime = 1.0f / framesPerSecond;
+    static inline float unscaledDeltaTime = 1.0f / framesPerSecond;
+    static inline float smoothDeltaTime = 1.0f / framesPerSecond;
+    static inline float timeScale = 1;
+    static inline int frameCount = 0;
+    static inline bool inFixedStep = false;
+};

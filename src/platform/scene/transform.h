@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/math/matrix4x4.h"
+#include "platform/scene/component.h"
+
+enum class Space { World, Self };
+
+/// Which pose an object keeps when it gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// An object's pose and its place in the hierarchy. Angles are in degrees.
+class Transform : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    Vector3 GetLocalPosition() const { return localPosition; }
+    Quaternion GetLocalRotation() const { return localRotation; }
+    Vector3 GetLocalEulerAngles() const { return localRotation.GetEulerAngles(); }
+    Vector3 GetLocalScale() const { return localScale; }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 GetPosition() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+    Quaternion GetRotation() const { return parent ? parent->GetWorld().rotation * localRotation : localRotation; }
+    Vector3 GetEulerAngles() const { return GetRotation().GetEulerAngles(); }
+    /// The product of the scales up the hierarchy; exact unless a rotated child sits under an uneven scale.
+    Vector3 GetLossyScale() const { return GetWorld().scale; }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+
+    Vector3 GetForward() const { return GetRotation() * Vector3::forward; }
+    Vector3 GetRight() const { return GetRotation() * Vector3::right; }
+    Vector3 GetUp() const { return GetRotation() * Vector3::up; }
+    void SetForward(Vector3 direction) { LookAt(GetPosition() + direction); }
+
+    void Translate(Vector3 offset, Space space = Space::Self);
+    void Rotate(Vector3 eulerAngles, Space space = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    /// Changes nothing when the point is the object's own position.
+    void LookAt(Vector3 point, Vector3 up = Vector3::up);
+
+    const Matrix4x4& GetLocalToWorldMatrix() const { return GetWorld().matrix; }
+    Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 point) const { return GetWorld().matrix.MultiplyPoint3x4(point); }
+    /// An axis that is scaled to 0 gives 0.
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const { return GetRotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const {
+        return Quaternion::Inverse(GetRotation()) * direction;
+    }
+
+    Ref<Transform> GetParent() const { return parent; }
+    /// The object becomes the last child, and is switched on or off with its new parent at once.
+    void SetParent(Ref<Transform> newParent, Keep keep = Keep::WorldPose);
+    Transform& GetRoot();
+    /// Also true for the transform itself.
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetChildCount() const { return children.Count(); }
+    Transform& GetChild(int index) const { return *children[index]; }
+    /// A copy, so the hierarchy may change while it is walked.
+    List<Ref<Transform>> GetChildren() const { return {children.begin(), children.end()}; }
+    /// A child by name, or a descendant by a path such as "Arm/Hand", where ".." steps up. Finds inactive ones too.
+    Ref<Transform> Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    const WorldPose& GetWorld() const {
+        if (isWorldStale) UpdateWorld();
+        return world;
+    }
+    void UpdateWorld() const;
+    void MarkStale();
+    /// Changes the hierarchy and nothing else.
+    void Link(Transform* newParent);
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one;
+    /// When set, it is set on every descendant too.
+    mutable bool isWorldStale = true;
+    Transform* parent = nullptr;
+    List<Transform*> children;
+    mutable WorldPose world;
+};
