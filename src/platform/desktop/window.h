@@ -1,0 +1,64 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/math/vector.h"
+
+struct SDL_Window;
+
+/// There is no display or no OpenGL ES 3. The message is meant for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Pixels of a window, from its bottom left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives.
+class Window {
+public:
+    enum class Kind {
+        /// Resizable, and as large as suits the desktop.
+        Visible,
+        /// Needs no display, and has exactly the size asked for.
+        Offscreen,
+    };
+
+    /// Throws WindowError.
+    explicit Window(Kind kind, int width = 600, int height = 800);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// The part of a surface that shows the game: all of it, less bars where it is wider than 3:4 or narrower than
+    /// 9:16.
+    static PixelRect FitPicture(int surfaceWidth, int surfaceHeight);
+    /// Tells the player something in a box of the desktop, and on standard error.
+    static void ShowMessage(const std::string& text);
+
+    /// The whole default framebuffer.
+    PixelRect GetSurface() const;
+    /// Where the game is drawn, inside the bars.
+    PixelRect GetPicture() const;
+    /// A point in the desktop's window coordinates as scripts see it.
+    Vector2 ToScreenPoint(Vector2 windowPoint) const;
+    /// A point in fractions of the window, from its top left, as scripts see it.
+    Vector2 FractionToScreenPoint(Vector2 fraction) const;
+
+    void ToggleFullScreen();
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    void Close();
+
+    Kind kind;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
