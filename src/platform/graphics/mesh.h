@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/assets/field_type.h"
+#include "platform/graphics/gpu_backed.h"
+
+enum class PrimitiveType { Quad, Cube, Sphere, Plane };
+
+/// Triangles, whose fronts are the sides from which they run clockwise. Normals, colours and texture coordinates are
+/// optional: a list that is not as long as the vertices counts as absent.
+class Mesh : public Asset, public GpuBacked {
+public:
+    static constexpr const char* folder = "models";
+    static constexpr const char* extension = ".glb";
+
+    /// Merges everything in a glTF scene, with one sub-mesh for each of its materials.
+    static Shared<Mesh> LoadFile(const std::filesystem::path& file);
+    /// One unit across, but for the plane, which lies flat and is ten. The quad faces -z.
+    static const Shared<Mesh>& GetPrimitive(PrimitiveType type);
+
+    int GetVertexCount() const { return vertices.Count(); }
+    const List<Vector3>& GetVertices() const { return vertices; }
+    const List<Vector3>& GetNormals() const { return normals; }
+    const List<Color>& GetColors() const { return colors; }
+    const List<Vector2>& GetUv() const { return uv; }
+    const List<Vector2>& GetUv2() const { return uv2; }
+    void SetVertices(const List<Vector3>& values);
+    void SetNormals(const List<Vector3>& values);
+    void SetColors(const List<Color>& values);
+    void SetUv(const List<Vector2>& values);
+    void SetUv2(const List<Vector2>& values);
+
+    /// At least 1.
+    int GetSubMeshCount() const { return subMeshes.Count(); }
+    const List<int>& GetTriangles(int subMesh = 0) const { return subMeshes[subMesh]; }
+    /// Three indices for each triangle. Adds sub-meshes as needed.
+    void SetTriangles(const List<int>& indices, int subMesh = 0);
+    /// False without triangles, or while one of them names a vertex that is not there.
+    bool IsDrawable() const;
+
+    /// Follows the vertices by itself, unless SetBounds has been called since they changed.
+    const Bounds& GetBounds() const;
+    void SetBounds(const Bounds& value) { bounds = value; }
+    void RecalculateBounds() { bounds.reset(); }
+    void RecalculateNormals();
+    void Clear();
+
+private:
+    List<Vector3> vertices;
+    List<Vector3> normals;
+    List<Color> colors;
+    List<Vector2> uv;
+    List<Vector2> uv2;
+    List<List<int>> subMeshes = List<List<int>>(1);
+    /// One more than the highest index in use.
+    std::size_t verticesNeeded = 0;
+    mutable std::optional<Bounds> bounds;
+};
+
+/// Content may also name "quad", "cube", "sphere" or "plane".
+template <>
+struct FieldCodec<Shared<Mesh>> {
+    static void Read(Shared<Mesh>& value, const ContentNode& node, const ReadContext& context);
+    static void Copy(const Shared<Mesh>& from, Shared<Mesh>& to, const CloneMap&) { to = from; }
+};

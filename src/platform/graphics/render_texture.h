@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/graphics/texture.h"
+
+enum class RenderTextureFormat { ARGB32, RGB565 };
+
+/// A texture that is drawn into. Its storage is made on first use and freed with the object.
+class RenderTexture : public Texture {
+public:
+    /// Sides below 1 count as 1. With 0 `depthBits` there is no depth buffer.
+    RenderTexture(int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+
+    /// From a pool, with undefined contents, bilinear and clamped.
+    static Shared<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+                                              RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    static void ReleaseTemporary(Shared<RenderTexture> texture);
+
+    /// What ReadPixels reads and DrawMeshNow draws into; null is the screen.
+    static const Shared<RenderTexture>& GetActive();
+    static void SetActive(Shared<RenderTexture> texture);
+
+    int GetDepthBits() const { return depthBits; }
+    RenderTextureFormat GetFormat() const { return format; }
+    /// Frees the storage now.
+    void Release() { GetGpuResource().reset(); }
+
+private:
+    int depthBits;
+    RenderTextureFormat format;
+};

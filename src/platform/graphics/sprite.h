@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+/// A rectangle of a texture, with its size in the world.
+class Sprite : public Asset {
+public:
+    static constexpr const char* folder = "sprites";
+
+    Sprite() = default;
+    explicit Sprite(Shared<Texture> texture) : texture(std::move(texture)) {}
+
+    void Describe(Schema& schema) override;
+
+    const Shared<Texture>& GetTexture() const { return texture; }
+    /// In pixels from the bottom left.
+    Rect GetRect() const;
+    /// In world units.
+    Vector2 GetSize() const;
+    Bounds GetBounds() const { return GetBounds(GetSize()); }
+    Bounds GetBounds(Vector2 drawnSize) const;
+    /// Adds one quad, or nine when there is a border.
+    void AppendGeometry(Vector2 drawnSize, Geometry& geometry) const;
+
+    Shared<Texture> texture;
+    /// The whole texture when unset.
+    std::optional<Rect> rect;
+    /// The point that lies at the object's position, from 0 to 1 on each axis.
+    Vector2 pivot{0.5f, 0.5f};
+    /// From the rectangle and `pixelsPerUnit` when unset.
+    std::optional<Vector2> size;
+    float pixelsPerUnit = 100;
+    /// Pixels at the left, bottom, right and top that keep the size `pixelsPerUnit` gives them when the rest stretches.
+    Vector4 border;
+};
+
+/// Content names a sprite file or else a texture, or writes a sprite in place.
+template <>
+struct FieldCodec<Shared<Sprite>> {
+    static void Read(Shared<Sprite>& value, const ContentNode& node, const ReadContext& context);
+    static void Copy(const Shared<Sprite>& from, Shared<Sprite>& to, const CloneMap&) { to = from; }
+};
+
+/// Draws a sprite in the object's xy plane.
+class SpriteRenderer : public Renderer {
+public:
+    void Describe(Schema& schema) override;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    const Shared<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(Shared<Sprite> value) { sprite = std::move(value); }
+
+    Bounds GetBounds() const override;
+    void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
+
+    Shared<Sprite> sprite;
+    Color color;
+    /// In world units; zero takes the sprite's own size.
+    Vector2 size;
+
+private:
+    Vector2 GetDrawnSize() const { return size == Vector2::zero ? sprite->GetSize() : size; }
+
+    Geometry geometry;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "platform/assets/asset.h"
+#include "platform/core/list.h"
+#include "platform/graphics/gpu_backed.h"
+#include "platform/math/color.h"
+#include "platform/math/geometry.h"
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+/// Alpha8 has one byte a pixel, which a shader finds in the red channel.
+enum class TextureFormat { RGBA32, Alpha8 };
+
+/// A picture that materials sample. Texture coordinates and pixels count from the bottom left.
+class Texture : public Asset, public GpuBacked {
+public:
+    static constexpr const char* folder = "textures";
+    static constexpr const char* extension = ".png";
+
+    static Shared<Texture> LoadFile(const std::filesystem::path& file);
+
+    int GetWidth() const { return width; }
+    int GetHeight() const { return height; }
+
+    // Sampling settings do not change the revision.
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    float mipMapBias = 0;
+
+protected:
+    /// Throws std::invalid_argument for a side below 1 or above 16384.
+    Texture(int width, int height);
+
+    int width;
+    int height;
+};
+
+/// A texture whose pixels are in memory. Edits reach the picture with Apply.
+class Texture2D : public Texture {
+public:
+    /// Starts transparent black.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipMaps = false);
+
+    static Shared<Texture2D> LoadFile(const std::filesystem::path& file);
+    /// One white pixel.
+    static const Shared<Texture2D>& GetWhite();
+
+    /// Places outside the picture follow the wrap mode.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// Row by row from the bottom.
+    List<Color> GetPixels() const;
+    void SetPixels(const List<Color>& colors);
+    void Apply() { MarkChanged(); }
+    /// Copies pixels of the active render texture, or of the screen. Without a back end nothing changes.
+    void ReadPixels(Rect source, int destinationX = 0, int destinationY = 0);
+
+    /// Takes the size and pixels of a PNG or JPEG file. False, changing nothing, when the bytes are neither.
+    bool LoadImage(std::string_view fileBytes);
+    std::string EncodeToPNG() const;
+
+    TextureFormat GetFormat() const { return format; }
+    bool HasMipMaps() const { return mipMaps; }
+    /// Tightly packed rows from the bottom, with straight alpha.
+    std::span<const std::uint8_t> GetBytes() const { return bytes; }
+    std::span<std::uint8_t> GetBytes() { return bytes; }
+
+private:
+    int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
+    std::size_t OffsetOf(int x, int y) const;
+
+    TextureFormat format;
+    bool mipMaps;
+    std::vector<std::uint8_t> bytes;
+};
