@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/animation/animation_state.h"
+
+class PoseMixer;
+
+/// What Animation and Animator share: a step in every frame while enabled, and the means to pose the object.
+class ClipPlayer : public Component {
+public:
+    ClipPlayer();
+    ~ClipPlayer() override;
+
+    /// Once a frame, on scaled time.
+    static void UpdateAll();
+
+protected:
+    void OnEnable() override;
+
+    virtual void Advance(float seconds) = 0;
+    PoseMixer& GetMixer();
+    /// An event that no component takes is logged as an error.
+    void Send(const List<AnimationEvent>& events);
+
+private:
+    std::unique_ptr<PoseMixer> mixer;
+};
