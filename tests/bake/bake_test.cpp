@@ -11,11 +11,8 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 #include "bake/model/model.h"
-#include "bake/sound/signal.h"
+#include "bake/sound/ogg.h"
 
 namespace bake {
 namespace {
@@ -38,16 +35,6 @@ std::vector<Value> ReadAccessor(const tinygltf::Model& model, int index) {
     std::vector<Value> values(accessor.count);
     std::memcpy(values.data(), &model.buffers.at(0).data.at(offset), values.size() * sizeof(Value));
     return values;
-}
-
-Sound DecodeOgg(const std::string& ogg) {
-    int channels = 0, rate = 0;
-    short* samples = nullptr;
-    const int length = stb_vorbis_decode_memory(Bytes(ogg), ogg.size(), &channels, &rate, &samples);
-    Sound sound(channels);
-    for (int i = 0; i < length * channels; ++i) sound[i % channels].push_back(samples[i] / 32768.0f);
-    std::free(samples);
-    return sound;
 }
 
 /// The frequency of a plain tone during the tenth of a second from `start`, to within 10 Hz.
@@ -167,13 +154,13 @@ TEST_F(BakeTest, TexturesHaveStraightAlphaAndNoDarkFringe) {
 
 TEST_F(BakeTest, EffectsAreMonoRepeatableAndDoNotClip) {
     const std::string recipe =
-        "{peak: 0.8, layers: [{wave: noise, length: 0.3, gain: 9, lowpass: [9000, 200]},"
+        "{peak: 0.8, drive: 10, layers: [{wave: noise, length: 0.3, gain: 9, lowpass: [9000, 200]},"
         " {wave: saw, notes: A4 C#5, every: 0.1, length: 0.2, gain: 9, detune: 10}]}";
     const std::string ogg = BakeText("sounds/test.yaml", recipe);
     EXPECT_EQ(ogg, BakeText("sounds/test.yaml", recipe));
     const Sound sound = DecodeOgg(ogg);
     ASSERT_EQ(sound.size(), 1u);
-    EXPECT_NEAR(Peak(sound), 0.8f, 0.12f);
+    EXPECT_NEAR(Peak(sound), 0.8f, 0.15f);
 }
 
 TEST_F(BakeTest, MusicFollowsItsScoreAndRingsOnAcrossTheLoopPoint) {

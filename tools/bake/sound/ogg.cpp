@@ -1,14 +1,20 @@
 #include "bake/sound/ogg.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <vorbis/vorbisenc.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 namespace bake {
 namespace {
 
 constexpr float quality = 0.5f;
+constexpr float highestDecodedPeak = 0.92f;
+constexpr float quieter = 0.9f;
 constexpr size_t chunkSamples = 4096;
 /// Usually random; fixed so that the same source always bakes to the same bytes.
 constexpr int streamSerial = 1;
@@ -85,15 +91,35 @@ private:
     std::string bytes;
 };
 
-}  // namespace
-
-std::string EncodeOgg(const Sound& sound) {
+std::string EncodeAsIs(const Sound& sound) {
     Encoder encoder(sound.size());
     const size_t length = sound.front().size();
     for (size_t start = 0; start < length; start += chunkSamples) {
         encoder.Write(sound, start, std::min(chunkSamples, length - start));
     }
     return encoder.Finish();
+}
+
+}  // namespace
+
+std::string EncodeOgg(Sound sound) {
+    while (true) {
+        std::string ogg = EncodeAsIs(sound);
+        if (Peak(DecodeOgg(ogg)) <= highestDecodedPeak) return ogg;
+        Master(sound, Peak(sound) * quieter, 0);
+    }
+}
+
+Sound DecodeOgg(const std::string& ogg) {
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(ogg.data());
+    const int length = stb_vorbis_decode_memory(bytes, ogg.size(), &channels, &rate, &samples);
+    if (length < 0) throw std::runtime_error("the encoded sound cannot be decoded");
+    Sound sound(channels);
+    for (int i = 0; i < length * channels; ++i) sound[i % channels].push_back(samples[i] / 32768.0f);
+    std::free(samples);
+    return sound;
 }
 
 }  // namespace bake

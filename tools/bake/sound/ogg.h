@@ -7,6 +7,8 @@
 namespace bake {
 
 /// Ogg Vorbis that decodes to exactly as many samples as went in.
-std::string EncodeOgg(const Sound& sound);
+/// Lossy coding can overshoot a long way on harsh noise; such a sound is turned down until it no longer clips.
+std::string EncodeOgg(Sound sound);
+Sound DecodeOgg(const std::string& ogg);
 
 }  // namespace bake

@@ -6,7 +6,7 @@
 namespace bake {
 
 constexpr int sampleRate = 44100;
-/// The highest peak a recipe may ask for. Vorbis overshoots, and this leaves it room below full scale.
+/// The highest peak a recipe may ask for. It leaves room for the usual overshoot of Vorbis.
 constexpr float loudestPeak = 0.8f;
 
 using Signal = std::vector<float>;
