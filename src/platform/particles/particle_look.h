@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "platform/math/animation_curve.h"
+#include "platform/math/gradient.h"
+#include "platform/math/matrix4x4.h"
+#include "platform/particles/particle.h"
+
+struct Geometry;
+
+/// How particles are turned into quads. None of it bears on where they go.
+struct ParticleLook {
+    enum class Facing {
+        Camera,
+        Velocity,  ///< Toward the camera, with the picture's top along the way it flies.
+        Flat,      ///< In the xz plane of the simulation space, with the picture's top toward +z.
+    };
+
+    /// Adds its fields to those of the system.
+    void Describe(Schema& schema);
+
+    /// `toWorld` leads out of the simulation space and multiplies sizes by `scale`; `view` is the camera's rotation.
+    void Build(std::span<const Particle> particles, const Matrix4x4& toWorld, float scale, Quaternion view,
+               Geometry& geometry) const;
+    /// How far a quad can stick out from its particle.
+    float GetReach(float size, float speed) const;
+
+    Facing facing = Facing::Camera;
+    /// With Facing::Velocity a quad is size x lengthScale + speed x stretch long.
+    float lengthScale = 1;
+    float stretch = 0;
+    /// Over 0..1 of a life; empty leaves the size alone.
+    AnimationCurve sizeOverLife;
+    Gradient colorOverLife;
+
+    // The texture as a sheet of frames, read like a page.
+    int columns = 1;
+    int rows = 1;
+    /// How often the frames run through in one life.
+    float cycles = 1;
+    bool randomFrame = false;
+};
