@@ -15,6 +15,8 @@ class GameTest : public testing::Test {
 protected:
     GameTest();
     ~GameTest() override;
+    /// Shuts the engine down while the fixture still stands. An override calls it.
+    void TearDown() override;
 
     static void RunFrames(int count = 1);
     /// Unscaled seconds, rounded to whole frames.
@@ -24,7 +26,7 @@ protected:
 
     /// Writes a content file that hides any real one, such as "prefabs/probe.yaml".
     void WriteAsset(const std::string& path, const std::string& text);
-    /// Instantiates an object that is written as a prefab file would be.
+    /// Wakes an object that is written as a prefab file would be. Its name gets no suffix.
     GameObject& Spawn(const std::string& yaml);
     /// The same, giving the first `T` on it or below it.
     template <class T>

@@ -62,7 +62,6 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Script;
     friend class ScriptLoop;
     friend class World;
 

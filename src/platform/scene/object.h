@@ -64,8 +64,8 @@ private:
     ObjectId id;
 };
 
-/// Throws std::logic_error.
-[[noreturn]] void ThrowDeadReference(const std::type_info& type);
+/// Throws std::logic_error. It takes the pointer type, which needs no complete class.
+[[noreturn]] void ThrowDeadReference(const std::type_info& pointerType);
 /// The readable name of a class.
 std::string NameOfType(const std::type_info& type);
 
@@ -88,7 +88,7 @@ public:
     T* Get() const { return static_cast<T*>(Object::Find(id)); }
     T& operator*() const {
         T* object = Get();
-        if (!object) ThrowDeadReference(typeid(T));
+        if (!object) ThrowDeadReference(typeid(T*));
         return *object;
     }
     T* operator->() const { return &**this; }

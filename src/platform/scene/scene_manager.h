@@ -44,4 +44,6 @@ private:
 
     static void AdvanceLoads();
     static void Activate(const Load& load);
+
+    static std::vector<Load> loads;
 };

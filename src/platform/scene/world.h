@@ -4,6 +4,8 @@
 
 #include "platform/scene/game_object.h"
 
+class CloneMap;
+
 /// Owns every scene object and prefab. Game code uses the free functions below it.
 class World {
 public:
@@ -31,8 +33,8 @@ public:
     /// New objects go to this scene.
     static int GetOpenScene() { return openScene; }
     static void SetOpenScene(int scene) { openScene = scene; }
-    /// Every object is disabled before the first is destroyed.
-    static void DestroyTogether(const List<GameObject*>& objects);
+    /// Destroys the scenes from this number on. Every object is disabled before the first is destroyed.
+    static void DestroyScenes(int firstScene);
 
     // For building content: objects are made asleep, as prefabs, and then woken together.
     static GameObject& CreateAsleep(std::string name, GameObject* parent);
@@ -43,11 +45,12 @@ private:
     friend class GameObject;
     friend class Transform;
 
-    static GameObject& CloneStructure(const GameObject& original, GameObject* parent, class CloneMap& map);
-    static GameObject& Clone(GameObject& original, GameObject* parent, class CloneMap& map);
+    static GameObject& CloneStructure(const GameObject& original, GameObject* parent, CloneMap& map);
+    static GameObject& Clone(GameObject& original, GameObject* parent, CloneMap& map);
     static void AddRoot(GameObject& object);
     static void RemoveRoot(GameObject& object);
     static void CatchUp(std::vector<Component*>& components);
+    static void DestroyTogether(const List<GameObject*>& objects);
     static void Bury(GameObject& object);
     static void SendOnDestroy(Component& component);
 

@@ -1,0 +1,63 @@
+#include "platform/scene/engine.h"
+
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/script_loop.h"
+#include "platform/scene/world.h"
+#include "platform/storage/player_prefs.h"
+
+namespace {
+
+bool isPaused = false;
+bool isQuitRequested = false;
+
+template <class... Args>
+void NotifyAll(void (Script::*message)(Args...), Args... arguments) {
+    for (const Ref<Script>& script : FindObjectsOfType<Script>()) {
+        if (script) RunGuarded(script.Get(), [&] { (*script.*message)(arguments...); });
+    }
+}
+
+}  // namespace
+
+void Engine::RunFrame(double seconds) {
+    Time::BeginFrame(seconds);
+    ScriptLoop::StartNewScripts();
+
+    while (Time::NextFixedStep()) {
+        ScriptLoop::FixedUpdate();
+        Scheduler::ResumeCoroutines(ResumePoint::AfterFixedUpdate);
+    }
+
+    ScriptLoop::Update();
+    Scheduler::ResumeCoroutines(ResumePoint::AfterUpdate);
+    Scheduler::RunDelayedCalls();
+
+    ScriptLoop::LateUpdate();
+
+    Scheduler::ResumeCoroutines(ResumePoint::EndOfFrame);
+    World::EndFrame();
+    SceneManager::AdvanceLoads();
+    PlayerPrefs::Commit();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    NotifyAll(&Script::OnApplicationPause, paused);
+    PlayerPrefs::Commit();
+}
+
+bool Engine::IsPaused() { return isPaused; }
+
+void Engine::RequestQuit() { isQuitRequested = true; }
+
+bool Engine::IsQuitRequested() { return isQuitRequested; }
+
+void Engine::Shutdown() {
+    SetPaused(true);
+    NotifyAll(&Script::OnApplicationQuit);
+    World::DestroyScenes(World::persistentScene);
+    World::EndFrame();
+    PlayerPrefs::Commit();
+    isPaused = false;
+}

@@ -1,0 +1,103 @@
+#include "platform/scene/scene_manager.h"
+
+#include "platform/assets/object_builder.h"
+#include "platform/assets/resources.h"
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/scene/world.h"
+
+struct SceneManager::Load {
+    std::string name;
+    LoadSceneMode mode;
+    Shared<AsyncOperation> operation;
+    bool isSynchronous = false;
+    /// Holds the built scene, asleep, as its children.
+    Ref<GameObject> holder;
+};
+
+namespace {
+
+std::string activeSceneName;
+List<std::pair<std::string, int>> additiveScenes;
+int lastSceneNumber = 1;
+
+std::optional<std::filesystem::path> FindSceneFile(const std::string& name) {
+    return Resources::FindFile("scenes/" + name + ".yaml");
+}
+
+Ref<GameObject> BuildScene(const std::string& name) {
+    try {
+        const auto file = FindSceneFile(name);
+        if (!file) throw ContentError("there is no scene " + name);
+        return ObjectBuilder::BuildScene(ContentNode::ParseFile(*file));
+    } catch (const ContentError& error) {
+        Debug::LogError(error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+std::vector<SceneManager::Load> SceneManager::loads;
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    loads.push_back({name, mode, std::make_shared<AsyncOperation>(), true});
+}
+
+Shared<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return loads.emplace_back(Load{name, mode, std::make_shared<AsyncOperation>()}).operation;
+}
+
+bool SceneManager::UnloadScene(const std::string& name) {
+    const auto found = std::ranges::find(additiveScenes, name, &std::pair<std::string, int>::first);
+    if (found == additiveScenes.end()) return false;
+    for (GameObject* root : World::GetRoots()) {
+        if (World::GetScene(*root) == found->second) Destroy(root);
+    }
+    additiveScenes.erase(found);
+    return true;
+}
+
+const std::string& SceneManager::GetActiveSceneName() { return activeSceneName; }
+
+bool SceneManager::SceneExists(const std::string& name) { return FindSceneFile(name).has_value(); }
+
+void SceneManager::AdvanceLoads() {
+    std::vector<Load> waiting;
+    for (Load& load : std::exchange(loads, {})) {
+        const bool wasBuilt = static_cast<bool>(load.holder);
+        if (!wasBuilt) load.holder = BuildScene(load.name);
+
+        if (!load.holder) {
+            load.operation->progress = 1;
+        } else if (load.isSynchronous || (wasBuilt && load.operation->allowSceneActivation)) {
+            Activate(load);
+        } else {
+            load.operation->progress = AsyncOperation::readyProgress;
+            waiting.push_back(std::move(load));
+        }
+    }
+    loads.insert(loads.begin(), waiting.begin(), waiting.end());
+}
+
+void SceneManager::Activate(const Load& load) {
+    const int scene = ++lastSceneNumber;
+    if (load.mode == LoadSceneMode::Additive) {
+        additiveScenes.emplace_back(load.name, scene);
+    } else {
+        World::DestroyScenes(World::persistentScene + 1);
+        World::SetOpenScene(scene);
+        additiveScenes.clear();
+        activeSceneName = load.name;
+        Time::levelLoadTime = Time::time;
+    }
+
+    List<GameObject*> roots;
+    for (const Ref<Transform>& child : load.holder->GetTransform().GetChildren()) roots.push_back(&child->GetGameObject());
+    World::Wake(roots, scene);
+    DestroyImmediate(load.holder);
+    load.operation->progress = 1;
+    OnSceneLoaded.Raise(load.name);
+    // Managers that found themselves to be duplicates go before they can start.
+    World::EndFrame();
+}

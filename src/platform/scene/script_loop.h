@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/script.h"
+
+/// Sends the frame messages to the running scripts, in the order in which they were enabled.
+class ScriptLoop {
+public:
+    static void OnEnabled(Script& script);
+    static void OnCallDelayed(Script& script);
+
+    /// Starts every script that has been enabled since the last call, and those that they enable in turn.
+    static void StartNewScripts();
+    static void FixedUpdate();
+    static void Update();
+    static void LateUpdate();
+
+    /// All of them are alive.
+    static const std::vector<Ref<Script>>& GetScriptsWithDelayedCalls();
+
+private:
+    enum ListId { ToStart, ToFixedUpdate, ToUpdate, ToLateUpdate, WithDelayedCalls, ListCount };
+
+    static std::vector<Ref<Script>>& GetList(ListId list);
+    static void Join(Script& script, ListId list);
+    static void JoinFrameLists(Script& script);
+    template <class Predicate>
+    static void KeepOnly(ListId list, Predicate keep);
+    static void Send(ListId list, void (Script::*message)());
+};

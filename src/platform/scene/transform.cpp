@@ -1,0 +1,139 @@
+#include "platform/scene/transform.h"
+
+#include "platform/assets/schema.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
+    for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+    return value;
+}
+
+}  // namespace
+
+void Transform::Describe(Schema& schema) {
+    schema.Property("position", this, &Transform::GetPosition, &Transform::SetPosition);
+    schema.Property("localPosition", this, &Transform::GetLocalPosition, &Transform::SetLocalPosition);
+    schema.Property("eulerAngles", this, &Transform::GetEulerAngles, &Transform::SetEulerAngles);
+    schema.Property("localEulerAngles", this, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles);
+    schema.Property("localRotation", this, &Transform::GetLocalRotation, &Transform::SetLocalRotation);
+    schema.Property("localScale", this, &Transform::GetLocalScale, &Transform::SetLocalScale);
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition = position;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation = rotation.Normalized();
+    MarkStale();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale = scale;
+    MarkStale();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * rotation : rotation);
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+    SetPosition(GetPosition() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 eulerAngles, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerAngles);
+    space == Space::Self ? SetLocalRotation(localRotation * turn) : SetRotation(turn * GetRotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space space) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    space == Space::Self ? SetLocalRotation(localRotation * turn) : SetRotation(turn * GetRotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    SetPosition(point + Quaternion::AngleAxis(angle, axis) * (GetPosition() - point));
+    Rotate(axis, angle, Space::World);
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up) {
+    const Vector3 direction = point - GetPosition();
+    if (direction != Vector3::zero) SetRotation(Quaternion::LookRotation(direction, up));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    if (parent) point = parent->InverseTransformPoint(point);
+    return DivideOrZero(Quaternion::Inverse(localRotation) * (point - localPosition), localScale);
+}
+
+void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
+    if (newParent.Get() == parent || !IsAlive()) return;
+    if (newParent && newParent->IsChildOf(*this)) throw std::logic_error(GetName() + " cannot be its own ancestor");
+    if (GetGameObject().IsPrefab() != (newParent && newParent->GetGameObject().IsPrefab())) {
+        throw std::logic_error("cannot move " + GetName() + " into or out of a prefab");
+    }
+
+    const Vector3 position = GetPosition();
+    const WorldPose before = GetWorld();
+    Link(newParent.Get());
+    if (keep == Keep::WorldPose) {
+        SetPosition(position);
+        SetRotation(before.rotation);
+        SetLocalScale(parent ? DivideOrZero(before.scale, parent->GetLossyScale()) : before.scale);
+    }
+    GetGameObject().UpdateActivity();
+}
+
+void Transform::Link(Transform* newParent) {
+    GameObject& object = GetGameObject();
+    object.scene = World::GetScene(object);
+    if (parent) parent->children.Remove(this);
+    World::RemoveRoot(object);
+    parent = newParent;
+    parent ? parent->children.push_back(this) : World::AddRoot(object);
+    MarkStale();
+}
+
+Transform& Transform::GetRoot() { return parent ? parent->GetRoot() : *this; }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    return this == &ancestor || (parent && parent->IsChildOf(ancestor));
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const auto descend = [&](Transform* next) -> Ref<Transform> {
+        return next && slash != path.npos ? next->Find(path.substr(slash + 1)) : next;
+    };
+
+    if (name.empty() || name == ".") return descend(&GetTransform());
+    if (name == "..") return descend(parent);
+    for (Transform* child : children) {
+        if (child->GetName() != name) continue;
+        if (const Ref<Transform> found = descend(child)) return found;
+    }
+    return {};
+}
+
+void Transform::UpdateWorld() const {
+    world = {Matrix4x4::TRS(localPosition, localRotation, localScale), localRotation, localScale};
+    if (parent) {
+        const WorldPose& above = parent->GetWorld();
+        world = {above.matrix * world.matrix, above.rotation * localRotation, Vector3::Scale(above.scale, localScale)};
+    }
+    isWorldStale = false;
+}
+
+void Transform::MarkStale() {
+    if (isWorldStale) return;
+    isWorldStale = true;
+    for (Transform* child : children) child->MarkStale();
+}
