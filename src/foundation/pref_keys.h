@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/play_mode.h"
+
 /// Every key of the preference store. The texts are part of players' saves, on the device, in the cloud and on the
 /// server: changing one loses its value.
 ///
 /// Unless a comment says otherwise a value is a plain int with default 0, and a flag is 0 or 1. Scrambled values go
 /// through the scrambled accessors of PrefsStore, which take these keys as they are.
-/// Levels, items and cards count from 1; modes (0-2), missions (0-3), difficulties (0-3), upgrade kinds (0-7) and
+/// Levels, items and cards count from 1; missions (0-3), difficulties (0-3), upgrade kinds (0-7) and
 /// stocks (0-2) count from 0.
 namespace PrefKeys {
 
@@ -16,6 +18,7 @@ namespace Detail {
 
 inline void Append(std::string& key, std::string_view text) { key += text; }
 inline void Append(std::string& key, int number) { key += std::to_string(number); }
+inline void Append(std::string& key, PlayMode mode) { Append(key, static_cast<int>(mode)); }
 
 template <typename... Pieces>
 std::string Join(const Pieces&... pieces) {
@@ -26,31 +29,31 @@ std::string Join(const Pieces&... pieces) {
 
 }  // namespace Detail
 
-// Play modes: 0 is the campaign, 1 the arena, 2 the timed events.
+// Play modes.
 
 inline constexpr const char* fallbackModeName = "level";
 
 /// Begins the mode's scene names and score keys.
-constexpr const char* ModeName(int mode) {
+constexpr const char* ModeName(PlayMode mode) {
     switch (mode) {
-        case 0: return "stage";
-        case 1: return "arena";
-        case 2: return "event";
+        case PlayMode::Campaign: return "stage";
+        case PlayMode::Arena: return "arena";
+        case PlayMode::Event: return "event";
         default: return fallbackModeName;
     }
 }
 
 /// Begins the mode's progress keys. The campaign uses the fallback name.
-constexpr const char* SecondModeName(int mode) {
+constexpr const char* SecondModeName(PlayMode mode) {
     switch (mode) {
-        case 1: return "arenaLevel";
-        case 2: return "eventLevel";
+        case PlayMode::Arena: return "arenaLevel";
+        case PlayMode::Event: return "eventLevel";
         default: return fallbackModeName;
     }
 }
 
 /// Not a key itself: identifies a level ("stage3") in keys and analytics, and is the name of its scene.
-inline std::string ModeKey(int mode, int level) { return Detail::Join(ModeName(mode), level); }
+inline std::string ModeKey(PlayMode mode, int level) { return Detail::Join(ModeName(mode), level); }
 
 /// Stands between two numbers in a key.
 inline constexpr const char* separator = "_";
@@ -85,41 +88,41 @@ inline constexpr const char* showcaseSelection = "showcaseSelection";
 // Stages.
 
 /// 0 locked, 1 unlocked, 2 finished. Opening the map, or a reset, is what unlocks the first stage.
-inline std::string StageState(int mode, int level) { return Detail::Join(SecondModeName(mode), level, ".state"); }
+inline std::string StageState(PlayMode mode, int level) { return Detail::Join(SecondModeName(mode), level, ".state"); }
 
 /// The last stage's state: 2 once the campaign is finished, which opens the fourth difficulty.
-inline std::string CampaignState() { return StageState(0, 8); }
+inline std::string CampaignState() { return StageState(PlayMode::Campaign, 8); }
 
 /// Read with default 1; the third medal needs it at 0. Every run clears it, and once the campaign is finished no
 /// boss is left to set it again.
 inline constexpr const char* thirdMedalLock = showcaseSelection;
 
 /// Flag: the level was won at this difficulty (kept for 1 and 2 only).
-inline std::string DifficultyWon(int mode, int level, int difficulty) {
+inline std::string DifficultyWon(PlayMode mode, int level, int difficulty) {
     return Detail::Join(SecondModeName(mode), level, ".won", difficulty);
 }
 
 /// 0 open, 1 done, 2 done and not yet shown on the map.
-inline std::string Mission(int mode, int level, int mission, int difficulty) {
+inline std::string Mission(PlayMode mode, int level, int mission, int difficulty) {
     return Detail::Join("mission.", ModeName(mode), level, separator, mission, separator, difficulty);
 }
 
 /// Scrambled.
 inline std::string BestScore(std::string_view modeKey) { return Detail::Join(modeKey, ".best"); }
-inline std::string BestScore(int mode, int level) { return BestScore(ModeKey(mode, level)); }
+inline std::string BestScore(PlayMode mode, int level) { return BestScore(ModeKey(mode, level)); }
 
 /// The difficulty last picked on the map. Takes the tile's index, which is level - 1.
-inline std::string ChosenDifficulty(int mode, int stageIndex) {
+inline std::string ChosenDifficulty(PlayMode mode, int stageIndex) {
     return Detail::Join("difficulty.", ModeName(mode), stageIndex);
 }
 
 /// Flag: the tile has presented this medal (1 to 3).
-inline std::string MedalShown(int mode, int level, int medal) {
+inline std::string MedalShown(PlayMode mode, int level, int medal) {
     return Detail::Join("medal", medal, ".", StageState(mode, level));
 }
 
 /// Flag: the tile wears the marker of a newly opened stage.
-inline std::string TileMarked(int mode, int level) { return Detail::Join(SecondModeName(mode), separator, level); }
+inline std::string TileMarked(PlayMode mode, int level) { return Detail::Join(SecondModeName(mode), separator, level); }
 
 /// Flag, default 1: the event tile has yet to announce that it is unlocked.
 inline std::string EventUnlockDue(int level) { return Detail::Join("eventUnlockDue", level); }

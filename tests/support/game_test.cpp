@@ -70,6 +70,10 @@ void GameTest::LoadScene(const std::string& name) {
 
 void PrintTo(const Vector2& vector, std::ostream* out) { *out << Text::Format("({}, {})", vector.x, vector.y); }
 
-void PrintTo(const Vector3& vector, std::ostream* out) { *out << Text::Format("({}, {}, {})", vector.x, vector.y, vector.z); }
+void PrintTo(const Vector3& vector, std::ostream* out) {
+    *out << Text::Format("({}, {}, {})", vector.x, vector.y, vector.z);
+}
 
-void PrintTo(const Color& color, std::ostream* out) { *out << Text::Format("({}, {}, {}, {})", color.r, color.g, color.b, color.a); }
+void PrintTo(const Color& color, std::ostream* out) {
+    *out << Text::Format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}

@@ -1,8 +1,8 @@
 #include "platform/assets/content_node.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <cmath>
+
+#include <yaml-cpp/yaml.h>
 
 #include "platform/assets/resources.h"
 #include "platform/core/text.h"
@@ -24,7 +24,8 @@ public:
             node.text = yaml.Scalar();
         } else if (yaml.IsSequence()) {
             node.kind = ContentNode::Kind::List;
-            for (const YAML::Node& item : yaml) node.children.push_back(Convert(item, node.key, LineOf(item), depth + 1));
+            for (const YAML::Node& item : yaml)
+                node.children.push_back(Convert(item, node.key, LineOf(item), depth + 1));
         } else if (yaml.IsMap()) {
             node.kind = ContentNode::Kind::Map;
             for (const auto& entry : yaml) {
@@ -109,4 +110,6 @@ std::string ContentNode::GetLocation() const {
     return Text::Format("{}:{}{}{}", file ? *file : "", line, key.empty() ? "" : ": ", key);
 }
 
-void ContentNode::Fail(std::string_view problem) const { throw ContentError(Text::Format("{}: {}", GetLocation(), problem)); }
+void ContentNode::Fail(std::string_view problem) const {
+    throw ContentError(Text::Format("{}: {}", GetLocation(), problem));
+}

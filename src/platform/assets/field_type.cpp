@@ -40,7 +40,8 @@ private:
 
 }  // namespace
 
-Object& ReadContext::Resolve(const ContentNode& node, const std::type_info& type, bool (*accepts)(const Object&)) const {
+Object& ReadContext::Resolve(const ContentNode& node, const std::type_info& type,
+                             bool (*accepts)(const Object&)) const {
     auto [path, ordinal] = ObjectBuilder::SplitOrdinal(node, node.AsText());
     GameObject& target = FindObject(*this, node, path);
     if (accepts(target)) return target;

@@ -36,7 +36,8 @@ void ChangeLayer(GameObject& object, int layer) {
 
 GameObject& LoadNestedPrefab(const ContentNode& path) {
     const auto known = prefabs.find(path.AsText());
-    if (known != prefabs.end() && !known->second.isComplete) path.Fail(path.AsText() + " cannot be nested while it loads");
+    if (known != prefabs.end() && !known->second.isComplete)
+        path.Fail(path.AsText() + " cannot be nested while it loads");
     const Ref<GameObject> prefab = ObjectBuilder::LoadPrefab(path.AsText());
     if (!prefab) path.Fail("there is no prefab " + path.AsText());
     return *prefab;
@@ -99,7 +100,8 @@ std::pair<std::string, int> ObjectBuilder::SplitOrdinal(const ContentNode& where
 
 GameObject& ObjectBuilder::Create(const ContentNode& node, GameObject* parent) {
     const ContentNode* prefab = node.Find("prefab");
-    GameObject& object = prefab ? World::CloneAsleep(LoadNestedPrefab(*prefab), parent) : World::CreateAsleep("GameObject", parent);
+    GameObject& object =
+        prefab ? World::CloneAsleep(LoadNestedPrefab(*prefab), parent) : World::CreateAsleep("GameObject", parent);
     if (!parent) top = object;
     if (parent && object.GetLayer() == 0) ChangeLayer(object, parent->GetLayer());
     declarations[&object] = &node;
@@ -129,12 +131,15 @@ void ObjectBuilder::ApplyEntry(GameObject& object, const ContentNode& entry) {
     } else if (key == "overrides") {
         for (const ContentNode& change : entry.AsMap()) {
             const Ref<Transform> target = object.GetTransform().Find(change.GetKey());
-            if (!target || !target->IsChildOf(object.GetTransform())) change.Fail("there is no such object to override");
+            if (!target || !target->IsChildOf(object.GetTransform()))
+                change.Fail("there is no such object to override");
             if (change.Find("prefab")) change.Fail("an override cannot change the prefab");
             Apply(target->GetGameObject(), change);
         }
     } else if (key != "prefab" && key != "layer" && key != "partial") {
-        entry.Fail("an object has name, prefab, tag, layer, active, position, rotation, scale, components, children and overrides");
+        entry.Fail(
+            "an object has name, prefab, tag, layer, active, position, rotation, scale, components, children and "
+            "overrides");
     }
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 template <std::size_t count>
 std::array<float, count> ReadNumbers(const ContentNode& node) {
-    if (!node.IsList() || node.AsList().size() != count) node.Fail(Text::Format("expected a list of {} numbers", count));
+    if (!node.IsList() || node.AsList().size() != count)
+        node.Fail(Text::Format("expected a list of {} numbers", count));
     std::array<float, count> numbers;
     std::ranges::transform(node.AsList(), numbers.begin(), &ContentNode::AsFloat);
     return numbers;

@@ -111,7 +111,8 @@ List<std::string> Resources::ListFiles(std::string_view folder, std::string_view
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
             const std::string name = entry.path().lexically_relative(root / folder).string();
-            if (entry.is_regular_file() && name.ends_with(extension)) names.insert(name.substr(0, name.size() - extension.size()));
+            if (entry.is_regular_file() && name.ends_with(extension))
+                names.insert(name.substr(0, name.size() - extension.size()));
         }
     }
     return {names.begin(), names.end()};

@@ -47,4 +47,6 @@ private:
 
 int LayerMask::NameToLayer(std::string_view name) { return LayerTable::Get().IndexOf(name); }
 
-LayerMask LayerMask::GetCollisionMask(int layer) { return All().Contains(layer) ? LayerTable::Get().meets[layer] : LayerMask{}; }
+LayerMask LayerMask::GetCollisionMask(int layer) {
+    return All().Contains(layer) ? LayerTable::Get().meets[layer] : LayerMask{};
+}

@@ -1,8 +1,8 @@
 #include "platform/scene/object.h"
 
-#include <cxxabi.h>
-
 #include <stdexcept>
+
+#include <cxxabi.h>
 
 #include "platform/core/debug.h"
 

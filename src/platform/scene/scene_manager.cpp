@@ -93,7 +93,8 @@ void SceneManager::Activate(const Load& load) {
     }
 
     List<GameObject*> roots;
-    for (const Ref<Transform>& child : load.holder->GetTransform().GetChildren()) roots.push_back(&child->GetGameObject());
+    for (const Ref<Transform>& child : load.holder->GetTransform().GetChildren())
+        roots.push_back(&child->GetGameObject());
     World::Wake(roots, scene);
     DestroyImmediate(load.holder);
     load.operation->progress = 1;

@@ -135,7 +135,8 @@ void Scheduler::RunDelayedCalls() {
     std::vector<DueCall> due;
     for (const Ref<Script>& script : ScriptLoop::GetScriptsWithDelayedCalls()) {
         for (const Script::DelayedCall& call : script->delayedCalls) {
-            if (call.dueTime <= Time::GetPreciseTime() + timeTolerance) due.push_back({call.dueTime, call.sequence, script});
+            if (call.dueTime <= Time::GetPreciseTime() + timeTolerance)
+                due.push_back({call.dueTime, call.sequence, script});
         }
     }
     std::ranges::sort(due, {}, [](const DueCall& call) { return std::pair(call.dueTime, call.sequence); });

@@ -41,7 +41,8 @@ const std::vector<Ref<Script>>& ScriptLoop::GetScriptsWithDelayedCalls() {
 void ScriptLoop::StartNewScripts() {
     while (!GetList(ToStart).empty()) {
         std::vector<Ref<Script>> batch = std::exchange(GetList(ToStart), {});
-        std::ranges::stable_sort(batch, {}, [](const auto& script) { return script ? script->GetType().executionOrder : 0; });
+        std::ranges::stable_sort(batch, {},
+                                 [](const auto& script) { return script ? script->GetType().executionOrder : 0; });
         for (const Ref<Script>& entry : batch) {
             Script* script = entry.Get();
             if (!script) continue;

@@ -79,7 +79,8 @@ void World::CatchUp(std::vector<Component*>& components) {
     if (components.empty()) return;
     const auto order = [](const Component* component) { return component->type->executionOrder; };
     const bool isSwitchingOff = !components.front()->gameObject->activeInHierarchy;
-    if (!isSwitchingOff && !std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    if (!isSwitchingOff && !std::ranges::is_sorted(components, {}, order))
+        std::ranges::stable_sort(components, {}, order);
 
     for (Component* component : components) {
         if (isSwitchingOff && component->phase != Component::Phase::Asleep) component->OnDeactivated();
