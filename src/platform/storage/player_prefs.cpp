@@ -1,21 +1,34 @@
 #include "platform/storage/player_prefs.h"
 
-#include "platform/storage/pref_value.h"
+#include "platform/storage/pref_cache.h"
+#include "platform/storage/profile.h"
 
 namespace {
 
-PrefTable values;
+const PrefValue* Find(std::string_view key) {
+    const PrefTable& values = PrefCache::Get().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    const T* value = std::get_if<T>(Find(key));
     return value ? *value : fallback;
 }
 
-void Set(std::string_view key, PrefValue value) { values[std::string(key)] = std::move(value); }
+void Set(std::string_view key, PrefValue value) {
+    if (const PrefValue* old = Find(key); old && *old == value) return;
+    PrefCache::Get().values.insert_or_assign(std::string(key), std::move(value));
+    PrefCache::Get().unsavedKeys.emplace(key);
+}
 
 }  // namespace
+
+PrefCache& PrefCache::Get() {
+    static PrefCache cache;
+    return cache;
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float PlayerPrefs::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
@@ -27,14 +40,20 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return values.contains(key); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
 List<std::string> PlayerPrefs::GetKeys() {
     List<std::string> keys;
-    for (const auto& entry : values) keys.push_back(entry.first);
+    for (const auto& entry : PrefCache::Get().values) keys.push_back(entry.first);
     return keys;
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) { values.erase(std::string(key)); }
-void PlayerPrefs::DeleteAll() { values.clear(); }
-void PlayerPrefs::Commit() {}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (PrefCache::Get().values.erase(std::string(key))) PrefCache::Get().unsavedKeys.emplace(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    for (const std::string& key : GetKeys()) DeleteKey(key);
+}
+
+void PlayerPrefs::Commit() { Profile::SaveChanges(); }

@@ -22,6 +22,8 @@ std::filesystem::path GetDefaultFolder();
 /// Saves what is left to save, renews the backup and releases the lock.
 void Close();
 bool IsOpen();
+/// The work of PlayerPrefs::Commit. What the disk refuses is logged once and tried again every few seconds.
+void SaveChanges();
 
 /// Where the game keeps its files. With no profile open this is a temporary folder that lasts for the process.
 std::filesystem::path GetFolder();

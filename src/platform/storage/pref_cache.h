@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefTable = std::map<std::string, PrefValue, std::less<>>;
+
+/// What PlayerPrefs reads and writes. It holds every preference, so play never waits for the disk or depends on it.
+struct PrefCache {
+    static PrefCache& Get();
+
+    PrefTable values;
+    /// Keys that were set or deleted since the last successful save.
+    std::set<std::string> unsavedKeys;
+};

@@ -1,0 +1,142 @@
+#include "platform/storage/pref_database.h"
+
+#include <limits>
+
+#include <sqlite3.h>
+
+#include "platform/storage/temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    // The SQL here is fixed, so a general error means that the file lacks the table.
+    if (result == SQLITE_ERROR) throw DamagedDatabaseError("the file holds no preferences");
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabaseError(sqlite3_errstr(result));
+    throw std::runtime_error(sqlite3_errstr(result));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(handle); }
+
+    Statement& Bind(int number) { return Bound(sqlite3_bind_int(handle, nextParameter, number)); }
+    Statement& Bind(float number) { return Bound(sqlite3_bind_double(handle, nextParameter, number)); }
+    /// Borrows the text.
+    Statement& Bind(const std::string& text) {
+        return Bound(sqlite3_bind_text64(handle, nextParameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// True when there is a row to read.
+    bool Step() { return Check(sqlite3_step(handle)) == SQLITE_ROW; }
+
+    std::string GetText(int column) {
+        const unsigned char* text = sqlite3_column_text(handle, column);
+        return {text, text + sqlite3_column_bytes(handle, column)};
+    }
+
+    PrefValue GetValue(int column) {
+        switch (sqlite3_column_type(handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle, column));
+            case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores NaN as null.
+            default: return GetText(column);
+        }
+    }
+
+private:
+    Statement& Bound(int result) {
+        Check(result);
+        ++nextParameter;
+        return *this;
+    }
+
+    sqlite3_stmt* handle = nullptr;
+    int nextParameter = 1;
+};
+
+void CopyAsWritable(const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to);
+    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add);
+}
+
+}  // namespace
+
+PrefDatabase::PrefDatabase(const fs::path& file, int flags) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(fs::absolute(file).c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Check(result);
+    // With one user the log needs no shared-memory file, which a full disk would have no room for.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+PrefDatabase PrefDatabase::Open(const fs::path& file) {
+    PrefDatabase database(file, SQLITE_OPEN_READWRITE);
+    // A commit does not wait for the disk. A power cut can cost the last moments of play, but cannot damage the file.
+    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    return database;
+}
+
+PrefTable PrefDatabase::Read(const fs::path& file) {
+    try {
+        return PrefDatabase(file, SQLITE_OPEN_READWRITE).ReadTable();
+    } catch (const DamagedDatabaseError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // Even to read a file with a log, SQLite must be able to write beside it.
+        const TemporaryFolder folder;
+        const fs::path copy = folder.GetPath() / file.filename();
+        CopyAsWritable(file, copy);
+        if (fs::exists(GetLogPath(file))) CopyAsWritable(GetLogPath(file), GetLogPath(copy));
+        return PrefDatabase(copy, SQLITE_OPEN_READWRITE).ReadTable();
+    }
+}
+
+void PrefDatabase::WriteWhole(const fs::path& file, const PrefTable& values) {
+    const fs::path draft = fs::path(file) += ".new";
+    fs::remove(draft);
+    {
+        PrefDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        database.Execute("PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+        for (const auto& [key, value] : values) database.Put(key, value);
+        database.Execute("COMMIT");
+    }
+    fs::remove(GetLogPath(file));
+    fs::rename(draft, file);
+}
+
+void PrefDatabase::WriteChanges(const PrefCache& cache) {
+    Execute("BEGIN IMMEDIATE");
+    for (const std::string& key : cache.unsavedKeys) {
+        if (const auto found = cache.values.find(key); found != cache.values.end()) {
+            Put(key, found->second);
+        } else {
+            Statement(connection.get(), "DELETE FROM prefs WHERE key = ?").Bind(key).Step();
+        }
+    }
+    Execute("COMMIT");
+}
+
+void PrefDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+void PrefDatabase::Put(const std::string& key, const PrefValue& value) {
+    Statement statement(connection.get(), "INSERT INTO prefs VALUES (?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
+    std::visit([&](const auto& held) { statement.Bind(key).Bind(held).Step(); }, value);
+}
+
+PrefTable PrefDatabase::ReadTable() {
+    Statement check(connection.get(), "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.GetText(0) != "ok") throw DamagedDatabaseError("the file fails its integrity check");
+
+    PrefTable values;
+    Statement rows(connection.get(), "SELECT key, value FROM prefs");
+    while (rows.Step()) values.emplace(rows.GetText(0), rows.GetValue(1));
+    return values;
+}

@@ -1,0 +1,68 @@
+#include "support/game_test.h"
+
+using testing::ElementsAre;
+using TextTest = GameTest;
+
+TEST_F(TextTest, FillsPlaceholders) {
+    EXPECT_EQ(Text::Format("{1} of {0}, {1}", "ten", 3), "3 of ten, 3");
+    EXPECT_EQ(Text::Format("{:02}:{:02} {}", 4, 59, '!'), "04:59 !");
+    EXPECT_EQ(Text::Format("{0} {0:.2f}", 1.0f / 3), "0.3333333 0.33");
+    EXPECT_EQ(Text::ZeroPadded(-7, 3), "-007");
+    EXPECT_EQ(Text::ZeroPadded(1234, 2), "1234");
+}
+
+TEST_F(TextTest, MalformedPatternIsLoggedAndComesBackUnfilled) {
+    for (const char* pattern : {"{1}", "open {", "{name}", "{:s}"}) {
+        EXPECT_EQ(Text::Format(pattern, 5), pattern);
+        EXPECT_EQ(TakeErrors().Count(), 1) << pattern;
+    }
+}
+
+TEST_F(TextTest, FloatsHaveSevenSignificantDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {0.1f, "0.1"}, {100, "100"}, {-0.0f, "0"}, {-1234.5678f, "-1234.568"}, {9999999, "9999999"}, {1e10f, "1E+10"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(Text::FromFloat(number), text);
+}
+
+TEST_F(TextTest, ParsesWholeNumbersOnly) {
+    EXPECT_EQ(Text::ParseInt(" +12\t"), 12);
+    EXPECT_EQ(Text::ParseInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Text::ParseLong("2147483648"), 2147483648);
+    for (const char* text : {"", " ", "+", "+-1", "1 2", "1.0", "0x10", "12a", "2147483648"}) {
+        EXPECT_FALSE(Text::ParseInt(text)) << text;
+    }
+}
+
+TEST_F(TextTest, ParsesFiniteFractionsOnly) {
+    EXPECT_EQ(Text::ParseFloat(" -1.5 "), -1.5f);
+    EXPECT_EQ(Text::ParseFloat("1E+10"), 1e10f);
+    for (const char* text : {"", "1,5", "1e99", "nan", "inf"}) EXPECT_FALSE(Text::ParseFloat(text)) << text;
+}
+
+TEST_F(TextTest, SplitKeepsEmptyPieces) {
+    EXPECT_THAT(Text::Split("::a::::b", "::"), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(Text::Split("", ","), ElementsAre(""));
+    EXPECT_EQ(Text::Replace("-a-", "-", "--"), "--a--");
+    EXPECT_EQ(Text::Replace("abc", "", "x"), "abc");
+}
+
+TEST_F(TextTest, CountsCutsAndConvertsByCharacter) {
+    const std::string text = "aЖ空🚀";
+    EXPECT_EQ(Text::Length(text), 4);
+    EXPECT_EQ(Text::Substring(text, 1, 2), "Ж空");
+    EXPECT_EQ(Text::Substring(text, 3, 9), "🚀");
+    EXPECT_EQ(Text::Substring(text, 9), "");
+    EXPECT_EQ(Text::ToUtf16(text), u"aЖ空🚀");
+    EXPECT_EQ(Text::FromUtf16(u"aЖ空🚀"), text);
+    EXPECT_EQ(Text::ToUpper("é ж ω ệ 空"), "É Ж Ω Ệ 空");
+    EXPECT_EQ(Text::ToLower("É Ж I"), "é ж i");
+}
+
+TEST_F(TextTest, InvalidEncodingsReadAsTheReplacementCharacter) {
+    // A stray tail, a cut character, an overlong form, a surrogate, and a code beyond the last.
+    for (const std::string bytes : {"\x80", "\xE7\xA9", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(Text::ToCharacters(bytes + "z"), U"\uFFFDz");
+    }
+    EXPECT_EQ(Text::FromUtf16(std::u16string{0xDC00, 0xD800, u'z'}), "\uFFFD\uFFFDz");
+}

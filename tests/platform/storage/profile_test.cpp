@@ -1,0 +1,292 @@
+#include "platform/storage/profile.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/storage/player_prefs.h"
+#include "support/game_test.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// While it lasts no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual;
+};
+
+/// While it lasts a file, or a folder with its files, lacks some permissions, even when root runs the tests.
+class Forbidden {
+public:
+    Forbidden(const fs::path& path, fs::perms denied) {
+        constexpr uid_t nobody = 65534;
+        usual[path] = fs::status(path).permissions();
+        if (fs::is_directory(path)) {
+            for (const auto& entry : fs::directory_iterator(path)) usual[entry] = entry.status().permissions();
+        }
+        for (const auto& entry : usual) fs::permissions(entry.first, fs::perms::all & ~denied);
+        EXPECT_EQ(seteuid(getuid() == 0 ? nobody : getuid()), 0);
+    }
+    ~Forbidden() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        for (const auto& [path, permissions] : usual) fs::permissions(path, permissions);
+    }
+
+private:
+    std::map<fs::path, fs::perms> usual;
+};
+
+constexpr fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+void Overwrite(const fs::path& file, int offset) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << std::string(64, '?');
+}
+
+class ProfileTest : public GameTest {
+protected:
+    ProfileTest() { fs::permissions(scratchFolder, fs::perms::all); }
+    ~ProfileTest() override { Profile::Close(); }
+
+    /// Gives the notice for the player.
+    std::string Open() {
+        const Profile::OpenResult result = Profile::Open(folder);
+        EXPECT_EQ(result.error, "");
+        return result.notice;
+    }
+
+    /// Plays in a process of its own, which is killed without warning when `play` returns.
+    pid_t StartOtherCopy(const std::function<void()>& play) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        if (Profile::Open(folder).error.empty()) play();
+        raise(SIGKILL);
+        return 0;
+    }
+    void PlayAndCrash(const std::function<void()>& play) { waitpid(StartOtherCopy(play), nullptr, 0); }
+
+    /// Returns once the other copy has stopped itself with SIGSTOP.
+    pid_t StartOtherCopyUntilStopped(const std::function<void()>& play) {
+        const pid_t child = StartOtherCopy(play);
+        waitpid(child, nullptr, WUNTRACED);
+        return child;
+    }
+    static void Kill(pid_t child) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    static void EarnStars(int stars) {
+        PlayerPrefs::SetInt("stars", stars);
+        RunFrames();
+    }
+    void SaveStarsAndQuit(int stars) {
+        Open();
+        EarnStars(stars);
+        Profile::Close();
+    }
+    int ReadStarsAfterRestart() {
+        EXPECT_EQ(Open(), "");
+        return PlayerPrefs::GetInt("stars");
+    }
+
+    const fs::path folder = scratchFolder / "data/veltrane";
+    const fs::path save = folder / "save.db";
+    const fs::path backup = folder / "backup.db";
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, FolderFollowsTheDesktopConvention) {
+    setenv("HOME", "/home/pilot", 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Profile::GetDefaultFolder(), "/home/pilot/.local/share/veltrane");
+    EXPECT_TRUE(fs::is_directory(Profile::GetFolder()));
+
+    setenv("XDG_DATA_HOME", folder.parent_path().c_str(), 1);
+    EXPECT_EQ(Profile::Open().notice, "");
+    EXPECT_EQ(Profile::GetFolder(), folder);
+}
+
+TEST_F(ProfileTest, FinishedFramesSurviveAKillAndAnUnfinishedOneLeavesNoTrace) {
+    const std::string awkward("'; DROP TABLE prefs;\0空", 24);
+    PlayAndCrash([&] {
+        PlayerPrefs::SetFloat("whole", 2);
+        PlayerPrefs::SetFloat("nan", NAN);
+        PlayerPrefs::SetString("digits", "007");
+        PlayerPrefs::SetString(awkward, awkward);
+        PlayerPrefs::SetString("", "");
+        PlayerPrefs::SetInt("deleted", 1);
+        EarnStars(5);
+        PlayerPrefs::DeleteKey("deleted");
+        EarnStars(6);
+        PlayerPrefs::DeleteAll();
+    });
+
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+    EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 2);
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+    EXPECT_EQ(PlayerPrefs::GetString("digits"), "007");
+    EXPECT_EQ(PlayerPrefs::GetString(awkward), awkward);
+    EXPECT_EQ(PlayerPrefs::GetString("", "absent"), "");
+    EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
+}
+
+TEST_F(ProfileTest, KillInTheMiddleOfSavingNeverSplitsAFrame) {
+    const auto saveFrame = [] {
+        const int next = PlayerPrefs::GetInt("stars") + 1;
+        for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt(Text::Format("copy{}", i), next);
+        EarnStars(next);
+    };
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t child = StartOtherCopyUntilStopped([&] {
+            saveFrame();
+            raise(SIGSTOP);
+            while (true) saveFrame();
+        });
+        kill(child, SIGCONT);
+        usleep(round * 700);
+        Kill(child);
+
+        const int stars = ReadStarsAfterRestart();
+        ASSERT_GE(stars, round);
+        for (const std::string& key : PlayerPrefs::GetKeys()) ASSERT_EQ(PlayerPrefs::GetInt(key), stars) << key;
+        Profile::Close();
+    }
+}
+
+TEST_F(ProfileTest, FrameThatChangesNothingWritesNothing) {
+    Open();
+    EarnStars(5);
+    const FullDisk full;
+    PlayerPrefs::DeleteKey("absent");
+    EarnStars(5);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ProfileTest, SecondCopyIsRefusedUntilTheFirstIsGone) {
+    const pid_t first = StartOtherCopyUntilStopped([] {
+        EarnStars(5);
+        raise(SIGSTOP);
+    });
+    EXPECT_THAT(Profile::Open(folder).error, HasSubstr("already running"));
+    EXPECT_FALSE(Profile::IsOpen());
+    EarnStars(99);
+    Kill(first);
+    EXPECT_EQ(ReadStarsAfterRestart(), 5);
+}
+
+TEST_F(ProfileTest, DamagedSaveIsSetAsideAndItsBackupRestored) {
+    const std::function<void()> damages[] = {
+        [&] { Overwrite(save, 0); },       [&] { Overwrite(save, 4096); },       [&] { Overwrite(save, 8192); },
+        [&] { fs::resize_file(save, 0); }, [&] { fs::resize_file(save, 5000); },
+    };
+    int round = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++round);
+        SaveStarsAndQuit(round);
+        damage();
+        EXPECT_THAT(Open(), HasSubstr("backup has been restored"));
+        EXPECT_TRUE(fs::exists(folder / Text::Format("save.db.damaged-{}", round)));
+        EXPECT_EQ(ReadStarsAfterRestart(), round);
+    }
+}
+
+TEST_F(ProfileTest, LogOfALostSaveIsNotAppliedToTheRestoredOne) {
+    SaveStarsAndQuit(5);
+    PlayAndCrash([] { EarnStars(6); });
+    fs::remove(save);
+    EXPECT_THAT(Open(), HasSubstr("backup has been restored"));
+    EXPECT_EQ(ReadStarsAfterRestart(), 5);
+}
+
+TEST_F(ProfileTest, WithTheBackupDamagedTooANewGameStartsAndBothAreKept) {
+    SaveStarsAndQuit(5);
+    Overwrite(save, 0);
+    Overwrite(backup, 0);
+    EXPECT_THAT(Open(), HasSubstr("new game"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("stars"));
+    EXPECT_TRUE(fs::exists(folder / "save.db.damaged-1") && fs::exists(folder / "backup.db.damaged-1"));
+    EarnStars(1);
+    EXPECT_EQ(ReadStarsAfterRestart(), 1);
+}
+
+TEST_F(ProfileTest, FullDiskIsLoggedOnceAndTheChangesAreSavedWhenThereIsRoom) {
+    PlayAndCrash([&] {
+        EarnStars(5);
+        {
+            const FullDisk full;
+            EarnStars(6);
+            RunSeconds(10);
+        }
+        PlayerPrefs::SetInt("errors", TakeErrors().Count());
+        RunSeconds(3);
+    });
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);
+}
+
+TEST_F(ProfileTest, GameStartsWithItsProgressOnAFullDisk) {
+    SaveStarsAndQuit(5);
+    PlayAndCrash([] { EarnStars(6); });
+    std::string notice;
+    {
+        const FullDisk full;
+        notice = Open();
+        Profile::Close();
+    }
+    EXPECT_THAT(notice, HasSubstr("cannot be saved"));
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 6);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+}
+
+TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
+    PlayAndCrash([] { EarnStars(5); });
+    {
+        const Forbidden readOnly(folder, writing);
+        EXPECT_THAT(Open(), HasSubstr("cannot be saved"));
+        EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
+        EarnStars(6);
+        RunSeconds(10);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(folder.string())));
+    }
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+}
+
+TEST_F(ProfileTest, FolderThatCouldNotBeCreatedIsCreatedLater) {
+    {
+        const Forbidden readOnly(scratchFolder, writing);
+        EXPECT_THAT(Open(), HasSubstr("cannot be opened"));
+        EarnStars(5);
+    }
+    EXPECT_EQ(ReadStarsAfterRestart(), 5);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+TEST_F(ProfileTest, SaveThatCouldNotBeReadIsNeverOverwritten) {
+    SaveStarsAndQuit(500);
+    {
+        const Forbidden unreadable(save, fs::perms::all);
+        EXPECT_THAT(Open(), HasSubstr("cannot be opened"));
+    }
+    EarnStars(1);
+    RunSeconds(10);
+    EXPECT_EQ(ReadStarsAfterRestart(), 500);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+}
