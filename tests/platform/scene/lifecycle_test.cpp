@@ -1,0 +1,171 @@
+#include "platform/scene/scene_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+List<std::string> trace;
+
+List<std::string> TakeTrace() { return std::exchange(trace, {}); }
+
+/// Writes down its messages as "Name.Message", and runs a test's action in one of them.
+class Tracer : public Script {
+public:
+    static inline std::map<std::string, std::function<void(Tracer&)>> actions;
+
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const std::string& message) {
+        trace.push_back(GetName() + "." + message);
+        if (const auto action = actions.find(trace.back()); action != actions.end()) action->second(*this);
+    }
+};
+VELTRANE_COMPONENT(Tracer);
+
+class EarlyTracer : public Tracer {
+public:
+    static constexpr int executionOrder = -1;
+};
+VELTRANE_COMPONENT(EarlyTracer);
+
+class LifecycleTest : public GameTest {
+protected:
+    /// A, with its child B, both started.
+    GameObject& SpawnFamily() {
+        GameObject& top = Spawn("{name: A, components: {Tracer: }, children: [{name: B, components: {Tracer: }}]}");
+        RunFrames();
+        TakeTrace();
+        return top;
+    }
+};
+
+TEST_F(LifecycleTest, ASceneWakesWholeAndInOrderBeforeAnythingStarts) {
+    WriteAsset("scenes/one.yaml", R"(
+children:
+  - {name: A, components: {Tracer: }}
+  - {name: Off, components: {Tracer: {enabled: false}}}
+  - {name: Hidden, active: false, components: {Tracer: }}
+  - {name: Early, components: {EarlyTracer: }})");
+    LoadScene("one");
+    EXPECT_THAT(TakeTrace(), ElementsAre("Early.Awake", "Early.OnEnable", "A.Awake", "A.OnEnable", "Off.Awake"));
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Early.Start", "A.Start", "Early.Update", "A.Update"));
+
+    LoadScene("one");
+    EXPECT_THAT(Text::Join(TakeTrace(), " "),
+                HasSubstr("A.OnDisable Early.OnDisable A.OnDestroy Off.OnDestroy Early.OnDestroy Early.Awake"));
+}
+
+TEST_F(LifecycleTest, SwitchesActAtOnceThroughTheSubtreeAndStartRunsOnce) {
+    GameObject& top = SpawnFamily();
+    top.SetActive(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "B.OnDisable"));
+    top.GetComponent<Tracer>()->SetEnabled(false);
+    top.SetActive(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.OnEnable", "B.Update"));
+
+    GameObject& shelf = GameObject::Create();
+    shelf.SetActive(false);
+    top.GetTransform().SetParent(shelf.GetTransform());
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.OnDisable"));
+}
+
+TEST_F(LifecycleTest, AScriptMaySwitchItselfOffWhileItWakes) {
+    Tracer::actions["A.Awake"] = [](Tracer& self) { self.GetGameObject().SetActive(false); };
+    GameObject& top = Spawn("{name: A, components: {Tracer: }, children: [{name: B, components: {Tracer: }}]}");
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.Awake", "A.OnDisable"));
+    top.SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.OnEnable", "B.Awake", "B.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndLeavesDeadReferences) {
+    const Ref<GameObject> top = SpawnFamily();
+    const Ref<Transform> child = top->GetTransform().Find("B");
+    Destroy(top);
+    Destroy(top);
+    EXPECT_TRUE(top);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("A.Update", "B.Update", "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"));
+
+    SpawnFamily();
+    EXPECT_FALSE(top || child) << "a reused slot must not revive them";
+    EXPECT_THROW(child->GetPosition(), std::logic_error);
+}
+
+TEST_F(LifecycleTest, DestructionMayReenterFromItsOwnMessages) {
+    GameObject& top = SpawnFamily();
+    Tracer::actions["B.OnDisable"] = [&](Tracer&) { DestroyImmediate(top); };
+    DestroyImmediate(top.GetTransform().GetChild(0).GetGameObject());
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.OnDisable", "A.OnDisable", "A.OnDestroy", "B.OnDestroy"));
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnMessage) {
+    SpawnFamily();
+    Tracer::actions["A.Update"] = [](Tracer&) { List<int>()[3]; };
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.Update", "B.Update"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A (Tracer)")));
+}
+
+TEST_F(LifecycleTest, AnAsynchronousLoadHoldsUntilAllowedAndSparesPersistentObjects) {
+    WriteAsset("scenes/next.yaml", "children: [{name: New}]");
+    WriteAsset("scenes/extra.yaml", "children: [{name: Extra}]");
+    const Ref<GameObject> old = GameObject::Create();
+    const Ref<GameObject> kept = GameObject::Create();
+    DontDestroyOnLoad(*kept);
+
+    const Shared<AsyncOperation> load = SceneManager::LoadSceneAsync("next");
+    load->allowSceneActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(load->GetProgress(), 0.9f);
+    EXPECT_TRUE(old && !GameObject::Find("New"));
+
+    load->allowSceneActivation = true;
+    SceneManager::LoadScene("extra", LoadSceneMode::Additive);
+    RunFrames();
+    EXPECT_TRUE(load->IsDone() && !old && kept && GameObject::Find("Extra"));
+
+    SceneManager::UnloadScene("extra");
+    LoadScene("absent");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent")));
+    EXPECT_TRUE(GameObject::Find("New") && !GameObject::Find("Extra"));
+}
+
+TEST_F(LifecycleTest, ShutdownPausesThenQuitsEvenForDisabledScripts) {
+    Spawn("{name: A, components: {Tracer: {enabled: false}}}");
+    Engine::Shutdown();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.Awake", "A.Pause", "A.Quit", "A.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
+    Transform& parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}").GetTransform();
+    Transform& child = Spawn("{position: [5, 0, 0]}").GetTransform();
+    child.SetParent(parent);
+    EXPECT_THAT(child.GetLocalPosition(), IsNear(Vector3(0, 0, 2)));
+    EXPECT_THAT(child.GetLossyScale(), IsNear(Vector3::one));
+    EXPECT_THAT(child.GetForward(), IsNear(Vector3::forward));
+
+    parent.Translate({0, 0, 1});
+    EXPECT_THAT(child.GetPosition(), IsNear(Vector3(6, 0, 0)));
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+}  // namespace
