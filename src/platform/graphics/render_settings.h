@@ -16,7 +16,7 @@ struct RenderSettings {
     static inline Color ambientLight = Color::gray;
 };
 
-/// Puts a scene's RenderSettings in force when it is enabled, and the defaults back when it goes.
+/// Puts a scene's RenderSettings in force when it is enabled, and the earlier ones back when it goes.
 class SceneLighting : public Component {
 public:
     void Describe(Schema& schema) override;

@@ -11,6 +11,7 @@ public:
     explicit Sprite(Shared<Texture> texture) : texture(std::move(texture)) {}
 
     void Describe(Schema& schema) override;
+    void OnLoaded() override;
 
     const Shared<Texture>& GetTexture() const { return texture; }
     /// In pixels from the bottom left.
@@ -32,6 +33,10 @@ public:
     float pixelsPerUnit = 100;
     /// Pixels at the left, bottom, right and top that keep the size `pixelsPerUnit` gives them when the rest stretches.
     Vector4 border;
+
+private:
+    /// A sprite without a texture is a white square, one unit across.
+    Vector2 GetTextureSize() const;
 };
 
 /// Content names a sprite file or else a texture, or writes a sprite in place.

@@ -1,5 +1,6 @@
 #include "platform/scene/engine.h"
 
+#include "platform/graphics/graphics.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/script_loop.h"
@@ -35,6 +36,7 @@ void Engine::RunFrame(double seconds) {
 
     ScriptLoop::LateUpdate();
 
+    Graphics::RunFrame();
     Scheduler::ResumeCoroutines(ResumePoint::EndOfFrame);
     World::EndFrame();
     SceneManager::AdvanceLoads();

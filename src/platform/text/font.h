@@ -5,6 +5,7 @@
 #include "platform/graphics/material.h"
 
 class Typeface;
+class TypefaceChain;
 
 /// One character's shape in one typeface. Measures are in ems.
 struct Glyph {
@@ -44,19 +45,18 @@ public:
     int fontSize = 16;
 
 private:
-    Glyph FindGlyph(char32_t character);
-
     std::string family = "Noto Sans";
     int weight = 400;
     bool italic = false;
-    /// Such as "ja" or "zh-cn": it decides between the regional forms of Chinese characters.
-    std::string language;
+    /// The first choice for what the family lacks. It decides between the regional forms of Chinese characters.
+    std::string fallback = "Noto Sans CJK SC";
     Color outlineColor = Color::black;
     float outlineWidth = 0;
     Color shadowColor = Color::clear;
     Vector2 shadowOffset{0.04f, -0.04f};
 
     Shared<Material> material;
+    Shared<TypefaceChain> typefaces;
     std::unordered_map<char32_t, Glyph> glyphs;
     List<char32_t> characters;
 };

@@ -1,0 +1,45 @@
+#include "platform/graphics/graphics.h"
+
+#include "platform/graphics/graphics_device.h"
+#include "platform/graphics/renderer.h"
+
+namespace Graphics {
+
+namespace {
+
+std::vector<QueuedMesh> queuedMeshes;
+
+}  // namespace
+
+void Blit(const Texture& source, RenderTexture* destination) {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->Blit(source, destination, nullptr, allPasses);
+}
+
+void Blit(const Texture& source, RenderTexture* destination, const Material& material, int pass) {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->Blit(source, destination, &material, pass);
+}
+
+void DrawMesh(Shared<Mesh> mesh, const Matrix4x4& matrix, Shared<Material> material, int layer, Ref<Camera> camera) {
+    if (!mesh || !material) return;
+    queuedMeshes.push_back(
+        {std::move(mesh), matrix, std::move(material), layer, camera ? std::optional(camera) : std::nullopt});
+}
+
+void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass) {
+    GraphicsDevice* device = GraphicsDevice::Get();
+    if (device && mesh.IsDrawable()) device->DrawMeshNow(mesh, matrix, material, pass);
+}
+
+void CaptureScreenshot(const std::filesystem::path& file, int superSize) {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->CaptureScreenshot(file, superSize);
+}
+
+const std::vector<QueuedMesh>& GetQueuedMeshes() { return queuedMeshes; }
+
+void RunFrame() {
+    Renderer::UpdateVisibility();
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->RenderFrame();
+    queuedMeshes.clear();
+}
+
+}  // namespace Graphics

@@ -1,0 +1,90 @@
+#include "platform/graphics/mesh.h"
+
+void Mesh::SetVertices(const List<Vector3>& values) {
+    vertices = values;
+    bounds.reset();
+    MarkChanged();
+}
+
+void Mesh::SetNormals(const List<Vector3>& values) {
+    normals = values;
+    MarkChanged();
+}
+
+void Mesh::SetColors(const List<Color>& values) {
+    colors = values;
+    MarkChanged();
+}
+
+void Mesh::SetUv(const List<Vector2>& values) {
+    uv = values;
+    MarkChanged();
+}
+
+void Mesh::SetUv2(const List<Vector2>& values) {
+    uv2 = values;
+    MarkChanged();
+}
+
+void Mesh::SetTriangles(const List<int>& indices, int subMesh) {
+    if (subMesh >= subMeshes.Count()) subMeshes.resize(subMesh + 1);
+    subMeshes[subMesh] = indices;
+    verticesNeeded = 0;
+    for (const List<int>& triangles : subMeshes) {
+        // A negative index becomes one that no mesh reaches.
+        for (const std::uint32_t index : triangles) verticesNeeded = std::max(verticesNeeded, std::size_t{index} + 1);
+    }
+    MarkChanged();
+}
+
+bool Mesh::IsDrawable() const { return verticesNeeded > 0 && verticesNeeded <= vertices.size(); }
+
+const Bounds& Mesh::GetBounds() const {
+    if (!bounds) {
+        Vector3 min = vertices.empty() ? Vector3::zero : vertices.front();
+        Vector3 max = min;
+        for (const Vector3& vertex : vertices) {
+            min = Vector3::Min(min, vertex);
+            max = Vector3::Max(max, vertex);
+        }
+        bounds = Bounds::FromMinMax(min, max);
+    }
+    return *bounds;
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero);
+    for (const List<int>& triangles : subMeshes) {
+        for (int i = 0; i + 2 < triangles.Count(); i += 3) {
+            const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+            const Vector3 weighted = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            for (const int corner : {a, b, c}) normals[corner] += weighted;
+        }
+    }
+    for (Vector3& normal : normals) {
+        // Normalized would take the normals of tiny triangles for zero.
+        if (const float length = normal.Magnitude(); length > 0) normal /= length;
+    }
+    MarkChanged();
+}
+
+void Mesh::Clear() {
+    normals.clear();
+    colors.clear();
+    uv.clear();
+    uv2.clear();
+    subMeshes.resize(1);
+    SetTriangles({});
+    SetVertices({});
+}
+
+void FieldCodec<Shared<Mesh>>::Read(Shared<Mesh>& value, const ContentNode& node, const ReadContext&) {
+    for (const PrimitiveType type :
+         {PrimitiveType::Quad, PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Plane}) {
+        if (node.IsScalar() && node.AsText() == Mesh::GetPrimitive(type)->GetName()) {
+            value = Mesh::GetPrimitive(type);
+            return;
+        }
+    }
+    value = std::static_pointer_cast<Mesh>(Resources::Read(AssetKind::Of<Mesh>(), node));
+}

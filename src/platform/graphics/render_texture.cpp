@@ -1,0 +1,39 @@
+#include "platform/graphics/render_texture.h"
+
+namespace {
+
+/// Sizes that went out of use, as after a resize, are pushed out by the newer ones.
+constexpr int maxPooled = 8;
+
+List<Shared<RenderTexture>> pool;
+Shared<RenderTexture> active;
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : Texture(std::max(width, 1), std::max(height, 1)), depthBits(depthBits), format(format) {
+    wrapMode = TextureWrapMode::Clamp;
+}
+
+Shared<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
+    const auto found = std::ranges::find_if(pool, [&](const Shared<RenderTexture>& texture) {
+        return texture->width == std::max(width, 1) && texture->height == std::max(height, 1) &&
+               texture->depthBits == depthBits && texture->format == format;
+    });
+    if (found == pool.end()) return std::make_shared<RenderTexture>(width, height, depthBits, format);
+
+    const Shared<RenderTexture> texture = *found;
+    pool.erase(found);
+    texture->filterMode = FilterMode::Bilinear;
+    texture->wrapMode = TextureWrapMode::Clamp;
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(Shared<RenderTexture> texture) {
+    if (!texture || pool.Contains(texture)) return;
+    if (pool.Count() == maxPooled) pool.RemoveAt(0);
+    pool.push_back(std::move(texture));
+}
+
+const Shared<RenderTexture>& RenderTexture::GetActive() { return active; }
+void RenderTexture::SetActive(Shared<RenderTexture> texture) { active = std::move(texture); }

@@ -1,0 +1,127 @@
+#include "platform/graphics/renderer.h"
+
+#include "platform/graphics/camera.h"
+
+namespace {
+
+std::vector<Renderer*> renderers;
+
+struct View {
+    Frustum frustum;
+    LayerMask layers;
+};
+
+bool IsSeen(const Renderer& renderer, const std::vector<View>& views) {
+    const int layer = renderer.GetGameObject().GetLayer();
+    const Bounds bounds = renderer.GetBounds();
+    return std::ranges::any_of(views, [&](const View& view) {
+        return view.layers.Contains(layer) && GeometryUtility::TestPlanesAABB(view.frustum, bounds);
+    });
+}
+
+/// Reading leaves the material shared; writing makes the renderer its own.
+template <class T>
+void DescribeMaterialValue(Schema& schema, Renderer* renderer, std::string_view name, std::string_view property,
+                           T (ShaderProperties::*get)(std::string_view) const,
+                           void (ShaderProperties::*set)(std::string_view, T)) {
+    schema.Property(
+        name, renderer, [=](Renderer* self) { return (*self->GetSharedMaterial().*get)(property); },
+        [=](Renderer* self, T value) { (*self->GetMaterial().*set)(property, value); });
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::GetAll() { return renderers; }
+
+void Renderer::UpdateVisibility() {
+    std::vector<View> views;
+    for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
+        views.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), camera->cullingMask});
+    }
+    // The messages come afterwards, because their handlers change the list.
+    std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    for (Renderer* renderer : renderers) {
+        if (IsSeen(*renderer, views) != renderer->isVisible) changes.emplace_back(renderer, !renderer->isVisible);
+    }
+    for (const auto& [renderer, isSeen] : changes) {
+        if (renderer && renderer->IsRunning()) renderer->SetVisible(isSeen);
+    }
+}
+
+void Renderer::SetVisible(bool value) {
+    if (std::exchange(isVisible, value) == value) return;
+    GetGameObject().Notify(value ? &Script::OnBecameVisible : &Script::OnBecameInvisible);
+}
+
+void Renderer::Describe(Schema& schema) {
+    schema.Field("material", material);
+    schema.Field("extraMaterials", extraMaterials);
+    schema.Field("sortingOrder", sortingOrder);
+
+    using Values = ShaderProperties;
+    for (const std::string_view name : {"material.color", "material.tintColor", "material.emissionColor"}) {
+        DescribeMaterialValue(schema, this, name, name.substr(name.find('.') + 1), &Values::GetColor,
+                              &Values::SetColor);
+    }
+    DescribeMaterialValue(schema, this, "material.mainTextureOffset", Material::mainTextureProperty,
+                          &Values::GetTextureOffset, &Values::SetTextureOffset);
+    DescribeMaterialValue(schema, this, "material.mainTextureScale", Material::mainTextureProperty,
+                          &Values::GetTextureScale, &Values::SetTextureScale);
+}
+
+void Renderer::OnEnable() {
+    listIndex = static_cast<int>(renderers.size());
+    renderers.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    if (listIndex < 0) return;
+    renderers[listIndex] = renderers.back();
+    renderers[listIndex]->listIndex = listIndex;
+    renderers.pop_back();
+    listIndex = -1;
+    // Scripts hear of it only when the renderer alone was switched off, not when they are going away with it.
+    if (IsEnabled()) isVisible = false;
+    SetVisible(false);
+}
+
+const Shared<Material>& Renderer::GetDefaultMaterial() const {
+    static const auto blended = std::make_shared<Material>(nullptr, BlendMode::Alpha);
+    return blended;
+}
+
+const Shared<Material>& Renderer::MaterialAt(int index) const {
+    const Shared<Material>& assigned = index == 0 ? material : extraMaterials[index - 1];
+    return assigned ? assigned : GetDefaultMaterial();
+}
+
+Shared<Material> Renderer::Own(int index) {
+    if (index >= copies.Count()) copies.resize(index + 1);
+    if (copies[index] != MaterialAt(index)) {
+        copies[index] = std::make_shared<Material>(*MaterialAt(index));
+        (index == 0 ? material : extraMaterials[index - 1]) = copies[index];
+    }
+    return copies[index];
+}
+
+List<Shared<Material>> Renderer::GetMaterials() {
+    for (int i = 0; i < GetMaterialCount(); ++i) Own(i);
+    return GetSharedMaterials();
+}
+
+List<Shared<Material>> Renderer::GetSharedMaterials() const {
+    List<Shared<Material>> all;
+    for (int i = 0; i < GetMaterialCount(); ++i) all.push_back(MaterialAt(i));
+    return all;
+}
+
+void Renderer::SetMaterials(const List<Shared<Material>>& values) {
+    material = values.empty() ? nullptr : values.front();
+    extraMaterials.assign(values.begin() + (values.empty() ? 0 : 1), values.end());
+}
+
+void GeneratedRenderer::AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) {
+    built.Clear();
+    BuildGeometry(camera, built);
+    if (!built.indices.empty()) items.push_back({.geometry = &built, .material = MaterialAt(0).get()});
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/graphics/texture.h"
+
+/// The textures that hold the glyphs of all fonts. They fill row by row, and nothing is ever moved.
+class GlyphAtlas {
+public:
+    static constexpr int pageSize = 1024;
+
+    struct Area {
+        const Texture2D* page = nullptr;
+        Vector2 uvMin;
+        Vector2 uvMax;
+    };
+
+    static GlyphAtlas& Get();
+
+    /// Takes one byte a pixel, top row first, with `pitch` bytes from row to row. The sides are less than `pageSize`.
+    Area Add(const std::uint8_t* pixels, int width, int height, int pitch);
+
+private:
+    List<Shared<Texture2D>> pages;
+    int nextX = 0;
+    int rowBottom = 0;
+    int rowHeight = 0;
+};

@@ -1,0 +1,78 @@
+#include "platform/graphics/mesh.h"
+
+#include "support/game_test.h"
+
+namespace {
+
+/// One triangle under two nodes, the second of them mirrored. It has neither normals nor indices.
+constexpr std::string_view twoTriangles = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+"nodes": [{"mesh": 0, "translation": [10, 0, 0], "children": [1]}, {"mesh": 1, "scale": [-1, 1, 1]}],
+"meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]},
+           {"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+"materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1]}}],
+"accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+"bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"byteLength": 36}]})";
+
+std::string MakeGlb(std::string json) {
+    const auto word = [](std::size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof corners) + std::string("BIN", 4) +
+                               std::string(reinterpret_cast<const char*>(corners), sizeof corners);
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+/// The least agreement between a mesh's normals and the way that its triangles turn.
+float GetWorstFacing(const Mesh& mesh) {
+    Mesh derived = mesh;
+    derived.RecalculateNormals();
+    float worst = 1;
+    for (int i = 0; i < mesh.GetVertexCount(); ++i) {
+        const bool isPole = std::abs(mesh.GetNormals()[i].y) > 0.999f && mesh.GetName() == "sphere";
+        if (!isPole) worst = std::min(worst, Vector3::Dot(mesh.GetNormals()[i], derived.GetNormals()[i]));
+    }
+    return worst;
+}
+
+}  // namespace
+
+using MeshTest = GameTest;
+
+TEST_F(MeshTest, MergesAGltfSceneIntoLeftHandedSpace) {
+    WriteAsset("models/pair.glb", MakeGlb(std::string(twoTriangles)));
+    const Shared<Mesh> mesh = Resources::Load<Mesh>("pair");
+    ASSERT_TRUE(mesh);
+
+    EXPECT_THAT(mesh->GetBounds().GetMin(), IsNear(Vector3(-11, 0, 0)));
+    EXPECT_THAT(mesh->GetBounds().GetMax(), IsNear(Vector3(-9, 1, 0)));
+    EXPECT_THAT(mesh->GetNormals(), testing::Each(IsNear(Vector3::forward)));
+    EXPECT_THAT(mesh->GetTriangles(1), testing::UnorderedElementsAre(3, 4, 5));
+    EXPECT_EQ(mesh->GetColors()[0], Color::white);
+    EXPECT_EQ(mesh->GetColors()[3], Color::black);
+}
+
+TEST_F(MeshTest, ADamagedModelIsReportedAndNotLoaded) {
+    const auto with = [](std::string_view from, std::string_view to) {
+        return MakeGlb(Text::Replace(twoTriangles, from, to));
+    };
+    int number = 0;
+    for (const std::string& file :
+         {std::string("glTF"), with("{", "{").substr(0, 200), with("\"count\": 3", "\"count\": 4"),
+          with("\"children\": [1]", "\"children\": [0]"), with("\"mesh\": 1", "\"mesh\": 7"),
+          with("\"material\": 0", "\"indices\": 0, \"mode\": 1"), with("POSITION", "NORMAL")}) {
+        const std::string name = Text::Format("damaged{}", ++number);
+        WriteAsset("models/" + name + ".glb", file);
+        EXPECT_FALSE(Resources::Load<Mesh>(name)) << name;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".glb")));
+    }
+}
+
+TEST_F(MeshTest, PrimitivesAndBakedModelsFaceTheWayTheirNormalsPoint) {
+    using enum PrimitiveType;
+    for (const PrimitiveType type : {Quad, Cube, Sphere, Plane}) {
+        EXPECT_GT(GetWorstFacing(*Mesh::GetPrimitive(type)), 0.9f) << NameOfEnum(type);
+    }
+    const List<Shared<Mesh>> baked = Resources::LoadAll<Mesh>("");
+    ASSERT_FALSE(baked.empty());
+    EXPECT_GT(GetWorstFacing(*baked.front()), 0) << baked.front()->GetName();
+}

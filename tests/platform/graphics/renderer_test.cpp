@@ -1,0 +1,129 @@
+#include "platform/graphics/camera.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sprite.h"
+#include "support/game_test.h"
+
+namespace {
+
+class VisibilityProbe : public Script {
+public:
+    void OnBecameVisible() override {
+        log += '+';
+        DestroyImmediate(victim);
+    }
+    void OnBecameInvisible() override { log += '-'; }
+
+    std::string log;
+    Ref<GameObject> victim;
+};
+
+class RendererTest : public GameTest {
+protected:
+    static VisibilityProbe& AddCubeInView() {
+        GameObject& cube = CreatePrimitive(PrimitiveType::Cube);
+        cube.GetTransform().SetPosition({0, 0, 10});
+        return cube.AddComponent<VisibilityProbe>();
+    }
+
+    std::vector<DrawItem> Draw(Renderer& renderer) {
+        std::vector<DrawItem> items;
+        renderer.AppendDrawItems(camera, items);
+        return items;
+    }
+
+    Camera& camera = Spawn<Camera>("components: {Camera: {orthographic: true, orthographicSize: 4}}");
+};
+
+}  // namespace
+
+TEST_F(RendererTest, TellsScriptsOnceWhenItComesIntoViewAndWhenItLeaves) {
+    VisibilityProbe& probe = AddCubeInView();
+    Renderer& renderer = *probe.GetComponent<Renderer>();
+    probe.SetEnabled(false);
+    const auto messagesAfter = [&](const std::function<void()>& change) {
+        change();
+        RunFrames(2);
+        return std::exchange(probe.log, "");
+    };
+
+    EXPECT_EQ(messagesAfter([] {}), "+");
+    EXPECT_EQ(messagesAfter([&] { probe.GetTransform().SetPosition({3.4f, 0, 10}); }), "");
+    EXPECT_EQ(messagesAfter([&] { probe.GetTransform().SetPosition({3.6f, 0, 10}); }), "-");
+    EXPECT_EQ(messagesAfter([&] { probe.GetTransform().SetLocalScale({2, 2, 2}); }), "+");
+    EXPECT_EQ(messagesAfter([&] { renderer.SetEnabled(false); }), "-");
+    EXPECT_EQ(messagesAfter([&] { renderer.SetEnabled(true); }), "+");
+    EXPECT_EQ(messagesAfter([&] { camera.cullingMask = ~LayerMask::Of(0); }), "-");
+    EXPECT_EQ(messagesAfter([&] { Add<Camera>(); }), "+");
+    EXPECT_EQ(messagesAfter([&] { probe.GetGameObject().SetActive(false); }), "");
+    EXPECT_FALSE(renderer.IsVisible());
+}
+
+TEST_F(RendererTest, AVisibilityMessageMayDestroyOtherRenderers) {
+    VisibilityProbe& first = AddCubeInView();
+    first.victim = AddCubeInView().GetGameObject();
+    VisibilityProbe& last = AddCubeInView();
+    RunFrames();
+
+    EXPECT_EQ(last.log, "+");
+    EXPECT_EQ(Renderer::GetAll().size(), 2u);
+}
+
+TEST_F(RendererTest, CopiesItsMaterialOnFirstReadOnly) {
+    auto& renderer = Spawn<MeshRenderer>("components: {MeshRenderer: {mesh: quad, material: {color: '#ff0000'}}}");
+    const Shared<Material> shared = renderer.GetSharedMaterial();
+    const Shared<Material> own = renderer.GetMaterial();
+    own->SetColor(Color::blue);
+    EXPECT_EQ(shared->GetColor(), Color::red);
+    EXPECT_EQ(renderer.GetMaterial(), own);
+    EXPECT_EQ(Draw(renderer).at(0).material, own.get());
+
+    Instantiate(Ref(renderer))->GetMaterial()->SetColor(Color::green);
+    EXPECT_EQ(own->GetColor(), Color::blue);
+
+    renderer.SetMaterial(shared);
+    EXPECT_EQ(renderer.GetSharedMaterial(), shared);
+    EXPECT_NE(renderer.GetMaterial(), shared);
+}
+
+TEST_F(RendererTest, AnimatingAMaterialOrEditingAMeshLeavesOtherRenderersAlone) {
+    MeshRenderer& edited = *CreatePrimitive(PrimitiveType::Quad).GetComponent<MeshRenderer>();
+    MeshRenderer& other = *CreatePrimitive(PrimitiveType::Quad).GetComponent<MeshRenderer>();
+    const Schema schema = Schema::Of(edited);
+    schema.FindAccessor<Color>("material.color").value().set(Color::red);
+    schema.FindAccessor<Vector2>("material.mainTextureOffset").value().set({0.5f, 0});
+    edited.GetMesh()->SetVertices({{0, 0, 0}, {4, 0, 0}});
+
+    EXPECT_EQ(edited.GetSharedMaterial()->GetColor(), Color::red);
+    EXPECT_EQ(edited.GetSharedMaterial()->GetMainTextureOffset(), Vector2(0.5f, 0));
+    EXPECT_THAT(edited.GetBounds().GetSize(), IsNear(Vector3(4, 0, 0)));
+    EXPECT_TRUE(Draw(edited).empty()) << "its triangles name vertices that are gone";
+    EXPECT_EQ(other.GetSharedMaterial()->GetColor(), Color::white);
+    EXPECT_EQ(Draw(other).size(), 1u);
+}
+
+TEST_F(RendererTest, SpritesTakeTheirSizeFromTheTextureAndStretchOnlyInsideTheBorder) {
+    WriteAsset("textures/tile.png", Texture2D(200, 100).EncodeToPNG());
+    auto& plain = Spawn<SpriteRenderer>("components: {SpriteRenderer: {sprite: tile}}");
+    EXPECT_THAT(plain.GetBounds().GetMax(), IsNear(Vector3(1, 0.5f, 0)));
+    EXPECT_EQ(Draw(plain).at(0).geometry->vertices.size(), 4u);
+
+    auto& panel = Spawn<SpriteRenderer>(
+        "components: {SpriteRenderer: {size: [8, 0.2], sprite: {texture: tile, pivot: [0, 0], border: [20, 20, 20, "
+        "20]}}}");
+    EXPECT_THAT(panel.GetBounds().GetMax(), IsNear(Vector3(8, 0.2f, 0)));
+    const Vertex innerCorner = Draw(panel).at(0).geometry->vertices.at(2);
+    EXPECT_THAT(innerCorner.position, IsNear(Vector3(0.2f, 0.1f, 0)));
+    EXPECT_THAT(innerCorner.uv, IsNear(Vector2(0.1f, 0.2f)));
+}
+
+TEST_F(RendererTest, LinesFaceTheCameraAndTaper) {
+    auto& line = Add<LineRenderer>();
+    line.SetPositions({{0, 0, 5}, {4, 0, 5}});
+    line.SetWidth(2, 1);
+
+    const std::vector<Vertex>& corners = Draw(line).at(0).geometry->vertices;
+    EXPECT_THAT(corners.at(0).position, IsNear(Vector3(0, -1, 5)));
+    EXPECT_THAT(corners.at(2).position, IsNear(Vector3(4, 0.5f, 5)));
+    EXPECT_TRUE(line.GetBounds().Contains({0, -0.9f, 5}));
+}

@@ -1,0 +1,50 @@
+#include "platform/graphics/render_texture.h"
+#include "support/game_test.h"
+
+using TextureTest = GameTest;
+
+TEST_F(TextureTest, FilesStartAtTheTopAndPixelsAtTheBottom) {
+    // One pixel wide: red above blue.
+    using namespace std::string_view_literals;
+    constexpr auto file =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x02\x08"
+        "\x02\x00\x00\x00\x16\xe3\x21\x70\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\x00\x02\xff\x01"
+        "\x08\x00\x01\xff\xd9\x90\xbb\x35\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+    Texture2D texture(128, 128);
+    const auto revision = texture.GetRevision();
+    ASSERT_TRUE(texture.LoadImage(file));
+    EXPECT_THAT(texture.GetPixels(), testing::ElementsAre(Color::blue, Color::red));
+    EXPECT_GT(texture.GetRevision(), revision);
+
+    ASSERT_TRUE(texture.LoadImage(texture.EncodeToPNG()));
+    EXPECT_EQ(texture.GetPixel(5, -2), Color::blue);
+    texture.wrapMode = TextureWrapMode::Clamp;
+    EXPECT_EQ(texture.GetPixel(5, 2), Color::red);
+}
+
+TEST_F(TextureTest, BadPicturesChangeNothing) {
+    const std::string good = Texture2D(8, 8).EncodeToPNG();
+    std::string huge = good;
+    huge[18] = huge[22] = 0x30;  // the high bytes of the width and height
+    Texture2D texture(2, 2);
+    for (const std::string& bad : {std::string(), std::string("<html>"), good.substr(0, 45), huge}) {
+        EXPECT_FALSE(texture.LoadImage(bad));
+        EXPECT_EQ(texture.GetWidth(), 2);
+    }
+
+    WriteAsset("textures/broken.png", good.substr(0, 45));
+    EXPECT_FALSE(Resources::Load<Texture>("broken"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+}
+
+TEST_F(TextureTest, ATemporaryIsLentOnlyOnceAtATime) {
+    const auto first = RenderTexture::GetTemporary(8, 8);
+    first->filterMode = FilterMode::Point;
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::ReleaseTemporary(first);
+
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8, 16), first);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), first);
+    EXPECT_EQ(first->filterMode, FilterMode::Bilinear);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 8), first);
+}
