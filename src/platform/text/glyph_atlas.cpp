@@ -5,7 +5,8 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
-GlyphAtlas::Area GlyphAtlas::Add(const std::uint8_t* pixels, int width, int height, int pitch) {
+GlyphAtlas::Area GlyphAtlas::Add(const DistanceField& field) {
+    const auto& [width, height, pixels] = field;
     if (nextX + width > pageSize) {
         rowBottom += rowHeight;
         nextX = rowHeight = 0;
@@ -18,7 +19,7 @@ GlyphAtlas::Area GlyphAtlas::Add(const std::uint8_t* pixels, int width, int heig
 
     Texture2D& page = *pages.back();
     for (int row = 0; row < height; ++row) {
-        std::copy_n(pixels + row * pitch, width, &page.GetBytes()[(rowBottom + height - 1 - row) * pageSize + nextX]);
+        std::copy_n(&pixels[row * width], width, &page.GetBytes()[(rowBottom + height - 1 - row) * pageSize + nextX]);
     }
     page.Apply();
 

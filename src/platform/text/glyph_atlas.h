@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/texture.h"
+#include "platform/text/distance_field.h"
 
 /// The textures that hold the glyphs of all fonts. They fill row by row, and nothing is ever moved.
 class GlyphAtlas {
@@ -15,8 +16,8 @@ public:
 
     static GlyphAtlas& Get();
 
-    /// Takes one byte a pixel, top row first, with `pitch` bytes from row to row. The sides are less than `pageSize`.
-    Area Add(const std::uint8_t* pixels, int width, int height, int pitch);
+    /// The field's top row comes first, and its sides are less than `pageSize`.
+    Area Add(const DistanceField& field);
 
 private:
     List<Shared<Texture2D>> pages;

@@ -3,9 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 #include "platform/text/font.h"
+
+static_assert(Font::distanceRange * Typeface::pixelsPerEm == DistanceField::range);
 
 namespace {
 
@@ -13,8 +14,6 @@ FT_Library GetLibrary() {
     static const FT_Library library = [] {
         FT_Library made = nullptr;
         if (FT_Init_FreeType(&made)) throw std::runtime_error("FreeType did not start");
-        const FT_Int spread = Mathf::RoundToInt(Font::distanceRange * Typeface::pixelsPerEm);
-        FT_Property_Set(made, "bsdf", "spread", &spread);
         return made;
     }();
     return library;
@@ -51,20 +50,17 @@ const std::optional<Typeface::Image>& Typeface::GetImage(unsigned glyph) {
 }
 
 std::optional<Typeface::Image> Typeface::Rasterize(unsigned glyph) const {
-    // Deriving the field from a rendered bitmap is much quicker than from the outline, and copes with contours that
-    // overlap.
     const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-    if (!error && (bitmap.width == 0 || bitmap.rows == 0)) return std::nullopt;
-    if (!error) error = FT_Render_Glyph(slot, FT_RENDER_MODE_SDF);
-
-    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-    if (error || std::max(width, height) >= GlyphAtlas::pageSize) {
+    const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    const int width = static_cast<int>(slot->bitmap.width), height = static_cast<int>(slot->bitmap.rows);
+    if (error || std::max(width, height) + 2 * DistanceField::range >= GlyphAtlas::pageSize) {
         Debug::LogWarning("Glyph {} of {} cannot be drawn", glyph, face->family_name ? face->family_name : "a font");
         return std::nullopt;
     }
-    const Vector2 min(slot->bitmap_left, slot->bitmap_top - height);
-    return Image{GlyphAtlas::Get().Add(bitmap.buffer, width, height, bitmap.pitch), min / pixelsPerEm,
-                 (min + Vector2(width, height)) / pixelsPerEm};
+    if (width == 0 || height == 0) return std::nullopt;
+
+    const auto field = DistanceField::FromCoverage(slot->bitmap.buffer, width, height, slot->bitmap.pitch);
+    const Vector2 min = Vector2(slot->bitmap_left, slot->bitmap_top - height) - Vector2::one * DistanceField::range;
+    return Image{GlyphAtlas::Get().Add(field), min / pixelsPerEm,
+                 (min + Vector2(field.width, field.height)) / pixelsPerEm};
 }
