@@ -16,7 +16,7 @@ public:
 
     void Describe(Schema& schema) override;
 
-    /// Resumes when paused; otherwise starts from the beginning, or from a time that was set since the last start.
+    /// Resumes when paused; otherwise starts from the beginning, or from a time that has just been set.
     void Play();
     void PlayDelayed(float seconds);
     /// Layers a clip over whatever plays. It follows the source's volume and pitch.
@@ -54,6 +54,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool HasVoices() const { return main.clip || !oneShots.empty(); }
     void Seek(double seconds);
     void CollectVoices(std::vector<Voice>& voices) const;
     void Advance(double seconds);
@@ -71,4 +72,6 @@ private:
     double delay = 0;
     bool isPaused = false;
     bool wasTimeSet = false;
+    /// Destroys its object when it falls silent.
+    bool isTemporary = false;
 };

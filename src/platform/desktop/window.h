@@ -30,15 +30,17 @@ public:
         Offscreen,
     };
 
-    /// Throws WindowError.
+    /// The picture keeps the shape of this size, because scenes lay themselves out only once. Throws WindowError.
     explicit Window(Kind kind, int width = 600, int height = 800);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// The part of a surface that shows the game: all of it, less bars where it is wider than 3:4 or narrower than
-    /// 9:16.
-    static PixelRect FitPicture(int surfaceWidth, int surfaceHeight);
+    /// The largest rectangle of this shape, width over height, in the middle of a surface.
+    static PixelRect FitPicture(int surfaceWidth, int surfaceHeight, float aspect);
+    /// What Screen reports for a picture of this height. The game scales its steering by inches, so every window counts
+    /// as the same tablet.
+    static float GetDpi(int pictureHeight) { return static_cast<float>(pictureHeight) / 8; }
     /// Tells the player something in a box of the desktop, and on standard error.
     static void ShowMessage(const std::string& text);
 
@@ -51,14 +53,18 @@ public:
     /// A point in fractions of the window, from its top left, as scripts see it.
     Vector2 FractionToScreenPoint(Vector2 fraction) const;
 
+    /// Tells Screen the size of the picture. Hosts call this whenever the window has changed.
+    void UpdateScreen() const;
     void ToggleFullScreen();
     /// Shows what was drawn.
     void Present();
 
 private:
+    [[noreturn]] void Fail(const std::string& problem);
     void Close();
 
     Kind kind;
+    float aspect;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

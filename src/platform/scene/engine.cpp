@@ -1,6 +1,8 @@
 #include "platform/scene/engine.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/input/input_feed.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/script_loop.h"
@@ -23,6 +25,7 @@ void NotifyAll(void (Script::*message)(Args...), Args... arguments) {
 
 void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
+    InputFeed::BeginFrame();
     ScriptLoop::StartNewScripts();
 
     while (Time::NextFixedStep()) {
@@ -35,6 +38,7 @@ void Engine::RunFrame(double seconds) {
     Scheduler::RunDelayedCalls();
 
     ScriptLoop::LateUpdate();
+    AudioSource::UpdateAll(seconds);
 
     Graphics::RunFrame();
     Scheduler::ResumeCoroutines(ResumePoint::EndOfFrame);

@@ -1,0 +1,134 @@
+#include "platform/desktop/window.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include <SDL.h>
+
+#include "platform/graphics/screen.h"
+
+namespace {
+
+constexpr const char* title = "Veltrane";
+constexpr float shareOfDesktopHeight = 0.9f;
+constexpr int minimumHeight = 320;
+
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+void RequestGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+int WidthFor(int height, float aspect) { return Mathf::RoundToInt(static_cast<float>(height) * aspect); }
+
+}  // namespace
+
+Window::Window(Kind kind, int width, int height)
+    : kind(kind), aspect(static_cast<float>(width) / static_cast<float>(height)) {
+    const bool isVisible = kind == Kind::Visible;
+    if (!isVisible) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Input has its own rules for what a finger does to the mouse and the mouse to the fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("No display was found: ") + SDL_GetError());
+    // Without a display SDL falls back on drawing into memory, which nobody would see.
+    if (isVisible && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        Fail("No display was found");
+    }
+
+    if (SDL_Rect desktop; isVisible && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        height = Mathf::RoundToInt(static_cast<float>(desktop.h) * shareOfDesktopHeight);
+        width = std::min(desktop.w, WidthFor(height, aspect));
+    }
+    RequestGles3();
+    const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");
+
+    if (!isVisible) return;
+    SDL_SetWindowMinimumSize(window, WidthFor(minimumHeight, aspect), minimumHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Fail(const std::string& problem) {
+    const std::string message = problem + ": " + SDL_GetError();
+    Close();
+    throw WindowError(message);
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float aspect) {
+    const int width = std::max(1, std::min(surfaceWidth, WidthFor(surfaceHeight, aspect)));
+    const int height = std::max(1, std::min(surfaceHeight, WidthFor(surfaceWidth, 1 / aspect)));
+    return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
+}
+
+void Window::ShowMessage(const std::string& text) {
+    std::cerr << text << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text.c_str(), nullptr);
+}
+
+PixelRect Window::GetSurface() const {
+    PixelRect surface;
+    SDL_GL_GetDrawableSize(window, &surface.width, &surface.height);
+    return surface;
+}
+
+PixelRect Window::GetPicture() const {
+    const PixelRect surface = GetSurface();
+    return FitPicture(surface.width, surface.height, aspect);
+}
+
+Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return FractionToScreenPoint(
+        {windowPoint.x / static_cast<float>(width), windowPoint.y / static_cast<float>(height)});
+}
+
+Vector2 Window::FractionToScreenPoint(Vector2 fraction) const {
+    const PixelRect surface = GetSurface();
+    const PixelRect picture = GetPicture();
+    const Vector2 inPicture((fraction.x * surface.width - picture.x) / picture.width,
+                            ((1 - fraction.y) * surface.height - picture.y) / picture.height);
+    // Scripts expect fingers to stay on the screen, so the bars count as its edge.
+    return Vector2::Scale({Mathf::Clamp01(inPicture.x), Mathf::Clamp01(inPicture.y)}, Screen::GetSize());
+}
+
+void Window::UpdateScreen() const {
+    const PixelRect picture = GetPicture();
+    Screen::SetDisplay(picture.width, picture.height, GetDpi(picture.height));
+}
+
+void Window::ToggleFullScreen() {
+    const bool isFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present() {
+    if (kind == Kind::Visible) SDL_GL_SwapWindow(window);
+}

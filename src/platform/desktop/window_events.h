@@ -1,0 +1,26 @@
+#pragma once
+
+class Window;
+union SDL_Event;
+
+/// Passes what happens to a window on to input and the engine. Closing it, SIGINT and SIGTERM ask the engine to quit.
+class WindowEvents {
+public:
+    explicit WindowEvents(Window& window) : window(window) {}
+
+    /// Handles everything that has happened, after waiting at most this long for something to happen.
+    void Pump(double waitSeconds = 0);
+    /// False while the window is minimised or has lost the focus.
+    bool IsInForeground() const { return hasFocus && !isMinimised; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowChange(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandleMouseButton(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+
+    Window& window;
+    bool hasFocus = true;
+    bool isMinimised = false;
+};

@@ -1,0 +1,117 @@
+#include "platform/desktop/openal_backend.h"
+
+#include "platform/audio/audio_source.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr int frequency = OpenAlBackend::loopbackFrequency;
+
+float Peak(const Samples& samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float x) { return std::abs(x); }));
+}
+
+/// The left channel of a clip from `first` on, wrapping round at its end.
+Samples Decode(const AudioClip& clip, int first, int count) {
+    const std::vector<std::int16_t> all = ClipReader(clip).Read(0, clip.GetSampleCount());
+    Samples left;
+    for (int i = first; i < first + count; ++i) left.push_back(all[i % clip.GetSampleCount() * clip.GetChannelCount()]);
+    return left;
+}
+
+/// 1 for the same wave at any level, allowing for the mixer's short delay.
+double Likeness(const Samples& heard, const Samples& expected) {
+    constexpr int maxDelay = 128;
+    double best = 0;
+    for (int delay = 0; delay < maxDelay; ++delay) {
+        double product = 0, heardEnergy = 0, expectedEnergy = 0;
+        for (std::size_t i = 0; i + maxDelay < heard.size(); i += 13) {
+            product += heard[i + delay] * expected[i];
+            heardEnergy += heard[i + delay] * heard[i + delay];
+            expectedEnergy += expected[i] * expected[i];
+        }
+        best = std::max(best, product / std::sqrt(heardEnergy * expectedEnergy));
+    }
+    return best;
+}
+
+}  // namespace
+
+class OpenAlTest : public GameTest {
+protected:
+    OpenAlTest() { AudioBackend::Install(backend); }
+    ~OpenAlTest() override { AudioBackend::Install(nullptr); }
+
+    /// The left channel of so many frames of play.
+    Samples Listen(int frames) {
+        Samples left;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            const Samples mixed = backend->Mix(frequency / Time::framesPerSecond);
+            for (std::size_t i = 0; i < mixed.size(); i += 2) left.push_back(mixed[i]);
+        }
+        return left;
+    }
+
+    const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
+    const Shared<AudioClip> effect = Resources::Load<AudioClip>("impacts/explosion_small");
+    const Shared<AudioClip> music = Resources::Load<AudioClip>("music/menu");
+    AudioSource& source = Add<AudioSource>();
+};
+
+TEST_F(OpenAlTest, AnEffectIsHeardAtTheProductOfItsVolumesUntilItIsStopped) {
+    source.PlayOneShot(effect);
+    const Samples full = Listen(10);
+    EXPECT_GT(Likeness(full, Decode(*effect, 0, frequency)), 0.95);
+    source.Stop();
+    Listen(30);
+    EXPECT_LT(Peak(Listen(2)), 1e-3f);
+
+    source.SetVolume(0.5f);
+    AudioListener::SetVolume(0.5f);
+    source.PlayOneShot(effect, 0.5f);
+    EXPECT_NEAR(Peak(Listen(10)) / Peak(full), 0.125f, 0.02f);
+}
+
+TEST_F(OpenAlTest, MusicStreamsAcrossItsLoopPointAndResumesWhereItPaused) {
+    const int start = music->GetSampleCount() - frequency;
+    source.SetClip(music);
+    source.SetLoop(true);
+    source.SetTimeSamples(start);
+    source.Play();
+    EXPECT_GT(Likeness(Listen(240), Decode(*music, start, 4 * frequency)), 0.95);
+
+    source.Pause();
+    Listen(30);
+    EXPECT_LT(Peak(Listen(2)), 1e-3f);
+    source.Play();
+    EXPECT_GT(Likeness(Listen(60), Decode(*music, 3 * frequency, frequency)), 0.95);
+}
+
+TEST_F(OpenAlTest, ANegativePitchPlaysBackwards) {
+    source.SetClip(music);
+    source.SetTime(5);
+    source.SetPitch(-1);
+    source.Play();
+    Samples expected = Decode(*music, 4 * frequency, frequency);
+    std::ranges::reverse(expected);
+    EXPECT_GT(Likeness(Listen(60), expected), 0.95);
+}
+
+TEST_F(OpenAlTest, AFloodOfEffectsNeitherClipsNorDisplacesTheMusic) {
+    for (int i = 0; i < 400; ++i) source.PlayOneShot(effect);
+    const float peak = Peak(Listen(10));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(peak, 1.001f);
+    source.Stop();
+    Listen(300);
+
+    AudioSource& player = Add<AudioSource>();
+    player.SetClip(music);
+    player.SetVolume(0.1f);
+    player.Play();
+    for (int i = 0; i < 400; ++i) source.PlayOneShot(AudioClip::CreateSilent(1));
+    EXPECT_GT(Likeness(Listen(30), Decode(*music, 0, frequency)), 0.95);
+}
