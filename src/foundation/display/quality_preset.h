@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// What a class of device can afford. Components read it when they wake or start.
+struct QualityPreset {
+    void Describe(Schema& schema);
+
+    /// From 0, the weakest. Up to 1, explosions are the cheap kind.
+    int id = 0;
+    int qualityLevel = 0;
+    /// Impulses from explosions, spinning scenery and whatever has a QualityGate.
+    bool optionalEffects = true;
+    /// Also decides whether the optional objects of a scene stay.
+    bool projectedShadows = true;
+    int shadowTextureSize = 256;
+    bool pooledEffects = true;
+    /// Marked scenery stays out of the combined meshes.
+    bool excludeMarkedMeshes = true;
+    bool decorations = true;
+    /// Scores are drawn with particles rather than with text meshes.
+    bool particleLabels = true;
+    /// 0 hides the water.
+    int waterLevel = 2;
+    int waterTextureSize = 512;
+    int maximumLod = 1000;
+    /// How many of the largest mip levels to skip.
+    int textureLimit = 0;
+    /// Replaces the explosion of every unit.
+    Ref<GameObject> explosionOverride;
+    bool debrisOff = false;
+    /// The handhelds that get this preset.
+    List<int> deviceGenerations;
+};
