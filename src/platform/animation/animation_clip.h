@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/assets/asset.h"
 #include "platform/math/animation_curve.h"
 #include "platform/scene/game_object.h"
@@ -21,8 +23,9 @@ struct AnimationTrack {
     std::string component = "Transform";
     /// A field or property that the component describes, its "enabled", or the object's "active".
     std::string property;
-    /// Which number of a vector or colour the first curve drives.
-    int firstChannel = 0;
+    /// Set when the track drives just this one number of a vector or colour.
+    std::optional<int> channel;
+    /// One for each number, or one for all.
     List<AnimationCurve> curves;
     /// Where the track was written, for the log.
     std::string origin;

@@ -32,6 +32,7 @@ private:
 
     /// Moves by `seconds` times the speed and appends the events on the way.
     void Advance(float seconds, List<AnimationEvent>& passed);
+    void CollectEvents(float from, float to, List<AnimationEvent>& passed) const;
     /// The time within the clip.
     float GetClipTime() const;
     bool IsRepeating() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }

@@ -1,0 +1,35 @@
+#include "platform/animation/clip_player.h"
+
+#include "platform/animation/pose_mixer.h"
+#include "platform/core/debug.h"
+#include "platform/core/time.h"
+#include "platform/scene/enabled_list.h"
+
+namespace {
+
+EnabledList<ClipPlayer> players;
+
+}  // namespace
+
+ClipPlayer::ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() = default;
+
+void ClipPlayer::UpdateAll() {
+    players.ForEach([](ClipPlayer& player) { RunGuarded(&player, [&] { player.Advance(Time::GetDeltaTime()); }); });
+}
+
+void ClipPlayer::OnEnable() { players.Add(*this); }
+
+PoseMixer& ClipPlayer::GetMixer() {
+    if (!mixer) mixer = std::make_unique<PoseMixer>(GetTransform());
+    return *mixer;
+}
+
+void ClipPlayer::Send(const List<AnimationEvent>& events) {
+    for (const AnimationEvent& event : events) {
+        if (!IsAlive() || event.functionName.empty()) continue;
+        if (!GetGameObject().SendMessage(event.functionName, event.argument)) {
+            Debug::LogError("{}: no component takes the animation event {}", GetPath(), event.functionName);
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/animation/animated_value.h"
+#include "platform/animation/animation_clip.h"
+
+/// Blends clips and writes the result to one object and those below it. A clip's tracks are looked up when it is first
+/// used. A number that no clip in the blend drives is left alone.
+class PoseMixer {
+public:
+    explicit PoseMixer(Transform& root) : root(root) {}
+
+    /// Only the ratio of the weights counts.
+    void Add(const Shared<AnimationClip>& clip, float time, float weight);
+    /// Writes what has been added. That can run game code, which may use the mixer again.
+    void Apply();
+
+private:
+    using Numbers = AnimatedValue::Numbers;
+
+    struct Target {
+        void Resolve();
+        void Write();
+
+        AnimatedValue value;
+        std::string property;
+        Numbers blend{};
+        Numbers weights{};
+        Numbers result{};
+        /// One bit for each number of `result` that waits to be written.
+        unsigned pending = 0;
+        /// What was last written and how that read back. Euler angles read back differently past a quarter turn, and
+        /// must not be mixed with those.
+        std::optional<std::pair<Numbers, Numbers>> lastWrite;
+    };
+
+    struct Binding {
+        Shared<AnimationClip> clip;
+        int revision = -1;
+        /// By track; null for one that leads nowhere.
+        std::vector<Target*> targets;
+    };
+
+    const Binding& Bind(const Shared<AnimationClip>& clip);
+    Target* FindTarget(const AnimationTrack& track);
+
+    Transform& root;
+    std::deque<Target> targets;
+    std::vector<Binding> bindings;
+};
