@@ -91,7 +91,8 @@ void SetProperty(AnimationTrack& track, std::string_view name) {
 
 void CheckKeys(const ContentNode& map, const List<std::string>& known) {
     for (const ContentNode& entry : map.AsMap()) {
-        if (!known.Contains(entry.GetKey())) entry.Fail("there is no such field; there are: " + Text::Join(known, ", "));
+        if (!known.Contains(entry.GetKey()))
+            entry.Fail("there is no such field; there are: " + Text::Join(known, ", "));
     }
 }
 

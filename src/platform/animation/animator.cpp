@@ -49,9 +49,8 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::Enter(std::string_view stateName, bool mayFade) {
-    const auto& [name, state] = *std::ranges::find_if(controller->GetStates(), [&](const auto& entry) {
-        return entry.first == stateName;
-    });
+    const auto& [name, state] =
+        *std::ranges::find_if(controller->GetStates(), [&](const auto& entry) { return entry.first == stateName; });
     fadingOut = mayFade && state.fade > 0 ? current : std::nullopt;
     fadeElapsed = 0;
     current = Playback{name, &state, AnimationState(state.clip)};

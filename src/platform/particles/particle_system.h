@@ -127,6 +127,8 @@ protected:
     void OnEnable() override;
     void OnDeactivated() override;
     void BuildGeometry(const Camera& camera, Geometry& geometry) override;
+    /// A soft, glowing dot.
+    const Shared<Material>& GetDefaultMaterial() const override;
 
 private:
     /// The box around the particles' centres in the simulation space, and how far quads stick out of it.

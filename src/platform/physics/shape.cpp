@@ -41,7 +41,8 @@ bool BoxMeetsBox(const Shape& a, const Shape& b) {
 
 std::optional<Shape::Hit> CastAtSphere(const Shape& sphere, const Ray& ray) {
     const float closest = Vector3::Dot(sphere.center - ray.origin, ray.direction);
-    const float depthSquared = Mathf::Square(sphere.halfSize.x) - (ray.GetPoint(closest) - sphere.center).SqrMagnitude();
+    const float depthSquared =
+        Mathf::Square(sphere.halfSize.x) - (ray.GetPoint(closest) - sphere.center).SqrMagnitude();
     if (depthSquared < 0) return std::nullopt;
     const float distance = closest - std::sqrt(depthSquared);
     if (!(distance >= 0)) return std::nullopt;

@@ -1,8 +1,11 @@
 #include "platform/scene/engine.h"
 
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/input_feed.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/script_loop.h"
@@ -30,6 +33,7 @@ void Engine::RunFrame(double seconds) {
 
     while (Time::NextFixedStep()) {
         ScriptLoop::FixedUpdate();
+        Physics::Step();
         Scheduler::ResumeCoroutines(ResumePoint::AfterFixedUpdate);
     }
 
@@ -37,6 +41,8 @@ void Engine::RunFrame(double seconds) {
     Scheduler::ResumeCoroutines(ResumePoint::AfterUpdate);
     Scheduler::RunDelayedCalls();
 
+    ClipPlayer::UpdateAll();
+    ParticleSystem::UpdateAll();
     ScriptLoop::LateUpdate();
     AudioSource::UpdateAll(seconds);
 

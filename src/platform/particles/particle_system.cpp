@@ -1,0 +1,205 @@
+#include "platform/particles/particle_system.h"
+
+#include "platform/assets/schema.h"
+#include "platform/core/time.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/enabled_list.h"
+
+VELTRANE_COMPONENT(ParticleSystem);
+
+namespace {
+
+constexpr float prewarmStep = 1.0f / 30;
+constexpr float longestPrewarm = 30;
+
+EnabledList<ParticleSystem> systems;
+std::uint64_t lastSeed = 0;
+
+/// A white dot that fades toward its rim.
+Shared<Texture2D> MakeSoftDot() {
+    constexpr int side = 32;
+    auto dot = std::make_shared<Texture2D>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vector2 offset =
+                Vector2(static_cast<float>(x), static_cast<float>(y)) * 2 / (side - 1) - Vector2::one;
+            dot->SetPixel(x, y, Color::white.WithAlpha(Mathf::SmoothStep(1, 0, offset.Magnitude())));
+        }
+    }
+    dot->wrapMode = TextureWrapMode::Clamp;
+    dot->Apply();
+    return dot;
+}
+
+}  // namespace
+
+void ReadValue(const ContentNode& node, FloatRange& range) {
+    Vector2 ends;
+    ReadValue(node, ends);
+    range = {ends.x, ends.y};
+}
+
+void ParticleSystem::Burst::Describe(Schema& schema) {
+    schema.Field("time", time);
+    schema.Field("count", count);
+}
+
+void ParticleSystem::Describe(Schema& schema) {
+    GeneratedRenderer::Describe(schema);
+    schema.Field("playOnAwake", playOnAwake);
+    schema.Field("loop", loop);
+    schema.Field("duration", duration);
+    schema.Field("startDelay", startDelay);
+    schema.Field("prewarm", prewarm);
+    schema.Field("playbackSpeed", playbackSpeed);
+    schema.Field("simulationSpace", simulationSpace);
+    schema.Field("maxParticles", maxParticles);
+    schema.Field("emissionEnabled", emissionEnabled);
+    schema.Field("emissionRate", emissionRate);
+    schema.Field("emissionPerDistance", emissionPerDistance);
+    schema.Field("burst", burst);
+    schema.Field("bursts", bursts);
+    schema.Field("shape", shape);
+    schema.Field("startLifetime", startLifetime);
+    schema.Field("startSpeed", startSpeed);
+    schema.Field("startSize", startSize);
+    schema.Field("startRotation", startRotation);
+    schema.Field("spin", spin);
+    schema.Field("startColor", startColor);
+    schema.Field("startColor2", startColor2);
+    schema.Field("startVelocity", startVelocity);
+    schema.Field("gravity", gravity);
+    schema.Field("drag", drag);
+    look.Describe(schema);
+}
+
+void ParticleSystem::Awake() {
+    GeneratedRenderer::Awake();
+    random = RandomStream(++lastSeed);
+}
+
+void ParticleSystem::OnEnable() {
+    GeneratedRenderer::OnEnable();
+    systems.Add(*this);
+    lastPosition.reset();
+    if (std::exchange(isFreshlyActive, false) && playOnAwake) Play(WithChildren::No);
+}
+
+void ParticleSystem::OnDeactivated() {
+    GeneratedRenderer::OnDeactivated();
+    Stop(WithChildren::No);
+    Clear(WithChildren::No);
+    isFreshlyActive = true;
+}
+
+template <class Action>
+void ParticleSystem::ForEachSystem(WithChildren children, Action action) {
+    if (children == WithChildren::No || GetTransform().GetChildCount() == 0) return action(*this);
+    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) action(*system);
+}
+
+void ParticleSystem::Play(WithChildren children) {
+    if (GetGameObject().IsActiveInHierarchy()) ForEachSystem(children, [](ParticleSystem& system) { system.Begin(); });
+}
+
+void ParticleSystem::Begin() {
+    if (std::exchange(isPaused, false) || isEmitting) return;
+    isEmitting = true;
+    isPrewarmDue = prewarm;
+    time = 0;
+    owed = 0;
+    delayLeft = startDelay;
+    lastPosition.reset();
+}
+
+void ParticleSystem::Stop(WithChildren children) {
+    ForEachSystem(children, [](ParticleSystem& system) { system.isEmitting = system.isPaused = false; });
+}
+
+void ParticleSystem::Pause(WithChildren children) {
+    ForEachSystem(children, [](ParticleSystem& system) { system.isPaused |= system.IsPlaying(); });
+}
+
+void ParticleSystem::Clear(WithChildren children) {
+    ForEachSystem(children, [](ParticleSystem& system) { system.SetParticles({}); });
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> values) {
+    // The values may be a part of the list itself, which assigning from them does not allow.
+    if (values.size() > particles.size()) particles.resize(values.size());
+    if (values.data() != particles.data()) std::ranges::copy(values, particles.begin());
+    particles.resize(values.size());
+    extent.reset();
+}
+
+void ParticleSystem::UpdateAll() {
+    systems.ForEach([](ParticleSystem& system) {
+        if (system.IsPlaying()) system.Step(Time::GetDeltaTime() * system.playbackSpeed);
+    });
+}
+
+void ParticleSystem::Step(float seconds) {
+    if (std::exchange(isPrewarmDue, false)) {
+        const int steps = Mathf::CeilToInt(std::min(startLifetime.max, longestPrewarm) / prewarmStep);
+        for (int i = 0; i < steps; ++i) Step(prewarmStep);
+    }
+    // Real-time playback divides by a time scale that can be 0.
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    MoveParticles(seconds);
+    if (isEmitting && seconds > 0) RunEmission(seconds);
+    extent.reset();
+}
+
+void ParticleSystem::MoveParticles(float seconds) {
+    if (particles.empty()) return;
+    const Vector3 pull = (IsLocal() ? GetTransform().InverseTransformDirection(gravity) : gravity) * seconds;
+    const float kept = std::exp(-drag * seconds);
+    for (Particle& particle : particles) {
+        particle.remainingLifetime -= seconds;
+        particle.velocity = (particle.velocity + pull) * kept;
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.angularVelocity * seconds;
+    }
+    particles.RemoveIf([](const Particle& particle) { return particle.remainingLifetime <= 0; });
+}
+
+float ParticleSystem::GetScale() const {
+    const Vector3 scale = GetTransform().GetLossyScale();
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+ParticleSystem::Extent ParticleSystem::Measure() const {
+    Vector3 min = particles.front().position, max = min;
+    float size = 0, speedSquared = 0;
+    for (const Particle& particle : particles) {
+        min = Vector3::Min(min, particle.position);
+        max = Vector3::Max(max, particle.position);
+        size = std::max(size, particle.size);
+        speedSquared = std::max(speedSquared, particle.velocity.SqrMagnitude());
+    }
+    return {Bounds::FromMinMax(min, max), look.GetReach(size, std::sqrt(speedSquared))};
+}
+
+Bounds ParticleSystem::GetBounds() const {
+    const Vector3 position = GetTransform().GetPosition();
+    if (particles.empty()) return {position, Vector3::zero};
+    if (!extent) extent = Measure();
+    Bounds bounds = IsLocal() ? extent->centers.Transformed(GetTransform().GetLocalToWorldMatrix()) : extent->centers;
+    bounds.extents += Vector3::one * (extent->reach * (IsLocal() ? GetScale() : 1));
+    bounds.Encapsulate(position);
+    return bounds;
+}
+
+void ParticleSystem::BuildGeometry(const Camera& camera, Geometry& geometry) {
+    const Matrix4x4 toWorld = IsLocal() ? GetTransform().GetLocalToWorldMatrix() : Matrix4x4{};
+    look.Build(particles, toWorld, IsLocal() ? GetScale() : 1, camera.GetTransform().GetRotation(), geometry);
+}
+
+const Shared<Material>& ParticleSystem::GetDefaultMaterial() const {
+    static const Shared<Material> glow = [] {
+        auto made = std::make_shared<Material>(nullptr, BlendMode::Additive);
+        made->SetMainTexture(MakeSoftDot());
+        return made;
+    }();
+    return glow;
+}
