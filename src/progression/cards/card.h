@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/play_mode.h"
 #include "platform/scripting.h"
 
 class Material;
@@ -24,7 +25,7 @@ public:
 
     virtual bool IsComplete() const { return GetPieceCount() >= PiecesPerCard; }
     virtual bool HasAnyPiece() const { return GetPieceCount() > 0; }
-    virtual bool CanDrop(int mode, int difficulty, int level) const;
+    virtual bool CanDrop(PlayMode mode, int difficulty, int level) const;
     virtual bool IsAvailableAtLevel(int level) const;
     /// 0 for a difficulty that does not exist.
     float GetWeight(int difficulty) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/play_mode.h"
 #include "platform/scripting.h"
 
 class Texture;
@@ -17,7 +18,7 @@ public:
     virtual bool IsTimed() const { return false; }
     /// Seconds that one grant of a timed item lasts.
     virtual float GetDuration() const { return 0; }
-    virtual bool CanDrop(int mode, int difficulty, int level) const;
+    virtual bool CanDrop(PlayMode mode, int difficulty, int level) const;
     virtual bool IsAllowedAt(int level, int difficulty) const;
     virtual void HandleGranted() {}
     virtual void HandleExpired() {}

@@ -171,7 +171,7 @@ private:
     List<Ref<ItemBase>> GetPermanentOffers() const;
     List<Ref<ItemBase>> GetTimedOffers() const;
     Routine AwardSequence(float delay);
-    void DressAwardCard(GameObject& card, const ItemBase& item) const;
+    bool ShowAwardCard(const ItemBase& item);
 
     List<Ref<ItemBase>> definitions;
     float rescueShieldTime = 3;
