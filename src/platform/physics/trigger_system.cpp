@@ -10,6 +10,7 @@ void TriggerSystem::Begin() {
     for (std::vector<int>& layer : layers) layer.clear();
     std::swap(pairs, previousPairs);
     pairs.clear();
+    meetings.clear();
 }
 
 void TriggerSystem::Add(Collider& collider, Rigidbody* body) {
@@ -34,7 +35,7 @@ void TriggerSystem::Finish() {
         }
         FindPairs(layer, larger & LayerMask::GetCollisionMask(layer));
     }
-    std::ranges::sort(pairs);
+    std::ranges::sort(meetings);
     SendMessages();
 }
 
@@ -49,7 +50,7 @@ void TriggerSystem::FindPairs(int fewLayer, LayerMask partners) {
             const Member& member = members[index];
             grid.Query(member.bounds, [&](int found) {
                 if (layer == fewLayer && found >= index) return;
-                if (Meet(member, members[found])) pairs.push_back(std::minmax(member.serial, members[found].serial));
+                if (Meet(member, members[found])) meetings.push_back(std::minmax(index, found));
             });
         }
     }
@@ -65,21 +66,26 @@ bool TriggerSystem::Meet(const Member& a, const Member& b) {
 
 void TriggerSystem::SendMessages() {
     auto previous = previousPairs.begin();
-    for (const Pair& pair : pairs) {
-        while (previous != previousPairs.end() && *previous < pair) Send(*previous++, &Script::OnTriggerExit);
+    for (const auto& [a, b] : meetings) {
+        const Pair pair = pairs.emplace_back(members[a].serial, members[b].serial);
+        while (previous != previousPairs.end() && *previous < pair) SendExit(*previous++);
         const bool stays = previous != previousPairs.end() && *previous == pair;
         if (stays) ++previous;
-        Send(pair, stays ? &Script::OnTriggerStay : &Script::OnTriggerEnter);
+        Send(members[a], members[b], stays ? &Script::OnTriggerStay : &Script::OnTriggerEnter);
     }
-    while (previous != previousPairs.end()) Send(*previous++, &Script::OnTriggerExit);
+    while (previous != previousPairs.end()) SendExit(*previous++);
 }
 
-void TriggerSystem::Send(Pair pair, Message message) const {
+void TriggerSystem::SendExit(Pair pair) const {
     const Member* a = Find(pair.first);
     const Member* b = Find(pair.second);
-    if (!a || !b || !a->IsStillOn() || !b->IsStillOn()) return;
-    Collider& first = *a->collider.Get();
-    Collider& second = *b->collider.Get();
+    if (a && b) Send(*a, *b, &Script::OnTriggerExit);
+}
+
+void TriggerSystem::Send(const Member& a, const Member& b, Message message) {
+    if (!a.IsStillOn() || !b.IsStillOn()) return;
+    Collider& first = *a.collider.Get();
+    Collider& second = *b.collider.Get();
     first.GetGameObject().Notify(message, second);
     if (first.IsAlive() && second.IsAlive()) second.GetGameObject().Notify(message, first);
 }

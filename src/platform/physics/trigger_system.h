@@ -32,18 +32,22 @@ private:
 
     /// Serial numbers, the lower first.
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    /// Indices of members, the lower first. They sort as the serial numbers do, but hold for one step only.
+    using Meeting = std::pair<int, int>;
     using Message = void (Script::*)(Collider&);
 
     void FindPairs(int fewLayer, LayerMask partners);
     static bool Meet(const Member& a, const Member& b);
     void SendMessages();
-    void Send(Pair pair, Message message) const;
+    void SendExit(Pair pair) const;
+    static void Send(const Member& a, const Member& b, Message message);
     const Member* Find(std::uint64_t serial) const;
 
     std::vector<Member> members;
     /// Indices of members.
     std::array<std::vector<int>, LayerMask::layerCount> layers;
     BroadPhase grid;
+    std::vector<Meeting> meetings;
     std::vector<Pair> pairs;
     std::vector<Pair> previousPairs;
 };
