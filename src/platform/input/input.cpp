@@ -48,6 +48,8 @@ std::deque<std::function<bool()>> changes;
 TouchTracker tracker;
 WheelPinch wheel;
 bool isMultiTouchEnabled = true;
+bool isCaptured = false;
+const List<Touch> noTouches;
 
 Vector2 pointer;
 /// The buttons of the real mouse, and the ones that scripts see.
@@ -89,7 +91,7 @@ void MirrorFirstFinger() {
 }
 
 float ReadAxis(KeyCode negative, KeyCode positive) {
-    return static_cast<float>(keys.IsHeld(positive) - keys.IsHeld(negative));
+    return static_cast<float>(Input::GetKey(positive) - Input::GetKey(negative));
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void SetKey(KeyCode key, bool isDown) {
 
 void TypeText(std::string_view text) {
     changes.push_back([text = std::string(text)] {
-        typedText += text;
+        if (!isCaptured) typedText += text;
         return true;
     });
 }
@@ -153,6 +155,19 @@ void CancelAll() {
     });
 }
 
+void SetCaptured(bool captured) {
+    CancelAll();
+    // The side that loses the input gets one frame to see the cancellation.
+    changes.push_back([captured, hasWaited = false]() mutable {
+        if (!std::exchange(hasWaited, true)) return false;
+        isCaptured = captured;
+        return true;
+    });
+}
+
+const List<Touch>& GetCapturedTouches() { return isCaptured ? tracker.GetTouches() : noTouches; }
+bool GetCapturedKeyDown(KeyCode key) { return isCaptured && keys.WentDown(key); }
+
 void BeginFrame() {
     tracker.BeginFrame();
     physicalButtons.BeginFrame();
@@ -168,7 +183,7 @@ void BeginFrame() {
 
 namespace Input {
 
-const List<Touch>& GetTouches() { return tracker.GetTouches(); }
+const List<Touch>& GetTouches() { return isCaptured ? noTouches : tracker.GetTouches(); }
 const Touch& GetTouch(int index) { return GetTouches()[index]; }
 int GetTouchCount() { return GetTouches().Count(); }
 void SetMultiTouchEnabled(bool enabled) { isMultiTouchEnabled = enabled; }
@@ -176,13 +191,13 @@ bool IsMultiTouchEnabled() { return isMultiTouchEnabled; }
 bool IsTouchPressureSupported() { return true; }
 
 Vector3 GetMousePosition() { return Vector3(pointer); }
-bool GetMouseButton(int button) { return buttons.IsHeld(button); }
-bool GetMouseButtonDown(int button) { return buttons.WentDown(button); }
-bool GetMouseButtonUp(int button) { return buttons.WentUp(button); }
+bool GetMouseButton(int button) { return !isCaptured && buttons.IsHeld(button); }
+bool GetMouseButtonDown(int button) { return !isCaptured && buttons.WentDown(button); }
+bool GetMouseButtonUp(int button) { return !isCaptured && buttons.WentUp(button); }
 
-bool GetKey(KeyCode key) { return keys.IsHeld(key); }
-bool GetKeyDown(KeyCode key) { return keys.WentDown(key); }
-bool GetKeyUp(KeyCode key) { return keys.WentUp(key); }
+bool GetKey(KeyCode key) { return !isCaptured && keys.IsHeld(key); }
+bool GetKeyDown(KeyCode key) { return !isCaptured && keys.WentDown(key); }
+bool GetKeyUp(KeyCode key) { return !isCaptured && keys.WentUp(key); }
 const std::string& GetTypedText() { return typedText; }
 
 float GetAxis(std::string_view name) {

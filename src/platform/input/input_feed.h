@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/core/list.h"
 #include "platform/input/key_code.h"
+#include "platform/input/touch.h"
 #include "platform/math/vector.h"
 
 enum class MouseButton { Left, Right };
@@ -31,6 +33,12 @@ void SetAcceleration(Vector3 acceleration);
 
 /// Cancels every touch and releases every key, for when the releases will go to another window.
 void CancelAll();
+
+/// For a modal view: while input is captured, scripts see no touch, button or key, and only the two calls below do.
+/// Either change first cancels whatever is down, so that no press begins on one side and ends on the other.
+void SetCaptured(bool captured);
+const List<Touch>& GetCapturedTouches();
+bool GetCapturedKeyDown(KeyCode key);
 
 /// The engine calls this at the start of every frame.
 void BeginFrame();

@@ -34,6 +34,8 @@ public:
     virtual void Start(const HttpRequest& request, Completion completion) = 0;
     /// Moves the transfers on without blocking.
     virtual void Poll() = 0;
+    /// Ends every open request with a failure.
+    virtual void CancelAll() = 0;
     virtual bool IsReachable() const = 0;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/net/http.h"
 #include "platform/net/www_form.h"
@@ -24,7 +22,7 @@ public:
     const std::string& GetError() const { return error; }
     /// The answer without a byte order mark; empty until the request has succeeded.
     std::string GetText() const;
-    std::vector<std::uint8_t> GetBytes() const { return {body.begin(), body.end()}; }
+    const std::string& GetBytes() const { return body; }
     /// Decodes the answer anew with each call; null when it is no picture.
     Shared<Texture2D> GetTexture() const;
 

@@ -10,6 +10,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/script_loop.h"
 #include "platform/scene/world.h"
+#include "platform/services/service_messages.h"
 #include "platform/storage/player_prefs.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Engine::RunFrame(double seconds) {
     ScriptLoop::LateUpdate();
     AudioSource::UpdateAll(seconds);
 
+    ServiceMessages::Deliver();
     Graphics::RunFrame();
     Scheduler::ResumeCoroutines(ResumePoint::EndOfFrame);
     World::EndFrame();

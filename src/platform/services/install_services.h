@@ -1,0 +1,10 @@
+#pragma once
+
+// Both calls need the profile to be open.
+
+/// The real network, and stand-ins that keep scores, the cloud store and shared pictures in the profile.
+/// Nothing is opened on the desktop, and the device stays the same on every machine.
+void InstallLocalServices();
+
+/// The same for a player: also links opened by the desktop, and this machine's name and language.
+void InstallDesktopServices();

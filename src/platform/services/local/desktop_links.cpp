@@ -1,0 +1,54 @@
+#include "platform/services/local/desktop_links.h"
+
+#include <cstring>
+#include <regex>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/net/www_form.h"
+
+namespace {
+
+/// `target` is the opener's one argument; no shell sees it.
+void OpenOnDesktop(std::string target) {
+    // The browser may outlive the game, and must not keep holding the profile's lock.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+    std::string opener = "xdg-open";
+    char* const arguments[] = {opener.data(), target.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, opener.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error) return Debug::LogWarning("Cannot start {}: {}", opener, std::strerror(error));
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+/// A mail address can carry plain text only.
+std::string WithoutMarkup(const std::string& html) {
+    const std::regex lineBreak("<(br ?/?|/p)>", std::regex::icase);
+    const std::regex link("<a href=[\"']([^\"']*)[\"']>([^<]*)</a>", std::regex::icase);
+    const std::string text = std::regex_replace(std::regex_replace(html, lineBreak, "\r\n"), link, "$2 ($1)");
+    return std::regex_replace(text, std::regex("<[^>]*>"), "");
+}
+
+}  // namespace
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
+        OpenOnDesktop(url);
+    } else {
+        Debug::Log("Not opening \"{}\", which is no web or mail address", url);
+    }
+}
+
+void DesktopDevice::ShowMailComposer(const Mail& mail) {
+    OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
+                         Url::Escape(mail.subject), Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)));
+}
+
+void DesktopShare::OnSaved(const std::filesystem::path& folder) { OpenOnDesktop(std::filesystem::absolute(folder)); }

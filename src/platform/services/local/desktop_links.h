@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/local/picture_folder.h"
+
+/// Has the desktop open web and mail addresses. Other kinds are refused, since an address may come from a server.
+class DesktopDevice : public LocalDevice {
+public:
+    using LocalDevice::LocalDevice;
+
+    void OpenUrl(const std::string& url) override;
+    bool CanSendMail() const override { return true; }
+    void ShowMailComposer(const Mail& mail) override;
+};
+
+/// Shows the player the folder that a shared picture went to.
+class DesktopShare : public FolderShare {
+public:
+    using FolderShare::FolderShare;
+
+protected:
+    void OnSaved(const std::filesystem::path& folder) override;
+};

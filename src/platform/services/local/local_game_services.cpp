@@ -1,0 +1,117 @@
+#include "platform/services/local/local_game_services.h"
+
+#include "platform/net/digest.h"
+#include "platform/services/alert_view.h"
+#include "platform/services/service_messages.h"
+#include "platform/services/system_info.h"
+
+namespace {
+
+using ServiceMessages::Post;
+
+constexpr std::string_view scoresTable = "scores";
+constexpr std::string_view achievementsTable = "achievements";
+constexpr const char* signedOut = "The player is not signed in";
+constexpr const char* notSaved = "The player is not signed in, or the record could not be saved";
+
+}  // namespace
+
+void LocalGameServices::Authenticate(bool) {
+    const std::optional<Json> saved = file.Read();
+    if (!saved) return Post(OnAuthenticationFailed, "The player's records cannot be read");
+    records = *saved;
+    isAuthenticated = true;
+    Post(OnAuthenticated);
+}
+
+std::string LocalGameServices::GetPlayerId() const {
+    // Player ids are shown to others, so this must not give away the device's identifier.
+    return isAuthenticated ? "local-" + Digest::Sha1Hex(SystemInfo::GetDeviceUniqueIdentifier()).substr(0, 16) : "";
+}
+
+std::string LocalGameServices::GetPlayerAlias() const { return isAuthenticated ? SystemInfo::GetDeviceName() : ""; }
+
+void LocalGameServices::RetrieveFriends(bool withPhotos, bool largePhotos) {
+    LoadPlayerData({}, withPhotos, largePhotos);
+}
+
+void LocalGameServices::LoadPlayerData(const List<std::string>& playerIds, bool, bool) {
+    if (!isAuthenticated) return Post(OnPlayerDataFailed, signedOut);
+    List<Player> players;
+    if (playerIds.Contains(GetPlayerId())) players.push_back({GetPlayerId(), GetPlayerAlias(), true});
+    Post(OnPlayerDataLoaded, players);
+}
+
+void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId) {
+    if (!KeepBest(scoresTable, leaderboardId, score)) return Post(OnScoreReportFailed, notSaved);
+    Post(OnScoreReported, leaderboardId);
+}
+
+void LocalGameServices::RetrieveScoresForPlayers(const List<std::string>& playerIds, const std::string& leaderboardId) {
+    if (!isAuthenticated) return Post(OnPlayerScoresFailed, signedOut);
+    Post(OnPlayerScoresLoaded,
+         playerIds.Contains(GetPlayerId()) ? GetScores(leaderboardId) : ScoreResult{leaderboardId});
+}
+
+void LocalGameServices::RetrieveLeaderboard(const std::string& leaderboardId) {
+    if (!isAuthenticated) return Post(OnLeaderboardFailed, signedOut);
+    Post(OnLeaderboardLoaded, GetScores(leaderboardId));
+}
+
+void LocalGameServices::ReportAchievement(const std::string& achievementId, float percent) {
+    const int wholePercent = Mathf::FloorToInt(Mathf::Clamp(percent, 0.0f, 100.0f));
+    if (!KeepBest(achievementsTable, achievementId, wholePercent)) return Post(OnAchievementReportFailed, notSaved);
+    Post(OnAchievementReported, achievementId);
+}
+
+void LocalGameServices::ResetAchievements() { SaveTable(achievementsTable, Json::MakeObject()); }
+
+void LocalGameServices::ShowView(View view, TimeScope, const std::string& leaderboardId) {
+    const bool showsScores = view == View::Leaderboards;
+    const Json table = GetTable(showsScores ? scoresTable : achievementsTable);
+    List<std::string> lines;
+    for (const auto& [id, value] : table.GetMembers()) {
+        if (!showsScores) {
+            lines.push_back(Text::Format("{}  {}%", id, value.ToText()));
+        } else if (leaderboardId.empty()) {
+            lines.push_back(Text::Format("{}  {}", id, value.ToText()));
+        } else if (id == leaderboardId) {
+            lines.push_back(value.ToText());
+        }
+    }
+    AlertView::Show({.title = GetPlayerAlias(), .message = lines.empty() ? "0" : Text::Join(lines, "\n")});
+}
+
+Json LocalGameServices::GetTable(std::string_view table) const {
+    const Json* entries = records.Find(table);
+    return entries ? *entries : Json::MakeObject();
+}
+
+bool LocalGameServices::KeepBest(std::string_view table, const std::string& id, std::int64_t value) {
+    Json entries = GetTable(table);
+    if (const Json* best = entries.Find(id); best && best->AsInteger() >= value) return true;
+    entries.Set(id, value);
+    return SaveTable(table, std::move(entries));
+}
+
+bool LocalGameServices::SaveTable(std::string_view table, Json entries) {
+    Json updated = records;
+    updated.Set(table, std::move(entries));
+    if (!isAuthenticated || !file.Write(updated)) return false;
+    records = std::move(updated);
+    return true;
+}
+
+GameServicesPlugin::ScoreResult LocalGameServices::GetScores(const std::string& leaderboardId) const {
+    ScoreResult result{leaderboardId};
+    const Json scores = GetTable(scoresTable);
+    if (const Json* best = scores.Find(leaderboardId); best && best->IsInteger()) {
+        result.scores.push_back({.leaderboardId = leaderboardId,
+                                 .value = *best->AsInteger(),
+                                 .playerId = GetPlayerId(),
+                                 .playerName = GetPlayerAlias(),
+                                 .rank = 1,
+                                 .isFriend = true});
+    }
+    return result;
+}

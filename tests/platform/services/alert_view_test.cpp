@@ -1,0 +1,110 @@
+#include "platform/services/alert_view.h"
+
+#include "platform/graphics/screen.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
+#include "platform/services/device_plugin.h"
+#include "platform/text/text_mesh.h"
+#include "support/game_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class AlertViewTest : public GameTest {
+protected:
+    AlertViewTest() {
+        DevicePlugin::OnAlertButtonClicked.Add(this, [this](const std::string& button) { answers.push_back(button); });
+    }
+
+    static void Show(const List<std::string>& buttons) {
+        DevicePlugin::Get().ShowAlert("Reset", "Are you sure?", buttons);
+        RunFrames(2);
+    }
+    static Vector2 Button(const char* text) { return AlertView::FindButton(text).value(); }
+
+    /// Runs frames and notes whether the game saw any input in them.
+    void Settle() {
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames();
+            gameSawInput |= Input::GetTouchCount() > 0 || Input::GetMouseButtonUp(0) ||
+                            Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyUp(KeyCode::Escape);
+        }
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        InputFeed::PressFinger(0, from);
+        InputFeed::MoveFinger(0, to);
+        InputFeed::ReleaseFinger(0);
+        Settle();
+    }
+    void Tap(Vector2 point) { Drag(point, point); }
+    void PressEscape() {
+        InputFeed::SetKey(KeyCode::Escape, true);
+        Settle();
+        InputFeed::SetKey(KeyCode::Escape, false);
+        Settle();
+    }
+
+    List<std::string> answers;
+    bool gameSawInput = false;
+};
+
+TEST_F(AlertViewTest, OnlyAWholeTapOnAButtonAnswersAndTheGameSeesNoneOfIt) {
+    Time::SetTimeScale(0);
+    Show({"No", "Yes"});
+
+    Tap({5, 5});
+    Drag(Button("No"), Button("Yes"));
+    PressEscape();
+    EXPECT_TRUE(answers.empty());
+
+    Screen::SetDisplay(1200, 2000, 200);
+    RunFrames();
+    Tap(Button("Yes"));
+    EXPECT_THAT(answers, ElementsAre("Yes"));
+    EXPECT_FALSE(gameSawInput);
+    EXPECT_FALSE(AlertView::GetCurrent());
+
+    Tap({5, 5});
+    EXPECT_TRUE(gameSawInput);
+}
+
+TEST_F(AlertViewTest, AlertsWaitTheirTurn) {
+    Show({"One", "Two", "Three"});
+    Show({});
+
+    Tap(Button("Three"));
+    PressEscape();
+    EXPECT_THAT(answers, ElementsAre("Three", "OK"));
+    EXPECT_FALSE(gameSawInput);
+}
+
+TEST_F(AlertViewTest, AFingerThatIsAlreadyDownIsCancelledAndAnswersNothing) {
+    InputFeed::PressFinger(0, {5, 5});
+    RunFrames();
+    DevicePlugin::Get().ShowAlert("Reset", "", {"Yes"});
+    RunFrames();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+
+    InputFeed::MoveFinger(0, Button("Yes"));
+    InputFeed::ReleaseFinger(0);
+    Settle();
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
+    std::string words;
+    std::string unbroken;
+    for (int count = 0; count < 30; ++count) words += "progress ", unbroken += "進行状況";
+    AlertView::Show({words.substr(0, 60), words + unbroken, {words.substr(0, 60), "No"}});
+
+    for (const Ref<TextMesh>& label : FindObjectsOfType<TextMesh>()) {
+        EXPECT_LT(label->GetBounds().GetMax().x, 240) << label->GetName();
+        EXPECT_GT(label->GetBounds().GetMin().x, -240) << label->GetName();
+    }
+    const Ref<TextMesh> message = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
+    EXPECT_THAT(message->GetText(), testing::HasSubstr("progress\nprogress"));
+    EXPECT_THAT(Text::Split(message->GetText(), "progress"), testing::SizeIs(31)) << "no word is cut";
+}
+
+}  // namespace

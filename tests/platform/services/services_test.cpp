@@ -1,0 +1,196 @@
+#include <fstream>
+#include <thread>
+
+#include "platform/services/ad_network_plugin.h"
+#include "platform/services/application.h"
+#include "platform/services/install_services.h"
+#include "platform/services/local/desktop_links.h"
+#include "platform/services/local/file_cloud_store.h"
+#include "platform/services/local/local_game_services.h"
+#include "platform/services/service_messages.h"
+#include "platform/services/social_login_plugin.h"
+#include "support/game_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using ServicesTest = GameTest;
+using Games = GameServicesPlugin;
+
+TEST_F(ServicesTest, AbsentServicesAnswerEachRequestOnceAndLater) {
+    Games& games = Games::Get();
+    SocialLoginPlugin& social = SocialLoginPlugin::Get();
+    AdNetworkPlugin& ads = AdNetworkPlugin::Get("any");
+    auto& adEvents = ads.GetEvents(AdFormat::RewardedVideo);
+    const auto expectAnswer = [](auto& event, auto request) {
+        const EventCounter answers(event);
+        request();
+        EXPECT_EQ(answers.Count(), 0);
+        RunFrames(2);
+        EXPECT_EQ(answers.Count(), 1);
+    };
+
+    expectAnswer(Games::OnAuthenticationFailed, [&] { games.Authenticate(true); });
+    expectAnswer(Games::OnPlayerDataFailed, [&] { games.RetrieveFriends(false, false); });
+    expectAnswer(Games::OnPlayerScoresFailed, [&] { games.RetrieveScoresForPlayers({"a"}, "total"); });
+    expectAnswer(SocialLoginPlugin::OnLoginFailed, [&] { social.Login(); });
+    expectAnswer(SocialLoginPlugin::OnProfileLoaded, [&] { social.RequestProfile(); });
+    expectAnswer(SharePlugin::OnCancelled, [] { SharePlugin::Get().Share({"text"}); });
+    expectAnswer(adEvents.OnLoadFailed, [&] { ads.Load(AdFormat::RewardedVideo, ""); });
+    expectAnswer(adEvents.OnClosed, [&] { ads.Show(AdFormat::RewardedVideo, ""); });
+}
+
+TEST_F(ServicesTest, AMessageThatThrowsOrPostsDoesNotDisturbTheOthers) {
+    std::string order;
+    ServiceMessages::Post([&] { ServiceMessages::Post([&] { order += "c"; }); });
+    ServiceMessages::Post([] { throw std::runtime_error("broken"); });
+    ServiceMessages::Post([&] { order += "b"; });
+
+    RunFrames();
+    EXPECT_EQ(order, "b");
+    RunFrames();
+    EXPECT_EQ(order, "bc");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(ServicesTest, TheLocalPlayersBestScoreSurvivesARestart) {
+    const EventCounter failures(Games::OnScoreReportFailed);
+    LocalGameServices first(scratchFolder / "games.json");
+    first.ReportScore(9000, "total");
+    first.Authenticate(true);
+    for (const int score : {100, 700, 300}) first.ReportScore(score, "total");
+
+    List<Games::ScoreResult> results;
+    Games::OnPlayerScoresLoaded.Add(this, [&](const Games::ScoreResult& result) { results.push_back(result); });
+    LocalGameServices second(scratchFolder / "games.json");
+    second.Authenticate(true);
+    second.RetrieveScoresForPlayers({"stranger", first.GetPlayerId()}, "total");
+    second.RetrieveScoresForPlayers({"stranger"}, "total");
+    RunFrames();
+
+    EXPECT_EQ(failures.Count(), 1) << "the report made while signed out";
+    ASSERT_EQ(results.Count(), 2);
+    EXPECT_THAT(results[0].scores, ElementsAre(testing::Field(&Games::Score::value, 700)));
+    EXPECT_TRUE(results[1].scores.empty());
+}
+
+TEST_F(ServicesTest, AScoreThatCannotBeSavedIsReportedAsFailed) {
+    const EventCounter failures(Games::OnScoreReportFailed);
+    LocalGameServices games(scratchFolder / "blocked/games.json");
+    games.Authenticate(true);
+    std::ofstream(scratchFolder / "blocked") << "a file where the folder should be";
+
+    games.ReportScore(5, "total");
+    games.ReportScore(5, "total");
+    RunFrames();
+    EXPECT_EQ(failures.Count(), 2);
+}
+
+TEST_F(ServicesTest, TwoCloudStoresOnOneFileSeeEachOthersChanges) {
+    List<std::string> changed;
+    CloudStorePlugin::OnKeysChanged.Add(this, [&](const List<std::string>& keys) { changed.push_back(keys.front()); });
+    FileCloudStore home(scratchFolder / "cloud.json");
+    FileCloudStore away(scratchFolder / "cloud.json");
+
+    home.SetString("a", "1");
+    away.SetString("b", "2");
+    EXPECT_TRUE(home.Synchronize());
+    EXPECT_TRUE(home.Synchronize());
+    RunFrames();
+
+    EXPECT_THAT(changed, ElementsAre("a", "b"));
+    EXPECT_THAT(home.GetAllKeys(), ElementsAre("a", "b"));
+    EXPECT_EQ(home.GetString("b"), "2");
+}
+
+TEST_F(ServicesTest, ADamagedCloudFileIsSetAside) {
+    std::ofstream(scratchFolder / "cloud.json") << R"({"a": "cut o)";
+    FileCloudStore(scratchFolder / "cloud.json").SetString("b", "2");
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(exists(scratchFolder / "cloud.json.damaged"));
+    EXPECT_EQ(FileCloudStore(scratchFolder / "cloud.json").GetString("b"), "2");
+}
+
+TEST_F(ServicesTest, SharedPicturesAreKeptSideBySide) {
+    const EventCounter finished(SharePlugin::OnFinished);
+    const EventCounter cancelled(SharePlugin::OnCancelled);
+    std::ofstream(scratchFolder / "shot.png") << "pixels";
+    FolderShare share(scratchFolder / "album");
+
+    share.Share({scratchFolder / "shot.png", "Look at this"});
+    share.Share({scratchFolder / "shot.png"});
+    share.Share({scratchFolder / "missing.png"});
+    RunFrames();
+
+    EXPECT_EQ(finished.Count(), 2);
+    EXPECT_EQ(cancelled.Count(), 1);
+    EXPECT_TRUE(exists(scratchFolder / "album/shot-002.png"));
+}
+
+/// Puts an opener that only writes down its arguments in place of the desktop's.
+class DesktopLinksTest : public GameTest {
+protected:
+    DesktopLinksTest() {
+        const std::filesystem::path opener = scratchFolder / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >>\"$0.log\"\n";
+        permissions(opener, std::filesystem::perms::owner_all);
+        setenv("PATH", scratchFolder.c_str(), true);
+    }
+
+    std::string AwaitOpened() const {
+        std::string line;
+        for (int tries = 0; tries < 1000 && line.empty(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::getline(std::ifstream(scratchFolder / "xdg-open.log"), line);
+        }
+        return line;
+    }
+};
+
+TEST_F(DesktopLinksTest, OnlyTheDesktopOpensLinksAndOnlyWebAndMailOnes) {
+    InstallLocalServices();
+    Application::OpenURL("https://example.invalid/too-early");
+    InstallDesktopServices();
+    for (const char* url : {"file:///etc/passwd", "--manual", "app://page"}) Application::OpenURL(url);
+
+    const std::string hostile = "https://example.invalid/$(echo x);y 'z'";
+    Application::OpenURL(hostile);
+    EXPECT_EQ(AwaitOpened(), hostile);
+}
+
+TEST_F(DesktopLinksTest, AMailBecomesPlainTextInAnAddress) {
+    DesktopDevice(scratchFolder).ShowMailComposer({"a@b.c", "Hi&bcc=x", "<b>Go</b><br><a href='u'>here</a>", true});
+    EXPECT_EQ(AwaitOpened(), "mailto:a@b.c?subject=Hi%26bcc%3Dx&body=Go%0D%0Ahere%20%28u%29");
+}
+
+TEST_F(ServicesTest, AProfileKeepsItsOwnDeviceIdentifier) {
+    InstallDesktopServices();
+    const std::string identifier = std::exchange(SystemInfo::Edit(), {}).uniqueIdentifier;
+    EXPECT_NE(identifier, SystemInfo::GetDeviceUniqueIdentifier());
+
+    InstallDesktopServices();
+    EXPECT_EQ(identifier, SystemInfo::GetDeviceUniqueIdentifier());
+    EXPECT_THAT(SystemInfo::GetOperatingSystem(), testing::MatchesRegex("[A-Za-z]+ kernel [0-9]+(\\.[0-9]+)*"));
+}
+
+TEST(LocaleTest, ReadsLanguageAndCountry) {
+    using enum SystemLanguage;
+    const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
+        {"pt_BR.UTF-8", Portuguese, "BR"},
+        {"de_DE@euro", German, "DE"},
+        {"ja", Japanese, ""},
+        {"zh_CN", Chinese, "CN"},
+        {"zh_TW", ChineseTraditional, "TW"},
+        {"C.UTF-8", Unknown, ""},
+        {"", Unknown, ""},
+    };
+    for (const auto& [name, language, country] : cases) {
+        EXPECT_EQ(Locale::Parse(name).language, language) << name;
+        EXPECT_EQ(Locale::Parse(name).countryCode, country) << name;
+    }
+}
+
+}  // namespace
