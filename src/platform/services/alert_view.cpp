@@ -4,6 +4,8 @@
 #include "platform/graphics/sprite.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/text/text_mesh.h"
 
 VELTRANE_COMPONENT(AlertView);
@@ -15,6 +17,7 @@ constexpr int alertLayer = LayerMask::layerCount - 1;
 constexpr Vector3 cameraPosition{0, 0, -20000};
 constexpr float cameraDepth = 10000;
 constexpr float panelDistance = 10;
+constexpr float boxThickness = 0.5f;
 
 // Sizes are in units of a screen that is at least this large.
 constexpr Vector2 designSize{600, 800};
@@ -82,7 +85,7 @@ const Alert* AlertView::GetCurrent() { return instance ? &instance->alerts.front
 std::optional<Vector2> AlertView::FindButton(std::string_view text) {
     const int index = instance ? GetCurrent()->buttons.IndexOf(std::string(text)) : -1;
     if (index < 0) return std::nullopt;
-    return instance->camera->WorldToScreenPoint(instance->buttons[index].face->GetTransform().GetPosition()).XY();
+    return instance->camera->WorldToScreenPoint(instance->buttons[index]->GetTransform().GetPosition()).XY();
 }
 
 void AlertView::Awake() {
@@ -115,7 +118,7 @@ void AlertView::Update() {
     if (isOnPressed && touch.phase == TouchPhase::Ended) return Answer(pressedButton);
 
     if (pressedButton >= 0) {
-        buttons[pressedButton].face->color = isOnPressed && !touch.HasEnded() ? pressedColor : buttonColor;
+        buttons[pressedButton]->color = isOnPressed && !touch.HasEnded() ? pressedColor : buttonColor;
     }
     if (touch.HasEnded()) pressedButton = -1;
 }
@@ -158,23 +161,26 @@ void AlertView::BuildButtons(float top) {
     for (int index = 0; index < texts.Count(); ++index) {
         const Rect area{-innerWidth / 2 + index % columns * (width + gap),
                         top - buttonHeight - index / columns * (buttonHeight + gap), width, buttonHeight};
-        buttons.push_back({area, AddBox("Button", area, buttonColor, buttonOrder)});
+        buttons.push_back(AddBox(Text::Format("Button{}", index + 1), area, buttonColor, buttonOrder));
         TextMesh& label = AddLabel("Label", texts[index], buttonEm);
-        label.GetTransform().SetPosition(buttons.back().face->GetTransform().GetPosition());
+        label.GetTransform().SetPosition(buttons.back()->GetTransform().GetPosition());
         ShrinkToFit(label, {width - gap, buttonHeight});
     }
 }
 
-GameObject& AlertView::AddPart(const std::string& name, Vector2 position) {
+GameObject& AlertView::AddPart(const std::string& name, Vector3 position) {
     GameObject& part = GameObject::Create(name);
     part.SetLayer(alertLayer);
     part.GetTransform().SetParent(panel->GetTransform());
-    part.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    part.GetTransform().SetLocalPosition(position);
     return part;
 }
 
 SpriteRenderer& AlertView::AddBox(const std::string& name, Rect area, Color color, int order) {
-    auto& box = AddPart(name, area.GetCenter()).AddComponent<SpriteRenderer>();
+    // What is drawn on top also lies nearer, so that a ray meets it first.
+    GameObject& part = AddPart(name, {area.GetCenter().x, area.GetCenter().y, -static_cast<float>(order)});
+    part.AddComponent<BoxCollider>().size = {area.width, area.height, boxThickness};
+    auto& box = part.AddComponent<SpriteRenderer>();
     box.sprite = std::make_shared<Sprite>(Texture2D::GetWhite());
     box.size = {area.width, area.height};
     box.color = color;
@@ -194,11 +200,8 @@ TextMesh& AlertView::AddLabel(const std::string& name, const std::string& text, 
 }
 
 int AlertView::ButtonAt(Vector2 screenPoint) const {
-    const Vector2 point = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, panelDistance}).XY();
-    for (int index = 0; index < buttons.Count(); ++index) {
-        if (buttons[index].area.Contains(point)) return index;
-    }
-    return -1;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, camera->cullingMask);
+    return hit ? buttons.IndexOf(hit->collider->GetComponent<SpriteRenderer>()) : -1;
 }
 
 void AlertView::Answer(int button) {

@@ -36,15 +36,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Button {
-        Rect area;
-        Ref<SpriteRenderer> face;
-    };
-
     void FitCamera();
     void Build();
     void BuildButtons(float top);
-    GameObject& AddPart(const std::string& name, Vector2 position);
+    GameObject& AddPart(const std::string& name, Vector3 position);
     SpriteRenderer& AddBox(const std::string& name, Rect area, Color color, int order);
     TextMesh& AddLabel(const std::string& name, const std::string& text, float em);
     /// -1 when there is none.
@@ -57,7 +52,7 @@ private:
     std::deque<Alert> alerts;
     Ref<Camera> camera;
     Ref<GameObject> panel;
-    List<Button> buttons;
+    List<Ref<SpriteRenderer>> buttons;
     /// The button on which the finger that is down landed, or -1.
     int pressedButton = -1;
 };
