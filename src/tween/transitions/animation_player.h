@@ -23,7 +23,7 @@ public:
 
 private:
     void PlayClip(const Shared<AnimationClip>& clip, float speed, void (AnimationPlayer::*endStep)());
-    void StopClip(const AnimationClip& clip);
+    void StopClip(const Shared<AnimationClip>& clip);
 
     Ref<Animation> animation;
     Shared<AnimationClip> showClip;

@@ -5,7 +5,6 @@
 /// Fades the alpha of materials, texts and sprites, and deactivates its object once they are hidden.
 class ColorFade : public FadeTransition {
 public:
-    void Describe(Schema& schema) override;
     void SetProgress(float fraction) override;
     void Show(bool show) override;
 

@@ -42,11 +42,7 @@ private:
 /// A fade whose content lists no targets finds its own when it wakes.
 class FadeTransition : public TimedTransition {
 public:
-    /// Tried in this order on a material that lacks the fade's own colour property.
-    static constexpr const char* mainColorProperty = "color";
-    static constexpr const char* tintColorProperty = "tintColor";
-
-    /// From the renderer's own copy of its material; white when that has no colour.
+    /// From the renderer's own copy of its material. The main colour stands in for a property that a material lacks.
     static Color GetMaterialColor(Renderer& renderer, const std::string& colorProperty);
     /// On all of the renderer's materials.
     static void SetMaterialColor(Renderer& renderer, const std::string& colorProperty, Color color);
@@ -59,7 +55,7 @@ public:
     /// Renderers, then texts, then sprites, each in the order listed.
     const List<FadeTarget>& GetTargets() const { return targets; }
     bool ContainsRenderer(const Renderer& renderer) const;
-    /// Lists everything on and below this object. It counts from the next wake.
+    /// Lists everything on and below this object. The lists are read when the fade wakes.
     void FindRenderers();
 
     // These change a target's alpha when fully shown and write nothing. An unknown target is ignored.
@@ -79,7 +75,7 @@ protected:
     virtual FadeTarget::Kind KindOf(const Renderer& renderer) const;
     void AddTarget(Renderer& renderer);
 
-    std::string colorProperty = mainColorProperty;
+    std::string colorProperty = "color";
     /// From progress to alpha factor.
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
     List<Ref<Renderer>> renderers;

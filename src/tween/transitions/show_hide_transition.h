@@ -37,6 +37,8 @@ protected:
     void Start() override;
     /// Called by the timed kinds in every frame in which they are fully shown.
     virtual void UpdateShown() {}
+    /// Switches the object on, even if that wakes this transition and its start mode switches it off again.
+    void Activate();
 
     State state;
 

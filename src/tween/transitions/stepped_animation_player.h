@@ -11,9 +11,10 @@ public:
     SteppedAnimationPlayer() : TimedTransition(State::Hidden) {}
 
     void Describe(Schema& schema) override;
+    /// Like the other animated kinds it announces no duration.
+    float GetDuration() const override { return 0; }
     void SetProgress(float fraction) override;
     void Show(bool show) override;
-    void ShowImmediate(bool show) override;
     /// Takes the Animation on this object.
     void FindAnimation();
 
