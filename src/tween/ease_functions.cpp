@@ -46,7 +46,13 @@ double Spring(float u, float c, float d, float period) {
 namespace EaseFunctions {
 
 EaseFunction* ForType(EaseType type) {
-    static constexpr std::array functions{Linear, SineIn, SineOut, SineInOut, QuadraticIn, QuadraticOut, QuadraticInOut, CubicIn, CubicOut, CubicInOut, QuarticIn, QuarticOut, QuarticInOut, QuinticIn, QuinticOut, QuinticInOut, ExponentialIn, ExponentialOut, ExponentialInOut, CircularIn, CircularOut, CircularInOut, ElasticIn, ElasticOut, ElasticInOut, Punch, BackIn, BackOut, BackInOut, BounceIn, BounceOut, BounceInOut};
+    static constexpr std::array functions{Linear,       SineIn,         SineOut,        SineInOut,        QuadraticIn,
+                                          QuadraticOut, QuadraticInOut, CubicIn,        CubicOut,         CubicInOut,
+                                          QuarticIn,    QuarticOut,     QuarticInOut,   QuinticIn,        QuinticOut,
+                                          QuinticInOut, ExponentialIn,  ExponentialOut, ExponentialInOut, CircularIn,
+                                          CircularOut,  CircularInOut,  ElasticIn,      ElasticOut,       ElasticInOut,
+                                          Punch,        BackIn,         BackOut,        BackInOut,        BounceIn,
+                                          BounceOut,    BounceInOut};
     const auto index = static_cast<std::size_t>(type);
     return index < functions.size() ? functions[index] : Linear;
 }
@@ -55,7 +61,9 @@ float Linear(float t, float b, float c, float d) { return c * t / d + b; }
 
 float SineIn(float t, float b, float c, float d) { return -c * static_cast<float>(std::cos(t / d * (pi / 2))) + c + b; }
 float SineOut(float t, float b, float c, float d) { return c * static_cast<float>(std::sin(t / d * (pi / 2))) + b; }
-float SineInOut(float t, float b, float c, float d) { return -c / 2 * (static_cast<float>(std::cos(t * pi / d)) - 1) + b; }
+float SineInOut(float t, float b, float c, float d) {
+    return -c / 2 * (static_cast<float>(std::cos(t * pi / d)) - 1) + b;
+}
 
 float QuadraticIn(float t, float b, float c, float d) { return PowerIn<2>(t, b, c, d); }
 float QuadraticOut(float t, float b, float c, float d) { return PowerOut<2>(t, b, c, d); }

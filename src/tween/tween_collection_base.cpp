@@ -123,7 +123,8 @@ void TweenCollectionBase::Pause() {
 }
 
 bool TweenCollectionBase::RemoveProperty(const TweenProperty& property) {
-    return std::ranges::any_of(items, [&](const auto& item) { return item.tween && item.tween->RemoveProperty(property); });
+    return std::ranges::any_of(items,
+                               [&](const auto& item) { return item.tween && item.tween->RemoveProperty(property); });
 }
 
 List<Shared<TweenProperty>> TweenCollectionBase::AllProperties() const {

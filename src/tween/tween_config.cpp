@@ -23,7 +23,8 @@ TweenConfig& TweenConfig::LocalPosition(Vector3 end, bool relative) {
     return Add<PositionProperty>(end, relative, Space::Self);
 }
 
-TweenConfig& TweenConfig::PositionPath(Shared<TweenSpline> path, bool relative, PathOrientation orientation, Ref<Transform> lookTarget) {
+TweenConfig& TweenConfig::PositionPath(Shared<TweenSpline> path, bool relative, PathOrientation orientation,
+                                       Ref<Transform> lookTarget) {
     return Add<PositionPathProperty>(path, relative, Space::World, orientation, lookTarget);
 }
 
@@ -51,9 +52,7 @@ TweenConfig& TweenConfig::LocalRotation(Quaternion end, bool relative) {
     return Add<RotationProperty>(end, relative, Space::Self);
 }
 
-TweenConfig& TweenConfig::Scale(Vector3 end, bool relative) {
-    return Add<ScaleProperty>(end, relative);
-}
+TweenConfig& TweenConfig::Scale(Vector3 end, bool relative) { return Add<ScaleProperty>(end, relative); }
 
 TweenConfig& TweenConfig::ScalePath(Shared<TweenSpline> path, bool relative) {
     return Add<ScalePathProperty>(path, relative);

@@ -21,8 +21,12 @@ protected:
     Vector3 ReadPosition() const { return IsLocal() ? transform->GetLocalPosition() : transform->GetPosition(); }
     Quaternion ReadRotation() const { return IsLocal() ? transform->GetLocalRotation() : transform->GetRotation(); }
     Vector3 ReadAngles() const { return ReadRotation().GetEulerAngles(); }
-    void WritePosition(Vector3 value) { IsLocal() ? transform->SetLocalPosition(value) : transform->SetPosition(value); }
-    void WriteRotation(Quaternion value) { IsLocal() ? transform->SetLocalRotation(value) : transform->SetRotation(value); }
+    void WritePosition(Vector3 value) {
+        IsLocal() ? transform->SetLocalPosition(value) : transform->SetPosition(value);
+    }
+    void WriteRotation(Quaternion value) {
+        IsLocal() ? transform->SetLocalRotation(value) : transform->SetRotation(value);
+    }
     void WriteAngles(Vector3 value) { WriteRotation(Quaternion::Euler(value)); }
 
     Ref<Transform> transform;

@@ -24,7 +24,8 @@ void SplineCurve::BuildLengthTable() {
 float SplineCurve::ParameterAlong(float fraction) const {
     if (lengthTable.empty()) throw std::logic_error("a spline was followed before BuildPath");
     const float length = Length() * fraction;
-    const auto to = std::ranges::lower_bound(lengthTable.begin() + 1, lengthTable.end() - 1, length, {}, &Sample::length);
+    const auto to =
+        std::ranges::lower_bound(lengthTable.begin() + 1, lengthTable.end() - 1, length, {}, &Sample::length);
     const auto from = to - 1;
     // Repeated nodes make a stretch of no length, for which InverseLerp gives the start.
     return Mathf::Lerp(from->parameter, to->parameter, Mathf::InverseLerp(from->length, to->length, length));
@@ -90,7 +91,8 @@ Vector3 CatmullRomCurve::PointAt(float t) const {
     const int section = Mathf::Clamp(Mathf::FloorToInt(sections * t), 0, sections - 1);
     const float u = sections * t - section;
     const Vector3 a = Node(section), b = Node(section + 1), c = Node(section + 2), d = Node(section + 3);
-    return 0.5f * ((-a + 3 * b - 3 * c + d) * (u * u * u) + (2 * a - 5 * b + 4 * c - d) * (u * u) + (c - a) * u + 2 * b);
+    return 0.5f *
+           ((-a + 3 * b - 3 * c + d) * (u * u * u) + (2 * a - 5 * b + 4 * c - d) * (u * u) + (c - a) * u + 2 * b);
 }
 
 void CatmullRomCurve::Close() {

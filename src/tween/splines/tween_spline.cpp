@@ -86,4 +86,6 @@ void TweenSpline::DrawGizmos(float resolution) const {
     }
 }
 
-void TweenSpline::DrawNodeGizmos(const List<Vector3>& nodes, float resolution) { TweenSpline(nodes).DrawGizmos(resolution); }
+void TweenSpline::DrawNodeGizmos(const List<Vector3>& nodes, float resolution) {
+    TweenSpline(nodes).DrawGizmos(resolution);
+}

@@ -107,7 +107,10 @@ void FadeTransition::FindRenderers() {
     renderers = texts = sprites = {};
     for (const Ref<Renderer>& renderer : Collect(GetGameObject())) {
         const FadeTarget::Kind kind = KindOf(*renderer);
-        (kind == FadeTarget::Kind::Text ? texts : kind == FadeTarget::Kind::Sprite ? sprites : renderers).push_back(renderer);
+        (kind == FadeTarget::Kind::Text     ? texts
+         : kind == FadeTarget::Kind::Sprite ? sprites
+                                            : renderers)
+            .push_back(renderer);
     }
 }
 

@@ -40,9 +40,7 @@ void TimedTransition::Update() {
         case State::Showing:
             elapsed += GetTimeStep();
             return elapsed < duration ? SetProgress(GetProgress()) : FinishShowing();
-        case State::Hiding:
-            elapsed -= GetTimeStep();
-            return elapsed > 0 ? SetProgress(GetProgress()) : FinishHiding();
+        case State::Hiding: elapsed -= GetTimeStep(); return elapsed > 0 ? SetProgress(GetProgress()) : FinishHiding();
         case State::Shown: return UpdateShown();
         case State::Hidden: return;
     }
