@@ -3,6 +3,7 @@
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "progression/event_window.h"
 
 namespace {
 
@@ -105,7 +106,9 @@ std::string GameState::GetModeName(PlayMode mode) { return PrefKeys::ModeName(Ch
 
 std::string GameState::GetSecondModeName(PlayMode mode) { return PrefKeys::SecondModeName(Checked(mode)); }
 
-std::string GameState::GetModeKey() { return PrefKeys::ModeKey(Checked(GetMode()), GetLevel()); }
+std::string GameState::GetModeKey() {
+    return PrefKeys::ModeKey(Checked(GetMode()), IsMode2() ? EventWindow::GetInstance().GetLevel() : GetLevel());
+}
 
 std::string GameState::GetSceneName() { return GetModeKey() + (IsMode0() || IsMode2() ? GetLayoutSuffix() : ""); }
 

@@ -23,6 +23,9 @@ class PendingOfferSlots : public SingletonBehaviour<PendingOfferSlots> {
 public:
     static constexpr int executionOrder = -100;
     static constexpr int slotCount = 3;
+    static constexpr int rewardSlot = 0;
+    static constexpr int giftSlot = 1;
+    static constexpr int pendingCardSlot = 2;
 
     /// An offer was placed in this slot.
     static inline Event<int, PendingOffer::Kind> OnChanged;

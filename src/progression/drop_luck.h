@@ -14,6 +14,10 @@ public:
 
     explicit DropLuck(Keys keys) : keys(keys) {}
 
+    /// A server setting above 0 replaces the chance, or fixes the roll at 1 minus its value.
+    static float TuneChance(const char* setting, float chance);
+    static float TuneRoll(const char* setting, float roll);
+
     /// Adds the tuning to the owner's own fields.
     void Describe(Schema& schema);
     void Load();

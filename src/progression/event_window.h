@@ -7,6 +7,7 @@
 class EventWindow : public SingletonBehaviour<EventWindow> {
 public:
     static constexpr int levelCount = 4;
+    static constexpr const char* path = "/event";
 
     static inline Event<> OnChanged;
     static inline Event<> OnDataLoaded;
@@ -25,6 +26,7 @@ public:
 
     /// Asks the server for the window's dates.
     void Refresh();
+    /// Takes a JSON object with the dates start, end, serverTime, waitStart and nextStart, and perhaps a level.
     void HandleReply(bool success, const std::string& text);
 
     /// Seconds to the end of the running event, or else to the start of the next. Brings IsActive up to date.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scripting.h"
+#include "tween/timeline_config.h"
 
 class Tween;
 
@@ -15,17 +16,17 @@ public:
     float GetRevealDelay() const { return revealDelay; }
 
     /// Plays the pickup's sound and sends a copy of `prefab`, when there is one, from a point in the level.
-    void FlyToCorner(Ref<GameObject> prefab, Vector3 pickupPosition, std::function<void()> onArrived = {});
+    void FlyToCorner(Ref<GameObject> prefab, Vector3 pickupPosition, TweenCallback onArrived = {});
     /// Replaces the small copy with an instance of `prefab`, which carries a CardRevealRig. Null without a prefab.
-    Ref<GameObject> Reveal(Ref<GameObject> prefab, std::function<void()> onArrived = {});
-    /// Shows or hides whichever of the two is out. Either way it stops moving and sparkling.
+    Ref<GameObject> Reveal(Ref<GameObject> prefab, TweenCallback onArrived = {});
+    /// Shows or hides whichever of the two is out. Either way its animation and sparkles stop.
     void SetShownActive(bool active);
     /// Lets go of the shown object, which stays in its scene.
     void Forget();
 
 private:
     Vector3 GetCorner() const;
-    void MoveTo(Transform& moved, Vector3 target, float seconds, std::function<void()> onArrived);
+    void MoveTo(Transform& moved, Vector3 target, float seconds, TweenCallback onArrived);
     void Clear();
 
     Ref<GameObject> collectSound;

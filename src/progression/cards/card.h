@@ -2,6 +2,7 @@
 
 #include "foundation/play_mode.h"
 #include "platform/scripting.h"
+#include "progression/drop_weights.h"
 
 class Material;
 
@@ -27,8 +28,7 @@ public:
     virtual bool HasAnyPiece() const { return GetPieceCount() > 0; }
     virtual bool CanDrop(PlayMode mode, int difficulty, int level) const;
     virtual bool IsAvailableAtLevel(int level) const;
-    /// 0 for a difficulty that does not exist.
-    float GetWeight(int difficulty) const;
+    float GetWeight(int difficulty) const { return weights.Get(difficulty); }
 
     int GetPieceCount() const;
     bool HasPiece(int index) const { return pieces[index]; }
@@ -54,7 +54,7 @@ public:
 
     float GetHealthFactor() const { return healthFactor; }
     float GetSpeedFactor() const { return speedFactor; }
-    /// Scales the damage of the special weapons.
+    /// How far up its range of shots the main gun reaches; 1 is all the way.
     float GetWeaponValue() const { return weaponValue; }
     float GetItemDropBonus() const { return itemDropBonus; }
     bool HasEffect(CardEffect effect) const { return effects.Contains(effect); }
@@ -75,8 +75,6 @@ public:
     bool IsInBonusForm() const;
 
 private:
-    void SavePieceMask() const;
-
     std::string key;
     int number = 0;
     /// Names the card in its bonus form.
@@ -86,7 +84,7 @@ private:
     float weaponValue = 1;
     float itemDropBonus = 0;
     List<CardEffect> effects;
-    std::array<float, 4> weights{};
+    DropWeights weights;
     /// Level 1 first. The card does not drop in levels beyond the list.
     List<bool> levelAvailability;
     List<Shared<Material>> materials;

@@ -125,6 +125,7 @@ private:
     void LoadCards();
     void Subscribe();
     void SelectNeighbour(int step);
+    static void AnnouncePiece(CardEntry& entry, int piece);
     Ref<Card> FindFullestIncompleteCard() const;
     Routine CardRevealRoutine(float delay);
     void ScheduleReminderOnce();

@@ -2,6 +2,7 @@
 
 #include "foundation/play_mode.h"
 #include "platform/scripting.h"
+#include "progression/drop_weights.h"
 
 class Texture;
 
@@ -27,8 +28,7 @@ public:
     /// Whether the item may still be dropped or offered.
     virtual bool IsAvailable() const { return !IsMaxed(); }
 
-    /// 0 for a difficulty that does not exist.
-    float GetWeight(int difficulty) const;
+    float GetWeight(int difficulty) const { return weights.Get(difficulty); }
     /// The weight is at most `limit`.
     bool IsWithinWeight(int difficulty, float limit) const;
 
@@ -67,7 +67,7 @@ private:
     int maxCount = 2;
     std::string nameKey;
     std::string textKey;
-    std::array<float, 4> weights{};
+    DropWeights weights;
     std::string assetPath;
     int iconColumn = 0;
     int iconIndex = 0;

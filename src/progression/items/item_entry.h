@@ -19,7 +19,7 @@ public:
     /// A timed item counts 1 from its first grant on, running or not.
     int GetCount() const { return count; }
     void SetCount(int value) { count = value; }
-    float GetTimeLeft() const { return timeLeft; }
+    float GetTimeLeft() const { return static_cast<float>(timeLeft); }
     void SetTimeLeft(float seconds) { timeLeft = std::max(seconds, 0.0f); }
     float GetTimeFraction() const;
     bool IsRunning() const { return timeLeft > 0; }
@@ -40,6 +40,7 @@ public:
 private:
     Ref<ItemBase> definition;
     int count;
-    float timeLeft = 0;
+    /// A float would drift, taking a frame at a time from several hours.
+    double timeLeft = 0;
     bool newlyGranted = false;
 };

@@ -111,8 +111,6 @@ public:
 
     void OnItemPickupSpawned();
     void OnItemPickupCollected(Vector3 pickupPosition);
-    /// Pays for reaching a bonus zone with the level's item, or else with coins.
-    void OnZoneReached(Vector3 zonePosition);
     void EndRun();
     void EndRunWithAward();
 
@@ -171,13 +169,12 @@ private:
     List<Ref<ItemBase>> GetPermanentOffers() const;
     List<Ref<ItemBase>> GetTimedOffers() const;
     Routine AwardSequence(float delay);
-    bool ShowAwardCard(const ItemBase& item);
+    void DressAwardCard(GameObject& card, const ItemBase& item) const;
 
     List<Ref<ItemBase>> definitions;
     float rescueShieldTime = 3;
     /// Items drop once this campaign level is won.
     int unlockLevel = 2;
-    int zoneCoinAmount = 50;
     Ref<GameObject> indicatorPrefab;
     Ref<GameObject> awardPrefab;
     Ref<GameObject> timedIndicatorPrefab;

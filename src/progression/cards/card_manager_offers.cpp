@@ -1,0 +1,124 @@
+#include "foundation/pending_offer_slots.h"
+#include "foundation/prefs_store.h"
+#include "progression/cards/card_manager.h"
+#include "progression/gifts.h"
+#include "progression/items/item_store.h"
+#include "progression/player_progress.h"
+#include "progression/reward_manager.h"
+
+namespace {
+
+struct CardGift {
+    std::string cardKey;
+    int piece;
+    std::string sender;
+};
+
+std::optional<CardGift> ParseCardGift(const std::string& text) {
+    const std::optional<Gifts::Fields> head = Gifts::SplitOffFirst(text);
+    const std::optional<Gifts::Fields> tail = head ? Gifts::SplitOffFirst(head->rest) : std::nullopt;
+    const std::optional<int> piece = tail ? Text::ParseInt(tail->first) : std::nullopt;
+    if (!piece || *piece < 0 || *piece >= Card::PiecesPerCard) return std::nullopt;
+    return CardGift{head->first, *piece, tail->rest};
+}
+
+PendingOfferSlots& Offers() { return PendingOfferSlots::GetInstance(); }
+
+bool HasPlayedEnough() { return RewardManager::GetInstance().IsPlayThresholdReached(); }
+
+}  // namespace
+
+void CardManager::RefreshForMenu() {
+    PrepareLevel();
+    if (PlayerProgress::GetPhase() == PlayerProgress::phaseRegular && HasPlayedEnough()) UpdatePendingOffer();
+}
+
+void CardManager::SupersedeGift() {
+    SetOfferPending();
+    Offers().ClearSlot(PendingOfferSlots::giftSlot);
+}
+
+void CardManager::OfferBestPiece(int slot, const std::string& text) {
+    ClearOfferPending();
+    const Ref<Card> card = FindFullestIncompleteCard();
+    if (!card || card == cards.front()) return Gifts::OfferStars(slot, text);
+    Offers().OfferKind0(slot, card->GetKey(), card->GetMissingPieceFrom(Random::Range(0, Card::PiecesPerCard)), text);
+}
+
+/// The search starts at a random card, so that ties go to any of them.
+Ref<Card> CardManager::FindFullestIncompleteCard() const {
+    const int start = Random::Range(0, cards.Count());
+    Ref<Card> fullest;
+    for (int step = 0; step < cards.Count(); ++step) {
+        const Ref<Card>& card = cards[(start + step) % cards.Count()];
+        if (!card->IsComplete() && (!fullest || card->GetPieceCount() > fullest->GetPieceCount())) fullest = card;
+    }
+    return fullest;
+}
+
+void CardManager::OfferItem(const ItemBase& item) {
+    ClearOfferPending();
+    Offers().OfferKind1(PendingOfferSlots::rewardSlot, item.GetKey(), "");
+}
+
+void CardManager::OnIncomingMessages(const List<std::string>& messages) {
+    if (messages.empty()) return;
+    Debug::Log("Received a gift: {}", messages.front());
+    const std::optional<Gifts::Fields> fields = Gifts::SplitOffFirst(messages.front());
+    if (!fields) return Debug::LogError("Dropped a gift without a tag: {}", messages.front());
+    if (fields->first.starts_with(PrefKeys::cardPrefix)) {
+        ReceiveCardGift(fields->rest);
+    } else {
+        ItemStore::GetInstance().ReceiveItemGift(fields->rest);
+    }
+}
+
+void CardManager::ReceiveCardGift(const std::string& text) {
+    const std::optional<CardGift> gift = ParseCardGift(text);
+    if (!gift) return Debug::LogError("Dropped a malformed card gift: {}", text);
+
+    const Ref<Card> card = GetCardDefinitionById(gift->cardKey);
+    if (card && !card->HasPiece(gift->piece)) {
+        if (offerPending) return;
+        SetOfferPending();
+        Offers().OfferKind0(PendingOfferSlots::giftSlot, gift->cardKey, gift->piece, gift->sender);
+    } else {
+        Gifts::OfferStars(PendingOfferSlots::giftSlot, gift->sender);
+    }
+    OnGiftOffered.Raise();
+}
+
+void CardManager::OnCardRewardChecked(bool confirmed) {
+    if (!confirmed) return;
+    PlayerProgress::SetCardRewardFlag(true);
+    SetPendingGrantFlag(1);
+}
+
+void CardManager::SetPendingGrantFlag(int due) { PrefsStore::SetScrambledInt(PrefKeys::pendingCardDue, due); }
+
+void CardManager::ScheduleReminderOnce() {
+    if (PrefsStore::GetScrambledInt(PrefKeys::cardReminderSent) != 0 || !HasPlayedEnough()) return;
+    PrefsStore::SetScrambledInt(PrefKeys::cardReminderSent, 1);
+}
+
+bool CardManager::CanGrantPendingCard() const {
+    return !IsPendingCardComplete() && HasPlayedEnough() &&
+           PrefsStore::GetScrambledInt(PrefKeys::pendingCardDue) == 1 &&
+           PrefsStore::GetScrambledInt(PrefKeys::cardReminderSent) == 1;
+}
+
+void CardManager::UpdatePendingOffer() {
+    if (IsPendingCardComplete()) {
+        Offers().ClearSlot(PendingOfferSlots::pendingCardSlot);
+    } else if (CanGrantPendingCard()) {
+        SetOfferPending();
+        Offers().Place({.kind = PendingOffer::Kind::Card, .slot = PendingOfferSlots::pendingCardSlot});
+    }
+}
+
+void CardManager::GrantPendingCard() {
+    if (!pendingCard || !CanGrantPendingCard()) return;
+    pendingCard->CompleteAll();
+    AnnouncePiece(*FindEntry(pendingCard->GetKey()), 0);
+    SetPendingGrantFlag(0);
+}

@@ -1,0 +1,112 @@
+#include "progression/event_window.h"
+
+#include "foundation/application_manager.h"
+#include "foundation/play_mode.h"
+#include "foundation/pref_keys.h"
+#include "foundation/web/version_checker.h"
+#include "foundation/web/web_request.h"
+#include "online/friends/friend_score_store.h"
+#include "online/social/social_hub.h"
+
+VELTRANE_COMPONENT(EventWindow);
+
+void EventWindow::Describe(Schema& schema) { schema.Field("overrideLevel", overrideLevel); }
+
+void EventWindow::Awake() {
+    SingletonBehaviour::Awake();
+    if (!IsRegistered()) return;
+    DontDestroyOnLoad(GetGameObject());
+
+    const auto announce = [] { OnChanged.Raise(); };
+    SocialHub::OnSignedIn.Add(this, announce);
+    FriendScoreStore::OnFriendsRanked.Add(this, announce);
+    ApplicationManager::OnReachabilityChecked.Add(this, [this](bool reachable) {
+        if (reachable) Refresh();
+    });
+}
+
+void EventWindow::OnApplicationPause(bool paused) {
+    if (!paused) Refresh();
+}
+
+bool EventWindow::CanShow() const { return available && !IsBlocked() && ApplicationManager::IsInternetReachable(); }
+
+bool EventWindow::IsBlocked() const {
+    return VersionChecker::Exists() && VersionChecker::GetInstance().IsNewerAvailable();
+}
+
+void EventWindow::SetActive(bool value) {
+    if (std::exchange(active, value) != value) OnChanged.Raise();
+}
+
+void EventWindow::Refresh() {
+    if (ApplicationManager::IsInternetReachable() && !IsBlocked()) {
+        available = false;
+        loading = true;
+        WebRequest::Send(path, "{}", this, &EventWindow::HandleReply);
+    }
+    OnChanged.Raise();
+}
+
+void EventWindow::HandleReply(bool success, const std::string& text) {
+    loading = false;
+    if (IsBlocked()) {
+        available = false;
+        OnChanged.Raise();
+        return;
+    }
+    if (!success) return;
+
+    const Json reply = Json::Parse(text).value_or(Json());
+    const std::optional<Dates> parsed = ParseDates(reply);
+    if (!parsed) return Debug::LogWarning("Ignored a malformed event window: {}", text);
+
+    dates = *parsed;
+    localTimeAtSync = DateTime::Now();
+    if (const Json* level = reply.Find("level")) levelText = level->ToText();
+    available = GetTimeLeft() > 0;
+    OnDataLoaded.Raise();
+    OnChanged.Raise();
+}
+
+std::optional<EventWindow::Dates> EventWindow::ParseDates(const Json& reply) {
+    const auto read = [&](std::string_view name, DateTime& date) {
+        const Json* member = reply.Find(name);
+        const std::optional<DateTime> value = member ? DateTime::Parse(member->ToText()) : std::nullopt;
+        if (value) date = *value;
+        return value.has_value();
+    };
+    Dates parsed;
+    const bool isWhole = read("start", parsed.start) && read("end", parsed.end) &&
+                         read("serverTime", parsed.serverTime) && read("waitStart", parsed.waitStart) &&
+                         read("nextStart", parsed.nextStart);
+    return isWhole ? std::optional(parsed) : std::nullopt;
+}
+
+DateTime EventWindow::GetServerNow() const {
+    return dates.serverTime.AddSeconds(DateTime::Now().SecondsSince(localTimeAtSync));
+}
+
+double EventWindow::GetTimeLeft() {
+    const DateTime now = GetServerNow();
+    SetActive(dates.start <= now && now <= dates.end);
+    if (now > dates.end) return dates.nextStart.SecondsSince(now);
+    return (now < dates.start ? dates.start : dates.end).SecondsSince(now);
+}
+
+double EventWindow::GetPhaseLength() const {
+    const DateTime now = GetServerNow();
+    const bool isInside = dates.start < now && now < dates.end;
+    return isInside ? dates.end.SecondsSince(dates.start) : dates.start.SecondsSince(dates.waitStart);
+}
+
+int EventWindow::GetLevel() const {
+    if (overrideLevel != noOverride) return overrideLevel;
+    return std::clamp(Text::ParseInt(levelText).value_or(0), 1, levelCount);
+}
+
+std::string EventWindow::GetEventId() {
+    GetTimeLeft();
+    const int level = active ? GetLevel() : GetLevel() - 1;
+    return PrefKeys::ModeKey(PlayMode::Event, level > 0 ? level : levelCount);
+}

@@ -1,0 +1,28 @@
+#include "progression/gifts.h"
+
+#include "foundation/game_config.h"
+#include "foundation/names.h"
+#include "foundation/pending_offer_slots.h"
+
+namespace Gifts {
+
+std::string ComposeCardGift(std::string_view cardKey, int piece, std::string_view sender) {
+    return Text::Format("{1}{0}{2}{0}{3}{0}{4}", GiftTags::separator, GiftTags::card, cardKey, piece, sender);
+}
+
+std::string ComposeItemGift(std::string_view itemKey, std::string_view sender) {
+    return Text::Format("{1}{0}{2}{0}{3}", GiftTags::separator, GiftTags::item, itemKey, sender);
+}
+
+std::optional<Fields> SplitOffFirst(const std::string& text) {
+    const std::size_t at = text.find(GiftTags::separator);
+    if (at == std::string::npos) return std::nullopt;
+    return Fields{text.substr(0, at), text.substr(at + 1)};
+}
+
+void OfferStars(int slot, const std::string& text) {
+    const int amount = GameConfig::GetInstance().starRewardBase * (GameState::CountDoneLevels() + 1);
+    PendingOfferSlots::GetInstance().OfferKind2(slot, amount, text);
+}
+
+}  // namespace Gifts

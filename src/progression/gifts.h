@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// The messages in which card pieces and timed items travel between friends. The sender's name comes last, because it
+/// may hold the separator.
+namespace Gifts {
+
+std::string ComposeCardGift(std::string_view cardKey, int piece, std::string_view sender);
+std::string ComposeItemGift(std::string_view itemKey, std::string_view sender);
+
+struct Fields {
+    std::string first;
+    std::string rest;
+};
+
+/// Nothing when the text has only one field.
+std::optional<Fields> SplitOffFirst(const std::string& text);
+
+/// Offers stars in place of something that is of no use. Their number grows with the stages finished.
+void OfferStars(int slot, const std::string& text);
+
+}  // namespace Gifts

@@ -1,0 +1,180 @@
+#include "progression/items/item_store.h"
+
+#include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
+#include "online/sync/cloud_save_sync.h"
+#include "online/sync/server_save_sync.h"
+#include "platform/graphics/sprite.h"
+#include "progression/cards/card_manager.h"
+#include "ui/ui_manager.h"
+
+VELTRANE_COMPONENT(ItemStore);
+
+namespace {
+
+constexpr float maxWaitReduction = 0.99f;
+constexpr float maxCatchTimeReduction = 0.9f;
+
+float FactorAfter(float reduction, float maxReduction) { return 1 - Mathf::Clamp(reduction, 0.0f, maxReduction); }
+
+/// A clock that was set back gives no time back.
+float SecondsSinceSave() {
+    return static_cast<float>(std::max(0.0, TextUtil::GetTimeSincePrefDate(PrefKeys::itemsSavedAt)));
+}
+
+}  // namespace
+
+void ItemStore::Describe(Schema& schema) {
+    schema.Field("definitions", definitions).Required();
+    schema.Field("rescueShieldTime", rescueShieldTime);
+    schema.Field("unlockLevel", unlockLevel);
+    schema.Field("indicatorPrefab", indicatorPrefab);
+    schema.Field("awardPrefab", awardPrefab);
+    schema.Field("timedIndicatorPrefab", timedIndicatorPrefab);
+    schema.Field("timedAwardPrefab", timedAwardPrefab);
+    schema.Field("icons", icons);
+    schema.Field("highlightColor", highlightColor);
+    schema.Field("accentColor", accentColor);
+    luck.Describe(schema);
+    flight.Describe(schema);
+}
+
+void ItemStore::Awake() {
+    SingletonBehaviour::Awake();
+    if (!IsRegistered()) return;
+    DontDestroyOnLoad(GetGameObject());
+    Load();
+    Subscribe();
+}
+
+void ItemStore::Subscribe() {
+    UiManager::OnStartPressed.Add(this, &ItemStore::PrepareRun);
+    CloudSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);
+    ServerSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);
+}
+
+void ItemStore::Update() { Tick(Time::GetDeltaTime()); }
+
+void ItemStore::OnApplicationPause(bool paused) {
+    if (paused) {
+        Save();
+    } else {
+        Tick(SecondsSinceSave());
+    }
+}
+
+void ItemStore::OnApplicationQuit() { Save(); }
+
+void ItemStore::Tick(float seconds) {
+    for (const auto& [key, entry] : entries) entry->Tick(seconds);
+}
+
+void ItemStore::Load() {
+    const float elapsed = SecondsSinceSave();
+    for (const Ref<ItemBase>& item : definitions) {
+        const std::string& key = item->GetKey();
+        if (entries.Contains(key)) Debug::LogError("Two items have the key {}", key);
+        const float timeLeft = item->IsTimed() ? PrefsStore::GetScrambledFloat(PrefKeys::ItemTimeLeft(key)) : 0;
+        entries[key] = std::make_shared<ItemEntry>(item->GetSavedCount(), *item, timeLeft - elapsed);
+    }
+    luck.Load();
+}
+
+void ItemStore::Save() const {
+    if (!IsRegistered()) return;
+    for (const auto& [key, entry] : entries) {
+        if (entry->IsTimed()) PrefsStore::SetScrambledFloat(PrefKeys::ItemTimeLeft(key), entry->GetTimeLeft());
+    }
+    TextUtil::SetPrefDate(PrefKeys::itemsSavedAt, DateTime::Now());
+    luck.Save();
+}
+
+void ItemStore::GrantItem(const std::string& key, bool activate) {
+    const Shared<ItemEntry> entry = FindEntry(key);
+    if (!entry || entry->IsMaxed()) return;
+
+    if (entry->GetCount() == 0) PrefsStore::SetInt(PrefKeys::newItemWaiting, 1);
+    entry->AddUnit();
+    PrefsStore::SetScrambledInt(key, entry->GetCount());
+    if (entry->IsTimed()) {
+        // With the count saved and the time not, a crash would use up an item that is granted only once.
+        Save();
+    } else {
+        PrefsStore::SetInt(PrefKeys::ItemIsNew(key), 1);
+    }
+    if (activate) entry->GetDefinition().HandleGranted();
+    OnItemGranted.Raise(*entry);
+}
+
+void ItemStore::RefreshItemCount(const std::string& key) {
+    const Shared<ItemEntry> entry = FindEntry(key);
+    if (!entry) return;
+    entry->SetCount(entry->GetDefinition().GetSavedCount());
+    OnItemCountRefreshed.Raise(*entry);
+}
+
+void ItemStore::ResetCounts() {
+    for (const auto& [key, entry] : entries) entry->SetCount(0);
+    dropsEnabled = false;
+}
+
+Shared<ItemEntry> ItemStore::FindEntry(const std::string& key) const {
+    const Shared<ItemEntry>* entry = entries.Find(key);
+    return entry ? *entry : nullptr;
+}
+
+const ItemEntry& ItemStore::EntryOf(ItemId id) const {
+    if (const Shared<ItemEntry>* entry = entries.Find(KeyOf(id))) return **entry;
+    throw std::out_of_range("the item store has no definition of " + KeyOf(id));
+}
+
+int ItemStore::GetCount(const std::string& key) const {
+    const Shared<ItemEntry> entry = FindEntry(key);
+    return entry ? entry->GetCount() : 0;
+}
+
+Ref<ItemBase> ItemStore::GetDefinition(const std::string& key) const {
+    const Shared<ItemEntry> entry = FindEntry(key);
+    return entry ? &entry->GetDefinition() : nullptr;
+}
+
+Shared<ItemEntry> ItemStore::GetEntryByNumber(int number) const { return FindEntry(PrefKeys::Item(number)); }
+
+bool ItemStore::AnyItemOwned() const {
+    return std::ranges::any_of(entries, [](const auto& entry) { return entry.second->GetCount() > 0; });
+}
+
+bool ItemStore::AreAllItemsOwned() const {
+    return std::ranges::all_of(entries, [](const auto& entry) { return entry.second->GetCount() != 0; });
+}
+
+Shared<ItemEntry> ItemStore::FirstRunningTimedEntry() const {
+    const List<Shared<ItemEntry>> running = GetRunningTimedEntries();
+    return running.empty() ? nullptr : running.front();
+}
+
+List<Shared<ItemEntry>> ItemStore::GetRunningTimedEntries() const {
+    List<Shared<ItemEntry>> running;
+    for (const auto& [key, entry] : entries) {
+        if (entry->IsRunning()) running.push_back(entry);
+    }
+    return running;
+}
+
+bool ItemStore::IsFallbackItemSaved() { return PrefsStore::GetScrambledInt(KeyOf(ItemId::Fallback)) > 0; }
+
+float ItemStore::GetItemDropBonus() const {
+    return EffectOf(ItemId::ItemLuck) + EffectOf(ItemId::TimedLuck) + CardManager::GetInstance().GetItemDropBonus();
+}
+
+float ItemStore::GetEnergyIntervalFactor() const {
+    return FactorAfter(EffectOf(ItemId::EnergyRate) + EffectOf(ItemId::TimedEnergyRate), maxWaitReduction);
+}
+
+float ItemStore::GetUpgradeTimeFactor() const {
+    return FactorAfter(EffectOf(ItemId::UpgradeRate) + EffectOf(ItemId::TimedUpgradeRate), maxWaitReduction);
+}
+
+float ItemStore::GetItemReduction() const { return FactorAfter(EffectOf(ItemId::CatchTime), maxCatchTimeReduction); }
+
+void ItemStore::LogWithPrefix(std::string_view text) { Debug::Log("Items: {}", text); }

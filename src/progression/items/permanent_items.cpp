@@ -1,0 +1,35 @@
+#include "progression/items/permanent_items.h"
+
+VELTRANE_COMPONENT(PlainItem);
+VELTRANE_COMPONENT(U5Item);
+VELTRANE_COMPONENT(U6Item);
+VELTRANE_COMPONENT(U7Item);
+VELTRANE_COMPONENT(EventItemA);
+VELTRANE_COMPONENT(EventItemB);
+VELTRANE_COMPONENT(EventItemC);
+VELTRANE_COMPONENT(EventItemD);
+VELTRANE_COMPONENT(U5EventItem);
+VELTRANE_COMPONENT(U6EventItem);
+VELTRANE_COMPONENT(U7EventItem);
+VELTRANE_COMPONENT(EnergyCountItem);
+VELTRANE_COMPONENT(EnergyRateItem);
+VELTRANE_COMPONENT(UpgradeRateItem);
+VELTRANE_COMPONENT(PairValueItem);
+VELTRANE_COMPONENT(QuietRateItem);
+VELTRANE_COMPONENT(U6RateItem);
+VELTRANE_COMPONENT(RateItemA);
+VELTRANE_COMPONENT(RateItemB);
+VELTRANE_COMPONENT(RateItemC);
+VELTRANE_COMPONENT(RateItemD);
+VELTRANE_COMPONENT(RateItemE);
+VELTRANE_COMPONENT(RateItemF);
+VELTRANE_COMPONENT(RateItemG);
+VELTRANE_COMPONENT(RateItemH);
+VELTRANE_COMPONENT(RateItemI);
+VELTRANE_COMPONENT(RateItemJ);
+
+void PairValueItem::Describe(Schema& schema) {
+    ItemBase::Describe(schema);
+    schema.Field("firstValue", firstValue);
+    schema.Field("secondValue", secondValue);
+}
