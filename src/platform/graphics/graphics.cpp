@@ -8,6 +8,7 @@ namespace Graphics {
 namespace {
 
 std::vector<QueuedMesh> queuedMeshes;
+bool skipsNextPicture = false;
 
 }  // namespace
 
@@ -36,9 +37,12 @@ void CaptureScreenshot(const std::filesystem::path& file, int superSize) {
 
 const std::vector<QueuedMesh>& GetQueuedMeshes() { return queuedMeshes; }
 
+void SkipNextPicture() { skipsNextPicture = true; }
+
 void RunFrame() {
     Renderer::UpdateVisibility();
-    if (GraphicsDevice* device = GraphicsDevice::Get()) device->RenderFrame();
+    const bool isSkipped = std::exchange(skipsNextPicture, false);
+    if (GraphicsDevice* device = GraphicsDevice::Get(); device && !isSkipped) device->RenderFrame();
     queuedMeshes.clear();
 }
 

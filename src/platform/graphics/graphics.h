@@ -34,6 +34,8 @@ struct QueuedMesh {
 
 /// For the back end: what DrawMesh was given in this frame.
 const std::vector<QueuedMesh>& GetQueuedMeshes();
+/// For a host that has fallen behind: the next frame is played but not drawn.
+void SkipNextPicture();
 /// For the engine: updates what is visible, and has the back end draw.
 void RunFrame();
 

@@ -1,0 +1,51 @@
+#include "app/game_loop.h"
+
+#include "platform/audio/audio_backend.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/window_events.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scene/engine.h"
+#include "platform/services/application.h"
+
+namespace {
+
+/// A signal does not always end a wait for events.
+constexpr double longestWaitSeconds = 0.1;
+
+double Now() { return Clock::Get().GetSecondsSinceStartup(); }
+
+bool ShouldPause(const WindowEvents& events) { return !events.IsInForeground() && !Application::RunsInBackground(); }
+
+void WaitInBackground(WindowEvents& events) {
+    Engine::SetPaused(true);
+    if (AudioBackend* audio = AudioBackend::Get()) audio->Play({});
+    while (ShouldPause(events) && !Engine::IsQuitRequested()) events.Pump(longestWaitSeconds);
+    if (!Engine::IsQuitRequested()) Engine::SetPaused(false);
+}
+
+/// Only the last is drawn, so that a slow graphics driver costs pictures and not speed.
+void RunSteps(Window& window, int count) {
+    for (int step = 1; step <= count && !Engine::IsQuitRequested(); ++step) {
+        if (step < count) Graphics::SkipNextPicture();
+        Engine::RunFrame();
+        if (step == count) window.Present();
+    }
+}
+
+}  // namespace
+
+void RunGameLoop(Window& window) {
+    WindowEvents events(window);
+    FramePacer pacer(Now());
+    while (!Engine::IsQuitRequested()) {
+        events.Pump(pacer.GetSecondsUntilDue(Now()));
+        if (ShouldPause(events)) {
+            WaitInBackground(events);
+            pacer = FramePacer(Now());
+            continue;
+        }
+        RunSteps(window, pacer.TakeDueSteps(Now()));
+    }
+}

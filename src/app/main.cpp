@@ -1,0 +1,79 @@
+#include <iostream>
+#include <random>
+
+#include "app/game_loop.h"
+#include "foundation/names.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/core/clock.h"
+#include "platform/core/debug.h"
+#include "platform/desktop/openal_backend.h"
+#include "platform/desktop/window.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/math/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/services/application.h"
+#include "platform/services/install_services.h"
+#include "platform/storage/profile.h"
+
+namespace {
+
+constexpr const char* help = R"(Usage: veltrane [--help] [--version]
+
+Veltrane, a scrolling shoot-'em-up.
+
+  Left button    steer, and press what is on screen
+  Right button   press hard
+  Wheel          zoom
+  Escape         go back
+  F11            full screen
+)";
+
+void Play() {
+    if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
+    Window window(Window::Kind::Visible);
+    window.UpdateScreen();
+    AudioBackend::Install(OpenAlBackend::OpenDevice());
+    if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");
+    InstallDesktopServices();
+    Clock::Install(std::make_shared<SystemClock>());
+    Random::Seed(std::random_device()());
+
+    SceneManager::LoadScene(SceneNames::boot);
+    RunGameLoop(window);
+
+    Engine::Shutdown();
+    AudioBackend::Install(nullptr);
+    GraphicsDevice::Install(nullptr);
+}
+
+int PlayOnProfile() {
+    try {
+        const Profile::OpenResult profile = Profile::Open();
+        if (!profile.error.empty()) throw std::runtime_error(profile.error);
+        if (!profile.notice.empty()) Window::ShowMessage(profile.notice);
+        Play();
+        Profile::Close();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Window::ShowMessage(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount == 1) return PlayOnProfile();
+
+    const std::string_view option = argumentCount == 2 ? arguments[1] : "";
+    if (option == "--help") {
+        std::cout << help;
+    } else if (option == "--version") {
+        std::cout << "veltrane " << Application::GetVersion() << '\n';
+    } else {
+        std::cerr << "veltrane takes no options but --help and --version.\n";
+        return 2;
+    }
+    return EXIT_SUCCESS;
+}

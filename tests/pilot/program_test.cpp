@@ -1,0 +1,74 @@
+#include "support/game_test.h"
+#include "support/shell.h"
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs the real program, on a small game of its own.
+class PilotProgramTest : public GameTest {
+protected:
+    PilotProgramTest() {
+        WriteAsset("scenes/boot.yaml", R"(
+children:
+  - {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+  - {name: Stone, components: {SphereCollider: {}, Rigidbody: {useGravity: true}}}
+  - {name: Label, components: {TextMesh: {text: Hello}}}
+)");
+    }
+
+    ShellResult Run(const std::string& arguments) {
+        const std::filesystem::path folder = Resources::FindFile("scenes/boot.yaml")->parent_path().parent_path();
+        const std::filesystem::path program = GetBuildFolder() / "veltrane-pilot";
+        return RunShell(folder, Text::Format("'{}' --assets . {}", program.string(), arguments));
+    }
+
+    ShellResult Follow(const std::string& script, const std::string& options = "") {
+        WriteAsset("test.pilot", script);
+        return Run(options + " test.pilot");
+    }
+};
+
+TEST_F(PilotProgramTest, ARestartKeepsOnlyWhatWasSaved) {
+    WriteAsset("common/start.pilot", "launch\nwait frames 9\n");
+    const ShellResult result = Follow(R"(
+include common/start.pilot
+set int stars 12
+restart
+expect not active Stone
+expect pref stars = 12
+include common/start.pilot
+)");
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.GetLastLine(), ContainsRegex("^frames=20 errors=0 hash=[0-9a-f]{16}$"));
+    EXPECT_TRUE(Follow("expect not pref stars").succeeded);
+}
+
+TEST_F(PilotProgramTest, AFailedStepOrALoggedErrorFailsTheRun) {
+    const ShellResult failedStep = Follow("launch\nexpect scene title\nwait frames 50");
+    EXPECT_FALSE(failedStep.succeeded);
+    EXPECT_THAT(failedStep.output, HasSubstr("test.pilot:2: expect scene title: the scene is 'boot'"));
+    EXPECT_THAT(failedStep.GetLastLine(), HasSubstr("frames=1 errors=1"));
+
+    WriteAsset("scenes/faulty.yaml", "children: [{components: {Nonsense: {}}}]");
+    const ShellResult loggedError = Follow("load faulty\nrestart\nlaunch");
+    EXPECT_FALSE(loggedError.succeeded);
+    EXPECT_THAT(loggedError.GetLastLine(), HasSubstr("frames=2 errors=1"));
+}
+
+TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
+    const std::string script = "launch\nmonkey 1\nscreenshot shots/end.png";
+    const ShellResult plain = Follow(script, "--seed 5 --size 90x160");
+    const ShellResult rendered = Follow(script, "--seed 5 --size 90x160 --render");
+    EXPECT_TRUE(plain.succeeded && rendered.succeeded) << plain.output << rendered.output;
+    EXPECT_EQ(rendered.GetLastLine(), plain.GetLastLine());
+    EXPECT_NE(Follow(script, "--seed 6 --size 90x160").GetLastLine(), plain.GetLastLine());
+}
+
+TEST_F(PilotProgramTest, TheAssetCheckReportsBadReferencesAndUnusedClasses) {
+    WriteAsset("prefabs/mute.yaml", "components: {AudioSource: {clip: no_such_sound}}");
+    const ShellResult result = Run("--check-assets");
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_THAT(result.output, ContainsRegex("mute.yaml:1.*no_such_sound"));
+    EXPECT_THAT(result.output, Not(HasSubstr("unused component: Rigidbody\n")));
+}

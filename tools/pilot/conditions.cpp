@@ -1,0 +1,131 @@
+#include "pilot/conditions.h"
+
+#include "pilot/game_state.h"
+#include "pilot/scene_search.h"
+#include "platform/assets/schema.h"
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/text/text_mesh.h"
+
+namespace {
+
+using Comparison = std::function<Observation(const std::string& actual)>;
+
+/// "OPERATOR VALUE", which compares numbers when both sides are numbers, and texts otherwise.
+Comparison ParseComparison(Words& words) {
+    const std::string relation = words.TakeText();
+    if (!List<std::string>{"=", "!=", "<", "<=", ">", ">="}.Contains(relation)) {
+        throw StepError("expected one of = != < <= > >=, not '" + relation + "'");
+    }
+    return [relation, expected = words.TakeText()](const std::string& actual) -> Observation {
+        const auto left = Text::ParseDouble(actual);
+        const auto right = Text::ParseDouble(expected);
+        const std::partial_ordering order = left && right ? *left <=> *right : actual <=> expected;
+        const char sign = order < 0 ? '<' : order > 0 ? '>' : '=';
+        return {relation == "!=" ? sign != '=' : relation.find(sign) != std::string::npos, "it is '" + actual + "'"};
+    };
+}
+
+template <class... Types>
+std::optional<std::string> FormatField(const Schema& schema, const std::string& name) {
+    std::optional<std::string> text;
+    const auto format = [&](const auto& accessor) {
+        if (accessor) text = Text::Format("{}", accessor->get());
+    };
+    (format(schema.FindAccessor<Types>(name)), ...);
+    return text;
+}
+
+std::string ReadField(Component& component, const std::string& name) {
+    if (name == "enabled") return component.IsEnabled() ? "true" : "false";
+    const Schema schema = Schema::Of(component);
+    if (const auto flag = schema.FindAccessor<bool>(name)) return flag->get() ? "true" : "false";
+    if (const auto text = FormatField<int, std::int64_t, float, double, std::string>(schema, name)) return *text;
+    throw StepError(component.GetType().name + " describes no flag, number or text '" + name + "'");
+}
+
+Condition SceneIsOpen(Words& words) {
+    return [name = words.TakeText()]() -> Observation {
+        const std::string& open = SceneManager::GetActiveSceneName();
+        return {open == name, "the scene is '" + open + "'"};
+    };
+}
+
+Condition ObjectIsActive(Words& words) {
+    return [path = words.TakeText()]() -> Observation {
+        const List<Ref<GameObject>> objects = FindObjects(path);
+        if (objects.empty()) return {false, "there is no such object"};
+        const bool isActive =
+            std::ranges::any_of(objects, [](const auto& each) { return each->IsActiveInHierarchy(); });
+        return {isActive, isActive ? "it is active" : "it is inactive"};
+    };
+}
+
+Condition ObjectIsTappable(Words& words) {
+    return [path = words.TakeText()]() -> Observation {
+        const Aim aim = AimAt(path);
+        return {aim.obstacle.empty(), aim.obstacle.empty() ? "it can be tapped" : aim.obstacle};
+    };
+}
+
+Condition TextIsShown(Words& words) {
+    return [part = words.TakeText()]() -> Observation {
+        List<std::string> shown;
+        for (const Ref<TextMesh>& mesh : FindObjectsOfType<TextMesh>()) {
+            if (!mesh->IsEnabled() || !IsOnScreen(mesh->GetBounds().center, mesh->GetGameObject().GetLayer())) continue;
+            if (Text::Contains(mesh->GetText(), part)) return {true, mesh->GetPath() + " shows it"};
+            shown.push_back(mesh->GetText());
+        }
+        return {false, "the screen shows '" + Text::Join(shown, "', '") + "'"};
+    };
+}
+
+Condition FieldCompares(Words& words) {
+    const MemberPath path(words.TakeText());
+    return [path, compare = ParseComparison(words)]() -> Observation {
+        const Ref<Component> component = path.FindComponent();
+        if (!component) return {false, "there is no such component"};
+        return compare(ReadField(*component, path.member));
+    };
+}
+
+Condition PreferenceCompares(Words& words) {
+    const std::string key = words.TakeText();
+    const Comparison compare = words.IsEmpty() ? nullptr : ParseComparison(words);
+    return [key, compare]() -> Observation {
+        const std::optional<std::string> value = ReadPreference(key);
+        if (!value) return {false, "it is not set"};
+        return compare ? compare(*value) : Observation{true, "it is '" + *value + "'"};
+    };
+}
+
+Condition GameHasQuit(Words&) {
+    return []() -> Observation {
+        return {Engine::IsQuitRequested(), Engine::IsQuitRequested() ? "the game has quit" : "the game goes on"};
+    };
+}
+
+Condition Negation(Words& words) {
+    return [condition = ParseCondition(words)] {
+        Observation observation = condition();
+        observation.holds = !observation.holds;
+        return observation;
+    };
+}
+
+constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
+    {"active", ObjectIsActive},     {"field", FieldCompares}, {"not", Negation},
+    {"pref", PreferenceCompares},   {"quit", GameHasQuit},    {"scene", SceneIsOpen},
+    {"tappable", ObjectIsTappable}, {"text", TextIsShown},
+};
+
+}  // namespace
+
+Condition ParseCondition(Words& words) {
+    for (const auto& [name, parse] : conditions) {
+        if (words.Accept(name)) return parse(words);
+    }
+    throw StepError("there is no condition '" + words.TakeText() + "'");
+}

@@ -1,0 +1,132 @@
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "pilot/asset_check.h"
+#include "pilot/game_state.h"
+#include "pilot/monkey.h"
+#include "pilot/options.h"
+#include "pilot/pilot.h"
+#include "pilot/steps.h"
+#include "platform/assets/resources.h"
+#include "platform/core/debug.h"
+#include "platform/desktop/window.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/graphics/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/services/install_services.h"
+#include "platform/storage/profile.h"
+
+namespace {
+
+std::string CreateTemporaryFolder() {
+    std::string folder = std::filesystem::temp_directory_path() / "veltrane-pilot-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder + ": " + std::strerror(errno));
+    return folder;
+}
+
+/// Failures name the line of the script.
+template <class Action>
+void AtLine(const Journey::Line& line, Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        throw StepError(line.description + ": " + error.what());
+    }
+}
+
+/// One process's share of a run.
+class Run {
+public:
+    explicit Run(Options given) : options(std::move(given)), pilot(options.seed) {
+        if (options.progress.nextStep == 0) return;
+        pilot.frameCount = options.progress.frameCount;
+        pilot.timeLimit = options.progress.timeLimit;
+        pilot.clock->SetLocalTime(DateTime::FromUnixSeconds(options.progress.wallClock));
+    }
+
+    /// True when all went well.
+    bool Perform() {
+        try {
+            Play();
+        } catch (const std::exception& error) {
+            Debug::LogError(error.what());
+        }
+        const std::uint64_t hash = HashGameState();
+        Close();
+        if (options.isProfileTemporary) std::filesystem::remove_all(options.profile);
+        std::cout << "frames=" << pilot.frameCount << " errors=" << CountErrors() << " hash=" << std::hex
+                  << std::setw(16) << std::setfill('0') << hash << std::endl;
+        return CountErrors() == 0;
+    }
+
+private:
+    int CountErrors() const { return options.progress.errorCount + Debug::GetErrorCount(); }
+
+    void Play() {
+        if (!options.script.empty()) return Follow(Journey::Load(options.script));
+        Open();
+        if (options.checksAssets) return CheckAssets(pilot);
+        pilot.Launch();
+        PlayAtRandom(pilot, options.monkeySeconds);
+    }
+
+    void Follow(const Journey& journey) {
+        List<Step> steps;
+        for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseStep(line.words)); });
+        options.renders |= journey.needsRender;
+        Open();
+        for (int i = options.progress.nextStep; i < steps.Count(); ++i) {
+            AtLine(journey.lines[i], [&] { steps[i](pilot); });
+            if (pilot.isRestartDue) Restart(i + 1);
+        }
+    }
+
+    void Open() {
+        if (!options.extraAssets.empty()) Resources::AddRoot(options.extraAssets);
+        if (options.profile.empty()) {
+            options.profile = CreateTemporaryFolder();
+            options.isProfileTemporary = true;
+        }
+        const Profile::OpenResult profile = Profile::Open(options.profile);
+        if (!profile.error.empty()) throw std::runtime_error(profile.error);
+        if (!profile.notice.empty()) Debug::LogWarning(profile.notice);
+        InstallLocalServices();
+
+        Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));
+        if (!options.renders) return;
+        window.emplace(Window::Kind::Offscreen, options.width, options.height);
+    }
+
+    void Close() {
+        Engine::Shutdown();
+        GraphicsDevice::Install(nullptr);
+        window.reset();
+        if (Profile::IsOpen()) Profile::Close();
+    }
+
+    /// The game's statics last as long as the process, so only a new program image shows what was really saved.
+    [[noreturn]] void Restart(int nextStep) {
+        Close();
+        std::vector<std::string> arguments = options.ToArguments(
+            {nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit, pilot.clock->GetLocalTime().ToUnixSeconds()});
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        std::cout.flush();
+        execv("/proc/self/exe", pointers.data());
+        throw std::runtime_error(std::string("cannot restart: ") + std::strerror(errno));
+    }
+
+    Options options;
+    Pilot pilot;
+    std::optional<Window> window;
+};
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    return Run(Options::Parse(argumentCount, arguments)).Perform() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

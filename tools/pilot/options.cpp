@@ -1,0 +1,73 @@
+#include "pilot/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/text.h"
+
+namespace {
+
+constexpr int maxPixels = 8192;
+
+void ReadSize(Options& options, const std::string& size) {
+    const List<std::string> sides = Text::Split(size, "x");
+    options.width = Text::ParseInt(sides.front()).value_or(0);
+    options.height = Text::ParseInt(sides.back()).value_or(0);
+    const auto [shorter, longer] = std::minmax(options.width, options.height);
+    if (sides.Count() != 2 || shorter < 1 || longer > maxPixels) {
+        throw CLI::ValidationError("--size", "expected a size such as 600x800");
+    }
+}
+
+}  // namespace
+
+Options Options::Parse(int argumentCount, char** arguments) {
+    Options options;
+    CLI::App app("Plays Veltrane as fast as the machine allows. See docs/pilot.md.", "veltrane-pilot");
+
+    CLI::Option_group& task = *app.add_option_group("Task");
+    task.require_option(1);
+    task.add_option("script", options.script, "The script to run")->check(CLI::ExistingFile);
+    task.add_option("--monkey", options.monkeySeconds, "Play this many seconds at random")->check(CLI::PositiveNumber);
+    task.add_flag("--check-assets", options.checksAssets, "Load every scene and prefab");
+
+    app.add_option("--profile", options.profile, "The folder of the saves (default: a fresh temporary one)");
+    app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+    app.add_flag("--render", options.renders, "Draw offscreen");
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { ReadSize(options, size); }, "The screen (default: 600x800)");
+    app.add_option("--assets", options.extraAssets, "Content that is searched before the game's")
+        ->check(CLI::ExistingDirectory);
+
+    Progress& progress = options.progress;
+    CLI::Option_group& hidden = *app.add_option_group("");
+    hidden.add_option("--resume-step", progress.nextStep);
+    hidden.add_option("--resume-frames", progress.frameCount);
+    hidden.add_option("--resume-errors", progress.errorCount);
+    hidden.add_option("--resume-timeout", progress.timeLimit);
+    hidden.add_option("--resume-clock", progress.wallClock);
+    hidden.add_option("--resume-temporary", options.isProfileTemporary);
+
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
+
+std::vector<std::string> Options::ToArguments(const Progress& reached) const {
+    std::vector<std::string> arguments{"veltrane-pilot",
+                                       "--profile=" + profile,
+                                       "--seed=" + std::to_string(seed),
+                                       Text::Format("--size={}x{}", width, height),
+                                       Text::Format("--resume-step={}", reached.nextStep),
+                                       Text::Format("--resume-frames={}", reached.frameCount),
+                                       Text::Format("--resume-errors={}", reached.errorCount),
+                                       Text::Format("--resume-timeout={}", reached.timeLimit),
+                                       Text::Format("--resume-clock={:.6f}", reached.wallClock),
+                                       Text::Format("--resume-temporary={:d}", isProfileTemporary ? 1 : 0),
+                                       script};
+    if (renders) arguments.push_back("--render");
+    if (!extraAssets.empty()) arguments.push_back("--assets=" + extraAssets);
+    return arguments;
+}

@@ -1,0 +1,57 @@
+#include "pilot/pilot.h"
+
+#include "foundation/names.h"
+#include "pilot/journey.h"
+#include "platform/graphics/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+
+constexpr int framesOfATap = 3;
+
+int ToFrames(float seconds) { return Mathf::RoundToInt(seconds * Time::framesPerSecond); }
+
+}  // namespace
+
+Pilot::Pilot(std::uint64_t seed) : chance(~seed) {
+    Clock::Install(clock);
+    Random::Seed(seed);
+}
+
+void Pilot::RunFrames(int count) {
+    for (int i = 0; i < count; ++i, ++frameCount) Engine::RunFrame();
+}
+
+void Pilot::RunSeconds(float seconds) { RunFrames(ToFrames(seconds)); }
+
+void Pilot::Launch() { LoadScene(SceneNames::boot); }
+
+void Pilot::LoadScene(const std::string& name) {
+    if (!SceneManager::SceneExists(name)) throw StepError("there is no scene '" + name + "'");
+    SceneManager::LoadScene(name);
+    RunFrames();
+}
+
+void Pilot::Tap(Vector2 point) { Drag(point, point, static_cast<float>(framesOfATap) / Time::framesPerSecond); }
+
+void Pilot::Drag(Vector2 from, Vector2 to, float seconds) {
+    InputFeed::MoveMouse(from);
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    RunFrames();
+    const int frames = std::max(1, ToFrames(seconds));
+    for (int i = 1; i <= frames; ++i) {
+        InputFeed::MoveMouse(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        RunFrames();
+    }
+    InputFeed::SetMouseButton(MouseButton::Left, false);
+    RunFrames();
+}
+
+void Pilot::PressKey(KeyCode key) {
+    InputFeed::SetKey(key, true);
+    InputFeed::SetKey(key, false);
+    RunFrames(2);
+}
+
+Vector2 ToPixels(Vector2 fraction) { return Vector2::Scale(fraction, Screen::GetSize()); }

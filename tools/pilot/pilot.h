@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/core/clock.h"
+#include "platform/input/input_feed.h"
+#include "platform/math/random.h"
+#include "platform/scene/object.h"
+
+/// The player's hands: it runs frames as fast as it can, and reaches the game through real input.
+class Pilot {
+public:
+    explicit Pilot(std::uint64_t seed);
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+
+    /// Opens the first scene, as the game does when it starts.
+    void Launch();
+    /// Throws StepError when the scene does not load.
+    void LoadScene(const std::string& name);
+
+    /// Points are screen pixels. Each of these returns once the game has seen the release.
+    void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to, float seconds);
+    void PressKey(KeyCode key);
+
+    const Shared<SteppedClock> clock = std::make_shared<SteppedClock>();
+    /// Apart from the game's chance, so that choosing an input draws nothing from it.
+    RandomStream chance;
+    /// Game seconds after which a wait fails.
+    float timeLimit = 60;
+    int frameCount = 0;
+    bool isRestartDue = false;
+};
+
+/// From fractions of the screen to pixels.
+Vector2 ToPixels(Vector2 fraction);

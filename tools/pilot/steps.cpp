@@ -1,0 +1,210 @@
+#include "pilot/steps.h"
+
+#include "pilot/conditions.h"
+#include "pilot/monkey.h"
+#include "pilot/pilot.h"
+#include "pilot/scene_search.h"
+#include "platform/assets/schema.h"
+#include "platform/core/text.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_device.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/player_prefs.h"
+
+namespace {
+
+constexpr float usualDragSeconds = 0.5f;
+
+Vector2 TakePoint(Words& words) { return {words.TakeFloat(), words.TakeFloat()}; }
+
+/// "NUMBER UNIT", in seconds.
+double TakeDuration(Words& words) {
+    static constexpr std::pair<std::string_view, double> units[] = {
+        {"second", 1}, {"minute", 60}, {"hour", 3600}, {"day", 86400}};
+    const float count = words.TakeFloat();
+    const std::string word = words.TakeText();
+    for (const auto& [unit, seconds] : units) {
+        if (word == unit || word == std::string(unit) + "s") return count * seconds;
+    }
+    throw StepError("expected seconds, minutes, hours or days, not '" + word + "'");
+}
+
+MessageArgument ToArgument(const std::string& word) {
+    if (word == "true" || word == "false") return word == "true";
+    if (const auto number = Text::ParseInt(word)) return *number;
+    if (const auto number = Text::ParseFloat(word)) return *number;
+    return word;
+}
+
+Step Launch(Words&) { return &Pilot::Launch; }
+
+Step Load(Words& words) {
+    return [name = words.TakeText()](Pilot& pilot) { pilot.LoadScene(name); };
+}
+
+Step Restart(Words&) {
+    return [](Pilot& pilot) { pilot.isRestartDue = true; };
+}
+
+Step WaitFrames(Words& words) {
+    return [count = words.TakeInt()](Pilot& pilot) { pilot.RunFrames(count); };
+}
+
+Step WaitSeconds(Words& words) {
+    return [seconds = words.TakeFloat()](Pilot& pilot) { pilot.RunSeconds(seconds); };
+}
+
+Step Wait(Words& words) {
+    return [condition = ParseCondition(words)](Pilot& pilot) {
+        const int lastFrame = pilot.frameCount + Mathf::RoundToInt(pilot.timeLimit * Time::framesPerSecond);
+        for (Observation look = condition(); !look.holds; look = condition()) {
+            if (pilot.frameCount >= lastFrame) {
+                throw StepError(Text::Format("timed out after {} s: {}", pilot.timeLimit, look.seen));
+            }
+            pilot.RunFrames();
+        }
+    };
+}
+
+Step Expect(Words& words) {
+    return [condition = ParseCondition(words)](Pilot&) {
+        if (const Observation look = condition(); !look.holds) throw StepError(look.seen);
+    };
+}
+
+Step Timeout(Words& words) {
+    return [seconds = words.TakeFloat()](Pilot& pilot) { pilot.timeLimit = seconds; };
+}
+
+Step TapAt(Words& words) {
+    return [point = TakePoint(words)](Pilot& pilot) { pilot.Tap(ToPixels(point)); };
+}
+
+Step Tap(Words& words) {
+    return [path = words.TakeText()](Pilot& pilot) {
+        const Aim aim = AimAt(path);
+        if (!aim.obstacle.empty()) throw StepError(aim.obstacle);
+        pilot.Tap(aim.point);
+    };
+}
+
+Step Drag(Words& words) {
+    const Vector2 from = TakePoint(words);
+    const Vector2 to = TakePoint(words);
+    const float seconds = words.IsEmpty() ? usualDragSeconds : words.TakeFloat();
+    return [=](Pilot& pilot) { pilot.Drag(ToPixels(from), ToPixels(to), seconds); };
+}
+
+Step Pinch(Words& words) {
+    const Vector2 point = TakePoint(words);
+    return [point, notches = words.TakeFloat()](Pilot& pilot) {
+        InputFeed::MoveMouse(ToPixels(point));
+        InputFeed::TurnWheel(notches);
+        pilot.RunSeconds(1);
+    };
+}
+
+Step Back(Words&) {
+    return [](Pilot& pilot) { pilot.PressKey(KeyCode::Escape); };
+}
+
+Step Key(Words& words) {
+    KeyCode key{};
+    ReadValue(ContentNode::Parse(words.TakeText(), "key"), key);
+    return [key](Pilot& pilot) { pilot.PressKey(key); };
+}
+
+Step Monkey(Words& words) {
+    return [seconds = words.TakeFloat()](Pilot& pilot) { PlayAtRandom(pilot, seconds); };
+}
+
+Step ClockAdd(Words& words) {
+    return [seconds = TakeDuration(words)](Pilot& pilot) {
+        pilot.clock->SetLocalTime(pilot.clock->GetLocalTime().AddSeconds(seconds));
+    };
+}
+
+Step ClockSet(Words& words) {
+    const std::optional<DateTime> time = DateTime::Parse(words.TakeText());
+    if (!time) throw StepError("expected a time such as \"2031-04-09 17:05:00\"");
+    return [time](Pilot& pilot) { pilot.clock->SetLocalTime(*time); };
+}
+
+Step Suspend(Words& words) {
+    return [seconds = TakeDuration(words)](Pilot& pilot) {
+        Engine::SetPaused(true);
+        pilot.clock->Advance(seconds);
+        Engine::SetPaused(false);
+    };
+}
+
+template <auto take, auto set>
+Step SetPreference(Words& words) {
+    const std::string key = words.TakeText();
+    return [key, value = (words.*take)()](Pilot&) { set(key, value); };
+}
+
+Step Call(Words& words) {
+    const MemberPath path(words.TakeText());
+    const MessageArgument argument = words.IsEmpty() ? MessageArgument() : ToArgument(words.TakeText());
+    return [=](Pilot&) {
+        const Ref<Component> component = path.FindComponent();
+        if (!component) throw StepError("there is no such component");
+        if (!Schema::Of(*component).Call(*component, path.member, argument)) {
+            throw StepError(path.type->name + " describes no method '" + path.member + "'");
+        }
+    };
+}
+
+Step Screenshot(Words& words) {
+    return [file = std::filesystem::absolute(words.TakeText())](Pilot& pilot) {
+        // The frames run without a picture too, so that rendering changes nothing about the play.
+        const bool isRendering = GraphicsDevice::Get() != nullptr;
+        if (isRendering) {
+            std::filesystem::create_directories(file.parent_path());
+            std::filesystem::remove(file);
+            Graphics::CaptureScreenshot(file);
+        }
+        pilot.RunFrames(2);
+        if (isRendering && !std::filesystem::exists(file)) throw StepError("no picture was written");
+    };
+}
+
+/// The first name that fits is taken, so a longer one stands before its beginning. `docs/pilot.md` describes them.
+constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
+    {"back", Back},
+    {"call", Call},
+    {"clock add", ClockAdd},
+    {"clock set", ClockSet},
+    {"drag", Drag},
+    {"expect", Expect},
+    {"key", Key},
+    {"launch", Launch},
+    {"load", Load},
+    {"monkey", Monkey},
+    {"pinch", Pinch},
+    {"restart", Restart},
+    {"screenshot", Screenshot},
+    {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
+    {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
+    {"set text", SetPreference<&Words::TakeText, PlayerPrefs::SetString>},
+    {"suspend", Suspend},
+    {"tap at", TapAt},
+    {"tap", Tap},
+    {"timeout", Timeout},
+    {"wait frames", WaitFrames},
+    {"wait seconds", WaitSeconds},
+    {"wait", Wait},
+};
+
+}  // namespace
+
+Step ParseStep(Words words) {
+    for (const auto& [name, parse] : steps) {
+        if (!words.Accept(name)) continue;
+        const Step step = parse(words);
+        words.ExpectEnd();
+        return step;
+    }
+    throw StepError("there is no such step");
+}
