@@ -1,0 +1,48 @@
+// Models under the sun and the sky. A vertex whose alpha is 0 shines by itself.
+// The light is worked out for each vertex: the models are faceted, and a software renderer pays for every pixel.
+#include "include/common.glsl"
+
+uniform float specular = 0.18;
+uniform float shininess = 24;
+uniform float rim = 0.15;
+uniform float fogAmount = 1;
+uniform float damage;
+uniform bool EMISSION;
+uniform vec4 emissionColor;
+uniform bool GLOW;
+uniform vec4 glowColor;
+
+varying vec2 uv;
+varying vec4 surface;
+varying vec3 shine;
+varying float fogDepth;
+
+#ifdef VERTEX
+const vec3 scorched = vec3(0.5, 0.42, 0.38);
+
+vec3 Highlights(vec3 normal, vec3 toCamera) {
+    float glint = pow(max(dot(normal, normalize(toCamera + toLight)), 1e-4), shininess);
+    float edge = 1.0 - abs(dot(normal, toCamera));
+    return lightColor * glint * specular + ambientAbove * edge * edge * edge * rim;
+}
+
+void main() {
+    vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
+    vec3 light = Daylight(normal) * mix(vec3(1.0), scorched, damage);
+    surface = vec4(vertexColor.rgb * mix(vec3(1.0), light, vertexColor.a), 1.0) * objectTint;
+    shine = Highlights(normal, ToCamera(world)) * vertexColor.a;
+    if (EMISSION) shine += emissionColor.rgb;
+    if (GLOW) shine += glowColor.rgb;
+    uv = MainUv();
+    fogDepth = FogDepth(world);
+    gl_Position = ClipPosition(world);
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+    vec4 base = SampleMain(uv) * surface;
+    fragmentColor = vec4(Fogged(base.rgb + shine, fogDepth, fogAmount), base.a);
+}
+#endif

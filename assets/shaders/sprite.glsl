@@ -1,0 +1,12 @@
+// A tinted picture that fog never touches.
+#include "include/flat_vertex.glsl"
+
+uniform bool FLASH;
+uniform vec4 flashColor;
+
+#ifdef FRAGMENT
+void main() {
+    fragmentColor = SampleMain(uv) * tint;
+    if (FLASH) fragmentColor.rgb += flashColor.rgb;
+}
+#endif

@@ -1,0 +1,33 @@
+// Glyphs from a distance field that reads 0.5 on their edge, over an outline, over a shadow.
+#include "include/flat_vertex.glsl"
+
+uniform vec4 outlineColor;
+uniform float outlineWidth;
+uniform vec4 shadowColor;
+uniform vec4 shadowOffset;
+
+#ifdef FRAGMENT
+// The field is flat at 0 far from a glyph, and must not count as covered there however small the text is.
+float Coverage(float field, float edge, float pixel) {
+    float from = max(edge - pixel * 0.5, 0.0);
+    return clamp((field - from) / pixel, 0.0, 1.0);
+}
+
+// The result, like `below`, is premultiplied.
+vec4 Over(vec4 color, float coverage, vec4 below) { return mix(below, vec4(color.rgb, 1.0), color.a * coverage); }
+
+void main() {
+    float field = texture(mainTexture, uv).r;
+    float pixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-3);
+    float outerEdge = 0.5 - outlineWidth;
+
+    vec4 sum = vec4(0.0);
+    if (shadowColor.a > 0.0) {
+        float shadowField = texture(mainTexture, uv - shadowOffset.xy).r;
+        sum = Over(shadowColor, Coverage(shadowField, outerEdge, max(pixel, 0.15)), sum);
+    }
+    if (outlineWidth > 0.0) sum = Over(outlineColor, Coverage(field, outerEdge, pixel), sum);
+    sum = Over(vec4(tint.rgb, 1.0), Coverage(field, 0.5, pixel), sum);
+    fragmentColor = vec4(sum.rgb / max(sum.a, 1e-4), sum.a * tint.a);
+}
+#endif

@@ -1,0 +1,14 @@
+// Texture x vertex colour x colour. Menus use it too, so fog has to be asked for.
+#include "include/flat_vertex.glsl"
+
+uniform float fogAmount;
+uniform bool EMISSION;
+uniform vec4 emissionColor;
+
+#ifdef FRAGMENT
+void main() {
+    vec4 base = SampleMain(uv) * tint;
+    if (EMISSION) base.rgb += emissionColor.rgb;
+    fragmentColor = vec4(Fogged(base.rgb, fogDepth, fogAmount), base.a);
+}
+#endif

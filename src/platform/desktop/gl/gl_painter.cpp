@@ -1,0 +1,158 @@
+#include "platform/desktop/gl/gl_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/time.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/render_settings.h"
+#include "platform/scene/transform.h"
+
+namespace {
+
+/// Mirrors the Frame block of include/common.glsl.
+struct FrameUniforms {
+    Matrix4x4 worldToClip;
+    Matrix4x4 worldToView;
+    Vector3 cameraPosition;
+    float isOrthographic = 0;
+    Vector3 toLight = Vector3::up;
+    float time = Time::GetTime();
+    Vector3 lightColor;
+    float unscaledTime = Time::GetUnscaledTime();
+    Vector3 ambientAbove;
+    float fogScale = 0;
+    Vector3 ambientBelow;
+    float fogOffset = 0;
+    Color fogColor = RenderSettings::fogColor;
+    Rect viewport;
+};
+
+Vector3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+FrameUniforms DescribeFrame(const View& view, PixelRect area) {
+    FrameUniforms frame{view.worldToClip, view.worldToView, view.position, view.isOrthographic ? 1.0f : 0.0f};
+    if (const Ref<Light> light = Light::GetMain()) {
+        frame.toLight = -light->GetTransform().GetForward();
+        frame.lightColor = Rgb(light->color) * light->intensity;
+    }
+    frame.ambientAbove = Rgb(RenderSettings::ambientLight);
+    frame.ambientBelow = frame.ambientAbove * (RenderSettings::ambientMode == AmbientMode::Sky ? 0.5f : 1);
+    if (RenderSettings::fog) {
+        frame.fogScale = 1 / std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f);
+        frame.fogOffset = -RenderSettings::fogStartDistance * frame.fogScale;
+    }
+    frame.viewport = {float(area.x), float(area.y), float(area.width), float(area.height)};
+    return frame;
+}
+
+void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+void SetScissors(std::optional<PixelRect> area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (area) glScissor(area->x, area->y, area->width, area->height);
+}
+
+GLenum ToGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+void SetState(const Material& material, bool isFlat) {
+    const GLenum source = ToGl(material.sourceBlend), destination = ToGl(material.destinationBlend);
+    Switch(GL_BLEND, material.IsBlended());
+    // Alpha times alpha would punch holes into an opaque render texture.
+    glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);
+    // Switching the test off stops the writing as well.
+    Switch(GL_DEPTH_TEST, !isFlat && (material.depthTest || material.depthWrite));
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(material.depthWrite);
+    Switch(GL_CULL_FACE, !isFlat && material.cull != CullMode::Off);
+    glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+}
+
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& values) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+GlPainter::GlPainter() {
+    glBindVertexArray(geometryArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    VertexLayout::SetVertices(sizeof(Vertex));
+    // Geometry has no normals: it is lit as if it faced the sky.
+    glVertexAttrib3f(static_cast<GLuint>(Attribute::Normal), 0, 1, 0);
+}
+
+void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool depth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    SetScissors(surface.isWhole ? std::nullopt : std::optional(surface.area));
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlPainter::Copy(const Surface& from, const Surface& to) {
+    const PixelRect &a = from.area, &b = to.area;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    SetScissors(std::nullopt);
+    glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
+                      GL_COLOR_BUFFER_BIT, a.width == b.width && a.height == b.height ? GL_NEAREST : GL_LINEAR);
+}
+
+void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOptions& options) {
+    if (list.GetBatches().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
+    SetScissors(options.clip);
+    Upload(list, surface);
+    for (const DrawList::Batch& batch : list.GetBatches()) {
+        SetState(*batch.style.material, options.isFlat);
+        glFrontFace(batch.style.isMirrored == list.GetView().isMirrored ? GL_CW : GL_CCW);
+        DrawBatch(batch, options);
+    }
+}
+
+void GlPainter::Upload(const DrawList& list, const Surface& surface) {
+    const FrameUniforms frame = DescribeFrame(list.GetView(), surface.area);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    glBindVertexArray(geometryArray);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, list.GetGeometry().indices);
+    Stream(GL_ARRAY_BUFFER, vertexBuffer, list.GetGeometry().vertices);
+    Stream(GL_ARRAY_BUFFER, instanceBuffer, list.GetInstances());
+}
+
+void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& options) {
+    const DrawList::Style& style = batch.style;
+    const GlMesh::SubMesh range =
+        style.mesh ? style.mesh->GetSubMesh(style.subMesh) : GlMesh::SubMesh{batch.first, batch.count};
+    const std::size_t copies = style.mesh ? batch.count : 1;
+    glBindVertexArray(style.mesh ? style.mesh->GetVertexArray() : geometryArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    VertexLayout::SetInstances(style.mesh ? batch.first : 0);
+
+    for (int pass = 0; pass < style.shader->GetPassCount(); ++pass) {
+        if (options.pass != Graphics::allPasses && options.pass != pass) continue;
+        style.shader->GetProgram(pass, style.mainTexture != nullptr).Use(*style.material, style.mainTexture);
+        glDrawElementsInstanced(options.asLines ? GL_LINES : GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), copies);
+        ++statistics.drawCalls;
+        statistics.triangles += range.indexCount / 3 * copies;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/desktop/gl/draw_list.h"
+#include "platform/graphics/graphics.h"
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+struct PaintOptions {
+    int pass = Graphics::allPasses;
+    /// For blits and overlays: no depth buffer and no culling, whatever the material says.
+    bool isFlat = false;
+    /// Takes the indices in pairs.
+    bool asLines = false;
+    /// Within the surface's area.
+    std::optional<PixelRect> clip;
+};
+
+/// Turns draw lists into OpenGL calls. It assumes nothing about the state that an earlier call left.
+class GlPainter {
+public:
+    GlPainter();
+
+    static void Clear(const Surface& surface, std::optional<Color> color, bool depth);
+    /// Stretches one area over another. Neither may be multisampled, unless the areas are the same.
+    static void Copy(const Surface& from, const Surface& to);
+    void Draw(const DrawList& list, const Surface& surface, const PaintOptions& options = {});
+
+    DrawStatistics TakeStatistics() { return std::exchange(statistics, {}); }
+
+private:
+    void Upload(const DrawList& list, const Surface& surface);
+    void DrawBatch(const DrawList::Batch& batch, const PaintOptions& options);
+
+    GlObject uniformBuffer{GlObject::Kind::Buffer};
+    GlObject instanceBuffer{GlObject::Kind::Buffer};
+    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+    GlObject geometryArray{GlObject::Kind::VertexArray};
+    DrawStatistics statistics;
+};

@@ -1,0 +1,86 @@
+#include "platform/desktop/gl/gl_texture.h"
+
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "platform/desktop/gl/mip_level.h"
+
+namespace {
+
+void UploadColors(const Texture2D& source) {
+    MipLevel level{source.GetWidth(), source.GetHeight()};
+    level.pixels.resize(source.GetBytes().size() / sizeof(MipLevel::Pixel));
+    std::memcpy(level.pixels.data(), source.GetBytes().data(), source.GetBytes().size());
+    for (int index = 0;; ++index) {
+        level.BleedColors();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (!source.HasMipMaps() || level.pixels.size() == 1) return;
+        level = level.Halved();
+    }
+}
+
+GLint MinificationFilter(FilterMode filter, bool hasMipMaps) {
+    if (filter == FilterMode::Point) return hasMipMaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (!hasMipMaps) return GL_LINEAR;
+    return filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+}  // namespace
+
+void GlTexture::Bind(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    GlTexture& mirror = Of(texture);
+    glBindTexture(GL_TEXTURE_2D, mirror.texture);
+    mirror.SetSampling(texture.filterMode, texture.wrapMode);
+}
+
+void GlTexture::Upload(const Texture& source) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    sampling.reset();
+    if (const auto* picture = dynamic_cast<const Texture2D*>(&source)) {
+        UploadPixels(*picture);
+    } else {
+        Allocate(dynamic_cast<const RenderTexture&>(source));
+    }
+}
+
+void GlTexture::UploadPixels(const Texture2D& source) {
+    hasMipMaps = source.HasMipMaps();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (source.GetFormat() == TextureFormat::RGBA32) return UploadColors(source);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 source.GetBytes().data());
+    if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTexture::Allocate(const RenderTexture& source) {
+    const bool isShallow = source.GetFormat() == RenderTextureFormat::RGB565;
+    glTexImage2D(GL_TEXTURE_2D, 0, isShallow ? GL_RGB565 : GL_RGBA8, source.GetWidth(), source.GetHeight(), 0,
+                 isShallow ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+    // A texture may be first met in the middle of drawing into another.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    framebuffer = GlObject(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (source.GetDepthBits() > 0) {
+        depth = GlObject(GlObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, source.GetWidth(), source.GetHeight());
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
+}
+
+void GlTexture::SetSampling(FilterMode filter, TextureWrapMode wrap) {
+    if (sampling == std::pair(filter, wrap)) return;
+    sampling = {filter, wrap};
+    const GLint edge = wrap == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFilter(filter, hasMipMaps));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+}

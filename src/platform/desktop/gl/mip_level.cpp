@@ -1,0 +1,46 @@
+#include "platform/desktop/gl/mip_level.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+/// Of the pixels in a block, whose corners are both included and may lie outside the picture.
+MipLevel::Pixel Average(const MipLevel& level, int left, int bottom, int right, int top) {
+    int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
+    for (int y = std::max(bottom, 0); y <= std::min(top, level.height - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, level.width - 1); ++x) {
+            const MipLevel::Pixel& pixel = level.pixels[y * level.width + x];
+            red += pixel[0] * pixel[3];
+            green += pixel[1] * pixel[3];
+            blue += pixel[2] * pixel[3];
+            alpha += pixel[3];
+            ++count;
+        }
+    }
+    if (alpha == 0) return {};
+    const auto divide = [](int sum, int weight) { return static_cast<std::uint8_t>((sum + weight / 2) / weight); };
+    return {divide(red, alpha), divide(green, alpha), divide(blue, alpha), divide(alpha, count)};
+}
+
+}  // namespace
+
+void MipLevel::BleedColors() {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Pixel& pixel = pixels[y * width + x];
+            if (std::bit_cast<std::uint32_t>(pixel) != 0) continue;
+            pixel = Average(*this, x - 1, y - 1, x + 1, y + 1);
+            pixel[3] = 0;
+        }
+    }
+}
+
+MipLevel MipLevel::Halved() const {
+    MipLevel half{std::max(width / 2, 1), std::max(height / 2, 1)};
+    half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) half.pixels.push_back(Average(*this, 2 * x, 2 * y, 2 * x + 1, 2 * y + 1));
+    }
+    return half;
+}

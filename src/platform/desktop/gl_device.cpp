@@ -1,0 +1,136 @@
+#include "platform/desktop/gl_device.h"
+
+#include <fstream>
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/debug.h"
+#include "platform/graphics/gizmos.h"
+#include "platform/graphics/gui.h"
+#include "platform/graphics/screen.h"
+
+namespace {
+
+constexpr int antiAliasingSamples = 4;
+/// A software renderer pays for every pixel, so in a larger window it draws this many and stretches them.
+constexpr float softwarePixels = 768 * 1024;
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Text::Contains(name, "llvmpipe") || Text::Contains(name, "softpipe");
+}
+
+Shared<Shader> RequireShader(std::string_view name) {
+    if (Shared<Shader> shader = Shader::Find(name)) return shader;
+    throw std::runtime_error(Text::Format("The game's file assets/shaders/{0}.glsl is missing.", name));
+}
+
+Rect WholeScreen() { return {0, 0, Screen::GetSize().x, Screen::GetSize().y}; }
+
+}  // namespace
+
+GlDevice::GlDevice(const Window& window)
+    : window(window),
+      isSoftware(IsSoftwareRenderer()),
+      canvas(getenv("NOAA") ? 0 : antiAliasingSamples),
+      list(RequireShader("unlit")),
+      copyMaterial(RequireShader("blit")),
+      overlayMaterial(nullptr, BlendMode::Alpha) {
+    fullQuad.AddRectangle(-Vector2::one, Vector2::one, Vector2::zero, Vector2::one);
+    canvas.Fit(ChooseScale());
+}
+
+GlDevice::~GlDevice() { GlObject::EndContext(); }
+
+void GlDevice::RenderFrame() {
+    canvas.Fit(ChooseScale());
+    WarmUp();
+    GlPainter::Clear(canvas.GetSurface(nullptr), Color::black, true);
+    for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
+        if (camera && camera->IsActiveAndEnabled()) RenderCamera(*camera);
+    }
+    if (const Ref<Camera> camera = Gizmos::isShown ? Camera::GetMain() : nullptr) DrawGizmos(*camera);
+    DrawGui();
+    WriteScreenshots();
+    ShowInWindow();
+    statistics = painter.TakeStatistics();
+}
+
+void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
+    const DrawItem item{.geometry = &fullQuad, .material = material ? material : &copyMaterial, .texture = &source};
+    DrawOne(item, {}, SurfaceOf(destination), {.pass = pass, .isFlat = true});
+}
+
+void GlDevice::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass) {
+    if (!mesh.IsDrawable()) return;
+    const Ref<Camera> camera = Camera::GetCurrent();
+    for (int subMesh = 0; subMesh < mesh.GetSubMeshCount(); ++subMesh) {
+        DrawOne({.mesh = &mesh, .subMesh = subMesh, .material = &material, .matrix = matrix},
+                camera ? View(*camera) : View(), SurfaceOf(RenderTexture::GetActive().get()), {.pass = pass});
+    }
+}
+
+void GlDevice::ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) {
+    canvas.Read(source, {float(x), float(y), float(destination.GetWidth()), float(destination.GetHeight())},
+                destination);
+}
+
+void GlDevice::CaptureScreenshot(const std::filesystem::path& file, int superSize) {
+    screenshots.push_back({file, std::max(superSize, 1)});
+}
+
+float GlDevice::ChooseScale() const {
+    if (!screenshots.empty()) return std::ranges::max(screenshots, {}, &Screenshot::superSize).superSize;
+    return isSoftware ? std::min(std::sqrt(softwarePixels / Screen::GetWidth() / Screen::GetHeight()), 1.0f) : 1;
+}
+
+void GlDevice::WarmUp() {}
+
+void GlDevice::DrawGizmos(const Camera& camera) {
+    Geometry lines;
+    for (const Gizmos::Line& line : Gizmos::Collect()) {
+        for (const Vector3 end : {line.from, line.to}) {
+            lines.indices.push_back(lines.vertices.size());
+            lines.vertices.push_back({end, {}, line.color});
+        }
+    }
+    DrawOne({.geometry = &lines, .material = &overlayMaterial}, View(camera), SurfaceOf(camera),
+            {.isFlat = true, .asLines = true});
+}
+
+void GlDevice::DrawGui() {
+    const Vector2 size = Screen::GetSize();
+    View view;
+    view.worldToClip = Matrix4x4::Ortho(0, size.x, size.y, 0, -1, 1);
+    for (const Gui::Layer& layer : Gui::Collect()) {
+        const Rect clip{layer.clip.x, size.y - layer.clip.GetMax().y, layer.clip.width, layer.clip.height};
+        DrawOne({.geometry = &layer.geometry, .material = &overlayMaterial, .texture = layer.texture}, view,
+                canvas.GetSurface(nullptr), {.isFlat = true, .clip = canvas.GetSurface(nullptr, clip).area});
+    }
+}
+
+void GlDevice::WriteScreenshots() {
+    for (const auto& [file, superSize] : std::exchange(screenshots, {})) {
+        const PixelRect drawn = canvas.GetSurface(nullptr).area;
+        const auto side = [&](int screen, int most) { return std::min(screen * std::min(superSize, most), most); };
+        Texture2D picture(side(Screen::GetWidth(), drawn.width), side(Screen::GetHeight(), drawn.height));
+        canvas.Read(nullptr, WholeScreen(), picture);
+        std::ofstream out(file, std::ios::binary);
+        if (!(out << picture.EncodeToPNG() << std::flush)) {
+            Debug::LogError("Cannot write the screenshot {0}", file.string());
+        }
+    }
+}
+
+void GlDevice::ShowInWindow() {
+    const Surface picture = canvas.Resolve(nullptr, WholeScreen());
+    if (window.GetPicture() != window.GetSurface()) GlPainter::Clear({0, window.GetSurface()}, Color::black, false);
+    GlPainter::Copy(picture, {0, window.GetPicture()});
+}
+
+void GlDevice::DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options) {
+    list.Begin(view);
+    list.Add(item);
+    list.Finish();
+    painter.Draw(list, surface, options);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/desktop/gl/gl_canvas.h"
+#include "platform/desktop/gl/gl_painter.h"
+#include "platform/graphics/graphics_device.h"
+
+class Renderer;
+
+/// Draws with OpenGL ES 3 into a window, whose owner presents it. There is one device at a time.
+class GlDevice : public GraphicsDevice {
+public:
+    /// Throws std::runtime_error when the basic shaders are not installed.
+    explicit GlDevice(const Window& window);
+    ~GlDevice() override;
+
+    void RenderFrame() override;
+    void RenderCamera(Camera& camera) override;
+    void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) override;
+    void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass) override;
+    void ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) override;
+    void CaptureScreenshot(const std::filesystem::path& file, int superSize) override;
+
+    /// Of the last finished frame.
+    const DrawStatistics& GetStatistics() const { return statistics; }
+
+private:
+    struct Screenshot {
+        std::filesystem::path file;
+        int superSize;
+    };
+
+    struct Sighting {
+        Ref<Renderer> renderer;
+        Bounds bounds;
+    };
+
+    float ChooseScale() const;
+    void WarmUp();
+    void DrawGizmos(const Camera& camera);
+    void DrawGui();
+    void WriteScreenshots();
+    void ShowInWindow();
+    void DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options);
+
+    void RunCamera(Camera& camera);
+    static std::vector<Sighting> Cull(const Camera& camera);
+    void DrawScene(Camera& camera, const std::vector<Sighting>& sightings);
+    void AddQueuedMeshes(Camera& camera);
+    void ApplyImageEffects(Camera& camera);
+    Surface SurfaceOf(const Camera& camera) const;
+    /// All of the target, or only the current camera's part when that camera draws to it.
+    Surface SurfaceOf(const RenderTexture* target) const;
+
+    const Window& window;
+    const bool isSoftware;
+    GlCanvas canvas;
+    GlPainter painter;
+    DrawList list;
+    Material copyMaterial;
+    Material overlayMaterial;
+    Geometry fullQuad;
+    std::vector<DrawItem> items;
+    /// The cameras that are being drawn, outermost first.
+    List<Ref<Camera>> openCameras;
+    std::vector<Screenshot> screenshots;
+    DrawStatistics statistics;
+};

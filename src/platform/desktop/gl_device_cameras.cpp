@@ -1,0 +1,110 @@
+#include "platform/core/debug.h"
+#include "platform/desktop/gl_device.h"
+#include "platform/graphics/image_effect.h"
+#include "platform/graphics/renderer.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+
+void Send(const Component& beside, void (Script::*message)()) {
+    beside.GetGameObject().ForEachScript([message](Script& script) {
+        if (script.IsEnabled()) (script.*message)();
+    });
+}
+
+}  // namespace
+
+void GlDevice::RenderCamera(Camera& camera) {
+    if (openCameras.Contains(camera)) return Debug::LogError("{0} was told to draw while it drew", camera.GetPath());
+    const Ref<Camera> outerCamera = Camera::GetCurrent();
+    Shared<RenderTexture> outerTarget = RenderTexture::GetActive();
+    openCameras.push_back(camera);
+    Camera::SetCurrent(camera);
+    RunGuarded(&camera, [&] { RunCamera(camera); });
+    Camera::SetCurrent(outerCamera);
+    RenderTexture::SetActive(std::move(outerTarget));
+    openCameras.pop_back();
+}
+
+// Any message may draw another camera or destroy things, so nothing is gathered until the last has been sent.
+void GlDevice::RunCamera(Camera& camera) {
+    Send(camera, &Script::OnPreCull);
+    const std::vector<Sighting> sightings = Cull(camera);
+    for (const Sighting& sighting : sightings) {
+        if (sighting.renderer) Send(*sighting.renderer, &Script::OnWillRenderObject);
+    }
+    Send(camera, &Script::OnPreRender);
+    DrawScene(camera, sightings);
+    RenderTexture::SetActive(camera.targetTexture);
+    Send(camera, &Script::OnPostRender);
+    ApplyImageEffects(camera);
+}
+
+std::vector<GlDevice::Sighting> GlDevice::Cull(const Camera& camera) {
+    const Frustum frustum = GeometryUtility::CalculateFrustumPlanes(camera);
+    std::vector<Sighting> sightings;
+    for (Renderer* renderer : Renderer::GetAll()) {
+        if (!camera.cullingMask.Contains(renderer->GetGameObject().GetLayer())) continue;
+        const Bounds bounds = renderer->GetBounds();
+        if (GeometryUtility::TestPlanesAABB(frustum, bounds)) sightings.push_back({renderer, bounds});
+    }
+    return sightings;
+}
+
+void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings) {
+    list.Begin(View(camera));
+    for (const auto& [renderer, bounds] : sightings) {
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        items.clear();
+        renderer->AppendDrawItems(camera, items);
+        for (const DrawItem& item : items) list.Add(item, bounds, renderer->sortingOrder);
+    }
+    AddQueuedMeshes(camera);
+    list.Finish();
+
+    const Surface surface = SurfaceOf(camera);
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
+        const bool clearsColor = camera.clearFlags == CameraClearFlags::SolidColor;
+        GlPainter::Clear(surface, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt, true);
+    }
+    painter.Draw(list, surface);
+}
+
+void GlDevice::AddQueuedMeshes(Camera& camera) {
+    for (const Graphics::QueuedMesh& queued : Graphics::GetQueuedMeshes()) {
+        if (!camera.cullingMask.Contains(queued.layer) || !queued.mesh->IsDrawable()) continue;
+        if (queued.camera && queued.camera->Get() != &camera) continue;
+        DrawItem item{.mesh = queued.mesh.get(), .material = queued.material.get(), .matrix = queued.matrix};
+        for (; item.subMesh < queued.mesh->GetSubMeshCount(); ++item.subMesh) {
+            list.Add(item, queued.mesh->GetBounds().Transformed(queued.matrix));
+        }
+    }
+}
+
+// The first effect gets the camera's part of the target, and with it whatever earlier cameras drew there.
+void GlDevice::ApplyImageEffects(Camera& camera) {
+    List<Ref<ImageEffect>> effects = camera.GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect || !effect->IsEnabled(); });
+    if (effects.empty()) return;
+
+    const Shared<RenderTexture> target = camera.targetTexture;
+    const Surface drawn = canvas.Resolve(target.get(), camera.GetPixelRect());
+    const auto borrow = [&] { return RenderTexture::GetTemporary(drawn.area.width, drawn.area.height); };
+    Shared<RenderTexture> source = borrow();
+    GlPainter::Copy(drawn, canvas.GetSurface(source.get()));
+    for (const Ref<ImageEffect>& effect : effects) {
+        Shared<RenderTexture> destination = effect == effects.back() ? target : borrow();
+        RenderTexture::SetActive(destination);
+        RunGuarded(effect.Get(), [&] { effect->OnRenderImage(*source, destination.get()); });
+        RenderTexture::ReleaseTemporary(std::exchange(source, std::move(destination)));
+    }
+}
+
+Surface GlDevice::SurfaceOf(const Camera& camera) const {
+    return canvas.GetSurface(camera.targetTexture.get(), camera.GetPixelRect());
+}
+
+Surface GlDevice::SurfaceOf(const RenderTexture* target) const {
+    const Ref<Camera> camera = Camera::GetCurrent();
+    return camera && camera->targetTexture.get() == target ? SurfaceOf(*camera) : canvas.GetSurface(target);
+}
