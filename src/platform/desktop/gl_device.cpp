@@ -84,7 +84,26 @@ float GlDevice::ChooseScale() const {
     return isSoftware ? std::min(std::sqrt(softwarePixels / Screen::GetWidth() / Screen::GetHeight()), 1.0f) : 1;
 }
 
-void GlDevice::WarmUp() {}
+// Drivers finish compiling only once they have seen a program drawn with its blending, textures and vertex layout.
+void GlDevice::WarmUp() {
+    if (unprepared.empty()) return;
+    const Texture2D anySprite(4, 4, TextureFormat::RGBA32, true);
+    const Matrix4x4 speck = Matrix4x4::TRS({}, {}, Vector3::one * 0.01f);
+    for (const std::weak_ptr<const Material>& entry : std::exchange(unprepared, {})) {
+        const Shared<const Material> material = entry.lock();
+        if (!material) continue;
+        list.Begin({});
+        for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Sphere}) {
+            list.Add({.mesh = Mesh::GetPrimitive(shape).get(), .material = material.get(), .matrix = speck});
+        }
+        if (material->IsBlended() && !material->GetMainTexture()) {
+            list.Add({.geometry = &fullQuad, .material = material.get(), .texture = &anySprite, .matrix = speck});
+        }
+        list.Finish();
+        painter.Draw(list, canvas.GetSurface(nullptr));
+    }
+    painter.TakeStatistics();
+}
 
 void GlDevice::DrawGizmos(const Camera& camera) {
     Geometry lines;

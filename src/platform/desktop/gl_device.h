@@ -13,6 +13,7 @@ public:
     explicit GlDevice(const Window& window);
     ~GlDevice() override;
 
+    void Prepare(Shared<const Material> material) override { unprepared.push_back(material); }
     void RenderFrame() override;
     void RenderCamera(Camera& camera) override;
     void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) override;
@@ -62,6 +63,7 @@ private:
     std::vector<DrawItem> items;
     /// The cameras that are being drawn, outermost first.
     List<Ref<Camera>> openCameras;
+    std::vector<std::weak_ptr<const Material>> unprepared;
     std::vector<Screenshot> screenshots;
     DrawStatistics statistics;
 };

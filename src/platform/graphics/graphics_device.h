@@ -20,6 +20,8 @@ public:
     static GraphicsDevice* Get();
     static void Install(std::shared_ptr<GraphicsDevice> device);
 
+    /// Content has named this material, so now is the time for whatever would make its first appearance stutter.
+    virtual void Prepare(std::shared_ptr<const Material> /*material*/) {}
     /// Draws every enabled camera and then the GUI. Renderer::IsVisible is up to date by then.
     virtual void RenderFrame() = 0;
     /// May be called from inside a rendering message of another camera.

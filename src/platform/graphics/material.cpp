@@ -1,5 +1,7 @@
 #include "platform/graphics/material.h"
 
+#include "platform/graphics/graphics_device.h"
+
 namespace {
 
 template <class T>
@@ -89,6 +91,7 @@ Shared<Material> Material::Read(const ContentNode& map) {
     for (const ContentNode& entry : map.AsMap()) {
         if (&entry != base && &entry != blend) material->ReadEntry(entry);
     }
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->Prepare(material);
     return material;
 }
 

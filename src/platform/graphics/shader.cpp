@@ -3,7 +3,7 @@
 Shader::Shader(std::string text) : source(std::move(text)) {
     for (const std::string& line : Text::Split(source, "\n")) {
         if (!Text::Trim(line).starts_with("uniform ")) continue;
-        for (const std::string& declarator : Text::Split(line.substr(0, line.find(';')), ",")) {
+        for (const std::string& declarator : Text::Split(line.substr(0, line.find_first_of("=;")), ",")) {
             const std::string words = Text::Trim(declarator.substr(0, declarator.find('[')));
             uniforms.push_back(words.substr(words.find_last_of(" \t") + 1));
         }

@@ -5,7 +5,7 @@
 
 #include "platform/graphics/shader_properties.h"
 
-/// The source of a GPU program. The back end compiles it, once for each pass and set of keywords.
+/// The source of a GPU program. The back end compiles it, and docs/content/shaders.md describes it.
 class Shader : public Asset, public GpuBacked {
 public:
     static constexpr const char* folder = "shaders";

@@ -11,6 +11,7 @@ struct ComponentType {
     bool hasFixedUpdate = false;
     bool hasUpdate = false;
     bool hasLateUpdate = false;
+    bool hasGUI = false;
 
     template <class T>
     static const ComponentType& Of();
@@ -34,6 +35,7 @@ private:
             type.hasFixedUpdate = isOverride<decltype(&Probe::FixedUpdate)>;
             type.hasUpdate = isOverride<decltype(&Probe::Update)>;
             type.hasLateUpdate = isOverride<decltype(&Probe::LateUpdate)>;
+            type.hasGUI = isOverride<decltype(&Probe::OnGUI)>;
         }
     };
 };

@@ -17,6 +17,7 @@ void ScriptLoop::JoinFrameLists(Script& script) {
     if (script.GetType().hasFixedUpdate) Join(script, ToFixedUpdate);
     if (script.GetType().hasUpdate) Join(script, ToUpdate);
     if (script.GetType().hasLateUpdate) Join(script, ToLateUpdate);
+    if (script.GetType().hasGUI) Join(script, WithGUI);
 }
 
 template <class Predicate>
@@ -36,6 +37,11 @@ void ScriptLoop::OnCallDelayed(Script& script) { Join(script, WithDelayedCalls);
 const std::vector<Ref<Script>>& ScriptLoop::GetScriptsWithDelayedCalls() {
     KeepOnly(WithDelayedCalls, [](Script& script) { return script.IsInvoking(); });
     return GetList(WithDelayedCalls);
+}
+
+std::vector<Ref<Script>> ScriptLoop::GetScriptsWithGUI() {
+    KeepOnly(WithGUI, [](Script& script) { return script.IsRunning(); });
+    return GetList(WithGUI);
 }
 
 void ScriptLoop::StartNewScripts() {

@@ -13,12 +13,14 @@ public:
     static void FixedUpdate();
     static void Update();
     static void LateUpdate();
+    /// The running scripts that have an OnGUI. It starts none, because play must not depend on drawing.
+    static std::vector<Ref<Script>> GetScriptsWithGUI();
 
     /// All of them are alive.
     static const std::vector<Ref<Script>>& GetScriptsWithDelayedCalls();
 
 private:
-    enum ListId { ToStart, ToFixedUpdate, ToUpdate, ToLateUpdate, WithDelayedCalls, ListCount };
+    enum ListId { ToStart, ToFixedUpdate, ToUpdate, ToLateUpdate, WithGUI, WithDelayedCalls, ListCount };
 
     static std::vector<Ref<Script>>& GetList(ListId list);
     static void Join(Script& script, ListId list);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int maxSmallVertices = 24;
+constexpr int maxSmallVertices = 16;
 
 struct MeshVertex {
     Vertex basics;
