@@ -1,5 +1,5 @@
 // A tinted copy, and the model for image effects.
-#include "include/flat_vertex.glsl"
+#include "flat_vertex.inc"
 
 #ifdef FRAGMENT
 void main() { fragmentColor = SampleMain(uv) * tint; }

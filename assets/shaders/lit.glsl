@@ -1,6 +1,6 @@
 // Models under the sun and the sky. A vertex whose alpha is 0 shines by itself.
 // The light is worked out for each vertex: the models are faceted, and a software renderer pays for every pixel.
-#include "include/common.glsl"
+#include "common.inc"
 
 uniform float specular = 0.18;
 uniform float shininess = 24;

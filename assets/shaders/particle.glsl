@@ -1,5 +1,5 @@
 // Fades into the fog instead of taking its colour, which would make additive particles glow.
-#include "include/flat_vertex.glsl"
+#include "flat_vertex.inc"
 
 uniform vec4 tintColor = vec4(1, 1, 1, 1);
 uniform float intensity = 1;

@@ -1,5 +1,5 @@
 // A tinted picture that fog never touches.
-#include "include/flat_vertex.glsl"
+#include "flat_vertex.inc"
 
 uniform bool FLASH;
 uniform vec4 flashColor;

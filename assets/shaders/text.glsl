@@ -1,5 +1,5 @@
 // Glyphs from a distance field that reads 0.5 on their edge, over an outline, over a shadow.
-#include "include/flat_vertex.glsl"
+#include "flat_vertex.inc"
 
 uniform vec4 outlineColor;
 uniform float outlineWidth;

@@ -1,5 +1,5 @@
 // Texture x vertex colour x colour. Menus use it too, so fog has to be asked for.
-#include "include/flat_vertex.glsl"
+#include "flat_vertex.inc"
 
 uniform float fogAmount;
 uniform bool EMISSION;

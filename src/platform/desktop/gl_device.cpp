@@ -32,7 +32,7 @@ Rect WholeScreen() { return {0, 0, Screen::GetSize().x, Screen::GetSize().y}; }
 GlDevice::GlDevice(const Window& window)
     : window(window),
       isSoftware(IsSoftwareRenderer()),
-      canvas(getenv("NOAA") ? 0 : antiAliasingSamples),
+      canvas(antiAliasingSamples),
       list(RequireShader("unlit")),
       copyMaterial(RequireShader("blit")),
       overlayMaterial(nullptr, BlendMode::Alpha) {

@@ -69,7 +69,8 @@ void GuiContext::BeginFrame() {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::Begin("Screen", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
+    ImGui::Begin("Screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
     ImGui::PopStyleVar();
 }
 
@@ -82,7 +83,8 @@ std::vector<Gui::Layer> GuiContext::EndFrame() {
         for (const ImDrawCmd& command : list->CmdBuffer) {
             if (command.ElemCount == 0) continue;
             const ImVec4 clip = command.ClipRect;
-            layers.push_back({ToGeometry(*list, command), {clip.x, clip.y, clip.z - clip.x, clip.w - clip.y}, font.get()});
+            layers.push_back(
+                {ToGeometry(*list, command), {clip.x, clip.y, clip.z - clip.x, clip.w - clip.y}, font.get()});
         }
     }
     return layers;

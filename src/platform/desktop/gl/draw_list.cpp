@@ -61,7 +61,8 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     if (item.mesh) {
         const GlMesh& mesh = GlMesh::Of(*item.mesh);
         triangles = paint.needsMesh ? nullptr : mesh.GetSmallGeometry();
-        if (!triangles) style = {style.material, style.shader, style.mainTexture, &mesh, item.subMesh, Mirrors(item.matrix)};
+        if (!triangles)
+            style = {style.material, style.shader, style.mainTexture, &mesh, item.subMesh, Mirrors(item.matrix)};
     }
     if (triangles && triangles->indices.empty()) return;
 
@@ -97,7 +98,8 @@ const DrawList::Paint& DrawList::PaintOf(const Material& material, bool hasOwnTe
 
 int DrawList::GroupOf(const Style& style, std::uint64_t paintHash) {
     Hash hash{paintHash};
-    hash.Add(std::array{reinterpret_cast<std::uintptr_t>(style.mainTexture), reinterpret_cast<std::uintptr_t>(style.mesh),
+    hash.Add(std::array{reinterpret_cast<std::uintptr_t>(style.mainTexture),
+                        reinterpret_cast<std::uintptr_t>(style.mesh),
                         static_cast<std::uintptr_t>(style.subMesh * 2 + style.isMirrored)});
     const auto [found, isNew] = groupsByHash.try_emplace(hash.value, groups.size());
     if (isNew) groups.push_back({style, std::numeric_limits<float>::max()});
@@ -126,7 +128,8 @@ void DrawList::AssignBatches() {
         const bool isSolid = IsSolid(*group.style.material), isAdditive = IsAdditive(*group.style.material);
         const bool usesGrid = !isSolid && order.size() > 1;
         const auto span = usesGrid ? OverlapGrid::SpanOf(view.Project(entry.bounds)) : OverlapGrid::Span{0, 0, -1, -1};
-        const int first = isSolid ? firstForSolid : std::max(firstForBlended, overlaps.GetFirstAllowed(span, isAdditive));
+        const int first =
+            isSolid ? firstForSolid : std::max(firstForBlended, overlaps.GetFirstAllowed(span, isAdditive));
 
         if (group.batches.empty() || group.batches.back() < first) {
             group.batches.push_back(batches.size());
@@ -160,7 +163,8 @@ void DrawList::Pack() {
 void DrawList::AppendGeometry(const Entry& entry) {
     const auto firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
     for (const Vertex& vertex : entry.geometry->vertices) {
-        geometry.vertices.push_back({entry.matrix.MultiplyPoint3x4(vertex.position), vertex.uv, vertex.color * entry.tint});
+        geometry.vertices.push_back(
+            {entry.matrix.MultiplyPoint3x4(vertex.position), vertex.uv, vertex.color * entry.tint});
     }
     const std::size_t firstIndex = geometry.indices.size();
     for (const std::uint32_t index : entry.geometry->indices) geometry.indices.push_back(firstVertex + index);

@@ -19,7 +19,9 @@ std::vector<MeshVertex> Interleave(const Mesh& mesh) {
     std::vector<MeshVertex> vertices;
     vertices.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const auto from = [&]<class T>(const List<T>& list, T absent) { return list.Count() == count ? list[i] : absent; };
+        const auto from = [&]<class T>(const List<T>& list, T absent) {
+            return list.Count() == count ? list[i] : absent;
+        };
         vertices.push_back(
             {{mesh.GetVertices()[i], from(mesh.GetUv(), Vector2::zero), from(mesh.GetColors(), Color::white)},
              from(mesh.GetNormals(), Vector3::up),

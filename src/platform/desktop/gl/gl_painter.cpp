@@ -9,7 +9,7 @@
 
 namespace {
 
-/// Mirrors the Frame block of include/common.glsl.
+/// Mirrors the Frame block of common.inc.
 struct FrameUniforms {
     Matrix4x4 worldToClip;
     Matrix4x4 worldToView;

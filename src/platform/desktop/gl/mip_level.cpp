@@ -5,12 +5,14 @@
 
 namespace {
 
-/// Of the pixels in a block, whose corners are both included and may lie outside the picture.
+int Wrap(int at, int size) { return at < 0 ? size - 1 : at < size ? at : 0; }
+
+/// Of the pixels in a block, whose corners are both included. It may reach one pixel round the picture's edge.
 MipLevel::Pixel Average(const MipLevel& level, int left, int bottom, int right, int top) {
     int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
-    for (int y = std::max(bottom, 0); y <= std::min(top, level.height - 1); ++y) {
-        for (int x = std::max(left, 0); x <= std::min(right, level.width - 1); ++x) {
-            const MipLevel::Pixel& pixel = level.pixels[y * level.width + x];
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const MipLevel::Pixel& pixel = level.pixels[Wrap(y, level.height) * level.width + Wrap(x, level.width)];
             red += pixel[0] * pixel[3];
             green += pixel[1] * pixel[3];
             blue += pixel[2] * pixel[3];

@@ -5,7 +5,7 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 
-/// The locations that include/common.glsl gives the vertex inputs.
+/// The locations that common.inc gives the vertex inputs.
 enum class Attribute { Position, Uv, Color, Normal, Uv2, Tint, RowX, RowY, RowZ };
 
 /// What differs between the copies of a mesh in one draw call.

@@ -19,7 +19,8 @@ View::View(const Camera& camera)
       position(worldToView.Inverse().columns[3].XYZ()),
       isOrthographic(camera.orthographic) {
     const TransparencySortMode mode = camera.transparencySortMode;
-    sortsAlongView = mode == TransparencySortMode::Default ? isOrthographic : mode == TransparencySortMode::Orthographic;
+    sortsAlongView =
+        mode == TransparencySortMode::Default ? isOrthographic : mode == TransparencySortMode::Orthographic;
 
     // An ordinary view matrix mirrors once.
     const Matrix4x4 projection = camera.GetProjectionMatrix();

@@ -1,0 +1,153 @@
+#include <GLES3/gl3.h>
+
+#include "platform/graphics/gizmos.h"
+#include "platform/graphics/gui.h"
+#include "platform/graphics/image_effect.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/screen.h"
+#include "support/picture_test.h"
+
+namespace {
+
+using GlCameras = PictureTest;
+
+class DrawingProbe : public Script {
+public:
+    std::function<void(std::string_view)> onMessage;
+
+    void OnPreCull() override { onMessage("cull"); }
+    void OnWillRenderObject() override { onMessage("object"); }
+    void OnPreRender() override { onMessage("before"); }
+    void OnPostRender() override { onMessage("after"); }
+    void OnGUI() override { onMessage("gui"); }
+    void OnDrawGizmos() override { onMessage("gizmos"); }
+};
+
+class PassEffect : public ImageEffect {
+public:
+    int pass = 0;
+
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
+        Graphics::Blit(source, destination, Material(Shader::Find("probe")), pass);
+    }
+};
+
+TEST_F(GlCameras, StackByDepthWithTheirOwnLayersClearingAndViewports) {
+    AddCamera("depth: 2, rect: [0.75, 0.75, 0.25, 0.25], backgroundColor: '#ffffff'").cullingMask = {};
+    AddCamera("depth: 1, clearFlags: Depth").cullingMask = LayerMask::Of(1);
+    AddCamera("backgroundColor: '#0000ff'").cullingMask = LayerMask::Of(0);
+    AddQuad("scale: 10", "color: '#ff0000'");
+    AddQuad("position: [0, 0, 5], scale: 4", "color: '#00ff00'").SetLayer(1);
+
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 0, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 4, 4), Shows(Color::red));
+    EXPECT_THAT(At(picture, 8, -8), Shows(Color::blue));
+    EXPECT_THAT(At(picture, 8, 8), Shows(Color::white));
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+TEST_F(GlCameras, SendTheirMessagesInOrderAndOnlyToWhatTheySee) {
+    List<std::string> heard;
+    const auto listen = [&](GameObject& object) -> Script& {
+        auto& probe = object.AddComponent<DrawingProbe>();
+        probe.onMessage = [&](std::string_view message) { heard.emplace_back(message); };
+        return probe;
+    };
+    listen(AddCamera().GetGameObject());
+    listen(AddQuad("scale: 1", ""));
+    listen(AddQuad("position: [30, 0, 0]", ""));
+    listen(AddQuad("scale: 1", "")).SetEnabled(false);
+
+    RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre("cull", "object", "before", "after", "gui", "gui", "gui"));
+}
+
+TEST_F(GlCameras, AMirroredCameraFillsATextureFromInsideAnotherCamerasMessage) {
+    AddCamera().cullingMask = LayerMask::Of(0);
+    Camera& mirror = AddCamera("backgroundColor: '#0000ff'");
+    mirror.SetEnabled(false);
+    mirror.cullingMask = LayerMask::Of(1);
+    mirror.targetTexture = std::make_shared<RenderTexture>(64, 64, 16);
+    mirror.SetWorldToCameraMatrix(mirror.GetWorldToCameraMatrix() * Matrix4x4::TRS({}, {}, {-1, 1, 1}));
+    AddQuad("position: [5, 5, 0], scale: 4", "color: '#ff0000'").SetLayer(1);
+
+    GameObject& glass = AddQuad("scale: 20", "");
+    glass.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(mirror.targetTexture);
+    glass.AddComponent<DrawingProbe>().onMessage = [&](std::string_view message) {
+        if (message == "object") mirror.Render();
+    };
+
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 5), Shows(Color::red));
+    EXPECT_THAT(At(picture, 5, 5), Shows(Color::blue));
+}
+
+TEST_F(GlCameras, ImageEffectsChainOverEarlierCamerasWithinTheViewport) {
+    WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
+#pragma passes 2
+#ifdef FRAGMENT
+void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) * vec4(1, 0.5, 1, 1); }
+#endif)");
+    AddCamera();
+    AddQuad("position: [0, 10, 0], scale: 20", "color: '#ff0000'");
+    Camera& filtered = AddCamera("depth: 1, clearFlags: Nothing, rect: [0.5, 0, 0.5, 1]");
+    filtered.cullingMask = {};
+    for (const int pass : {0, 1}) filtered.GetGameObject().AddComponent<PassEffect>().pass = pass;
+    filtered.GetGameObject().AddComponent<PassEffect>().SetEnabled(false);
+
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 5, 5), Shows(Color{0, 0.5f, 0}));
+    EXPECT_THAT(At(picture, 5, -5), Shows(Color::black));
+    EXPECT_THAT(At(picture, -5, 5), Shows(Color::red));
+}
+
+TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {
+    const Shared<Mesh> cube = Mesh::GetPrimitive(PrimitiveType::Cube);
+    const auto white = std::make_shared<Material>();
+    Gizmos::isShown = true;
+    AddCamera().GetGameObject().AddComponent<DrawingProbe>().onMessage = [&](std::string_view message) {
+        if (message == "after") Graphics::DrawMeshNow(*cube, Matrix4x4::TRS({5, 0, 0}, {}, Vector3::one), *white);
+        if (message == "gizmos") Gizmos::DrawLine({-9, -5.05f, 0}, {9, -5.05f, 0});
+        if (message == "gui") Gui::Button({0, 0, 80, 40}, "Go");
+    };
+    Graphics::DrawMesh(cube, {}, white, 0);
+
+    const Texture2D picture = Draw();
+    for (const Vector2 at : {Vector2{0, 0}, {5, 0}, {0, -5.05f}}) {
+        EXPECT_THAT(At(picture, at.x, at.y), Shows(Color::white));
+    }
+    EXPECT_GT(At(picture, -9, 9).b, 0.5f);
+    EXPECT_THAT(At(picture, -9, -9), Shows(Color::black));
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::black));
+}
+
+TEST_F(GlCameras, ALowerResolutionIsStretchedOverTheWindow) {
+    Screen::SetResolution(50, 50);
+    AddCamera();
+    AddQuad("position: [5, 5, 0], scale: 10", "color: '#ff0000'");
+    RunFrames();
+
+    Texture2D shown(side, side);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, shown.GetBytes().data());
+    EXPECT_THAT(At(shown, 9, 9), Shows(Color::red));
+    EXPECT_THAT(At(shown, -5, 9), Shows(Color::black));
+}
+
+TEST_F(GlCameras, AScreenshotIsOfTheNextFrameAndOpaque) {
+    AddCamera("backgroundColor: '#0000ff00'");
+    Graphics::CaptureScreenshot(scratchFolder / "shot.png", 2);
+    Graphics::CaptureScreenshot(scratchFolder / "missing" / "shot.png");
+    EXPECT_FALSE(exists(scratchFolder / "shot.png"));
+    AddQuad("position: [5, 5, 0], scale: 4", "color: '#ff0000'");
+    RunFrames();
+
+    const Shared<Texture2D> shot = Texture2D::LoadFile(scratchFolder / "shot.png");
+    EXPECT_EQ(shot->GetWidth(), 2 * side);
+    EXPECT_EQ(At(*shot, 5, 5), Color::red);
+    EXPECT_EQ(At(*shot, 5, -5), Color::blue);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("missing/shot.png")));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "platform/graphics/render_settings.h"
+#include "platform/graphics/renderer.h"
+#include "support/picture_test.h"
+
+namespace {
+
+class GlDrawing : public PictureTest {
+protected:
+    void SetUp() override { camera = AddCamera(); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(GlDrawing, BlendsInEachMode) {
+    camera->backgroundColor = {0.4f, 0.4f, 0.4f};
+    const std::pair<std::string, Color> cases[] = {{"Opaque", {1, 0.5f, 0}},
+                                                   {"Alpha", {0.7f, 0.45f, 0.2f}},
+                                                   {"Premultiplied", {1, 0.7f, 0.2f}},
+                                                   {"Additive", {0.9f, 0.65f, 0.4f}},
+                                                   {"Multiply", {0.4f, 0.2f, 0}}};
+    for (const auto& [blend, expected] : cases) {
+        GameObject& quad = AddQuad("scale: 4", "color: '#ff800080', blend: " + blend);
+        EXPECT_THAT(At(Draw(), 0, 0), Shows(expected)) << blend;
+        quad.SetActive(false);
+    }
+}
+
+TEST_F(GlDrawing, OrdersBlendedThingsByQueueThenSortingOrderThenDistance) {
+    // Two shaders, so that the order is not merely that within one batch.
+    auto near = AddQuad("position: [0, 0, -1], scale: 20", "color: '#ff0000', blend: Alpha").GetComponent<Renderer>();
+    auto far = AddQuad("position: [9, 0, -2], scale: 20", "color: '#00ff00', blend: Alpha, shader: sprite")
+                   .GetComponent<Renderer>();
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::green));
+    camera->transparencySortMode = TransparencySortMode::Perspective;
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::red));
+    far->sortingOrder = 1;
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::green));
+    near->GetMaterial()->SetRenderQueue(RenderQueue::overlay);
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::red));
+    AddQuad("position: [0, 0, -5], scale: 2", "color: '#0000ff'");
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::blue));
+}
+
+TEST_F(GlDrawing, BatchesInterleavedKindsUnlessThatWouldShow) {
+    const char* kinds[] = {"{mesh: sphere}", "{mesh: quad, material: {blend: Alpha}}",
+                           "{mesh: quad, material: {blend: Additive}}"};
+    for (int i = 0; i < 90; ++i) {
+        auto& renderer = Spawn<Renderer>(std::string("components: {MeshRenderer: ") + kinds[i % 3] + "}");
+        renderer.GetTransform().SetPosition(Vector3(i % 10 * 2 - 9, i / 10 * 2 - 9, i * 0.1f));
+        renderer.GetMaterial()->SetColor({0, i / 90.0f, 0});
+    }
+    EXPECT_THAT(At(Draw(), 1, -1), Shows(Color{0, 0.25f, 0})) << "each instance keeps its own colour";
+    EXPECT_EQ(device->GetStatistics().drawCalls, 3);
+
+    AddQuad("position: [0, 9, 3], scale: 2", "blend: Alpha, color: '#ff0000'");
+    AddQuad("position: [0, 9, 2], scale: 2", "blend: Additive, color: '#00ff00'");
+    AddQuad("position: [0, 9, 1], scale: 2", "blend: Alpha, color: '#0000ff80'");
+    EXPECT_THAT(At(Draw(), 0, 9), Shows(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_LE(device->GetStatistics().drawCalls, 5);
+}
+
+TEST_F(GlDrawing, CullsBackFacesButNotMirroredObjects) {
+    RenderSettings::ambientLight = Color::white;
+    for (const std::string shader : {"unlit", "lit"}) {
+        const float y = shader == "lit" ? 5 : -5;
+        AddQuad(Text::Format("position: [-5, {0}, 0], scale: [-2, 2, 2]", y), "shader: " + shader);
+        AddQuad(Text::Format("position: [5, {0}, 0], rotation: [0, 180, 0]", y), "shader: " + shader);
+        const Texture2D picture = Draw();
+        EXPECT_THAT(At(picture, -5, y), Shows(Color::white)) << shader;
+        EXPECT_THAT(At(picture, 5, y), Shows(Color::black)) << shader;
+    }
+}
+
+TEST_F(GlDrawing, LightsFlashesAndFogsAModel) {
+    const auto mesh = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Quad));
+    const auto material = std::make_shared<Material>(Shader::Find("lit"));
+    const auto shown = [&] {
+        Graphics::DrawMesh(mesh, {}, material, 0);
+        return At(Draw(), 0, 0);
+    };
+    material->SetColor(Color::red);
+    material->SetFloat("specular", 0);
+    material->SetColor("emissionColor", Color::blue.WithAlpha(0));
+    Spawn("{rotation: [0, 60, 0], components: {Light: {intensity: 0.4}}}");
+    EXPECT_THAT(shown(), Shows(Color{0.5f + 0.4f / 2, 0, 0}));
+
+    mesh->SetColors(
+        {Color::white.WithAlpha(0), Color::white.WithAlpha(0), Color::white.WithAlpha(0), Color::white.WithAlpha(0)});
+    EXPECT_THAT(shown(), Shows(Color::red)) << "self-lit";
+    material->EnableKeyword("EMISSION");
+    EXPECT_THAT(shown(), Shows(Color::magenta));
+    Spawn("components: {SceneLighting: {fog: true, fogColor: '#00ff00', fogStartDistance: 5, fogEndDistance: 25}}");
+    EXPECT_THAT(shown(), Shows(Color{0.75f, 0.25f, 0.75f}));
+}
+
+TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
+    camera->backgroundColor = Color::white;
+    const auto dots = std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true);
+    for (int i = 0; i < 64; ++i) dots->SetPixel(i, i * 7, Color::white);
+    for (const char* placement : {"scale: 19", "scale: 1"}) {
+        AddQuad(placement, "blend: Alpha").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(dots);
+    }
+    EXPECT_EQ(CountPixels(Draw(), Color::white), side * side);
+
+    AddQuad("rotation: [0, 0, 10], scale: 10", "color: '#000000'");
+    EXPECT_GT(CountPixels(Draw(), Color::gray), 20);
+}
+
+TEST_F(GlDrawing, DrawsTextInItsColourInsideItsOutline) {
+    WriteAsset("fonts/probe.yaml", "{weight: 700, outlineWidth: 0.1, outlineColor: '#0000ff'}");
+    Spawn("components: {TextMesh: {text: H, font: probe, characterSize: 8, color: '#ff0000'}}");
+    const Texture2D picture = Draw();
+
+    std::string crossed;
+    for (float x = -9; x < 9; x += 0.1f) {
+        const Color color = At(picture, x, 3);
+        const char seen = color.r > 0.9f ? 'r' : color.b > 0.9f ? 'b' : color.r + color.b < 0.1f ? '.' : 0;
+        if (seen && !crossed.ends_with(seen)) crossed += seen;
+    }
+    EXPECT_EQ(crossed, ".brb.brb.");
+}
+
+TEST_F(GlDrawing, UniformsComeFromTheMaterialElseTheGlobalsElseTheirDefault) {
+    WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
+uniform vec3 shade = vec3(1, 0, 0);
+uniform bool HALF;
+#ifdef FRAGMENT
+void main() { fragmentColor = vec4(HALF ? shade * 0.5 : shade, 1); }
+#endif)");
+    AddQuad("position: [-5, 0, 0]", "shader: probe");
+    AddQuad("position: [5, 0, 0]", "shader: probe, shade: [0, 0, 1]");
+    EXPECT_TRUE(Shader::Find("probe")->HasUniform("shade"));
+    EXPECT_THAT(At(Draw(), -5, 0), Shows(Color::red));
+
+    Shader::GetGlobals().SetColor("shade", Color::green);
+    Shader::EnableKeyword("HALF");
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color{0, 0.5f, 0}));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color{0, 0, 0.5f}));
+}
+
+TEST_F(GlDrawing, ABrokenShaderIsReportedOnceWithItsLineAndDrawsMagenta) {
+    WriteAsset("shaders/probe.glsl", "#include \"flat_vertex.inc\"\n\nfloat f() { return nothing; }\n");
+    WriteAsset("shaders/lost.glsl", "\n#include \"absent.inc\"\n");
+    for (const std::string place : {"probe.glsl:3:", "lost.glsl:2:"}) {
+        GameObject& quad = AddQuad("scale: 2", "shader: " + place.substr(0, place.find('.')));
+        RunFrames();
+        EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::magenta));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("shaders/" + place)));
+        quad.SetActive(false);
+    }
+}
+
+TEST_F(GlDrawing, EveryShaderOfTheGameCompiles) {
+    const List<Shared<Shader>> shaders = Resources::LoadAll<Shader>("");
+    ASSERT_GE(shaders.Count(), 6);
+    for (const Shared<Shader>& shader : shaders) {
+        GlShader& compiled = GlShader::Of(*shader);
+        for (int pass = 0; pass < compiled.GetPassCount(); ++pass) {
+            for (const bool hasMainTexture : {false, true}) compiled.GetProgram(pass, hasMainTexture);
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
