@@ -6,9 +6,9 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/desktop/gl_device.h"
 #include "platform/desktop/openal_backend.h"
 #include "platform/desktop/window.h"
-#include "platform/graphics/graphics_device.h"
 #include "platform/math/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -33,6 +33,7 @@ void Play() {
     if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
     Window window(Window::Kind::Visible);
     window.UpdateScreen();
+    GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     AudioBackend::Install(OpenAlBackend::OpenDevice());
     if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");
     InstallDesktopServices();

@@ -62,6 +62,7 @@ TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
     const ShellResult rendered = Follow(script, "--seed 5 --size 90x160 --render");
     EXPECT_TRUE(plain.succeeded && rendered.succeeded) << plain.output << rendered.output;
     EXPECT_EQ(rendered.GetLastLine(), plain.GetLastLine());
+    EXPECT_TRUE(Resources::FindFile("shots/end.png"));
     EXPECT_NE(Follow(script, "--seed 6 --size 90x160").GetLastLine(), plain.GetLastLine());
 }
 

@@ -12,8 +12,8 @@
 #include "pilot/steps.h"
 #include "platform/assets/resources.h"
 #include "platform/core/debug.h"
+#include "platform/desktop/gl_device.h"
 #include "platform/desktop/window.h"
-#include "platform/graphics/graphics_device.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
@@ -98,6 +98,7 @@ private:
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));
         if (!options.renders) return;
         window.emplace(Window::Kind::Offscreen, options.width, options.height);
+        GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
     }
 
     void Close() {
