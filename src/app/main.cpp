@@ -34,6 +34,7 @@ void Play() {
     Window window(Window::Kind::Visible);
     window.UpdateScreen();
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
+    GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     AudioBackend::Install(OpenAlBackend::OpenDevice());
     if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");
     InstallDesktopServices();

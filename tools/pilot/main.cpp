@@ -99,6 +99,7 @@ private:
         if (!options.renders) return;
         window.emplace(Window::Kind::Offscreen, options.width, options.height);
         GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
+        GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
     }
 
     void Close() {
