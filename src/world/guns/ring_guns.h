@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/math/animation_curve.h"
+#include "world/guns/salvo_gun.h"
+
+/// Volleys of rings. The kinds differ in how they turn each ring.
+class RingGunBase : public SalvoGun {
+public:
+    void Describe(Schema& schema) override;
+
+protected:
+    void Awake() override;
+    /// At 0 degrees the first shot leaves to the gun's right.
+    void FireRing(float degrees);
+
+private:
+    int ringCount = 0;
+    float ringRadius = 0;
+};
+
+/// Each ring of a volley is turned `angleStep` degrees further.
+class RingGun : public RingGunBase {
+public:
+    void Describe(Schema& schema) override;
+    void ResetVolley() override;
+
+protected:
+    void FireRound() override;
+
+private:
+    float angleStep = 0;
+    float ringAngle = 0;
+};
+
+/// The rings of a volley are turned by a curve.
+class CurveRingGun : public RingGunBase {
+public:
+    void Describe(Schema& schema) override;
+    void ResetVolley() override;
+
+protected:
+    void FireRound() override;
+    void OnVolleyStarted() override { --burstLeft; }
+    void OnVolleyEnded() override {}
+
+private:
+    /// Over the volley from 0 to 1; a value of 1 is `curveScale` degrees.
+    AnimationCurve angleCurve;
+    float curveScale = 20;
+    float volleyClock = 0;
+};
