@@ -49,4 +49,5 @@ private:
     /// The real time up to which savedPlayTime counts.
     static inline float timeMark = 0;
     static inline int coinTotal = 0;
+    static inline bool isInBackground = false;
 };

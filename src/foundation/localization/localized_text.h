@@ -46,14 +46,14 @@ protected:
     void Awake() override;
     void OnEnable() override;
     virtual void ApplyFont(Language language);
+    /// Fits a text that now measures `size` in world units.
+    void FitSize(Vector2 size);
 
     Language appliedLanguage = Language::None;
 
 private:
-    /// Which of Localization's reference fonts the text was written in.
-    enum class FontStyle { None, First, Second };
-
     struct Look {
+        /// Null for the built-in font.
         Shared<Font> font;
         /// Null for the font's own.
         Shared<Material> material;
@@ -70,7 +70,6 @@ private:
     bool useRowMaterials = false;
 
     Look authored;
-    FontStyle fontStyle = FontStyle::None;
 };
 
 /// Keeps its font in every language.

@@ -1,0 +1,68 @@
+#include "foundation/application_manager.h"
+
+#include "platform/services/analytics_plugin.h"
+#include "platform/services/application.h"
+#include "platform/services/service_settings.h"
+
+VELTRANE_COMPONENT(ApplicationManager);
+
+namespace {
+
+constexpr int connectionRetries = 10;
+constexpr float retrySeconds = 0.3f;
+
+/// Each number after the first is one decimal place, so that 8.10 stays below 9.
+std::optional<float> ReadVersion(std::string_view text) {
+    double version = 0;
+    int place = 0;
+    for (const std::string& piece : Text::Split(text, ".")) {
+        const std::optional<int> number = Text::ParseInt(piece);
+        if (!number) return std::nullopt;
+        version += (place == 0 ? *number : std::min(*number, 9)) / std::pow(10.0, place);
+        ++place;
+    }
+    return static_cast<float>(version);
+}
+
+}  // namespace
+
+bool ApplicationManager::IsInternetReachable() { return Application::IsInternetReachable(); }
+
+bool ApplicationManager::ParseOsVersion(float minimum) {
+    const List<std::string> words = Text::Split(SystemInfo::GetOperatingSystem(), " ");
+    if (words.Count() < 3) return false;
+    const std::optional<float> version = ReadVersion(words[2]);
+    if (!version) Debug::LogError("No version can be read from \"{}\"", SystemInfo::GetOperatingSystem());
+    return version && minimum <= *version;
+}
+
+bool ApplicationManager::IsPortrait() const {
+    return orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+}
+
+void ApplicationManager::Awake() {
+    Application::SetRunInBackground(false);
+    orientation = Screen::GetOrientation();
+    AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));
+    DontDestroyOnLoad(GetGameObject());
+}
+
+void ApplicationManager::Update() {
+    if (Screen::GetOrientation() == orientation) return;
+    orientation = Screen::GetOrientation();
+    OnOrientationChanged.Raise(orientation);
+}
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    StopAllCoroutines();
+    StartCoroutine(WaitForConnection());
+}
+
+Routine ApplicationManager::WaitForConnection() {
+    OnReachabilityCheckStarted.Raise();
+    for (int tries = 0; tries < connectionRetries && !IsInternetReachable(); ++tries) {
+        co_await WaitForSeconds{retrySeconds};
+    }
+    OnReachabilityChecked.Raise(IsInternetReachable());
+}

@@ -1,0 +1,3 @@
+#include "online/analytics/analytics_service.h"
+
+VELTRANE_COMPONENT(AnalyticsService);

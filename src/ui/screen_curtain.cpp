@@ -1,0 +1,55 @@
+#include "ui/screen_curtain.h"
+
+#include "foundation/input_layer.h"
+#include "tween/transitions/show_hide_transition.h"
+
+VELTRANE_COMPONENT(ScreenCurtain);
+
+void ScreenCurtain::Describe(Schema& schema) {
+    schema.Field("transition", transition);
+    schema.Field("keepInputBlocked", keepInputBlocked);
+    schema.Field("blockInputWhileCovered", blockInputWhileCovered);
+}
+
+void ScreenCurtain::Awake() {
+    SingletonBehaviour::Awake();
+    if (!IsRegistered()) return;
+    DontDestroyOnLoad(GetGameObject());
+    if (!transition) return;
+    transition->GetGameObject().SetActive(true);
+    transition->OnShown.Clear();
+    transition->OnShown.Add(this, &ScreenCurtain::HandleCovered);
+    transition->OnHidden.Clear();
+    transition->OnHidden.Add(this, &ScreenCurtain::HandleUncovered);
+    duration = transition->GetDuration();
+}
+
+void ScreenCurtain::Show(bool cover) {
+    if (!transition) {
+        GetGameObject().SetActive(cover);
+        return (cover ? OnCovered : OnUncovered).Raise();
+    }
+    transition->Show(cover);
+    if (cover && blockInputWhileCovered) InputLayer::SetTouchEnabled(false);
+}
+
+void ScreenCurtain::ShowImmediate(bool cover) {
+    if (!transition) return GetGameObject().SetActive(cover);
+    isSilent = true;
+    transition->ShowImmediate(cover);
+    isSilent = false;
+    InputLayer::SetTouchEnabled(!(cover ? blockInputWhileCovered : keepInputBlocked));
+}
+
+bool ScreenCurtain::IsVisible() const { return transition ? transition->IsVisible() : GetGameObject().IsActiveSelf(); }
+
+void ScreenCurtain::SetProgress(float amount) { transition->SetProgress(amount); }
+
+void ScreenCurtain::HandleCovered() {
+    if (!isSilent) OnCovered.Raise();
+}
+
+void ScreenCurtain::HandleUncovered() {
+    InputLayer::SetTouchEnabled(!keepInputBlocked);
+    if (!isSilent) OnUncovered.Raise();
+}
