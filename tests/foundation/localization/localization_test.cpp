@@ -1,0 +1,113 @@
+#include "foundation/localization/localization.h"
+
+#include "foundation/localization/text_fit.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/services/system_info.h"
+#include "platform/text/text_mesh.h"
+#include "support/game_test.h"
+
+using namespace testing;
+
+namespace {
+
+class LocalizationTest : public GameTest {
+protected:
+    LocalizationTest() {
+        WriteAsset("texts/test.tsv",
+                   "# A comment\r\n\n"
+                   "test.go\tA button\tGo\tEn avant, tout le monde, et que ça saute\t\tLos\r\n"
+                   "test.lines\t\tOne\\nTwo\n");
+    }
+
+    Localization& Wake() { return Spawn<Localization>("prefab: managers/localization"); }
+    TextMesh& SpawnLabel(const std::string& font, const std::string& component = "LocalizedText") {
+        return Spawn<TextMesh>("components: {TextMesh: {font: " + font + "}, " + component +
+                               ": {key: test.go, fitBox: [20, 10], sizeLimit: 3}}");
+    }
+};
+
+TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUntilOneIsSaved) {
+    const std::tuple<SystemLanguage, int, Language> cases[] = {{SystemLanguage::Portuguese, 0, Language::Portuguese},
+                                                               {SystemLanguage::ChineseSimplified, 0, Language::English},
+                                                               {SystemLanguage::French, 9, Language::Japanese},
+                                                               {SystemLanguage::French, 99, Language::French}};
+    for (const auto& [device, saved, expected] : cases) {
+        SystemInfo::Edit().locale.language = device;
+        PrefsStore::SetInt(PrefKeys::language, saved);
+        Localization& localization = Wake();
+        EXPECT_EQ(Localization::GetLanguage(), expected);
+        EXPECT_EQ(PrefsStore::GetInt(PrefKeys::language), static_cast<int>(expected));
+        DestroyImmediate(localization.GetGameObject());
+    }
+    EXPECT_EQ(StepLanguage(Language::English, -1), Language::Turkish);
+    EXPECT_EQ(StepLanguage(Language::Turkish, 1), Language::English);
+}
+
+TEST_F(LocalizationTest, MissingTranslationsFallBackAndBadKeysAreLogged) {
+    WriteAsset("texts/test_again.tsv", "test.go\t\tTwice\ntest.bare");
+    Wake();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.go")));
+    const EventCounter changes(Localization::OnTextChanged);
+    Localization::SetLanguage(Language::German);
+    Localization::SetLanguage(Language::German);
+    EXPECT_EQ(changes.Count(), 1);
+
+    EXPECT_EQ(Localization::Get("test.go"), "Los");
+    EXPECT_EQ(Localization::Get("test.lines"), "One\nTwo");
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::Italian, "test.go"), "Go");
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::Turkish, Localization::languageNameKey), "Türkçe");
+    EXPECT_EQ(Localization::Get("test.none") + Localization::Get("test.bare"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.none"), HasSubstr("test.bare")));
+}
+
+TEST_F(LocalizationTest, EditedTablesAreLookedUp) {
+    Localization& localization = Wake();
+    localization.SetTextRows(TextRow::ParseTable("header\t\tEnglish\tFrench\na\t\tx\nb\t\ty"));
+    localization.SetTextByKey(Language::French, "b", "été");
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::French, "b"), "été");
+    EXPECT_EQ(localization.GetCharacterSet(Language::French), U"ét");
+}
+
+TEST_F(LocalizationTest, ALabelFillsItsBoxUpToItsLimit) {
+    const TextMesh& label = SpawnLabel("body");
+    Wake();
+    EXPECT_EQ(label.GetText(), "Go");
+    EXPECT_EQ(label.characterSize, 3);
+    Localization::SetLanguage(Language::French);
+    EXPECT_NEAR(label.GetBounds().GetSize().x, 20, 0.01);
+
+    label.GetGameObject().SetActive(false);
+    Localization::SetLanguage(Language::German);
+    label.GetGameObject().SetActive(true);
+    EXPECT_EQ(label.GetText(), "Los");
+    EXPECT_EQ(label.characterSize, 3);
+}
+
+TEST_F(LocalizationTest, FontsFollowTheLanguageThereAndBack) {
+    Wake();
+    const TextMesh& title = SpawnLabel("title");
+    const TextMesh& other = SpawnLabel("body_korean");
+    const TextMesh& fixed = SpawnLabel("title", "FixedFontText");
+    Localization::SetLanguage(Language::Japanese);
+    EXPECT_EQ(title.GetFont()->GetName(), "title_japanese");
+    EXPECT_EQ(title.GetSharedMaterial(), title.GetFont()->GetMaterial());
+    EXPECT_EQ(other.GetFont(), Font::GetBuiltin());
+    EXPECT_EQ(fixed.GetFont()->GetName(), "title");
+
+    for (int step = 0; step < languageCount; ++step) Localization::SetLanguage(StepLanguage(Language::French, step));
+    EXPECT_EQ(title.GetFont()->GetName(), "title");
+}
+
+TEST_F(LocalizationTest, TextFitIgnoresALaterTurnOrScale) {
+    Wake();
+    Localization::SetLanguage(Language::French);
+    TextMesh& label = SpawnLabel("body", "TextFit");
+    const float upright = label.characterSize;
+    label.GetTransform().SetLocalScale(Vector3::one * 0.1f);
+    label.GetTransform().SetEulerAngles({0, 80, 45});
+    label.GetComponent<TextFit>()->Refresh();
+    EXPECT_FLOAT_EQ(label.characterSize, upright);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "effects/animation/animation_cue_relay.h"
+#include "foundation/application_manager.h"
+#include "foundation/game_state.h"
+#include "foundation/pending_offer_slots.h"
+#include "foundation/statistics_tracker.h"
+#include "foundation/utilities/enum_helpers.h"
+#include "foundation/vibration_setting.h"
+#include "online/analytics/analytics_service.h"
+#include "platform/services/application.h"
+#include "support/fake_plugins.h"
+#include "support/game_test.h"
+
+using namespace testing;
+
+namespace {
+
+class RecordingAnalytics : public AnalyticsService {
+public:
+    void LogEvent(const std::string&, const std::string& action, bool) override { actions.push_back(action); }
+
+    List<std::string> actions;
+};
+
+using ManagersTest = GameTest;
+
+TEST_F(ManagersTest, OsVersionsCompareNumberByNumber) {
+    const std::tuple<const char*, float, bool> cases[] = {{"Some OS 9.3.1", 9.31f, true},
+                                                          {"Some OS 9.3.1", 9.4f, false},
+                                                          {"Some OS 8.10", 9, false},
+                                                          {"Some OS 10.0", 9.5f, true},
+                                                          {"OS 9.3", 1, false}};
+    for (const auto& [system, minimum, expected] : cases) {
+        SystemInfo::Edit().operatingSystem = system;
+        EXPECT_EQ(ApplicationManager::ParseOsVersion(minimum), expected) << system << ' ' << minimum;
+    }
+    SystemInfo::Edit().operatingSystem = "Some OS 9.beta";
+    EXPECT_FALSE(ApplicationManager::ParseOsVersion(1));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
+    ApplicationManager& manager = Add<ApplicationManager>();
+    List<bool> results;
+    ApplicationManager::OnReachabilityChecked.Add(&manager, [&](bool reachable) { results.push_back(reachable); });
+    manager.OnApplicationPause(false);
+    RunSeconds(2.9f);
+    EXPECT_THAT(results, IsEmpty());
+    RunSeconds(0.4f);
+    EXPECT_THAT(results, ElementsAre(false));
+
+    manager.OnApplicationPause(false);
+    manager.OnApplicationPause(false);
+    Application::OverrideReachability(true);
+    RunSeconds(0.4f);
+    EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(ManagersTest, TotalsOutlastTheTrackerAndLeaveOutTimeInTheBackground) {
+    StatisticsTracker& tracker = Add<StatisticsTracker>();
+    Add<RecordingAnalytics>();
+    StatisticsTracker::SetCoinTotal(5);
+    EXPECT_EQ(StatisticsTracker::GetCoinTotal(), 0);
+    tracker.OnPrologueFinished();
+    clock->Advance(10);
+    tracker.OnApplicationPause(true);
+    clock->Advance(60);
+    tracker.OnApplicationQuit();
+    tracker.OnApplicationPause(false);
+    clock->Advance(5);
+    StatisticsTracker::SetCoinTotal(7);
+
+    DestroyImmediate(tracker.GetGameObject());
+    Add<StatisticsTracker>();
+    EXPECT_NEAR(StatisticsTracker::GetPlayTime(), 15, 0.01);
+    EXPECT_EQ(StatisticsTracker::GetCoinTotal(), 7);
+}
+
+TEST_F(ManagersTest, MilestonesAreReportedOnceAndRunsAreCountedPerDifficulty) {
+    const RecordingAnalytics& analytics = Add<RecordingAnalytics>();
+    for (int session = 0; session < 2; ++session) {
+        StatisticsTracker& tracker = Add<StatisticsTracker>();
+        AnimationCueRelay::OnCue1.Raise();
+        DestroyImmediate(tracker.GetGameObject());
+    }
+    EXPECT_THAT(analytics.actions, ElementsAre("prologueStarted"));
+
+    StatisticsTracker::SetLevelCounterS1(3);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 3);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 0);
+    GameState::SetLevelSetting(1);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 0);
+}
+
+TEST_F(ManagersTest, StarsGiveWayToACardButACardToNothing) {
+    PendingOfferSlots& slots = Add<PendingOfferSlots>();
+    const EventCounter placed(PendingOfferSlots::OnChanged);
+    slots.OfferKind3(2, "notice");
+    slots.OfferKind2(1, 500, "stars");
+    slots.OfferKind0(1, "card3", 4, "card");
+    slots.OfferKind2(1, 900, "more stars");
+    slots.OfferKind1(1, "item2", "item");
+    EXPECT_EQ(placed.Count(), 3);
+    EXPECT_EQ(slots.FirstFilled()->object, "card3");
+    slots.ClearSlot(1);
+    EXPECT_EQ(slots.FirstFilled()->text, "notice");
+    EXPECT_THROW(slots.OfferKind3(3, "nowhere"), std::out_of_range);
+}
+
+TEST_F(ManagersTest, VibrationIsOnUntilSwitchedOff) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    VibrationSetting::Vibrate();
+    VibrationSetting::VibratePattern({});
+    VibrationSetting::SetEnabled(false);
+    VibrationSetting::VibratePattern({100});
+    VibrationSetting::VibratePattern({});
+    EXPECT_EQ(device.vibrationCount, 1);
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+enum class Sparse { One = 1, Five = 5, Forty = 40 };
+
+TEST(EnumHelpersTest, DrawsEveryEnumeratorAndNothingBetween) {
+    std::set<Sparse> drawn;
+    for (int draw = 0; draw < 100; ++draw) drawn.insert(EnumHelpers::RandomValue<Sparse>());
+    EXPECT_THAT(drawn, ElementsAre(Sparse::One, Sparse::Five, Sparse::Forty));
+}
+
+}  // namespace
