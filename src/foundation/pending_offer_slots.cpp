@@ -1,5 +1,7 @@
 #include "foundation/pending_offer_slots.h"
 
+#include "progression/reward_manager.h"
+
 VELTRANE_COMPONENT(PendingOfferSlots);
 
 using Kind = PendingOffer::Kind;
@@ -27,7 +29,9 @@ void PendingOfferSlots::Place(PendingOffer offer) {
     OnChanged.Raise(waiting->slot, waiting->kind);
 }
 
-bool PendingOfferSlots::HasAny() const { return FirstFilled() != nullptr; }
+bool PendingOfferSlots::HasAny() const {
+    return RewardManager::GetInstance().IsPlayThresholdReached() && FirstFilled();
+}
 
 Shared<PendingOffer> PendingOfferSlots::FirstFilled() const {
     for (const Shared<PendingOffer>& offer : slots) {

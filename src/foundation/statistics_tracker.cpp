@@ -4,6 +4,7 @@
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "levels/level_manager.h"
 #include "online/analytics/analytics_service.h"
 
 VELTRANE_COMPONENT(StatisticsTracker);
@@ -56,6 +57,8 @@ void StatisticsTracker::Awake() {
     savedPlayTime = PrefsStore::GetScrambledFloat(PrefKeys::playTime);
     coinTotal = PrefsStore::GetScrambledInt(PrefKeys::coinTotal);
     AnimationCueRelay::OnCue1.Add(this, &StatisticsTracker::OnPrologueStarted);
+    LevelManager::OnResultsSaved.Add(this, &StatisticsTracker::OnRunWon);
+    LevelManager::OnLevelCompleted.Add(this, &StatisticsTracker::OnRunLost);
 }
 
 void StatisticsTracker::OnDestroy() {

@@ -2,6 +2,8 @@
 #include "foundation/application_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
 #include "foundation/statistics_tracker.h"
 #include "foundation/utilities/enum_helpers.h"
 #include "foundation/vibration_setting.h"
@@ -101,6 +103,9 @@ TEST_F(ManagersTest, StarsGiveWayToACardButACardToNothing) {
     slots.OfferKind1(1, "item2", "item");
     EXPECT_EQ(placed.Count(), 3);
     EXPECT_EQ(slots.FirstFilled()->object, "card3");
+    EXPECT_FALSE(slots.HasAny());
+    PrefsStore::SetInt(PrefKeys::playCount, 10);
+    EXPECT_TRUE(slots.HasAny());
     slots.ClearSlot(1);
     EXPECT_EQ(slots.FirstFilled()->text, "notice");
     EXPECT_THROW(slots.OfferKind3(3, "nowhere"), std::out_of_range);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <set>
 
+#include "foundation/localization/localized_text.h"
 #include "foundation/names.h"
 #include "pilot/pilot.h"
 #include "platform/assets/resources.h"
@@ -29,16 +30,30 @@ void PrintUnusedComponents() {
     }
 }
 
+void CheckTextKeys(const List<Ref<LocalizedText>>& texts, const std::string& file) {
+    for (const Ref<LocalizedText>& text : texts) {
+        if (text->HasUnknownKey()) Debug::LogError("{}: {}: unknown text key \"{}\"", file, text->GetPath(), text->key);
+    }
+}
+
 }  // namespace
 
 void CheckAssets(Pilot& pilot) {
-    const List<std::string> prefabs = Resources::ListFiles("prefabs", ".yaml");
-    for (const std::string& path : prefabs) Resources::Load<GameObject>(path);
+    OrderedMap<std::string, Ref<GameObject>> prefabs;
+    for (const std::string& path : Resources::ListFiles("prefabs", ".yaml"))
+        prefabs[path] = Resources::Load<GameObject>(path);
 
     // The other scenes count on the managers that the first one leaves behind.
     List<std::string> scenes = Resources::ListFiles("scenes", ".yaml");
     std::ranges::stable_partition(scenes, [](const std::string& name) { return name == SceneNames::boot; });
-    for (const std::string& name : scenes) pilot.LoadScene(name);
+    for (const std::string& name : scenes) {
+        pilot.LoadScene(name);
+        CheckTextKeys(FindObjectsOfType<LocalizedText>(Search::IncludeInactive), "scenes/" + name);
+    }
+    for (const auto& [path, prefab] : prefabs) {
+        if (prefab)
+            CheckTextKeys(prefab->GetComponentsInChildren<LocalizedText>(Search::IncludeInactive), "prefabs/" + path);
+    }
 
     std::cout << "checked " << prefabs.Count() << " prefabs and " << scenes.Count() << " scenes\n";
     PrintUnusedComponents();

@@ -28,10 +28,11 @@ protected:
 };
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUntilOneIsSaved) {
-    const std::tuple<SystemLanguage, int, Language> cases[] = {{SystemLanguage::Portuguese, 0, Language::Portuguese},
-                                                               {SystemLanguage::ChineseSimplified, 0, Language::English},
-                                                               {SystemLanguage::French, 9, Language::Japanese},
-                                                               {SystemLanguage::French, 99, Language::French}};
+    const std::tuple<SystemLanguage, int, Language> cases[] = {
+        {SystemLanguage::Portuguese, 0, Language::Portuguese},
+        {SystemLanguage::ChineseSimplified, 0, Language::English},
+        {SystemLanguage::French, 9, Language::Japanese},
+        {SystemLanguage::French, 99, Language::French}};
     for (const auto& [device, saved, expected] : cases) {
         SystemInfo::Edit().locale.language = device;
         PrefsStore::SetInt(PrefKeys::language, saved);
@@ -57,7 +58,8 @@ TEST_F(LocalizationTest, MissingTranslationsFallBackAndBadKeysAreLogged) {
     EXPECT_EQ(Localization::Get("test.lines"), "One\nTwo");
     EXPECT_EQ(Localization::GetTextForLanguage(Language::Italian, "test.go"), "Go");
     EXPECT_EQ(Localization::GetTextForLanguage(Language::Turkish, Localization::languageNameKey), "Türkçe");
-    EXPECT_EQ(Localization::Get("test.none") + Localization::Get("test.bare"), "");
+    EXPECT_EQ(Localization::Get("test.none"), "");
+    EXPECT_EQ(Localization::Get("test.bare"), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.none"), HasSubstr("test.bare")));
 }
 

@@ -84,7 +84,8 @@ TEST_F(ServerValuesTest, TheStoreGivesTheLastValueOfANameOrZero) {
 }
 
 TEST(TypedValueTest, ConvertsByItsType) {
-    const std::pair<const char*, float> texts[] = {{" 1e2 ", 100}, {"($1,200.5)", -1200.5f}, {"3-", -3}, {"many", 0}, {"", 0}};
+    const std::pair<const char*, float> texts[] = {
+        {" 1e2 ", 100}, {"($1,200.5)", -1200.5f}, {"3-", -3}, {"many", 0}, {"", 0}};
     for (const auto& [text, number] : texts) {
         EXPECT_EQ((TypedValue{.textValue = text, .type = TypedValueType::Text}.AsFloat()), number) << text;
     }
