@@ -7,6 +7,7 @@
 #include "progression/cards/card_reveal_rig.h"
 #include "tween/tween_updater.h"
 #include "ui/menu_camera.h"
+#include "world/game_camera.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void RewardFlight::FlyToCorner(Ref<GameObject> prefab, Vector3 pickupPosition, T
     Clear();
     if (!prefab || !HasInterface()) return;
 
-    const Vector3 onScreen = Camera::GetMain()->WorldToScreenPoint(pickupPosition);
+    const Vector3 onScreen = GameCamera::GetStaticRef()->WorldToScreenPoint(pickupPosition);
     const Vector3 start = InterfaceCamera().ScreenToWorldPoint(onScreen) + Vector3{0, 0, cornerOffset.z};
     shown = Instantiate(prefab, start, Quaternion::identity);
     MoveTo(shown->GetTransform(), GetCorner(), flightDuration, std::move(onArrived));

@@ -2,9 +2,11 @@
 
 #include "foundation/game_state.h"
 #include "foundation/prefs_store.h"
+#include "levels/level_manager.h"
 #include "online/sync/cloud_save_sync.h"
 #include "online/sync/server_save_sync.h"
 #include "ui/ui_manager.h"
+#include "world/pickups/pickup_kinds.h"
 
 VELTRANE_COMPONENT(CardManager);
 
@@ -44,6 +46,10 @@ void CardManager::LoadCards() {
 }
 
 void CardManager::Subscribe() {
+    CardPickup::OnCollected.Add(this, [this](CardPickup& pickup) { OnCardPickupCollected(pickup.GetPosition()); });
+    CardPickup::OnSpawned.Add(this, &CardManager::OnCardPickupSpawned);
+    LevelManager::OnResultsSaved.Add(this, &CardManager::OnLevelWon);
+    LevelManager::OnLevelCompleted.Add(this, &CardManager::OnLevelCompleted);
     UiManager::OnStartPressed.Add(this, &CardManager::PrepareLevel);
     UiManager::OnStartPressed.Add(this, &CardManager::ClearOfferPending);
     UiManager::OnViewRefreshing.Add(this, &CardManager::RefreshForMenu);

@@ -2,11 +2,13 @@
 
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
+#include "levels/level_manager.h"
 #include "online/sync/cloud_save_sync.h"
 #include "online/sync/server_save_sync.h"
 #include "platform/graphics/sprite.h"
 #include "progression/cards/card_manager.h"
 #include "ui/ui_manager.h"
+#include "world/pickups/pickup_kinds.h"
 
 VELTRANE_COMPONENT(ItemStore);
 
@@ -48,6 +50,10 @@ void ItemStore::Awake() {
 }
 
 void ItemStore::Subscribe() {
+    ItemPickup::OnCollected.Add(this, [this](ItemPickup& pickup) { OnItemPickupCollected(pickup.GetPosition()); });
+    ItemPickup::OnSpawned.Add(this, &ItemStore::OnItemPickupSpawned);
+    LevelManager::OnResultsSaved.Add(this, &ItemStore::EndRunWithAward);
+    LevelManager::OnLevelCompleted.Add(this, &ItemStore::EndRun);
     UiManager::OnStartPressed.Add(this, &ItemStore::PrepareRun);
     CloudSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);
     ServerSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);

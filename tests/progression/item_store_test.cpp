@@ -1,0 +1,257 @@
+#include "online/sync/cloud_save_sync.h"
+#include "platform/graphics/camera.h"
+#include "platform/text/text_mesh.h"
+#include "progression/collection_test.h"
+#include "progression/gifts.h"
+#include "progression/items/permanent_items.h"
+#include "progression/items/timed_items.h"
+#include "world/game_camera.h"
+
+namespace {
+
+class ItemStoreTest : public CollectionTest {
+protected:
+    static ItemEntry& Entry(ItemId id) { return *Items().GetEntryByNumber(static_cast<int>(id)); }
+    static void Grant(ItemId id) { Items().GrantItem(KeyOf(id), true); }
+    static bool IsCandidate(ItemId id) { return Items().CopyCandidates().Contains(KeyOf(id)); }
+
+    void PauseFor(double seconds) {
+        Engine::SetPaused(true);
+        clock->Advance(seconds);
+        Engine::SetPaused(false);
+    }
+
+    /// Makes items with these classes and weights the only ones, and starts a level in which all may drop.
+    void UseItems(const List<std::pair<std::string, float>>& items) {
+        std::string paths;
+        std::string children;
+        for (int i = 0; i < items.Count(); ++i) {
+            paths += Text::Format("./{},", i);
+            children += Text::Format(
+                "- {{name: '{0}', components: {{{1}: {{key: x{0}, weights: [{2}, 0, 0, 0], "
+                "levelAvailability: [[true, true, true, true]]}}}}}}\n",
+                i, items[i].first, items[i].second);
+        }
+        Reload("components: {ItemStore: {definitions: [" + paths + "]}}\nchildren:\n" + children);
+        GameState::MarkLevelDone(PlayMode::Campaign, 2);
+        UiManager::OnStartPressed.Raise();
+    }
+
+    static std::map<std::string, double> ShareOfDraws(float roll) {
+        constexpr int draws = 4000;
+        std::map<std::string, double> shares;
+        for (int i = 0; i < draws; ++i) shares[Items().PickWeighted(0, false, roll)->GetKey()] += 1.0 / draws;
+        return shares;
+    }
+};
+
+TEST_F(ItemStoreTest, APermanentItemAddsUpToItsMaximumAndIsSavedAtOnce) {
+    const EventCounter granted(UpgradeRateItem::OnGranted);
+    const EventCounter otherClass(RateItemA::OnGranted);
+    for (int i = 0; i < 5; ++i) Grant(ItemId::UpgradeRate);
+    Items().GrantItem("nothing", true);
+    EXPECT_EQ(granted.Count(), 3);
+    EXPECT_EQ(otherClass.Count(), 0);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::ItemIsNew(KeyOf(ItemId::UpgradeRate))), 1);
+
+    Reload();
+    EXPECT_FLOAT_EQ(Items().GetUpgradeTimeFactor(), 0.85f);
+
+    PrefsStore::SetScrambledInt(KeyOf(ItemId::UpgradeRate), 50);
+    CloudSaveSync::OnItemValueRaised.Raise(KeyOf(ItemId::UpgradeRate));
+    EXPECT_NEAR(Items().GetUpgradeTimeFactor(), 0.01f, 1e-6f);
+}
+
+TEST_F(ItemStoreTest, ATimedItemRunsDownInPlayAndWhilePaused) {
+    const EventCounter expired(UpgradeTimedItem::OnExpired);
+    const ItemEntry& entry = Entry(ItemId::TimedUpgradeRate);
+    Grant(ItemId::TimedUpgradeRate);
+    Grant(ItemId::TimedUpgradeRate);
+    EXPECT_FLOAT_EQ(Items().GetUpgradeTimeFactor(), 0.5f);
+
+    RunSeconds(10);
+    EXPECT_NEAR(entry.GetTimeLeft(), 7190, 0.01f);
+    PauseFor(7000);
+    EXPECT_NEAR(entry.GetTimeLeft(), 190, 1);
+    EXPECT_EQ(expired.Count(), 0);
+
+    PauseFor(200);
+    RunFrames(2);
+    EXPECT_EQ(expired.Count(), 1);
+    EXPECT_FLOAT_EQ(Items().GetUpgradeTimeFactor(), 1);
+}
+
+TEST_F(ItemStoreTest, ATimedItemSurvivesARestartAndGainsNothingFromTheClock) {
+    const EventCounter expired(UpgradeTimedItem::OnExpired);
+    const DateTime grantedAt = DateTime::Now();
+    Grant(ItemId::TimedUpgradeRate);
+
+    for (const auto& [secondsLater, timeLeft] : {std::pair{600, 3000}, {-86400, 3600}, {86400, 0}}) {
+        clock->SetLocalTime(grantedAt.AddSeconds(secondsLater));
+        Reload();
+        EXPECT_NEAR(Entry(ItemId::TimedUpgradeRate).GetTimeLeft(), timeLeft, 1) << secondsLater;
+    }
+    RunFrames();
+    EXPECT_EQ(expired.Count(), 0);
+}
+
+TEST_F(ItemStoreTest, CandidatesFollowUpgradesModeAndRunningItems) {
+    StartUnlockedLevel();
+    EXPECT_TRUE(IsCandidate(ItemId::TimedMagnet));
+    EXPECT_FALSE(IsCandidate(ItemId::ShieldBonus));
+
+    PlayerProgress::RaiseUpgradeLevel6(0);
+    Grant(ItemId::TimedEnergyRate);
+    StartUnlockedLevel();
+    EXPECT_FALSE(IsCandidate(ItemId::TimedMagnet));
+    EXPECT_TRUE(IsCandidate(ItemId::ShieldBonus));
+
+    GameState::SetMode(PlayMode::Arena);
+    StartUnlockedLevel();
+    EXPECT_EQ(Items().GetCandidateCount(), 0);
+}
+
+TEST_F(ItemStoreTest, TheWholeCollectionCanBeFoundAndEndsWithTheFallbackItem) {
+    for (const UpgradeKind kind : allUpgradeKinds) PlayerProgress::RaiseUpgradeLevel(kind, 0);
+    FixChance(0.5f);
+    for (int draw = 0; draw < 100 && Items().CountPermanentOffers() > 0; ++draw) {
+        StartUnlockedLevel();
+        const std::string key = Items().PickRewardPermanent()->GetKey();
+        ASSERT_TRUE(Items().CopyCandidates().Contains(key)) << key;
+        ASSERT_FALSE(IsCandidate(ItemId::Fallback));
+        Items().GrantItem(key, true);
+    }
+    StartUnlockedLevel();
+    EXPECT_TRUE(IsCandidate(ItemId::Fallback));
+    EXPECT_TRUE(IsCandidate(ItemId::TimedLuck));
+
+    Grant(ItemId::Fallback);
+    StartUnlockedLevel();
+    EXPECT_FALSE(IsCandidate(ItemId::TimedLuck));
+    for (int gift = 0; gift < 200; ++gift) {
+        FixChance(static_cast<float>(gift % 10) / 10);
+        Items().GrantRandomGift();
+    }
+    EXPECT_EQ(Items().GetRunningTimedEntries().Count(), itemCount - permanentItemCount);
+    EXPECT_TRUE(Items().AreAllItemsOwned());
+}
+
+TEST_F(ItemStoreTest, DrawsFollowTheWeightsOfTheItemsThatReachTheRoll) {
+    UseItems({{"PlainItem", 0.3f}, {"PlainItem", 0.8f}, {"PlainItem", 0.1f}});
+    Items().SetLuckBonus(0.1f);
+    auto shares = ShareOfDraws(0.35f);
+    EXPECT_NEAR(shares["x0"], 0.3 / 1.1, 0.03);
+    EXPECT_EQ(shares["x2"], 0);
+
+    // The second timed item misses the roll, but shares in the wins of the first.
+    UseItems({{"PlainItem", 0.6f}, {"PlainTimedItem", 0.6f}, {"PlainTimedItem", 0.2f}});
+    shares = ShareOfDraws(0.5f);
+    EXPECT_NEAR(shares["x0"], 0.5, 0.03);
+    EXPECT_NEAR(shares["x2"], 0.125, 0.03);
+}
+
+TEST_F(ItemStoreTest, EmptyDrawsRaiseLuckUntilAPermanentItemDrops) {
+    UseItems({{"PlainItem", 0.2f}});
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(Items().PickWithRoll(0, false, 0.9f));
+    EXPECT_FLOAT_EQ(Items().GetLuckBonus(), 0.5f);
+    EXPECT_TRUE(Items().PickWithRoll(0, false, 0.65f));
+    Items().OnItemPickupSpawned();
+    EXPECT_EQ(Items().GetLuckBonus(), 0);
+}
+
+TEST_F(ItemStoreTest, RunsWithoutAnItemRaiseTheChanceUntilADropIsCertain) {
+    StartUnlockedLevel();
+    for (int run = 0; run < 99; ++run) LoseLevel();
+    FixChance(0.49f);
+    EXPECT_TRUE(Items().RollItemDrop(true, 0));
+    FixChance(1);
+    EXPECT_FALSE(Items().RollItemDrop(true, 0));
+
+    LoseLevel();
+    PauseFor(0);
+    Reload();
+    StartUnlockedLevel();
+    EXPECT_FALSE(Items().RollItemDrop(false, 0));
+    EXPECT_TRUE(Items().RollItemDrop(true, 0));
+    ASSERT_TRUE(Items().TryPickForDrop(0, false));
+    EXPECT_FALSE(Items().IsPickedItemTimed());
+    EXPECT_FALSE(Items().RollItemDrop(true, 1)) << "one item to a level";
+    EXPECT_FALSE(Cards().RollCardDrop(false, 1)) << "and no card beside it";
+
+    Items().OnItemPickupSpawned();
+    LoseLevel();
+    StartUnlockedLevel();
+    FixChance(0.001f);
+    EXPECT_FALSE(Items().RollItemDrop(true, 0));
+}
+
+TEST_F(ItemStoreTest, DropsBeginWhenTheSecondStageIsWon) {
+    GameState::SetLevel(2);
+    UiManager::OnStartPressed.Raise();
+    LoseLevel();
+    EXPECT_FALSE(Items().RollItemDrop(true, 1));
+    WinLevel();
+    EXPECT_TRUE(Items().RollItemDrop(true, 1));
+}
+
+TEST_F(ItemStoreTest, ACollectedItemFliesToTheCornerAndIsAwardedOnlyAfterAWin) {
+    WriteAsset("prefabs/indicator.yaml", "name: Indicator");
+    WriteAsset("prefabs/award.yaml", R"(
+components:
+  CardRevealRig: {camera: ./Camera, model: ./Model}
+  AwardCardView: {labelText: ./Model, nameText: ./Name, picture: ./Model, secondPicture: ./Model, iconStrip: ./Model,
+                  specialLook: ./Model}
+children:
+  - {name: Camera, components: {Camera: {orthographic: true, nearClipPlane: 1, farClipPlane: 9}}}
+  - {name: Model, components: {TextMesh: {}}}
+  - {name: Name, components: {TextMesh: {}, TextFit: {localized: true, key: items.item1}}}
+)");
+    GameCamera::ProjectionCamera = Spawn<Camera>("{position: [0, 0, -10], components: {Camera: {}}}");
+    Spawn("components: {Camera: {orthographic: true, orthographicSize: 4}, MenuCamera: {camera: .}}");
+    Reload(R"(
+prefab: managers/item_store
+components: {ItemStore: {timedIndicatorPrefab: indicator, timedAwardPrefab: award, cornerOffset: [1, -1, 5]}}
+)");
+    const EventCounter arrived(ItemStore::OnSignalB);
+    const EventCounter activated(UpgradeTimedItem::OnGranted);
+    const auto collectLastItem = [] {
+        StartUnlockedLevel();
+        FixChance(1);
+        ASSERT_TRUE(Items().PickWithRoll(0, false, 0));
+        Items().OnItemPickupCollected(Vector3::zero);
+        RunSeconds(1.1f);
+    };
+
+    collectLastItem();
+    EXPECT_THAT(GameObject::Find("Indicator(Clone)")->GetTransform().GetPosition(), IsNear(Vector3{-2, 3, 5}));
+    LoseLevel();
+    RunSeconds(2);
+    EXPECT_FALSE(Items().AnyItemOwned());
+
+    collectLastItem();
+    WinLevel();
+    RunSeconds(2);
+    EXPECT_TRUE(Entry(ItemId::TimedUpgradeRate).IsActive());
+    EXPECT_EQ(activated.Count(), 1);
+    EXPECT_EQ(arrived.Count(), 1);
+    const Ref<GameObject> card = GameObject::Find("Model");
+    EXPECT_THAT(card->GetTransform().GetPosition(), IsNear(Vector3{0, 0, 5}));
+    EXPECT_EQ(card->GetComponent<TextMesh>()->GetText(), "06");
+    EXPECT_EQ(GameObject::Find("Name")->GetComponent<TextMesh>()->GetText(), "All Hands");
+}
+
+TEST_F(ItemStoreTest, AGiftIsOfferedOrTurnsIntoStarsWhileATimedItemRuns) {
+    const std::string gift = Gifts::ComposeItemGift(KeyOf(ItemId::TimedMagnet), "J. R. Reef");
+    Cards().OnIncomingMessages({gift});
+    ASSERT_TRUE(GiftOffer());
+    EXPECT_EQ(GiftOffer()->object, KeyOf(ItemId::TimedMagnet));
+    EXPECT_EQ(GiftOffer()->text, "J. R. Reef");
+
+    PendingOfferSlots::GetInstance().ClearSlot(PendingOfferSlots::giftSlot);
+    StartUnlockedLevel();
+    Grant(ItemId::TimedPowerUp);
+    Cards().OnIncomingMessages({gift});
+    EXPECT_EQ(GiftOffer()->amount, 1500);
+}
+
+}  // namespace
