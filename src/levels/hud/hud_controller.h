@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+class PlayerShipBase;
+
+/// The display and the buttons of a running level.
+class HudController {
+public:
+    // Button A fires the beam, B the blast and C raises the shield. A press carries the pointer's id, or -1.
+    static inline Event<int, Ref<PlayerShipBase>> OnPowerUpAStarted;
+    static inline Event<Ref<PlayerShipBase>> OnPowerUpAEnded;
+    static inline Event<int, Ref<PlayerShipBase>> OnPowerUpBTriggered;
+    static inline Event<int, Ref<PlayerShipBase>> OnPowerUpCStarted;
+    static inline Event<Ref<PlayerShipBase>> OnPowerUpCEnded;
+    static inline Event<bool> OnSlowMotionChanged;
+};
