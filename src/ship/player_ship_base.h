@@ -267,6 +267,7 @@ protected:
     virtual void OnShipPickupC();
     void ApplyStartLevels();
     void ApplyMipBias();
+    static void Sharpen(const Renderer& renderer, bool isPixelMode);
     /// Shows the weapon at this upgrade level, or hides it when that is 0 or less.
     void SetFixedEquipmentLevel(int key, int level);
     void InstallMagnet(int level);
@@ -311,7 +312,7 @@ private:
     void BeginShowcase(bool toNextCard);
     void SwitchShowcaseCard();
     void GlideTo(Vector3 goal, float speedCap);
-    void StepBank(float bankTarget);
+    void StepBank(float bankTarget, float extraDamping = 0);
     void ShowBank(float limit);
     void FeedExhaust();
     void EndSteering();
@@ -335,11 +336,11 @@ private:
     void DieOfHit();
     void VibrateOnce(bool isFelt);
     Ref<UnitBase> FindContact(const Collider& other) const;
-    void OnContactKilled(UnitBase& unit);
+    void Ram(UnitBase& unit);
     void DropAtDeath() const;
 
     static void StepPressureMode(int step);
-    bool UpdateHardPress();
+    void UpdateHardPress();
     bool IsTwoFingerCharge() const;
     void UpdateChargeInput();
     void HoldCharge();
@@ -347,7 +348,8 @@ private:
     void UpdateCharging();
     Routine ReenableFiring(float delay);
 
-    void SetEquipmentLevel(int key, bool show, int level, UpgradeKind kind, bool setVisibility);
+    /// A weapon that is not owned is hidden.
+    void SetEquipmentLevel(int key, UpgradeKind kind, int level);
     void SetupRegeneration();
     void CreateShield(int level);
     void SetupHull();

@@ -3,6 +3,7 @@
 #include "platform/scripting.h"
 
 class ColorFade;
+class Mesh;
 
 /// What the player sees of the shield: a mesh whose vertex alpha lights up around each hit and dies down again.
 class ShieldBubble : public Script {
@@ -23,6 +24,7 @@ protected:
 private:
     enum class State { Hidden = 0, Shown = 1, Rippling = 2, Showing = 3, Hiding = 4 };
 
+    Mesh& GetMesh() const;
     /// False when no vertex was still lit.
     bool Decay();
     void OnVisualShown() { state = State::Shown; }

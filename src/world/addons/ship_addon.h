@@ -36,7 +36,7 @@ public:
     void ReleaseHold() { holding = false; }
     /// Starts a single charge.
     void Use(bool free);
-    void Cancel();
+    void Cancel() { Stop(); }
     void Stop();
 
     static bool HasCharges();
