@@ -1,0 +1,98 @@
+#pragma once
+
+// What the game and its server must agree on. Every request is a JSON text posted through WebRequest. A list or table
+// inside a request travels as JSON text in a string member, unless a comment says otherwise.
+
+namespace ServerPaths {
+
+/// {kind, payload: ids} gives an array with one text for each id, in order.
+inline constexpr const char* lookup = "/players/lookup";
+/// {kind, payload: id to text} stores what a lookup of that kind gives back.
+inline constexpr const char* store = "/players/store";
+
+/// {score, userId, board}
+inline constexpr const char* postScore = "/scores/post";
+/// {ids, board} gives an array of {id, score}.
+inline constexpr const char* friendScores = "/scores/friends";
+/// {ids, board, locale, player} gives the player's standing.
+inline constexpr const char* standing = "/scores/standing";
+
+/// {player, levelStats, accountStats}
+inline constexpr const char* postStats = "/stats/post";
+/// A bare array of ids gives an array of {id, values}.
+inline constexpr const char* friendStats = "/stats/friends";
+
+/// {payload: ids} gives an object of id to number, where 0 means that the friend may be sent something.
+inline constexpr const char* checkRecipients = "/gifts/recipients";
+/// {ids, values: messages, lifetime: a number of seconds}
+inline constexpr const char* sendGifts = "/gifts/send";
+/// {payload: the player's ids} gives an array of messages, or ServerReplies::noData.
+inline constexpr const char* fetchGifts = "/gifts/fetch";
+/// {ids: the player's ids} gives ServerReplies::confirmed when the card reward is due.
+inline constexpr const char* cardReward = "/rewards/card";
+
+/// {} gives a date and time.
+inline constexpr const char* time = "/time";
+/// Any object gives an object of texts.
+inline constexpr const char* socialData = "/social";
+
+}  // namespace ServerPaths
+
+namespace ServerMembers {
+
+inline constexpr const char* kind = "key";
+inline constexpr const char* payload = "array";
+inline constexpr const char* id = "id";
+inline constexpr const char* ids = "ids";
+inline constexpr const char* userId = "userId";
+inline constexpr const char* player = "player";
+inline constexpr const char* board = "board";
+inline constexpr const char* score = "score";
+inline constexpr const char* locale = "locale";
+inline constexpr const char* levelStats = "levelStats";
+inline constexpr const char* accountStats = "accountStats";
+inline constexpr const char* values = "values";
+inline constexpr const char* lifetime = "lifetime";
+
+}  // namespace ServerMembers
+
+namespace ServerReplies {
+
+inline constexpr const char* noData = "none";
+inline constexpr const char* confirmed = "confirmed";
+
+}  // namespace ServerReplies
+
+/// The tables behind ServerPaths::lookup and ServerPaths::store.
+namespace RequestKinds {
+
+/// The same person's Facebook id, by Game Center id.
+inline constexpr const char* idLink = "idLink";
+/// The JSON text of a player's best scores, named by LeaderboardIds::Stage.
+inline constexpr const char* stageBests = "stageBests";
+
+}  // namespace RequestKinds
+
+/// An event's boards are named by its id and one of these.
+namespace EventBoardSuffixes {
+
+inline constexpr const char* world = ".world";
+/// The player's country code follows.
+inline constexpr const char* region = ".region.";
+
+}  // namespace EventBoardSuffixes
+
+/// The statistics that are uploaded after each level.
+namespace StatKeys {
+
+// Of the level.
+inline constexpr const char* coins = "coins";
+inline constexpr const char* rescues = "rescues";
+inline constexpr const char* kills = "kills";
+inline constexpr const char* playTime = "playTime";
+
+// Of the account.
+inline constexpr const char* missions = "missions";
+inline constexpr const char* powerRating = "powerRating";
+
+}  // namespace StatKeys
