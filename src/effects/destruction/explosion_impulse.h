@@ -17,9 +17,6 @@ struct ImpulsePreset {
 /// Sends a wave out from a big explosion, from which the scenery's impulse receivers lean away.
 class ExplosionImpulse : public SingletonBehaviour<ExplosionImpulse> {
 public:
-    /// Receivers register when they start, and sources go off when they start.
-    static constexpr int executionOrder = -50;
-
     /// False when the quality preset leaves these effects out.
     static bool IsAllowed();
 
@@ -40,7 +37,7 @@ private:
     void AddReceiver(ImpulseReceiver& receiver);
     void RemoveReceiver(ImpulseReceiver& receiver);
     void OnPowerUsed();
-    void OnShipExploded(Ref<PlayerShipBase> ship);
+    void OnShipExploded(PlayerShipBase& ship);
     void ExplodeAtMainShip(int level);
 
     std::array<ImpulsePreset, 4> presets;

@@ -12,9 +12,10 @@ protected:
     void Update() override;
     void OnHit(Collider& collider, Ref<PlayerShipBase> ship) override;
 
-    /// Takes the unit of the highest priority, and among those the toughest.
     void FindTarget() override;
     virtual bool IsCandidate(UnitBase& unit) const;
+    /// Than the present one: of a higher priority, or else tougher.
+    virtual bool IsBetterTarget(UnitBase& unit) const;
     virtual void OnSearchFailed();
     virtual void Randomize();
     void Vary(float& value) const { value *= Random::Range(1 - spread, 1 + spread); }
@@ -41,6 +42,7 @@ public:
 protected:
     void Start() override;
     void FindTarget() override;
+    bool IsBetterTarget(UnitBase& unit) const override;
     void OnSearchFailed() override {}
     void Randomize() override;
 

@@ -30,6 +30,8 @@ public:
                                      const Source& source);
     /// The blasts that are active, oldest first.
     static const List<Ref<BlastProjectile>>& GetAbsorbers() { return absorbers; }
+    /// The unit on the collider's body, if any.
+    static Ref<UnitBase> FindUnit(const Collider& collider);
 
     void Describe(Schema& schema) override;
 
@@ -66,7 +68,6 @@ protected:
     /// `ship` is set when the distance test found the hit.
     virtual void OnHit(Collider& /*collider*/, Ref<PlayerShipBase> /*ship*/) {}
 
-    static Ref<UnitBase> FindUnit(const Collider& collider);
     /// `known`, or else the ship on the collider's object.
     static Ref<PlayerShipBase> FindShip(const Collider& collider, Ref<PlayerShipBase> known);
     /// `own` with the shot's share of the camera's scrolling.

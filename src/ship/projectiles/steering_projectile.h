@@ -10,6 +10,14 @@ public:
     void Launch() override;
     void OnTriggerEnter(Collider& other) override { OnHit(other, nullptr); }
     Ref<UnitBase> GetTargetUnit() const { return targetUnit; }
+    /// From a weapon's pattern or a parent shot.
+    template <class Model>
+    void TakeFlightFrom(const Model& model) {
+        minSpeed = model.minSpeed;
+        maxSpeed = model.maxSpeed;
+        turnRamp = model.turnRamp;
+        maxTurn = model.maxTurn;
+    }
 
     // A weapon may change these on a shot it has just fired.
     float minSpeed = 0;

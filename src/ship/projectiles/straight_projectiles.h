@@ -11,7 +11,8 @@ protected:
     void Update() override;
     void OnHit(Collider& collider, Ref<PlayerShipBase> ship) override;
 
-    enum class Outcome { NoTarget, Survived, UnitKilled, ShipKilled };
+    /// Overwhelmed: the target is a unit that died, or had less health than the shot has damage.
+    enum class Outcome { NoTarget, Stopped, Overwhelmed };
 
     /// Deals the damage, and shows the hit effect on a target that survives.
     Outcome Strike(Collider& collider, Ref<PlayerShipBase> ship);

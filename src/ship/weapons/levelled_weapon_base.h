@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ship/weapons/weapon_base.h"
+#include "world/pickups/pickup_kind.h"
 
 class PickupBase;
 class PlayerShipBase;
@@ -52,6 +53,8 @@ public:
     bool IsPlayerWeapon() const override { return true; }
     float GetDamage() const override { return pattern.damage; }
     void SetPrefab(Ref<ProjectileBase> prefab) { projectilePrefab = prefab; }
+    /// For shots that have a CurveScaler.
+    static void ScaleShot(Ref<ProjectileBase> shot, float scale);
 
     /// Sets the upgrade level. A negative one leaves the weapon in its tier.
     virtual void SetLevel(int upgradeLevel);
@@ -73,8 +76,8 @@ public:
     void AddDropBonus();
     void ClearDropBonus() { dropBonus = 0; }
     /// A power-up counts from when a unit is chosen to carry it until it is collected or lost.
-    void AddPendingDrop(int pickupKind) { ChangePendingDrops(pickupKind, 1); }
-    void RemovePendingDrop(int pickupKind) { ChangePendingDrops(pickupKind, -1); }
+    void AddPendingDrop(PickupKind pickupKind) { ChangePendingDrops(pickupKind, 1); }
+    void RemovePendingDrop(PickupKind pickupKind) { ChangePendingDrops(pickupKind, -1); }
 
 protected:
     void Start() override;
@@ -88,8 +91,6 @@ protected:
     float GetRateFactor() const;
     /// Reads the drop chance from a curve over the power-ups that are collected or on their way.
     void ApplyDropCurve(const AnimationCurve& curve, int steps);
-    /// For shots that have a CurveScaler.
-    static void ScaleShot(Ref<ProjectileBase> shot, float scale);
 
     /// Moves to an upgrade level and takes the shot, damage and interval from the table.
     template <class Pattern>
@@ -119,7 +120,7 @@ protected:
 
 private:
     void OnPickupDespawned(PickupBase& pickup);
-    void ChangePendingDrops(int pickupKind, int change);
+    void ChangePendingDrops(PickupKind pickupKind, int change);
 
     int equipmentKey = 0;
     int level = -1;

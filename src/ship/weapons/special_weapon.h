@@ -3,7 +3,7 @@
 #include "ship/weapons/levelled_weapon_base.h"
 
 class BeamProjectile;
-class LocalSpinner;
+class Rotator;
 
 struct SpecialBeamPattern : ShotPattern {
     Ref<BeamProjectile> sidePrefab;
@@ -50,7 +50,7 @@ private:
         /// -1 on the left, 1 on the right.
         float side;
         Ref<BeamProjectile> beam;
-        Ref<LocalSpinner> turner;
+        Ref<Rotator> turner;
     };
 
     void OnButtonPressed(int touchId, Ref<PlayerShipBase> ship);
@@ -62,6 +62,7 @@ private:
     void ReplaceBeam(Ref<BeamProjectile>& beam, Ref<BeamProjectile> prefab) const;
     void OpenBeams();
     void OpenBeam(BeamProjectile& beam, float yaw, float damageShare) const;
+    void CloseBeams();
     void MoveBeams();
     void CountDownTick();
     void StoreEnergy(float value);

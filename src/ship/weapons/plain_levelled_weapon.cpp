@@ -1,0 +1,3 @@
+#include "ship/weapons/plain_levelled_weapon.h"
+
+VELTRANE_COMPONENT(PlainLevelledWeapon);
