@@ -17,7 +17,7 @@ public:
     /// Leaves out the extra speed, and keeps its last value while the rig stands.
     static inline Vector3 ScrollVelocity;
     static inline Ref<Transform> CameraTransform;
-    /// The shift along z, at the top of the view, for each unit of height.
+    /// Turns a depth below the play plane into a shift along z.
     static inline float TiltFactor = 0;
     /// The main camera, or the pixel camera in the low-resolution mode.
     static inline Ref<Camera> ProjectionCamera;
@@ -87,6 +87,10 @@ public:
     static Vector3 ClampToScreenWithMargin(Vector3 point, float margin);
     /// Turns back a velocity that is about to leave by the left, right or bottom edge.
     Vector3 BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const;
+    /// A random velocity on the play plane, of at most `speed`, that does not lead off the screen.
+    static Vector3 DrawScatter(Vector3 position, float speed);
+    /// Keeps something that must be read upright while the rig turns.
+    static void AlignInArena(Transform& sign);
 
     void OnDrawGizmos() override;
 
@@ -110,9 +114,9 @@ protected:
     void Update() override { StepFrame(); }
 
 private:
-    void SetUpCameras();
-    /// Returns how much narrower than 3:4 the screen is.
-    float FitToScreen();
+    /// `narrowness` is 1 on a 3:4 screen and more on a narrower one.
+    void SetUpCameras(float narrowness);
+    void ApplyAltLayout();
     void SelectPlanes();
     void FitViewBoxToPlanes();
     void Subscribe();

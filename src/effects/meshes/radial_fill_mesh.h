@@ -18,5 +18,7 @@ private:
     void Rebuild();
 
     Shared<Mesh> mesh;
+    List<Vector3> vertices;
+    List<Vector2> uvs;
     float fillAmount = 0;
 };

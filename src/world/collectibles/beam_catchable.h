@@ -60,7 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLevelStarted();
+    void PlaceWindow();
     void UpdateWindow();
     void Step(Vector3 shipPosition);
     void FillBeam(Vector3 shipPosition);

@@ -33,6 +33,7 @@ public:
     Shared<MarkerRecord> record;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

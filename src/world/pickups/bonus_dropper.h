@@ -41,6 +41,7 @@ protected:
 private:
     void OnUnitKilled(UnitBase& unit);
     void DropCoin(Ref<GameObject> prefab, Vector3 position, float scatter);
+    bool DecideDrop(PickupKind kind, bool guaranteed) const;
     bool RollForWeapon(LevelledWeaponBase& weapon, PickupKind kind, float roll, bool guaranteed) const;
     /// Nothing for a kind that is never dropped this way.
     std::optional<Ref<GameObject>> FindPrefab(PickupKind kind) const;
