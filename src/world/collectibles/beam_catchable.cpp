@@ -80,7 +80,7 @@ void BeamCatchable::Describe(Schema& schema) {
 Vector3 BeamCatchable::GetPosition() const { return body ? body->GetPosition() : GetTransform().GetPosition(); }
 
 void BeamCatchable::Start() {
-    catchRadius *= ItemStore::GetInstance().GetItemBoost();
+    catchRadius *= ItemStore::GetInstance().GetItemFactorS();
     catchTime *= ItemStore::GetInstance().GetItemReduction();
     catchRemaining = catchTime;
 
@@ -122,7 +122,7 @@ void BeamCatchable::UpdateWindow() {
     body->GetGameObject().SetActive(isInside);
     if (extraObject) extraObject->SetActive(isInside);
     if (isInside) {
-        catchTime *= CardManager::GetInstance().GetBeamTimeFactor();
+        catchTime *= CardManager::GetInstance().GetBeamFactor();
         catchRemaining = catchTime;
     }
     (isInside ? OnActivated : OnDeactivated).Raise(*this);
