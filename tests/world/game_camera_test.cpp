@@ -90,7 +90,7 @@ TEST_F(GameCameraTest, BacksAwayAndSwaysFurtherOnANarrowScreen) {
 }
 
 TEST_F(GameCameraTest, SwaysAfterTheShip) {
-    Play("{swayRange: 1}");
+    Play("{swayRange: 1, baseSpeed: 0}");
     ship->SetStateRaw(ShipState::Idle);
     ship->GetTransform().SetLocalPosition({3, 0, 0});
     RunSeconds(2);
@@ -110,7 +110,7 @@ TEST_F(GameCameraTest, TheNarrowestLensRequestHoldsForOneFrame) {
 
 TEST_F(GameCameraTest, TurnsInAnArenaWhereEverythingIsInView) {
     GameState::SetMode(PlayMode::Arena);
-    Play("{}", "{killGoalLevel: true}");
+    Play("{baseSpeed: 0, levelStartSpeed: 0}", "{killGoalLevel: true}");
     ship->SetStateRaw(ShipState::Idle);
     ship->GetTransform().SetLocalPosition({-3, 0, 0});
     GameObject& coin = Place("pickups/coin", {0, 0, 3});

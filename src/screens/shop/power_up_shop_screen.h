@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// Sells power-ups before a level.
+class PowerUpShopScreen {
+public:
+    static inline Event<> OnClosed;
+};
