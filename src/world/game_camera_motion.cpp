@@ -1,10 +1,9 @@
-#include "world/game_camera.h"
-
 #include "foundation/game_config.h"
 #include "foundation/game_state.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
 #include "ship/player_ship_base.h"
+#include "world/game_camera.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ void GameCamera::UpdateLens(float shipHeightOnScreen) {
     }
     const bool isSmoothed = arenaMode || fieldOfViewSmoothTime > 0.01f;
     mainCamera->fieldOfView = secondCamera->fieldOfView =
-        isSmoothed ? Mathf::SmoothDamp(current, targetFieldOfView, lensVelocity, fieldOfViewSmoothTime) : targetFieldOfView;
+        isSmoothed ? Mathf::SmoothDamp(current, targetFieldOfView, lensVelocity, fieldOfViewSmoothTime)
+                   : targetFieldOfView;
 }
 
 void GameCamera::LerpTracked(float wide, float t, float smoothTime) {
@@ -97,7 +97,8 @@ void GameCamera::Turn(float shipAcrossScreen) {
 void GameCamera::Sway(float shipAcrossScreen) {
     const float offCentre = Mathf::Clamp01(std::abs(shipAcrossScreen - 0.5f) * 2);
     const float urgency = Mathf::InverseLerp(followDistanceMin, followDistanceMax, offCentre);
-    const float smoothTime = Mathf::Lerp(followSmoothSlow, followSmoothFast, urgency) * Time::framesPerSecond * Time::GetDeltaTime();
+    const float smoothTime =
+        Mathf::Lerp(followSmoothSlow, followSmoothFast, urgency) * Time::framesPerSecond * Time::GetDeltaTime();
     const float target = Mathf::Lerp(-swayRange, swayRange, shipAcrossScreen);
     SetLocalX(Mathf::SmoothDamp(GetLocalPosition().x, target, lateralVelocity, smoothTime));
 }
@@ -130,7 +131,8 @@ void GameCamera::BurstFrom(float speed, float duration) {
 }
 
 void GameCamera::OnLevelStarted() {
-    if (!LevelManager::ScriptedSequenceFlag && levelStartDuration > jumpDuration) BurstFrom(levelStartSpeed, levelStartDuration);
+    if (!LevelManager::ScriptedSequenceFlag && levelStartDuration > jumpDuration)
+        BurstFrom(levelStartSpeed, levelStartDuration);
     speedMultiplier = GameConfig::GetInstance().GetReferenceByIndex(GameState::GetLevelSetting()).speedFactor;
     SetEnabled(true);
 }

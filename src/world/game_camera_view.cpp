@@ -1,9 +1,8 @@
-#include "world/game_camera.h"
-
 #include "foundation/display/screen_resolution.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/gizmos.h"
+#include "world/game_camera.h"
 
 namespace {
 
@@ -97,7 +96,8 @@ void GameCamera::OnDrawGizmos() {
 }
 
 void GameCamera::AlignInArena(Transform& sign) {
-    if (Instance && LevelManager::Instance && LevelManager::Instance->IsKillGoalLevel()) sign.SetRotation(Instance->GetRotation());
+    if (Instance && LevelManager::Instance && LevelManager::Instance->IsKillGoalLevel())
+        sign.SetRotation(Instance->GetRotation());
 }
 
 Vector3 GameCamera::DrawScatter(Vector3 position, float speed) {

@@ -23,12 +23,16 @@ protected:
     FieldTest() { GameState::SetLevel(1); }
 
     /// The arguments are fields of the GameCamera and the LevelManager.
-    void Prepare(const std::string& cameraFields = "{baseSpeed: 0, levelStartSpeed: 0}", const std::string& levelFields = "{}") {
-        for (const char* prefab : {"managers/game", "managers/item_store", "managers/card_manager", "managers/stage_settings", "rig/bonus_dropper", "rig/object_pool", "rig/sound_bank"}) {
+    void Prepare(const std::string& cameraFields = "{baseSpeed: 0, levelStartSpeed: 0}",
+                 const std::string& levelFields = "{}") {
+        for (const char* prefab :
+             {"managers/game", "managers/item_store", "managers/card_manager", "managers/stage_settings",
+              "rig/bonus_dropper", "rig/object_pool", "rig/sound_bank"}) {
             Spawn(fmt::format("prefab: {}", prefab));
         }
         Add<InputLayer>();
-        camera = Spawn<GameCamera>(fmt::format("{{prefab: rig/game_camera, components: {{GameCamera: {}}}}}", cameraFields));
+        camera =
+            Spawn<GameCamera>(fmt::format("{{prefab: rig/game_camera, components: {{GameCamera: {}}}}}", cameraFields));
         level = Spawn<LevelManager>(fmt::format("components: {{LevelManager: {}}}", levelFields));
         RunFrames(2);
         ship = PlayerShipBase::mainShip;
@@ -51,7 +55,8 @@ protected:
     static void Grant(ItemId item) { ItemStore::GetInstance().GrantItem(KeyOf(item), true); }
 
     static int Count(PickupKind kind) {
-        return std::ranges::count(FindObjectsOfType<PickupBase>(), kind, [](const auto& pickup) { return pickup->kind; });
+        return std::ranges::count(FindObjectsOfType<PickupBase>(), kind,
+                                  [](const auto& pickup) { return pickup->kind; });
     }
 
     Ref<GameCamera> camera;

@@ -75,7 +75,9 @@ TEST_F(GameCameraTest, ProjectsClampsAndBounces) {
     EXPECT_THAT(OnScreen(GameCamera::ClampToScreen({-30, 0, 30})), IsNear(Vector2(0.02f, 0.98f)));
     EXPECT_NEAR(GameCamera::ScaleBelowEdge(-6.9f), -std::sin(36.5f * Mathf::Deg2Rad), 1e-3f);
 
-    const auto bounce = [&](Vector3 position, Vector3 velocity) { return camera->BounceOffScreenEdges(position, velocity, 0.1f); };
+    const auto bounce = [&](Vector3 position, Vector3 velocity) {
+        return camera->BounceOffScreenEdges(position, velocity, 0.1f);
+    };
     EXPECT_EQ(bounce({-3.2f, 0, -4.3f}, {-1, 0, -1}), Vector3(1, 0, 1));
     EXPECT_EQ(bounce({-3.2f, 0, -4.3f}, {1, 0, 1}), Vector3(1, 0, 1));
     EXPECT_EQ(bounce({4, 0, 5}, {1, 0, 1}), Vector3(-1, 0, 1));

@@ -19,7 +19,9 @@ components:
     unit: .
     stages: [{healthFraction: 0.8, hide: ./A}, {healthFraction: 0.5, hide: ./B}, {healthFraction: 0.01, hide: ./C}]
 children: [{name: A}, {name: B}, {name: C}])");
-    const auto isIntact = [&](const char* part) { return unit.GetTransform().Find(part)->GetGameObject().IsActiveSelf(); };
+    const auto isIntact = [&](const char* part) {
+        return unit.GetTransform().Find(part)->GetGameObject().IsActiveSelf();
+    };
     unit.SetHealth(unit.GetMaxHealth() * 0.1f);
     EXPECT_FALSE(isIntact("A"));
     EXPECT_TRUE(isIntact("B"));
@@ -34,7 +36,9 @@ components:
   AudioSource: {}
   AudioFader: {}
   PreLevelBackdrop: {speed: 4, wrapTop: 1, wrapBottom: -1, fadeTime: 1, layers: [{object: ./Cloud, speedFactor: 0.5}]}
-children: [{name: Cloud}])").GetTransform().GetChild(0);
+children: [{name: Cloud}])")
+                                     .GetTransform()
+                                     .GetChild(0);
     RunSeconds(1);
     EXPECT_NEAR(layer->GetPosition().z, 0, 0.1f);
     Begin();

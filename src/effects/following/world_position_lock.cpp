@@ -2,8 +2,6 @@
 
 VELTRANE_COMPONENT(WorldPositionLock);
 
-void WorldPositionLock::Describe(Schema& schema) {
-    schema.Field("point", point);
-}
+void WorldPositionLock::Describe(Schema& schema) { schema.Field("point", point); }
 
 void WorldPositionLock::Update() { GetTransform().SetPosition(point); }

@@ -4,9 +4,7 @@
 
 VELTRANE_COMPONENT(EffectAutoDestroy);
 
-void EffectAutoDestroy::Describe(Schema& schema) {
-    schema.Field("linkedEffect", linkedEffect);
-}
+void EffectAutoDestroy::Describe(Schema& schema) { schema.Field("linkedEffect", linkedEffect); }
 
 void EffectAutoDestroy::Awake() { particleSystems = GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive); }
 

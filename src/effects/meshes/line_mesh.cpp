@@ -5,9 +5,7 @@
 
 VELTRANE_COMPONENT(LineMesh);
 
-void LineMesh::Describe(Schema& schema) {
-    schema.Field("width", width);
-}
+void LineMesh::Describe(Schema& schema) { schema.Field("width", width); }
 
 void LineMesh::Awake() {
     // It may wake late, even inside Regenerate.

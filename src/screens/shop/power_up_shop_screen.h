@@ -5,5 +5,5 @@
 /// Sells power-ups before a level.
 class PowerUpShopScreen {
 public:
-    static inline Event<> OnClosed;
+    static inline Event<> OnOpened;
 };

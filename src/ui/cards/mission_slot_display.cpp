@@ -47,7 +47,8 @@ void MissionSlotDisplay::Refresh() {
     incompleteObject->SetActive(!complete);
     mainRenderer->SetSharedMaterial(litMaterial);
     if (complete) return;
-    for (int i = 0; i < slotRenderers.Count(); ++i) slotRenderers[i]->SetSharedMaterial(slots.at(i).lit ? litMaterial : normalMaterial);
+    for (int i = 0; i < slotRenderers.Count(); ++i)
+        slotRenderers[i]->SetSharedMaterial(slots.at(i).lit ? litMaterial : normalMaterial);
 }
 
 void MissionSlotDisplay::UpdateSlots() {

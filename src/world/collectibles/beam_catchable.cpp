@@ -32,7 +32,9 @@ Ref<PlayerShipBase> FindNearestShip(Vector3 position) {
     const Ref<PlayerShipBase> main = PlayerShipBase::mainShip;
     const Ref<PlayerShipBase> second = PlayerShipBase::secondShip;
     if (!main || !second) return main;
-    return Vector3::Distance(main->GetPosition(), position) < Vector3::Distance(second->GetPosition(), position) ? main : second;
+    return Vector3::Distance(main->GetPosition(), position) < Vector3::Distance(second->GetPosition(), position)
+               ? main
+               : second;
 }
 
 }  // namespace
@@ -170,7 +172,8 @@ Color BeamCatchable::GetBeamColour(float progress) const {
     for (int i = 1; i < beamColours.Count(); ++i) {
         const BeamColourKey& from = beamColours[i - 1];
         const BeamColourKey& to = beamColours[i];
-        if (progress < to.time) return Color::Lerp(from.colour, to.colour, Mathf::InverseLerp(from.time, to.time, progress));
+        if (progress < to.time)
+            return Color::Lerp(from.colour, to.colour, Mathf::InverseLerp(from.time, to.time, progress));
     }
     return beamColours.back().colour;
 }

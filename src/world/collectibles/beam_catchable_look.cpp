@@ -1,7 +1,6 @@
-#include "world/collectibles/beam_catchable.h"
-
 #include "platform/animation/animation.h"
 #include "platform/graphics/renderer.h"
+#include "world/collectibles/beam_catchable.h"
 
 namespace {
 
@@ -14,7 +13,9 @@ constexpr float turnTolerance = 0.3f;
 float Draw(Vector2 range) { return Random::Range(range.x, range.y); }
 
 template <class T>
-const T& DrawFrom(const List<T>& choices) { return choices[Random::Range(0, choices.Count())]; }
+const T& DrawFrom(const List<T>& choices) {
+    return choices[Random::Range(0, choices.Count())];
+}
 
 Vector3 Level(Vector3 direction) { return Vector3(direction.x, 0, direction.z).Normalized(); }
 
@@ -75,7 +76,8 @@ void BeamCatchable::UpdateSheet() {
     if (lifeTime > -1) {
         const float growth = Mathf::Clamp01((lifeTime + 1) * (growsWithCurveB ? growRateB : growRateA));
         sheetRenderer->SetEnabled(true);
-        sheetObject->GetTransform().SetLocalScale(sheetScale * (growsWithCurveB ? growCurveB : growCurveA).Evaluate(growth));
+        sheetObject->GetTransform().SetLocalScale(sheetScale *
+                                                  (growsWithCurveB ? growCurveB : growCurveA).Evaluate(growth));
     }
 
     Material& material = *sheetRenderer->GetMaterial();

@@ -56,7 +56,9 @@ void OnlineRecordMarker::SetTexture(const Shared<Texture>& texture) {
     if (texture) originalMaterial->SetMainTexture(texture);
 }
 
-void OnlineRecordMarker::SetName(std::string_view name) { nameText->SetText(Text::Substring(Text::Trim(name), 0, maxNameLength)); }
+void OnlineRecordMarker::SetName(std::string_view name) {
+    nameText->SetText(Text::Substring(Text::Trim(name), 0, maxNameLength));
+}
 
 void OnlineRecordMarker::Collapse() {
     currentState = State::Collapsing;
@@ -129,7 +131,8 @@ void OnlineRecordMarker::Claim() {
         Invoke(&OnlineRecordMarker::Reward, rewardDelay);
         OnClaimed.Raise();
     }
-    if (claimEffect) Instantiate(claimEffect, GameCamera::ProjectToPlayPlane(GetTransform().GetPosition()), Quaternion::identity);
+    if (claimEffect)
+        Instantiate(claimEffect, GameCamera::ProjectToPlayPlane(GetTransform().GetPosition()), Quaternion::identity);
 }
 
 void OnlineRecordMarker::Reward() {

@@ -3,9 +3,7 @@
 VELTRANE_COMPONENT(BeamAimer);
 VELTRANE_COMPONENT(DamageZone);
 
-void BeamAimer::Describe(Schema& schema) {
-    schema.Field("target", target);
-}
+void BeamAimer::Describe(Schema& schema) { schema.Field("target", target); }
 
 void BeamAimer::LateUpdate() {
     if (!target) return;

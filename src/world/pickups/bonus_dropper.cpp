@@ -144,7 +144,8 @@ void BonusDropper::Drop(PickupKind kind, bool silent, bool assigned, bool launch
     }
 
     if (!silent && dropSound) SoundBank::GetInstance().PlayClip(dropSound);
-    const auto pickup = Instantiate(*prefab, GameCamera::ClampToScreen(position), Quaternion::identity)->GetComponent<PickupBase>();
+    const auto pickup =
+        Instantiate(*prefab, GameCamera::ClampToScreen(position), Quaternion::identity)->GetComponent<PickupBase>();
     if (!pickup) return;
     pickup->damping = damping;
     if (launch && !GetWeaponKey(kind)) pickup->Enable();

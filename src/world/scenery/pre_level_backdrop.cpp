@@ -24,7 +24,7 @@ void PreLevelBackdrop::Describe(Schema& schema) {
 
 void PreLevelBackdrop::OnEnable() {
     LevelManager::OnLevelStarted.AddWhileEnabled(this, &PreLevelBackdrop::Release);
-    PowerUpShopScreen::OnClosed.AddWhileEnabled(this, &PreLevelBackdrop::PlayMusic);
+    PowerUpShopScreen::OnOpened.AddWhileEnabled(this, &PreLevelBackdrop::PlayMusic);
 }
 
 void PreLevelBackdrop::Update() {

@@ -11,7 +11,8 @@ TEST_F(EffectAutoDestroyTest, LinkedEffectsGoWithTheirLeader) {
 children:
   - {name: Smoke, components: {ParticleSystem: {loop: false, duration: 0.1, burst: 1}, EffectAutoDestroy: {}}}
   - {name: Flash, components: {EffectAutoDestroy: {linkedEffect: ../Smoke}}}
-  - {name: Alone, components: {EffectAutoDestroy: {}}})").GetTransform();
+  - {name: Alone, components: {EffectAutoDestroy: {}}})")
+                           .GetTransform();
     EventCounter finished(group.GetChild(0).GetComponent<EffectAutoDestroy>()->OnFinished);
     RunSeconds(0.9f);
     EXPECT_EQ(group.GetChildCount(), 2);

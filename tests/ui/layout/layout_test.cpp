@@ -14,7 +14,9 @@ children:
   - name: Fitted
     components:
       ViewportFitter: {fitCamera: ../Camera, designExtents: [5, 1, 0], anchorX: 1, offsetX: -0.5, anchorY: 0.5, scaleByWidth: true}
-  - {name: Camera, components: {Camera: {orthographic: true, orthographicSize: 20}}})").GetTransform().GetChild(0);
+  - {name: Camera, components: {Camera: {orthographic: true, orthographicSize: 20}}})")
+                                  .GetTransform()
+                                  .GetChild(0);
     RunFrames();
     EXPECT_THAT(fitted.GetPosition(), IsNear(Vector3(10, 0, 0)));
     EXPECT_NEAR(fitted.GetLocalScale().x, 1.5f, 1e-3f);

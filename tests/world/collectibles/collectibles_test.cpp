@@ -5,6 +5,7 @@
 #include "support/field_test.h"
 #include "world/collectibles/beam_catchable.h"
 #include "world/collectibles/online_record_marker.h"
+#include "world/pickups/pickup_kinds.h"
 
 namespace {
 

@@ -22,13 +22,15 @@ protected:
         return std::ranges::count_if(zone.GetComponentsInChildren<LineRenderer>(), [&](const Ref<LineRenderer>& line) {
             if (!line->IsEnabled()) return false;
             const Vector3 end = line->GetPosition(line->GetPositionCount() - 1);
-            return Vector3::Distance(line->useWorldSpace ? end : line->GetTransform().TransformPoint(end), shipPosition) < 0.1f;
+            return Vector3::Distance(line->useWorldSpace ? end : line->GetTransform().TransformPoint(end),
+                                     shipPosition) < 0.1f;
         });
     }
 };
 
 TEST_F(HazardsTest, DrainTheShipWhileItIsInside) {
-    for (const auto& [prefab, loss, lines] : {std::tuple{"hazards/beam_tower", 1.0f, 1}, {"hazards/lightning_gate", 1.5f, 4}}) {
+    for (const auto& [prefab, loss, lines] :
+         {std::tuple{"hazards/beam_tower", 1.0f, 1}, {"hazards/lightning_gate", 1.5f, 4}}) {
         SCOPED_TRACE(prefab);
         GameObject& zone = Place(prefab, farFromShip);
         EXPECT_EQ(LossInHalfASecond(), 0);
@@ -54,7 +56,8 @@ TEST_F(HazardsTest, AZoneDisabledWithTheShipInsideLetsGoForGood) {
 }
 
 TEST_F(HazardsTest, LightningNeedsTwoBolts) {
-    GameObject& zone = Spawn("{prefab: hazards/lightning_gate, position: [9, 0, 0], components: {LightningZone: {boltCount: 1}}}");
+    GameObject& zone =
+        Spawn("{prefab: hazards/lightning_gate, position: [9, 0, 0], components: {LightningZone: {boltCount: 1}}}");
     RunFrames();
     EXPECT_EQ(TakeErrors().Count(), 1);
     Move(zone, true);

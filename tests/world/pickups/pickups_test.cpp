@@ -81,7 +81,8 @@ TEST_F(PickupsTest, PayoutsAddUpAndSmallKillsPaySingleCoins) {
 TEST_F(PickupsTest, EachKindDropsItsOwnPrefabOnScreen) {
     Play();
     using enum PickupKind;
-    for (const PickupKind kind : {Coin, MainGun, SecondGun, SideWeapon, Beam, Shield, Magnet, Blast, Health, Item, TimedItem, Card}) {
+    for (const PickupKind kind :
+         {Coin, MainGun, SecondGun, SideWeapon, Beam, Shield, Magnet, Blast, Health, Item, TimedItem, Card}) {
         BonusDropper::Instance->Drop(kind, true, false, false, {30, 0, 3}, 1);
         EXPECT_EQ(Count(kind), 1) << NameOfEnum(kind);
     }
