@@ -1,0 +1,110 @@
+#include "support/ship_test.h"
+
+using testing::ElementsAre;
+using ShipFlightTest = ShipTest;
+
+TEST_F(ShipFlightTest, HoversUntilTheLevelStartsAndFliesOffWhenItIsWon) {
+    Hover();
+    List<ShipState> states;
+    ship->OnStateChanged.Add(this, [&](ShipState state) { states.push_back(state); });
+    RunSeconds(3);
+    EXPECT_LT(ship->GetAltitudeFactor(), 0.05f);
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    EXPECT_FALSE(Fires(EquipmentKeys::mainGun));
+
+    LevelManager::OnLevelStarted.Raise();
+    RunSeconds(3);
+    EXPECT_GT(ship->GetAltitudeFactor(), 0.99f);
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
+    EXPECT_TRUE(Fires(EquipmentKeys::mainGun));
+
+    LevelManager::OnResultsSaved.Raise();
+    Hand::Drag({300, 200}, {100, 100});
+    Hit(100);
+    RunSeconds(3);
+    EXPECT_GT(PixelOf(ship->GetPosition()).y, 800);
+    EXPECT_FALSE(Fires(EquipmentKeys::mainGun));
+    EXPECT_THAT(states, ElementsAre(ShipState::Approach, ShipState::Controlled, ShipState::Leaving));
+}
+
+TEST_F(ShipFlightTest, AbsoluteSteeringLeadsTheFingerExceptAtTheEdgeAndBanksIntoTheTurn) {
+    GameState::SetControlMode(ControlMode::Absolute);
+    Screen::SetDisplay(640, 960, 326);
+    Launch();
+    Hand::Press({500, 400});
+    RunFrames(8);
+    EXPECT_LT(ship->GetModel()->GetRight().y, -0.05f);
+    RunSeconds(2);
+    EXPECT_THAT(PixelOf(ship->GetPosition() - Vector3{0, 0, 0.974f}), IsNear(Vector2{500, 400}, 1));
+
+    Hand::Move({500, 960 * 0.1026f / 2});
+    EXPECT_NEAR(ship->GetOffset().z, 0.974f / 2, 0.01f);
+}
+
+TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndStaysOnScreen) {
+    GameState::SetControlMode(ControlMode::Relative);
+    Launch();
+    const Vector3 start = ship->GetPosition();
+    Hand::Press({50, 100});
+    RunSeconds(1);
+    EXPECT_THAT(ship->GetPosition(), IsNear(start, 0.01f));
+
+    Hand::Move({590, 100});
+    RunSeconds(2);
+    EXPECT_NEAR(PixelOf(ship->GetPosition()).x, 600, 1);
+}
+
+TEST_F(ShipFlightTest, ASecondFingerIsIgnoredUntilTheFirstLifts) {
+    GameState::SetControlMode(ControlMode::Absolute);
+    Launch();
+    Hand::Press({100, 400}, 0);
+    Hand::Press({500, 400}, 1);
+    RunSeconds(1);
+    EXPECT_LT(ship->GetPosition().x, -1);
+
+    Hand::Release(0);
+    RunSeconds(1);
+    EXPECT_GT(ship->GetPosition().x, 1);
+}
+
+TEST_F(ShipFlightTest, EachShipFollowsItsOwnAxes) {
+    GameState::SetControlMode(ControlMode::Axis);
+    Hover();
+    Spawn(R"(
+prefab: ships/parts/airframe
+components:
+  AxisControlledShip:
+    {model: ./Model, renderers: [./Model], chargeGlow: ./Model, hitSphere: ., explosionPrefab: ships/parts/explosion,
+     equipmentSlots: [{prefab: weapons/cannon, mount: ./Nose}, {prefab: weapons/beam, mount: ./Nose}]}
+)");
+    LevelManager::OnLevelStarted.Raise();
+    RunSeconds(2);
+    const Vector3 first = ship->GetPosition(), second = PlayerShipBase::secondShip->GetPosition();
+
+    InputLayer::OnAxisInput.Raise(1, 0);
+    InputLayer::OnSecondAxisInput.Raise(0, -1);
+    RunFrames(5);
+    EXPECT_THAT(ship->GetPosition() - first, IsNear(Vector3{0, 0, 14.0f / 60}));
+    EXPECT_THAT(PlayerShipBase::secondShip->GetPosition() - second, IsNear(Vector3{-6.0f / 60, 0, 0}));
+    EXPECT_EQ(PlayerShipBase::mainShip, ship);
+}
+
+TEST_F(ShipFlightTest, TheShowcaseLeavesOnOneSideAndReturnsFromTheOtherWithTheNextCard) {
+    Hover();
+    for (int piece = 0; piece < Card::PiecesPerCard; ++piece) CardManager::GetInstance().GrantPiece("card2", piece, true);
+    RunSeconds(3);
+    const EventCounter changed(PlayerShipBase::OnShowcaseCardChanged), settled(PlayerShipBase::OnShowcaseSettled);
+
+    ship->EnterShowcase();
+    RunFrames(3);
+    EXPECT_LT(ship->GetPosition().x, -1);
+    ASSERT_TRUE(RunUntil([&] { return changed.Count() == 1; }, 1));
+    EXPECT_NEAR(ship->GetTransform().GetLocalPosition().x, 3, 0.01f);
+    const Card& card = CardManager::GetInstance().GetActiveCard();
+    EXPECT_EQ(card.GetNumber(), 2);
+    EXPECT_EQ(ship->GetModel()->GetComponent<Renderer>()->GetSharedMaterial(), card.GetMaterials()[0]);
+
+    RunSeconds(1);
+    EXPECT_EQ(settled.Count(), 1);
+    EXPECT_TRUE(ship->IsHovering());
+}
