@@ -56,7 +56,8 @@ TEST_F(ShipFiringTest, ThePressureSettingStepsOverWhatIsNotOwned) {
 
     PlayerProgress::RaiseUpgradeLevel5(0);
     List<int> stored;
-    PlayerShipBase::OnPressureModeChanged.Add(this, [&](PressureMode mode) { stored.push_back(static_cast<int>(mode)); });
+    PlayerShipBase::OnPressureModeChanged.Add(this,
+                                              [&](PressureMode mode) { stored.push_back(static_cast<int>(mode)); });
     PlayerShipBase::NextPressureMode();
     PlayerShipBase::SetPressureEnabled(false);
     PlayerShipBase::SetPressureEnabled(true);

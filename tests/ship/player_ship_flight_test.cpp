@@ -91,7 +91,8 @@ components:
 
 TEST_F(ShipFlightTest, TheShowcaseLeavesOnOneSideAndReturnsFromTheOtherWithTheNextCard) {
     Hover();
-    for (int piece = 0; piece < Card::PiecesPerCard; ++piece) CardManager::GetInstance().GrantPiece("card2", piece, true);
+    for (int piece = 0; piece < Card::PiecesPerCard; ++piece)
+        CardManager::GetInstance().GrantPiece("card2", piece, true);
     RunSeconds(3);
     const EventCounter changed(PlayerShipBase::OnShowcaseCardChanged), settled(PlayerShipBase::OnShowcaseSettled);
 

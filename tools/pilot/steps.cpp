@@ -1,5 +1,6 @@
 #include "pilot/steps.h"
 
+#include "pilot/bot.h"
 #include "pilot/conditions.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -54,15 +55,40 @@ Step WaitSeconds(Words& words) {
     return [seconds = words.TakeFloat()](Pilot& pilot) { pilot.RunSeconds(seconds); };
 }
 
+template <class Test, class Action>
+void RunUntil(Pilot& pilot, const Test& condition, Action beforeEachFrame) {
+    const int lastFrame = pilot.frameCount + Mathf::RoundToInt(pilot.timeLimit * Time::framesPerSecond);
+    for (Observation look = condition(); !look.holds; look = condition()) {
+        if (pilot.frameCount >= lastFrame) {
+            throw StepError(Text::Format("timed out after {} s: {}", pilot.timeLimit, look.seen));
+        }
+        beforeEachFrame();
+        pilot.RunFrames();
+    }
+}
+
 Step Wait(Words& words) {
+    return [condition = ParseCondition(words)](Pilot& pilot) { RunUntil(pilot, condition, [] {}); };
+}
+
+Step FlyUntil(Words& words) {
     return [condition = ParseCondition(words)](Pilot& pilot) {
-        const int lastFrame = pilot.frameCount + Mathf::RoundToInt(pilot.timeLimit * Time::framesPerSecond);
-        for (Observation look = condition(); !look.holds; look = condition()) {
-            if (pilot.frameCount >= lastFrame) {
-                throw StepError(Text::Format("timed out after {} s: {}", pilot.timeLimit, look.seen));
-            }
+        Bot bot;
+        RunUntil(pilot, condition, [&] { bot.Play(); });
+        bot.LetGo();
+        pilot.RunFrames();
+    };
+}
+
+Step Fly(Words& words) {
+    return [frames = Mathf::RoundToInt(words.TakeFloat() * Time::framesPerSecond)](Pilot& pilot) {
+        Bot bot;
+        for (int frame = 0; frame < frames; ++frame) {
+            bot.Play();
             pilot.RunFrames();
         }
+        bot.LetGo();
+        pilot.RunFrames();
     };
 }
 
@@ -178,6 +204,8 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"clock set", ClockSet},
     {"drag", Drag},
     {"expect", Expect},
+    {"fly until", FlyUntil},
+    {"fly", Fly},
     {"key", Key},
     {"launch", Launch},
     {"load", Load},
