@@ -18,9 +18,8 @@ protected:
     void HandleLevelWon() override;
 
     virtual void SetEmitting(bool on);
-    /// One frame of the clock. True when it ended an emission.
-    bool StepEmission();
-    void EndEmission();
+    virtual void EndEmission();
+    void StepEmission();
     void FollowMuzzle();
 
 private:
@@ -45,6 +44,7 @@ public:
 protected:
     void Update() override;
     void SetEmitting(bool on) override;
+    void EndEmission() override;
     virtual bool StopsClipWithOwner() const { return stopClipOnOwnerDeath; }
 
 private:

@@ -37,6 +37,8 @@ protected:
     bool BurstReady();
     bool IsInView(bool useScrollPlanes);
     void SetMuzzleParticles(bool on);
+    /// Fires, or plays the muzzle sequence that will.
+    void PullTrigger();
     void PlayMuzzleActions();
     Vector3 GetShotVelocity(Quaternion aim) const { return aim * (Vector3::forward * shotSpeed); }
 
@@ -62,7 +64,6 @@ private:
     void PrepareMuzzleActions();
     void SelectMuzzle(int index);
     void SetReady() { ready = true; }
-    void HandleOwnerKilled(UnitBase& unit);
 
     bool alwaysInView = false;
     MuzzleParticleMode particleMode = MuzzleParticleMode::SwitchEmission;

@@ -202,6 +202,7 @@ private:
     void PoseBody();
     void UpdateHeading(Vector3 moved, float seconds);
     void ReachPathEnd();
+    void Escape();
 
     /// The visible model, which rolls and heaves along a path.
     Ref<Transform> body;

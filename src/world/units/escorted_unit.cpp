@@ -1,0 +1,46 @@
+#include "world/units/escorted_unit.h"
+
+VELTRANE_COMPONENT(EscortedUnit);
+
+namespace {
+
+constexpr float brakingSeconds = 0.5f;
+
+}  // namespace
+
+void EscortedUnit::Describe(Schema& schema) {
+    UnitBase::Describe(schema);
+    schema.Field("escortRefs", escortRefs);
+}
+
+void EscortedUnit::Start() {
+    UnitBase::Start();
+    targetSpeed = speed;
+    for (const Ref<Transform>& reference : escortRefs) {
+        const Ref<UnitBase> escort = reference ? reference->GetComponent<UnitBase>() : nullptr;
+        if (!escort) continue;
+        escort->neutral = true;
+        escorts.push_back(escort);
+    }
+    SetHittable(false);
+    OnUnitKilled.Add(this, &EscortedUnit::OnEscortKilled);
+}
+
+void EscortedUnit::Update() {
+    UnitBase::Update();
+    speed = Mathf::SmoothDamp(speed, targetSpeed, speedVelocity, brakingSeconds);
+}
+
+void EscortedUnit::OnEscortKilled(UnitBase& unit) {
+    escorts.Remove(unit);
+    if (!escorts.empty()) return;
+    SetHittable(true);
+    targetSpeed = 0;
+}
+
+void EscortedUnit::OnDrawGizmos() {
+    UnitBase::OnDrawGizmos();
+    for (const Ref<Transform>& reference : escortRefs) {
+        if (reference) DrawMarker(*reference, 0.1f);
+    }
+}
