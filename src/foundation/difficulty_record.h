@@ -4,7 +4,7 @@
 
 /// How one difficulty scales a level. The endless mode raises the first record's factors while it runs.
 struct DifficultyRecord {
-    /// The speed of enemy shots.
+    /// The damage of enemy shots.
     float weaponFactor = 1;
     /// The damage that the ship takes.
     float damageFactor = 1;

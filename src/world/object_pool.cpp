@@ -103,7 +103,7 @@ void ObjectPool::OnPickupCollected(PickupBase& pickup) { SpawnCollectEffect(pick
 
 void ObjectPool::PlayRandomSound(const List<Ref<GameObject>>& sounds, Vector3 position) {
     if (sounds.empty()) return;
-    SoundBank::PlayClipAt(sounds[sounds.Count() == 1 ? 0 : Random::Range(0, sounds.Count())], position);
+    SoundBank::GetInstance().PlayClipAt(sounds[sounds.Count() == 1 ? 0 : Random::Range(0, sounds.Count())], position);
 }
 
 void ObjectPool::SetActiveWithParticles(Ref<GameObject> object, bool active) {

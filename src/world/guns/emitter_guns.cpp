@@ -68,7 +68,7 @@ void EmitterGunBase::AimBeam() { emitter->GetTransform().SetForward(GetTransform
 void EmitterGunBase::OnOwnerKilled() {
     SetEmitting(false);
     SetEnabled(false);
-    GetTransform().SetParent(SpawnRoot::GetRoot());
+    GetTransform().SetParent(SpawnRoot::Exists() ? &SpawnRoot::GetInstance().GetTransform() : nullptr);
 }
 
 void EmitterGunBase::HandleLevelCompleted() {
@@ -110,7 +110,7 @@ void EmitterGun::EndEmission() {
 
 void EmitterGun::OnOwnerKilled() {
     EmitterGunBase::OnOwnerKilled();
-    if (fireClip && StopsClipWithOwner()) SoundBank::StopClip(fireClip);
+    if (fireClip && StopsClipWithOwner()) SoundBank::GetInstance().StopClip(fireClip);
 }
 
 void MultiEmitterGun::Describe(Schema& schema) {

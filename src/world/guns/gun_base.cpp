@@ -52,7 +52,7 @@ void GunBase::Awake() {
 }
 
 void GunBase::Start() {
-    shotSpeed *= StageSettings::GetWeaponFactor();
+    shotSpeed *= StageSettings::GetInstance().GetWeaponFactor();
     aimShotSpeed = shotSpeed;
     if (muzzleActions) PrepareMuzzleActions();
     ready = true;
@@ -114,7 +114,7 @@ void GunBase::OnFired() {
 void GunBase::PlayClip() {
     if (!fireClip) return;
     const float volume = Random::Range(volumeRange.x, volumeRange.y);
-    SoundBank::PlayClipVaried(fireClip, volume, Random::Range(pitchRange.x, pitchRange.y));
+    SoundBank::GetInstance().PlayClipVaried(fireClip, volume, Random::Range(pitchRange.x, pitchRange.y));
 }
 
 void GunBase::SelectMuzzle(int index) {

@@ -67,8 +67,8 @@ void VolleyGun::Fire() {
         const Ref steering = shot.As<SteeringProjectile>();
         if (!steering) continue;
         steering->maxSpeed = Vary(shotSpeed);
+        steering->accelBase = Vary(steering->accelBase);
         steering->turnRamp = Vary(steering->turnRamp);
-        steering->maxTurn = Vary(steering->maxTurn);
         steering->Launch();
     }
 }

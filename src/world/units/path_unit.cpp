@@ -131,7 +131,7 @@ void PathUnit::IgnoreMineCollisions() {
     }
 }
 
-int PathUnit::GetCoinValue() const { return GetBudget(health * StageSettings::GetDifficultyFactor()); }
+int PathUnit::GetCoinValue() const { return GetBudget(health * StageSettings::GetInstance().GetDifficultyFactor()); }
 
 int PathUnit::GetBudget(float fullHealth) const {
     if (fixedCoins <= 0) return Mathf::FloorToInt(fullHealth * coinsPerHealth);

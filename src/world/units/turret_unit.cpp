@@ -107,7 +107,7 @@ void TurretUnit::Aim(float depthLimit) {
 }
 
 bool TurretUnit::IsTargetWithin(float depthLimit) const {
-    if (LevelManager::Instance && LevelManager::Instance->IsKillGoalMode()) return true;
+    if (LevelManager::Instance && LevelManager::Instance->IsKillGoalLevel()) return true;
     const Vector3 position = GetPosition();
     return std::abs(target->GetPosition().z - position.z - GameCamera::ScaleNegativeScroll(position.y)) <= depthLimit;
 }

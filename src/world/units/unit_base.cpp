@@ -144,14 +144,14 @@ void UnitBase::EnsureSetup() {
 void UnitBase::Setup(int difficulty) {
     setUpDone = true;
     const DifficultyRecord& record = GameConfig::GetInstance().GetReferenceByIndex(difficulty);
-    SetMaxHealth(maxHealth * StageSettings::GetDifficultyFactor());
+    SetMaxHealth(maxHealth * StageSettings::GetInstance().GetDifficultyFactor());
     const float interval = ToInterval(GetFireRate(difficulty));
-    for (GunMount& mount : gunMounts) MountGun(mount, interval, record.damageFactor);
-    if (spawner && (!spawner->followCamera || spawner->speedUpWhileFollowing)) speed *= record.speedFactor;
+    for (GunMount& mount : gunMounts) MountGun(mount, interval, record.weaponFactor);
+    if (spawner && spawner->ScalesSpeedWithDifficulty()) speed *= record.speedFactor;
 }
 
 float UnitBase::GetFireRate(int difficulty) const {
-    if (GameState::IsMode2()) return Mathf::Lerp(fireRateEasy, fireRateHard, EndlessWaveSpawner::GetDifficulty());
+    if (GameState::IsMode2()) return Mathf::Lerp(fireRateEasy, fireRateHard, EndlessWaveSpawner::Difficulty);
     if (difficulty == 2 || difficulty == 3) return fireRateHard;
     return difficulty == 1 ? fireRateNormal : fireRateEasy;
 }

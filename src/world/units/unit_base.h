@@ -120,7 +120,7 @@ public:
     Ref<PathSpawner> GetSpawner() const { return spawner; }
     void SetSpawner(Ref<PathSpawner> value) { spawner = value; }
     /// Places the unit at the path's start. The spawner must be set first.
-    void SetPath(Ref<PathSpline> value);
+    void SetPath(Shared<PathSpline> value);
     void StartMoving() { moving = true; }
     /// Both curves run over the path from 0 to 1. One without keys is ignored.
     void SetRollCurve(const AnimationCurve& curve, float scale);
@@ -177,7 +177,7 @@ protected:
     /// An inactive child that is left behind.
     Ref<GameObject> wreck;
     Ref<PathSpawner> spawner;
-    Ref<PathSpline> path;
+    Shared<PathSpline> path;
 
 private:
     void RollForWreck();

@@ -14,8 +14,8 @@ constexpr float headingThreshold = 0.001f;
 
 }  // namespace
 
-void UnitBase::SetPath(Ref<PathSpline> value) {
-    path = value;
+void UnitBase::SetPath(Shared<PathSpline> value) {
+    path = std::move(value);
     if (!path) return;
     SetPosition(GetPathPointAhead(-pathPosition));
     if (pathStartDelay > 0) {
@@ -110,6 +110,6 @@ void UnitBase::LeavePath() {
 }
 
 void UnitBase::Escape() {
-    if (spawner) spawner->ReportEscape();
+    if (spawner) spawner->ReportEscape(*this);
     Destroy(GetGameObject());
 }
