@@ -99,7 +99,9 @@ void ObjectPool::SpawnCollectEffect(Ref<GameObject> prefab, Vector3 position) {
     Replay(*effect, position);
 }
 
-void ObjectPool::OnPickupCollected(PickupBase& pickup) { SpawnCollectEffect(pickup.collectEffect, pickup.GetPosition()); }
+void ObjectPool::OnPickupCollected(PickupBase& pickup) {
+    SpawnCollectEffect(pickup.collectEffect, pickup.GetPosition());
+}
 
 void ObjectPool::PlayRandomSound(const List<Ref<GameObject>>& sounds, Vector3 position) {
     if (sounds.empty()) return;

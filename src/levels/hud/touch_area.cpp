@@ -52,7 +52,8 @@ void TouchArea::MoveTo(int pointer) {
 
 // The area's z serves as the distance from the camera, which therefore belongs at z = 0.
 Vector3 TouchArea::GetTouchPoint() const {
-    return viewCamera->ScreenToWorldPoint(InputLayer::GetPointerPosition(pointerId).WithZ(GetTransform().GetPosition().z));
+    return viewCamera->ScreenToWorldPoint(
+        InputLayer::GetPointerPosition(pointerId).WithZ(GetTransform().GetPosition().z));
 }
 
 void TouchArea::OnPointerHeld(int pointer) {

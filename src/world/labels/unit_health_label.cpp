@@ -39,7 +39,8 @@ void UnitHealthLabel::Start() {
 void UnitHealthLabel::Follow() {
     if (!unit || !anchor) return OnUnitGone();
     Transform& own = GetTransform();
-    own.SetPosition(Vector3::Lerp(own.GetPosition(), anchor->GetPosition() + offset, followSpeed * Time::GetDeltaTime()));
+    own.SetPosition(
+        Vector3::Lerp(own.GetPosition(), anchor->GetPosition() + offset, followSpeed * Time::GetDeltaTime()));
     DrawLine();
 }
 

@@ -55,7 +55,8 @@ std::optional<PickupKind> DropTableUnit::DrawCollectible(bool boost) const {
     }
     if (cardDrops) {
         CardManager& cards = CardManager::GetInstance();
-        if (cards.RollCardDrop(boost, cardDropChance) && cards.PickCardForUnit(difficulty, boost)) return PickupKind::Card;
+        if (cards.RollCardDrop(boost, cardDropChance) && cards.PickCardForUnit(difficulty, boost))
+            return PickupKind::Card;
     }
     return std::nullopt;
 }
