@@ -71,7 +71,8 @@ void SpecialWeapon::MoveBeams() {
     for (const auto& [side, beam, turner] : sideBeams) {
         if (!IsShowing(beam)) continue;
         beam->SetPosition(GetTransform().GetPosition());
-        const float yaw = Mathf::DeltaAngle(0, beam->GetTransform().GetEulerAngles().y);
-        if (std::abs(yaw) > sweepLimit) turner->SetSpeed(-turner->GetSpeed());
+        const float yaw = Mathf::DeltaAngle(GetTransform().GetEulerAngles().y, beam->GetTransform().GetEulerAngles().y);
+        // Always inward: simply reversing would trap a beam that needs two frames to get back inside.
+        if (std::abs(yaw) > sweepLimit) turner->SetSpeed({0, -Mathf::Sign(yaw) * sweepRate, 0});
     }
 }
