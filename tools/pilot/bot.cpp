@@ -12,117 +12,114 @@
 
 namespace {
 
-constexpr int framesPerThought = 4;
-/// Seconds that a move is taken to last, and the moments at which it is tested for hits.
-constexpr float moveSeconds = 0.2f;
-constexpr float foresight[] = {0.05f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f, 0.5f, 0.65f, 0.8f};
-constexpr float moveLengths[] = {0.2f, 0.6f, 1.2f};
-constexpr int moveDirections = 12;
+/// About a player's reaction time.
+constexpr int framesBetweenLooks = 6;
+constexpr float shipSpeed = 4.5f;
+constexpr float foresightSeconds = 0.9f;
+constexpr float shotClearance = 0.6f;
+constexpr float bodyClearance = 1.1f;
 
-constexpr float shotRadius = 0.1f;
-constexpr float unitRadius = 0.55f;
-constexpr float safetyMargin = 0.25f;
-/// How many units of detour are worth avoiding one near miss.
-constexpr float dangerWeight = 30;
-/// Where the ship waits, behind the middle of the screen.
-constexpr float homeDepth = -2.8f;
-constexpr float pickupReach = 3.5f;
+// The part of the screen that the bot uses, clear of the HUD's buttons, and the grid that it tries there.
+constexpr Rect field{0.06f, 0.16f, 0.88f, 0.6f};
+constexpr int columns = 23;
+constexpr int rows = 11;
 
-Vector3 InRigFrame(Vector3 point) {
-    const GameCamera& camera = *GameCamera::Instance;
-    return (camera.GetBaseRotation() * (GameCamera::ProjectToPlayPlane(point) - camera.GetRigPosition())).WithY(0);
-}
+/// Positions and velocities are on the play plane and relative to the scrolling.
+struct Mover {
+    Vector3 position;
+    Vector3 velocity;
+    float clearance = 0;
+};
 
-bool IsOnScreen(Vector3 inRig) { return Vector3::Distance(PlayerShipBase::ClampToPlayArea(inRig), inRig) < 0.01f; }
+struct Surroundings {
+    Vector3 ship;
+    List<Mover> threats;
+    List<Mover> targets;
+    List<Vector3> pickups;
+};
 
-Vector2 ToPixel(Vector3 inRig) {
-    const GameCamera& camera = *GameCamera::Instance;
-    return camera.GetTargetObject()->WorldToScreenPoint(camera.GetRotation() * inRig + camera.GetRigPosition()).XY();
-}
-
-/// The nearest pickup within reach, or else a place in line with the enemy that is easiest to get at.
-Vector3 ChooseGoal(Vector3 ship) {
-    Vector3 goal{0, 0, homeDepth};
-    float best = Mathf::Infinity;
+Surroundings LookAround(const PlayerShipBase& ship) {
+    const Vector3 scroll = GameCamera::ScrollVelocity;
+    Surroundings seen{ship.GetPosition().WithY(0)};
+    for (const Ref<ProjectileBase>& shot : FindObjectsOfType<ProjectileBase>()) {
+        if (shot->isPlayerShot) continue;
+        const Vector3 velocity = shot->GetVelocity().WithY(0) + scroll * (shot->cameraCarry - 1);
+        seen.threats.push_back({shot->GetTransformPosition().WithY(0), velocity, shotClearance});
+    }
     for (const Ref<UnitBase>& unit : LevelManager::GetActiveEnemies()) {
-        if (!unit || unit->IsDead()) continue;
-        const Vector3 at = InRigFrame(unit->GetPosition());
-        const float effort = std::abs(at.x - ship.x) + 0.3f * (at.z - ship.z);
-        if (at.z < ship.z || effort >= best || !IsOnScreen(at)) continue;
-        best = effort;
-        goal.x = at.x;
+        if (!unit || unit->IsDead() || !unit->GetGameObject().IsActiveInHierarchy() || !unit->IsOnScreen()) continue;
+        const Vector3 point = unit->GetTargetPoint();
+        const bool isFlying = point.y > -1;
+        const Vector3 velocity = (isFlying ? unit->GetVelocity().WithY(0) : Vector3::zero) - scroll;
+        const Mover mover{GameCamera::ProjectToPlayPlane(point), velocity, bodyClearance};
+        if (isFlying) seen.threats.push_back(mover);
+        if (unit->GetTargetableMaxHealth() > 0) seen.targets.push_back(mover);
     }
-    best = pickupReach;
-    for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) {
-        const Vector3 at = InRigFrame(pickup->GetPosition());
-        if (Vector3::Distance(at, ship) >= best || !IsOnScreen(at)) continue;
-        best = Vector3::Distance(at, ship);
-        goal = at;
+    for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
+    return seen;
+}
+
+/// How close the threats come while the ship flies to the spot and stays there.
+float Danger(const Surroundings& seen, Vector3 spot) {
+    float danger = 0;
+    for (float time = 0.1f; time <= foresightSeconds; time += 0.1f) {
+        const Vector3 ship = Vector3::MoveTowards(seen.ship, spot, shipSpeed * time);
+        for (const Mover& threat : seen.threats) {
+            const float distance = Vector3::Distance(ship, threat.position + threat.velocity * time);
+            danger += std::max(0.0f, 1 - distance / threat.clearance) / (1 + time);
+        }
     }
-    return goal;
+    return danger;
+}
+
+/// The better of a clear shot and a pickup within reach.
+float Promise(const Surroundings& seen, Vector3 spot) {
+    const Quaternion toRig = GameCamera::Instance->GetBaseRotation();
+    float best = 0;
+    for (const Mover& target : seen.targets) {
+        const Vector3 ahead = toRig * (target.position + target.velocity * 0.4f - spot);
+        if (ahead.z > 1) best = std::max(best, 1 / (1 + 2 * std::abs(ahead.x) + 0.08f * std::abs(ahead.z - 3)));
+    }
+    for (const Vector3 pickup : seen.pickups)
+        best = std::max(best, 0.9f / (1 + 1.5f * Vector3::Distance(pickup, spot)));
+    return best;
+}
+
+Vector3 ChooseSpot(const Surroundings& seen, const Camera& camera, Bot::Style style) {
+    const float fear = style == Bot::Style::Careful ? 6 : -6;
+    const float greed = style == Bot::Style::Careful ? 1 : -1;
+    Vector3 bestSpot = seen.ship;
+    float bestScore = -Mathf::Infinity;
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        const float across = static_cast<float>(cell % columns) / (columns - 1);
+        const float up = static_cast<float>(cell / columns) / (rows - 1);
+        const Vector3 spot = GameCamera::ProjectToPlayPlane(
+            camera.ViewportToWorldPoint({field.x + across * field.width, field.y + up * field.height, 1}));
+        const float effort = 0.04f * Vector3::Distance(seen.ship, spot) + 0.1f * up + 0.05f * std::abs(across - 0.5f);
+        const float score = greed * Promise(seen, spot) - fear * Danger(seen, spot) - effort;
+        if (score <= bestScore) continue;
+        bestScore = score;
+        bestSpot = spot;
+    }
+    return bestSpot;
 }
 
 }  // namespace
 
-void Bot::Play() {
+void Bot::LetGo() { InputFeed::SetMouseButton(MouseButton::Left, false); }
+
+void Bot::Steer() {
     const Ref<PlayerShipBase> ship = PlayerShipBase::mainShip;
-    if (!ship || !ship->IsUnderControl() || !InputLayer::IsTouchEnabled()) return LetGo();
-    if (!isPressing) {
-        InputFeed::MoveMouse(ToPixel(InRigFrame(ship->GetPosition())));
-        InputFeed::SetMouseButton(MouseButton::Left, true);
-        isPressing = true;
-    } else if (Time::GetFrameCount() % framesPerThought == 0) {
-        Look(*ship);
-        InputFeed::MoveMouse(ToPixel(ChooseMove(*ship) - ship->GetOffset()));
-    }
-}
-
-void Bot::LetGo() {
-    if (std::exchange(isPressing, false)) InputFeed::SetMouseButton(MouseButton::Left, false);
-}
-
-void Bot::Look(const PlayerShipBase& ship) {
-    const auto seenBefore = std::exchange(lastSeenAt, {});
-    const auto note = [&](Ref<Component> source, float radius) {
-        const Vector3 at = InRigFrame(source->GetTransform().GetPosition());
-        const auto before = seenBefore.find(source);
-        const Vector3 moved = before == seenBefore.end() ? Vector3::zero : at - before->second;
-        threats.push_back({at, moved * Time::framesPerSecond / framesPerThought, radius + ship.GetHitRadius()});
-        lastSeenAt[source] = at;
-    };
-    threats.clear();
-    for (const Ref<ProjectileBase>& shot : FindObjectsOfType<ProjectileBase>()) {
-        if (!shot->isPlayerShot) note(shot, shotRadius);
-    }
-    for (const Ref<UnitBase>& unit : LevelManager::GetActiveEnemies()) {
-        if (unit && !unit->IsDead()) note(unit, unitRadius);
-    }
-}
-
-Vector3 Bot::ChooseMove(const PlayerShipBase& ship) const {
-    const Vector3 from = InRigFrame(ship.GetPosition());
-    const Vector3 goal = ChooseGoal(from);
-    const auto costOf = [&](Vector3 to) { return Vector3::Distance(to, goal) + dangerWeight * GetDanger(from, to); };
-    Vector3 best = from;
-    float bestCost = costOf(from);
-    for (float length : moveLengths) {
-        for (int i = 0; i < moveDirections; ++i) {
-            const Vector3 step = Quaternion::Euler(0, 360.0f * i / moveDirections, 0) * Vector3::forward * length;
-            const Vector3 to = PlayerShipBase::ClampToPlayArea(from + step);
-            if (const float cost = costOf(to); cost < bestCost) std::tie(best, bestCost) = std::pair{to, cost};
+    const bool canFly = ship && ship->IsUnderControl() && GameCamera::Instance && InputLayer::IsTouchEnabled();
+    if (canFly) {
+        const Camera& camera = *GameCamera::Instance->GetTargetObject();
+        const Vector3 rig = GameCamera::Instance->GetRigPosition();
+        if (--framesToNextLook <= 0) {
+            framesToNextLook = framesBetweenLooks;
+            goal = ChooseSpot(LookAround(*ship), camera, style) - rig;
         }
+        const Vector3 lead = GameCamera::Instance->GetRotation() * ship->GetOffset();
+        InputFeed::MoveMouse(camera.WorldToScreenPoint(rig + goal - lead).XY());
     }
-    return best;
-}
-
-float Bot::GetDanger(Vector3 from, Vector3 to) const {
-    float danger = 0;
-    for (float seconds : foresight) {
-        const Vector3 ship = Vector3::Lerp(from, to, seconds / moveSeconds);
-        for (const Threat& threat : threats) {
-            const float gap = Vector3::Distance(ship, threat.position + threat.velocity * seconds) - threat.radius;
-            danger += std::max(safetyMargin - gap, 0.0f) * (1 - seconds);
-        }
-    }
-    return danger;
+    InputFeed::SetMouseButton(MouseButton::Left, canFly);
 }

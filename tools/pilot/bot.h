@@ -2,28 +2,25 @@
 
 #include "platform/scripting.h"
 
-class PlayerShipBase;
-
-/// Flies the main ship with the mouse as a fair player would: it dodges, lines up on enemies and fetches pickups.
-/// It thinks in the frame of the camera rig, where the scrolling is just part of how things move.
+/// Flies the ship as a player does, by holding the mouse button and moving the pointer.
 class Bot {
 public:
-    /// Once before each frame.
-    void Play();
+    enum class Style {
+        /// Dodges, lines up on enemies and collects pickups.
+        Careful,
+        /// Flies into whatever can hurt it.
+        Reckless,
+    };
+
+    explicit Bot(Style style) : style(style) {}
+
+    /// Call before each frame.
+    void Steer();
     void LetGo();
 
 private:
-    struct Threat {
-        Vector3 position;
-        Vector3 velocity;
-        float radius;
-    };
-
-    void Look(const PlayerShipBase& ship);
-    Vector3 ChooseMove(const PlayerShipBase& ship) const;
-    float GetDanger(Vector3 from, Vector3 to) const;
-
-    List<Threat> threats;
-    std::unordered_map<Ref<Component>, Vector3> lastSeenAt;
-    bool isPressing = false;
+    Style style;
+    /// Where the ship is heading, relative to the camera rig.
+    Vector3 goal;
+    int framesToNextLook = 0;
 };

@@ -1,5 +1,7 @@
 #include "pilot/conditions.h"
 
+#include "foundation/prefs_store.h"
+#include "levels/level_manager.h"
 #include "pilot/game_state.h"
 #include "pilot/scene_search.h"
 #include "platform/assets/schema.h"
@@ -101,6 +103,38 @@ Condition PreferenceCompares(Words& words) {
     };
 }
 
+Condition ScrambledPreferenceCompares(Words& words) {
+    const std::string key = words.TakeText();
+    return [key, compare = ParseComparison(words)]() -> Observation {
+        if (!PrefsStore::HasScrambledKey(key)) return {false, "it is not set"};
+        return compare(PrefsStore::GetScrambledString(key, ""));
+    };
+}
+
+/// Follows the level's events from the first call on, since its state alone does not tell a win from its countdown.
+const std::string& WatchLevel() {
+    static std::string progress;
+    if (!progress.empty()) return progress;
+    progress = "waiting";
+    SceneManager::OnSceneLoaded.Add(&progress, [] { progress = "waiting"; });
+    LevelManager::OnLevelStarted.Add(&progress, [] { progress = "running"; });
+    LevelManager::OnResultsSaved.Add(&progress, [] { progress = "won"; });
+    LevelManager::OnLevelCompleted.Add(&progress, [] { progress = "lost"; });
+    LevelManager::OnPlayStopped.Add(&progress, [] { progress = "left"; });
+    return progress;
+}
+
+Condition LevelIs(Words& words) {
+    const std::string expected = words.TakeText();
+    if (!List<std::string>{"waiting", "running", "won", "lost", "left", "over"}.Contains(expected)) {
+        throw StepError("a level is waiting, running, won, lost, left or over, not '" + expected + "'");
+    }
+    return [expected, &progress = WatchLevel()]() -> Observation {
+        const bool isOver = progress != "waiting" && progress != "running";
+        return {expected == "over" ? isOver : progress == expected, "the level is " + progress};
+    };
+}
+
 Condition GameHasQuit(Words&) {
     return []() -> Observation {
         return {Engine::IsQuitRequested(), Engine::IsQuitRequested() ? "the game has quit" : "the game goes on"};
@@ -116,9 +150,16 @@ Condition Negation(Words& words) {
 }
 
 constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
-    {"active", ObjectIsActive},     {"field", FieldCompares}, {"not", Negation},
-    {"pref", PreferenceCompares},   {"quit", GameHasQuit},    {"scene", SceneIsOpen},
-    {"tappable", ObjectIsTappable}, {"text", TextIsShown},
+    {"active", ObjectIsActive},
+    {"field", FieldCompares},
+    {"level", LevelIs},
+    {"not", Negation},
+    {"scrambled", ScrambledPreferenceCompares},
+    {"pref", PreferenceCompares},
+    {"quit", GameHasQuit},
+    {"scene", SceneIsOpen},
+    {"tappable", ObjectIsTappable},
+    {"text", TextIsShown},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pilot/steps.h"
 
+#include "foundation/prefs_store.h"
 #include "pilot/bot.h"
 #include "pilot/conditions.h"
 #include "pilot/monkey.h"
@@ -71,20 +72,21 @@ Step Wait(Words& words) {
     return [condition = ParseCondition(words)](Pilot& pilot) { RunUntil(pilot, condition, [] {}); };
 }
 
+template <Bot::Style style>
 Step FlyUntil(Words& words) {
     return [condition = ParseCondition(words)](Pilot& pilot) {
-        Bot bot;
-        RunUntil(pilot, condition, [&] { bot.Play(); });
+        Bot bot(style);
+        RunUntil(pilot, condition, [&] { bot.Steer(); });
         bot.LetGo();
         pilot.RunFrames();
     };
 }
 
-Step Fly(Words& words) {
-    return [frames = Mathf::RoundToInt(words.TakeFloat() * Time::framesPerSecond)](Pilot& pilot) {
-        Bot bot;
-        for (int frame = 0; frame < frames; ++frame) {
-            bot.Play();
+Step FlySeconds(Words& words) {
+    return [seconds = words.TakeFloat()](Pilot& pilot) {
+        Bot bot(Bot::Style::Careful);
+        for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
+            bot.Steer();
             pilot.RunFrames();
         }
         bot.LetGo();
@@ -204,8 +206,10 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"clock set", ClockSet},
     {"drag", Drag},
     {"expect", Expect},
-    {"fly until", FlyUntil},
-    {"fly", Fly},
+
+    {"fly recklessly until", FlyUntil<Bot::Style::Reckless>},
+    {"fly seconds", FlySeconds},
+    {"fly until", FlyUntil<Bot::Style::Careful>},
     {"key", Key},
     {"launch", Launch},
     {"load", Load},
@@ -215,6 +219,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"screenshot", Screenshot},
     {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
     {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
+    {"set scrambled", SetPreference<&Words::TakeText, PrefsStore::SetScrambledString>},
     {"set text", SetPreference<&Words::TakeText, PlayerPrefs::SetString>},
     {"suspend", Suspend},
     {"tap at", TapAt},
