@@ -51,6 +51,8 @@ Object& ReadContext::Resolve(const ContentNode& node, const std::type_info& type
     node.Fail(Text::Format("{} has no {}", node.AsText(), NameOfType(type)));
 }
 
+CloneMap::CloneMap() { pairs.reserve(16); }
+
 void CloneMap::Add(Object& original, Object& copy) { pairs.emplace_back(&original, &copy); }
 
 void CloneMap::Seal() { std::ranges::sort(pairs); }

@@ -25,7 +25,7 @@ struct ReadContext {
 /// Leads from the objects of a subtree to those of its copy.
 class CloneMap {
 public:
-    CloneMap() { pairs.reserve(16); }
+    CloneMap();
 
     void Add(Object& original, Object& copy);
     /// Call once, between the last Add and the first Remap.

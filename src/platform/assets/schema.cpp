@@ -1,6 +1,12 @@
 #include "platform/assets/schema.h"
 
+#include <sstream>
+
 #include "platform/core/text.h"
+
+Schema::Schema(Scope scope) : scope(scope) {}
+
+void Schema::Clear() { fields.clear(); }
 
 Schema::FieldEntry& Schema::AddField(std::string_view name, void* value, const FieldType& type) {
     return fields.emplace_back(FieldEntry{name, value, &type});
@@ -56,6 +62,13 @@ double Schema::ToNumber(const MessageArgument& argument) {
     if (const auto* number = std::get_if<float>(&argument)) return *number;
     const std::string text = ToText(argument);
     return Text::ParseDouble(text).value_or(text == "true");
+}
+
+List<float> Schema::ToNumbers(const MessageArgument& argument) {
+    List<float> numbers;
+    std::istringstream words(ToText(argument));
+    for (std::string word; words >> word;) numbers.push_back(static_cast<float>(ToNumber(word)));
+    return numbers;
 }
 
 std::string Schema::ToText(const MessageArgument& argument) {

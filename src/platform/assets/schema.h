@@ -26,7 +26,7 @@ public:
     /// Loading and cloning need only the fields, and skip the cost of the rest.
     enum class Scope { Fields, Everything };
 
-    explicit Schema(Scope scope = Scope::Fields) : scope(scope) {}
+    explicit Schema(Scope scope = Scope::Fields);
 
     /// The description of a component, asset or record.
     template <class T>
@@ -53,7 +53,7 @@ public:
     }
 
     /// A method that animation events and GameObject::SendMessage may call. It takes nothing, or one bool, int, float,
-    /// enum, text or Ref.
+    /// enum, text, Ref or list of floats, which arrives as a text with blanks between the numbers.
     template <class Self, class Result, class... Parameters>
     void Method(std::string_view name, Result (Self::*method)(Parameters...)) {
         static_assert(sizeof...(Parameters) <= 1);
@@ -91,7 +91,7 @@ public:
     void Read(const ContentNode& map, const ReadContext& context, std::string_view skipped = {}) const;
     /// Throws ContentError, pointing at `where`, when a required field has no value.
     void CheckRequired(const ContentNode& where, std::string_view owner = {}) const;
-    void Clear() { fields.clear(); }
+    void Clear();
 
 private:
     struct PropertyEntry {
@@ -108,6 +108,8 @@ private:
     static T Convert(const MessageArgument& argument) {
         if constexpr (std::is_same_v<T, std::string>) {
             return ToText(argument);
+        } else if constexpr (std::is_same_v<T, List<float>>) {
+            return ToNumbers(argument);
         } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, bool>) {
             return static_cast<T>(ToNumber(argument));
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
@@ -118,6 +120,7 @@ private:
         }
     }
     static double ToNumber(const MessageArgument& argument);
+    static List<float> ToNumbers(const MessageArgument& argument);
     static std::string ToText(const MessageArgument& argument);
 
     FieldEntry& AddField(std::string_view name, void* value, const FieldType& type);

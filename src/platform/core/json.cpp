@@ -49,6 +49,18 @@ const T& GetOrEmpty(const Variant& value) {
 
 }  // namespace
 
+Json::Json() = default;
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+Json::Json(bool flag) : value(flag) {}
+Json::Json(std::int64_t number) : value(number) {}
+Json::Json(double number) : value(number) {}
+Json::Json(std::string text) : value(std::move(text)) {}
+Json::Json(const char* text) : value(std::string(text)) {}
 Json::Json(float number) : value(Text::ParseDouble(Text::FromFloat(number)).value_or(number)) {}
 
 Json Json::MakeArray(Elements elements) {
@@ -121,3 +133,11 @@ std::string Json::Serialize() const {
 }
 
 bool Json::operator==(const Json& other) const { return value == other.value; }
+
+bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value); }
+bool Json::IsBool() const { return std::holds_alternative<bool>(value); }
+bool Json::IsInteger() const { return std::holds_alternative<std::int64_t>(value); }
+bool Json::IsFraction() const { return std::holds_alternative<double>(value); }
+bool Json::IsString() const { return std::holds_alternative<std::string>(value); }
+bool Json::IsArray() const { return std::holds_alternative<Elements>(value); }
+bool Json::IsObject() const { return std::holds_alternative<Members>(value); }

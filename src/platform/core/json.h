@@ -18,28 +18,36 @@ public:
 
     static constexpr int maxDepth = 64;
 
-    Json() = default;
-    Json(bool flag) : value(flag) {}
+    // Nothing here is inline, because the variant's code would slow the compiling of every file.
+    Json();
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
+    Json(bool flag);
+    Json(std::int64_t number);
     template <std::integral T>
-    Json(T number) : value(static_cast<std::int64_t>(number)) {}
+    Json(T number) : Json(static_cast<std::int64_t>(number)) {}
     /// Keeps 7 significant digits, so that 0.1f is written as 0.1.
     Json(float number);
-    Json(double number) : value(number) {}
-    Json(std::string text) : value(std::move(text)) {}
-    Json(const char* text) : value(std::string(text)) {}
+    Json(double number);
+    Json(std::string text);
+    Json(const char* text);
 
     static Json MakeArray(Elements elements = {});
     static Json MakeObject(Members members = {});
     /// Nothing when the text is malformed or nested deeper than maxDepth. Of two members with one name the last wins.
     static std::optional<Json> Parse(std::string_view text);
 
-    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
-    bool IsBool() const { return std::holds_alternative<bool>(value); }
-    bool IsInteger() const { return std::holds_alternative<std::int64_t>(value); }
-    bool IsFraction() const { return std::holds_alternative<double>(value); }
-    bool IsString() const { return std::holds_alternative<std::string>(value); }
-    bool IsArray() const { return std::holds_alternative<Elements>(value); }
-    bool IsObject() const { return std::holds_alternative<Members>(value); }
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsInteger() const;
+    bool IsFraction() const;
+    bool IsString() const;
+    bool IsArray() const;
+    bool IsObject() const;
 
     std::optional<bool> AsBool() const;
     std::optional<std::int64_t> AsInteger() const;

@@ -92,9 +92,7 @@ public:
         PollAwaiter await_transform(const Shared<Operation>& operation) {
             return Poll([operation] { return operation->IsDone(); });
         }
-        PollAwaiter await_transform(const Coroutine& other) {
-            return Poll([other] { return other.IsDone(); });
-        }
+        PollAwaiter await_transform(const Coroutine& other);
         PollAwaiter Poll(std::function<bool()> isDone);
 
         CoroutineState* state = nullptr;

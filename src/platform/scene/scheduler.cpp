@@ -44,6 +44,10 @@ std::suspend_always Promise::await_transform(WaitForSecondsRealtime wait) {
     return Wait(*state, ResumePoint::AfterUpdate, 0, [due] { return !(Time::GetUnscaledTime() < due); });
 }
 
+Promise::PollAwaiter Promise::await_transform(const Coroutine& other) {
+    return Poll([other] { return other.IsDone(); });
+}
+
 Promise::PollAwaiter Promise::Poll(std::function<bool()> isDone) {
     if (isDone()) return {{}, true};
     Wait(*state, ResumePoint::AfterUpdate, 0, std::move(isDone));

@@ -5,6 +5,9 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/script_loop.h"
 
+Script::Script() = default;
+Script::~Script() = default;
+
 Coroutine Script::Launch(Routine routine, MethodId method) {
     if (!IsAlive() || !GetGameObject().IsActiveInHierarchy()) return {};
     return Scheduler::Launch(*this, std::move(routine), method);
@@ -25,6 +28,8 @@ void Script::Schedule(MethodId method, float delay, float interval, void (*call)
     delayedCalls.push_back({Time::GetPreciseTime() + (delay > 0 ? delay : 0), nextSequence++, interval, method, call});
     ScriptLoop::OnCallDelayed(*this);
 }
+
+void Script::CancelInvoke() { delayedCalls.clear(); }
 
 void Script::Cancel(MethodId method) {
     std::erase_if(delayedCalls, [&](const DelayedCall& call) { return call.method == method; });

@@ -12,6 +12,9 @@ class Script : public Component {
 public:
     static constexpr int executionOrder = 0;
 
+    Script();
+    ~Script() override;
+
     /// Runs the routine to its first wait. It ends when the object is switched off or the script is destroyed, but not
     /// when the script is merely disabled. On an inactive object nothing starts.
     Coroutine StartCoroutine(Routine routine) { return Launch(std::move(routine), {}); }
@@ -43,7 +46,7 @@ public:
     void CancelInvoke(void (Self::*method)()) {
         Cancel(MethodId(method));
     }
-    void CancelInvoke() { delayedCalls.clear(); }
+    void CancelInvoke();
     template <class Self>
     bool IsInvoking(void (Self::*method)()) const {
         return IsScheduled(MethodId(method));

@@ -101,6 +101,8 @@ void Transform::Link(Transform* newParent) {
     MarkStale();
 }
 
+List<Ref<Transform>> Transform::GetChildren() const { return {children.begin(), children.end()}; }
+
 Transform& Transform::GetRoot() { return parent ? parent->GetRoot() : *this; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

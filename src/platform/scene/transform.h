@@ -62,7 +62,7 @@ public:
     int GetChildCount() const { return children.Count(); }
     Transform& GetChild(int index) const { return *children[index]; }
     /// A copy, so the hierarchy may change while it is walked.
-    List<Ref<Transform>> GetChildren() const { return {children.begin(), children.end()}; }
+    List<Ref<Transform>> GetChildren() const;
     /// A child by name, or a descendant by a path such as "Arm/Hand", where ".." steps up. Finds inactive ones too.
     Ref<Transform> Find(std::string_view path) const;
 
