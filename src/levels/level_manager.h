@@ -163,7 +163,7 @@ private:
     void OnBlockerDeactivated(BeamCatchable& blocker);
     void OnUnitActivated(UnitBase& unit);
     void OnEnemyKilled(UnitBase& unit);
-    void OnShipHealthChanged(float fraction);
+    void OnShipHealthChanged(PlayerShipBase& ship, float fraction);
     void OnShipDamaged() { damaged = true; }
     void OnShipExploded();
 

@@ -9,6 +9,9 @@ class ScenerySections;
 /// harder every two seconds.
 class EndlessWaveSpawner : public Script {
 public:
+    /// Starts after the level manager, which selects the stage and creates the ship.
+    static constexpr int executionOrder = 10;
+
     /// 0 to 1.
     static inline float Difficulty = 0;
     static inline Event<float> OnDifficultyChanged;
