@@ -4,7 +4,7 @@
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
-#include "levels/level_manager.h"
+#include "levels/scripted_level_manager.h"
 #include "online/analytics/analytics_service.h"
 
 VELTRANE_COMPONENT(StatisticsTracker);
@@ -57,6 +57,7 @@ void StatisticsTracker::Awake() {
     savedPlayTime = PrefsStore::GetScrambledFloat(PrefKeys::playTime);
     coinTotal = PrefsStore::GetScrambledInt(PrefKeys::coinTotal);
     AnimationCueRelay::OnCue1.Add(this, &StatisticsTracker::OnPrologueStarted);
+    ScriptedLevelManager::OnScriptedLevelCompleted.Add(this, &StatisticsTracker::OnPrologueFinished);
     LevelManager::OnResultsSaved.Add(this, &StatisticsTracker::OnRunWon);
     LevelManager::OnLevelCompleted.Add(this, &StatisticsTracker::OnRunLost);
 }

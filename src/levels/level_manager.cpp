@@ -9,6 +9,7 @@
 #include "levels/spawning/endless_wave_spawner.h"
 #include "levels/spawning/path_spawner.h"
 #include "levels/stage_settings.h"
+#include "online/social/social_data_service.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
 #include "platform/services/application.h"
@@ -63,6 +64,7 @@ void LevelManager::Start() {
     OnLevelStarting.Raise(GameState::GetModeKey(), GameState::GetLevelSetting());
     distanceBudget = StageSettings::GetInstance().GetDistanceBudget();
     EndlessWaveSpawner::Difficulty = 0;
+    SocialDataService::GetOrCreate();
     if (!QualityManager::Exists()) Application::SetTargetFrameRate(QualityManager::GetTargetFrameRate());
 
     CreateShip();

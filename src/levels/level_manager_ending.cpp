@@ -6,6 +6,9 @@
 #include "levels/level_manager.h"
 #include "levels/sequences/sequence_player.h"
 #include "levels/spawning/path_spawner.h"
+#include "online/server_protocol.h"
+#include "online/social/social_data_service.h"
+#include "progression/items/item_store.h"
 #include "progression/player_progress.h"
 #include "world/game_camera.h"
 
@@ -123,6 +126,21 @@ void LevelManager::StopPlay() {
 
 void LevelManager::OnApplicationPause(bool paused) {
     if (paused) SaveStars();
+}
+
+void LevelManager::SendRunSummary() const {
+    ServerJson::TextTable run;
+    const auto report = [&run](const char* key, int value) {
+        if (value > 0) run[key] = std::to_string(value);
+    };
+    report(StatKeys::coins, Mathf::RoundToInt(static_cast<float>(coinsCollected) * 2 * ItemStore::GetNeutralFactor()));
+    report(StatKeys::rescues, bonusObjectsCollected);
+    report(StatKeys::kills, kills);
+    report(StatKeys::playTime, Mathf::RoundToInt(playTime));
+
+    ServerJson::TextTable player;
+    player[StatKeys::powerRating] = std::to_string(PlayerProgress::GetPowerRating());
+    SocialDataService::PostPlayerStats(run, player);
 }
 
 void LevelManager::AwaitResultsHidden() {

@@ -93,7 +93,7 @@ void LevelManager::ProcessChainTier() {
 
 void LevelManager::ResetChain(bool playSound) {
     if (state != State::Playing) return;
-    if (playSound && chainTier > 0 && GameState::GetLevel() > 0) SoundBank::PlayClip(chainBreakClip);
+    if (playSound && chainTier > 0 && GameState::GetLevel() > 0) SoundBank::GetInstance().PlayClip(chainBreakClip);
     chainCount = chainTier = 0;
     OnChainChanged.Raise(GetCurrentThreshold(), 0, GetNextThreshold(), 0);
     tierQueue.clear();

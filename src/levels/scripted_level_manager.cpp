@@ -37,7 +37,7 @@ void ScriptedLevelManager::CompleteLevel() {
 }
 
 void ScriptedLevelManager::FinishScript() {
-    SIGNIN
+    if (SocialHub::Exists() && !SocialHub::WasSignInCancelled()) SocialHub::GetInstance().Authenticate();
     PrefsStore::SetInt(PrefKeys::showMap, 1);
     GameState::SetLevel(1);
     SceneLoader::GetInstance().RequestLoad();

@@ -183,6 +183,7 @@ public:
     void EnableFiringAgain() { EnableFiring(); }
     void DisableFiring() { SetFiringEnabled(false); }
     void DisableFiringWithMarker() { SetFiringEnabled(false, true); }
+    void SetFiringBlocked(bool blocked) { isFiringBlocked = blocked; }
     bool CanCharge() const;
     /// Also holds or releases the main weapons.
     void SetChargeEnabled(bool allowed);

@@ -35,6 +35,7 @@ public:
 
     /// The first of this name.
     Ref<TouchControlBase> FindControl(std::string_view name) const;
+    const List<Ref<TouchControlBase>>& GetControls() const { return controls; }
     void SetControlsVisible(bool visible);
 
     // What the manager calls. Those that answer say whether a control took the touch.

@@ -1,7 +1,7 @@
 #include "ui/screen_curtain.h"
 
 #include "foundation/input_layer.h"
-#include "tween/transitions/show_hide_transition.h"
+#include "tween/transitions/timed_transition.h"
 
 VELTRANE_COMPONENT(ScreenCurtain);
 
@@ -44,6 +44,10 @@ void ScreenCurtain::ShowImmediate(bool cover) {
 bool ScreenCurtain::IsVisible() const { return transition ? transition->IsVisible() : GetGameObject().IsActiveSelf(); }
 
 void ScreenCurtain::SetProgress(float amount) { transition->SetProgress(amount); }
+
+void ScreenCurtain::SetDuration(float seconds) {
+    if (const Ref<TimedTransition> timed = transition.As<TimedTransition>()) timed->SetDuration(seconds);
+}
 
 void ScreenCurtain::HandleCovered() {
     if (!isSilent) OnCovered.Raise();

@@ -21,6 +21,8 @@ public:
     void SetProgress(float amount);
     float GetDuration() const { return duration; }
 
+    /// Sets the seconds of the fades to come. GetDuration keeps the length that the curtain woke with.
+    void SetDuration(float seconds);
     /// Whether covering switches touches off.
     bool GetBlockInput() const { return blockInputWhileCovered; }
     void SetBlockInput(bool block) { blockInputWhileCovered = block; }

@@ -33,6 +33,8 @@ public:
     Quaternion GetRotation() const { return GetTransform().GetRotation(); }
     /// The point from which the ship measures touch offsets.
     Vector3 GetRigPosition() const { return rigTransform->GetPosition(); }
+    /// Carries the ship.
+    Ref<Transform> GetRigTransform() const { return rigTransform; }
     /// The inverse of the rig's rotation.
     Quaternion GetBaseRotation() const { return inverseRotation; }
     /// The rig's position, except that it goes on advancing after the level is completed.

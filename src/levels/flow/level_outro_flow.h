@@ -32,11 +32,12 @@ private:
     Routine Step(float seconds, State next);
     void Cover();
     void ShowResults();
-    void Finish();
+    void Leave();
     void OnResultsHidden();
     void BeginHold();
     void ContinueHold();
     void EndHold();
+    void SetHoldProgress(float progress);
 
     Ref<PathSpawner> finalSpawner;
     Ref<GameObject> resultsObject;

@@ -14,4 +14,8 @@ public:
     static inline Event<int, Ref<PlayerShipBase>> OnPowerUpCStarted;
     static inline Event<Ref<PlayerShipBase>> OnPowerUpCEnded;
     static inline Event<bool> OnSlowMotionChanged;
+    /// The game is being paused.
+    static inline Event<> OnPausePressed;
+    /// The end button was pressed after a won or lost level.
+    static inline Event<> OnLevelQuit;
 };

@@ -18,6 +18,8 @@ namespace {
 
 /// The share of a caption's time in which it is typed.
 constexpr float typingShare = 2.0f / 3;
+/// The control that a cutscene may hide, by its place among the HUD's.
+constexpr int hiddenHudControl = 1;
 
 }  // namespace
 
@@ -76,7 +78,8 @@ void SequencePlayer::KeepParticlesInRealTime() {
 }
 
 void SequencePlayer::ShowHudElement(bool shown) const {
-    HUDELEMENT
+    const Ref<ScreenBase> hud = ScreenManager::Exists() ? ScreenManager::GetInstance().GetScreen(ScreenNames::hud) : nullptr;
+    if (hud && hud->GetControls().HasIndex(hiddenHudControl)) hud->GetControls()[hiddenHudControl]->GetGameObject().SetActive(shown);
 }
 
 List<Ref<AudioSource>> SequencePlayer::GetVoices() const {

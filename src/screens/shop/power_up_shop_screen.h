@@ -6,4 +6,6 @@
 class PowerUpShopScreen {
 public:
     static inline Event<> OnOpened;
+    /// Play is to begin.
+    static inline Event<> OnDone;
 };

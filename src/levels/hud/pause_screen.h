@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// The menu of a paused level.
+class PauseScreen {
+public:
+    /// Play resumes.
+    static inline Event<> OnContinue;
+    /// The player has left the level, and the curtain has covered it.
+    static inline Event<> OnLeaveCovered;
+};
