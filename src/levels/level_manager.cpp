@@ -35,7 +35,7 @@ constexpr Vector3 rightWingmanOffset{0.38f, 0, -0.23f};
 }  // namespace
 
 void LevelManager::Describe(Schema& schema) {
-    schema.Field("scrollRig", scrollRig).Required();
+    schema.Field("scrollRig", scrollRig);
     schema.Field("killGoalLevel", killGoalLevel);
     schema.Field("relayFlag", relayFlag);
     schema.Field("requiredSpawners", requiredSpawners);
@@ -67,6 +67,7 @@ void LevelManager::Start() {
     SocialDataService::GetOrCreate();
     if (!QualityManager::Exists()) Application::SetTargetFrameRate(QualityManager::GetTargetFrameRate());
 
+    if (!scrollRig) scrollRig = GameCamera::Instance->GetTransform();
     CreateShip();
     startDepth = scrollRig->GetPosition().z;
     levelLength = endMarker ? endMarker->GetTransform().GetPosition().z - startDepth : endlessLength;

@@ -178,7 +178,7 @@ private:
     void OnResultsHidden();
     Ref<GameObject> SpawnAtCamera(Ref<GameObject> effect) const;
 
-    /// Its depth is the level's progress, and it carries the ship.
+    /// Its depth is the level's progress, and it carries the ship. The gameplay camera's rig, unless set.
     Ref<Transform> scrollRig;
     bool killGoalLevel = false;
     bool relayFlag = false;

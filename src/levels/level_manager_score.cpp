@@ -1,6 +1,6 @@
 #include "effects/audio/sound_bank.h"
-#include "foundation/localization/localization.h"
 #include "foundation/game_state.h"
+#include "foundation/localization/localization.h"
 #include "levels/level_manager.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "levels/level_manager.h"
 #include "levels/spawning/endless_markers.h"
 #include "levels/spawning/path_spawner.h"
+#include "ship/projectiles/blast_projectile.h"
 #include "world/collectibles/beam_catchable.h"
 #include "world/game_camera.h"
 #include "world/pickups/coin_cache.h"

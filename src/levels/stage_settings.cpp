@@ -24,7 +24,8 @@ void StageSettings::Awake() {
     if (!IsRegistered()) return;
     DontDestroyOnLoad(GetGameObject());
     for (const StageDefinition& definition : definitions) {
-        if (Find(definition.sceneName) != &definition) Debug::LogError("Stage {} is defined twice", definition.sceneName);
+        if (Find(definition.sceneName) != &definition)
+            Debug::LogError("Stage {} is defined twice", definition.sceneName);
     }
     LevelManager::OnLevelStarting.Add(this, &StageSettings::SelectStage);
 
@@ -45,7 +46,8 @@ void StageSettings::SelectStage(const std::string& sceneName, int difficulty) {
     current = *definition;
     currentDifficulty = difficulty;
     weaponFactor = current.weaponFactor;
-    difficultyFactor = current.difficultyFactors[difficulty > 0 && difficulty < GameState::difficultyCount ? difficulty : 0];
+    difficultyFactor =
+        current.difficultyFactors[difficulty > 0 && difficulty < GameState::difficultyCount ? difficulty : 0];
 }
 
 int StageSettings::GetMapValue(int level, PlayMode mode) const {

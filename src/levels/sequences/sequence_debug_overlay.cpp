@@ -36,7 +36,8 @@ void SequenceDebugOverlay::OnGUI() {
     const float width = grid.x / columns;
     const float height = grid.y / static_cast<float>(std::max(1, (sequences.Count() + columns - 1) / columns));
     for (int index = 0; index < sequences.Count(); ++index) {
-        const Rect place{width * static_cast<float>(index % columns), height * static_cast<float>(index / columns), width, height};
+        const Rect place{width * static_cast<float>(index % columns), height * static_cast<float>(index / columns),
+                         width, height};
         if (Gui::Button(place, DescribeSequence(*sequences[index]))) SequencePlayer::Instance->PlaySequence(index);
     }
     for (int difficulty = 0; difficulty < difficultyButtons; ++difficulty) {
@@ -44,5 +45,6 @@ void SequenceDebugOverlay::OnGUI() {
         if (Gui::Button(place, Text::Format("Difficulty {}", difficulty))) GameState::SetLevelSetting(difficulty);
     }
     Gui::Label({0, grid.y + rowHeight, grid.x, rowHeight},
-               Text::Format("{}, difficulty {}", Localization::Get(Localization::languageNameKey), GameState::GetLevelSetting()));
+               Text::Format("{}, difficulty {}", Localization::Get(Localization::languageNameKey),
+                            GameState::GetLevelSetting()));
 }

@@ -204,7 +204,8 @@ void SequencePlayer::Resume() {
 
 void SequencePlayer::EaseTimeScale() {
     Time::SetTimeScale(Mathf::Lerp(Time::GetTimeScale(), targetTimeScale, timeScaleEasing));
-    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1) || Input::GetMouseButtonDown(2)) targetTimeScale = 1;
+    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1) || Input::GetMouseButtonDown(2))
+        targetTimeScale = 1;
 }
 
 void SequencePlayer::EaseTimeScaleOnce() {

@@ -43,7 +43,8 @@ void SequencePlayer::PrepareCaption() {
     const std::string text = Localization::Get(current->GetCaptionKey());
     captionChars = Text::ToCharacters(text);
     shownChars = 0;
-    charInterval = current->GetDuration() * typingShare / static_cast<float>(std::max<std::size_t>(captionChars.size(), 1));
+    charInterval =
+        current->GetDuration() * typingShare / static_cast<float>(std::max<std::size_t>(captionChars.size(), 1));
 
     TextMesh& caption = *GetPanel().caption;
     if (current->layout == CaptionLayout::Enemy) {
@@ -78,8 +79,10 @@ void SequencePlayer::KeepParticlesInRealTime() {
 }
 
 void SequencePlayer::ShowHudElement(bool shown) const {
-    const Ref<ScreenBase> hud = ScreenManager::Exists() ? ScreenManager::GetInstance().GetScreen(ScreenNames::hud) : nullptr;
-    if (hud && hud->GetControls().HasIndex(hiddenHudControl)) hud->GetControls()[hiddenHudControl]->GetGameObject().SetActive(shown);
+    const Ref<ScreenBase> hud =
+        ScreenManager::Exists() ? ScreenManager::GetInstance().GetScreen(ScreenNames::hud) : nullptr;
+    if (hud && hud->GetControls().HasIndex(hiddenHudControl))
+        hud->GetControls()[hiddenHudControl]->GetGameObject().SetActive(shown);
 }
 
 List<Ref<AudioSource>> SequencePlayer::GetVoices() const {

@@ -94,7 +94,8 @@ void PathSpawner::SyncWithTransform() {
 
 float PathSpawner::ComputeHoldTime() const {
     if (holdTimeShort <= holdTimeTall) return holdTimeTall;
-    const float aspect = static_cast<float>(ScreenResolution::GetHeight()) / static_cast<float>(ScreenResolution::GetWidth());
+    const float aspect =
+        static_cast<float>(ScreenResolution::GetHeight()) / static_cast<float>(ScreenResolution::GetWidth());
     return Mathf::Lerp(holdTimeShort, holdTimeTall, Mathf::InverseLerp(shortAspect, tallAspect, aspect));
 }
 
@@ -144,7 +145,8 @@ void PathSpawner::SendAlongPath(UnitBase& unit) {
     unit.SetHeaveCurve(heaveCurve);
     if (path) unit.SetPath(path);
     unit.GetTransform().SetParent(GetTransform());
-    if (path && !keepRotation) unit.GetTransform().SetRotation(Quaternion::AngleAxis(path->GetStartHeading(), Vector3::up));
+    if (path && !keepRotation)
+        unit.GetTransform().SetRotation(Quaternion::AngleAxis(path->GetStartHeading(), Vector3::up));
 }
 
 void PathSpawner::GiveDrop(UnitBase& unit) const {
