@@ -1,6 +1,7 @@
 #include "foundation/input_layer.h"
 
 #include "platform/input/input.h"
+#include "ui/screen_manager.h"
 
 VELTRANE_COMPONENT(InputLayer);
 
@@ -24,6 +25,8 @@ bool IsMouseInPhase(TouchPhase phase) {
 int IndexOfPointer(int id) { return id == InputLayer::mousePointerId ? id : InputLayer::FindTouchIndex(id); }
 
 }  // namespace
+
+void InputLayer::Describe(Schema& schema) { schema.Field("screenManager", screenManager); }
 
 void InputLayer::Awake() { Input::SetMultiTouchEnabled(true); }
 
@@ -57,17 +60,21 @@ void InputLayer::StepPointer(int index) {
     }
 }
 
-void InputLayer::Press(int id, [[maybe_unused]] Vector3 position) {
+void InputLayer::Press(int id, Vector3 position) {
     pressTimes[id] = Time::GetTime();
-    OnPointerDown.Raise(id);
+    if (!screenManager || !screenManager->OnTouchBegan(id, position)) OnPointerDown.Raise(id);
     OnPointerDownAny.Raise(id);
 }
 
-void InputLayer::Hold(int id, [[maybe_unused]] Vector3 position) { OnPointerHeld.Raise(id); }
+void InputLayer::Hold(int id, Vector3 position) {
+    if (screenManager) screenManager->OnTouchMoved(id, position);
+    OnPointerHeld.Raise(id);
+}
 
-void InputLayer::Release(int id, [[maybe_unused]] Vector3 position) {
+void InputLayer::Release(int id, Vector3 position) {
     const auto pressed = pressTimes.find(id);
     const bool isTap = Time::GetTime() - (pressed == pressTimes.end() ? 0 : pressed->second) <= maxTapSeconds;
+    if (screenManager) screenManager->OnTouchEnded(id, isTap, position);
     if (isTap) OnTap.Raise(id);
     OnPointerUp.Raise(id);
     if (pressed != pressTimes.end()) pressed->second = releasedMark;

@@ -5,6 +5,8 @@
 #include "platform/input/touch.h"
 #include "platform/scripting.h"
 
+class ScreenManager;
+
 /// Turns touches and the mouse into pointer events, offering each to the scene's screens first.
 ///
 /// A pointer's index is its place in this frame's touch list; its id is the finger's, and stays the same while the
@@ -30,6 +32,8 @@ public:
     static inline Event<float, float> OnSecondAxisInput;
     static inline Event<int> OnEvent17;
     static inline Event<int> OnEvent18;
+
+    void Describe(Schema& schema) override;
 
     /// The switch outlasts the scene, so whatever turns it off must turn it on again.
     static void SetTouchEnabled(bool enabled) { touchEnabled = enabled; }
@@ -94,6 +98,7 @@ private:
     static inline bool touchEnabled = true;
     static inline Quaternion calibration;
 
+    Ref<ScreenManager> screenManager;
     ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
     /// Scaled time by pointer id, so every press is a tap while the game is paused.
     std::map<int, float> pressTimes;

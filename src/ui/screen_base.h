@@ -99,6 +99,8 @@ private:
 
     bool Offer(TouchStep step, int touchId, Camera& camera, Vector3 position);
     void AnnounceOpening();
+    void HandleHidden();
 
+    /// Cleared once the screen has been hidden or opened.
     bool startHidden = false;
 };

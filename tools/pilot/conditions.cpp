@@ -10,6 +10,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/text/text_mesh.h"
+#include "ui/screen_base.h"
+#include "ui/screen_manager.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ Condition SceneIsOpen(Words& words) {
     return [name = words.TakeText()]() -> Observation {
         const std::string& open = SceneManager::GetActiveSceneName();
         return {open == name, "the scene is '" + open + "'"};
+    };
+}
+
+Condition ScreenIsReady(Words& words) {
+    return [name = words.TakeText()]() -> Observation {
+        const Ref<ScreenBase> current =
+            ScreenManager::Exists() ? ScreenManager::GetInstance().GetCurrentScreen() : nullptr;
+        if (!current) return {false, "no screen is open"};
+        if (current->GetName() != name) return {false, "the current screen is " + current->GetName()};
+        const std::string obstacle = FindObstacle(*current);
+        return {obstacle.empty(), obstacle.empty() ? "it is the current screen" : obstacle};
     };
 }
 
@@ -158,6 +171,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"pref", PreferenceCompares},
     {"quit", GameHasQuit},
     {"scene", SceneIsOpen},
+    {"screen", ScreenIsReady},
     {"tappable", ObjectIsTappable},
     {"text", TextIsShown},
 };

@@ -1,9 +1,12 @@
 #include "pilot/scene_search.h"
 
+#include "foundation/input_layer.h"
 #include "pilot/journey.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
+#include "ui/screen_base.h"
+#include "ui/screen_manager.h"
 
 namespace {
 
@@ -73,6 +76,14 @@ Ref<Component> MemberPath::FindComponent() const {
     return nullptr;
 }
 
+std::string FindObstacle(const ScreenBase& screen) {
+    if (!screen.IsShown()) return screen.GetName() + " is not fully shown";
+    if (!InputLayer::IsTouchEnabled()) return "touch input is off";
+    const Ref<ScreenBase> current = ScreenManager::Exists() ? ScreenManager::GetInstance().GetCurrentScreen() : nullptr;
+    if (current && current->IsModal() && current.Get() != &screen) return "it is covered by " + current->GetPath();
+    return {};
+}
+
 Aim AimAt(GameObject& object) {
     if (!object.IsActiveInHierarchy()) return {.obstacle = "it is inactive"};
     const List<Ref<Collider>> colliders = object.GetComponentsInChildren<Collider>();
@@ -86,7 +97,8 @@ Aim AimAt(GameObject& object) {
     const Ref<Collider> top = FindTopCollider(point, camera);
     if (!top) return {.obstacle = "a ray through its middle misses it"};
     if (!colliders.Contains(top)) return {.obstacle = "it is covered by " + top->GetPath()};
-    return {point};
+    const Ref<ScreenBase> screen = object.GetComponentInParent<ScreenBase>();
+    return {point, screen ? FindObstacle(*screen) : ""};
 }
 
 Aim AimAt(const std::string& path) {

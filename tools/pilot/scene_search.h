@@ -2,6 +2,8 @@
 
 #include "platform/scene/game_object.h"
 
+class ScreenBase;
+
 /// Every object, active or not, with this name or whose path ends this way, such as "PauseScreen/Resume".
 List<Ref<GameObject>> FindObjects(const std::string& path);
 
@@ -31,3 +33,6 @@ Aim AimAt(GameObject& object);
 Aim AimAt(const std::string& path);
 /// Whether a camera that draws to the screen has this point of the layer in view.
 bool IsOnScreen(Vector3 point, int layer);
+
+/// Why a touch would not reach the controls of the screen; empty when it would.
+std::string FindObstacle(const ScreenBase& screen);

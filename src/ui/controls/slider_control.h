@@ -33,6 +33,7 @@ protected:
 
 private:
     void PlaceKnob();
+    void EndDrag();
     void StepBy(float change);
     void PlaySound(const Shared<AudioClip>& clip);
 
@@ -46,8 +47,8 @@ private:
 
     Ref<Camera> dragCamera;
     Vector3 lastPointerPosition;
-    /// Along the axis.
-    float knobStart = 0;
+    /// Along the axis. Read on first use, since a value may be set before the slider wakes.
+    std::optional<float> knobStart;
 };
 
 /// The same along y.

@@ -19,6 +19,9 @@ public:
     bool OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
                       Vector3 position) override;
 
+protected:
+    void Awake() override;
+
 private:
     /// Reports a click if there was one, and plays its sound or else `plainClip`.
     void Respond(bool isClick, int touchId, Camera& camera, const ClickHandler& handler,

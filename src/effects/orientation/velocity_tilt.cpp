@@ -1,0 +1,19 @@
+#include "effects/orientation/velocity_tilt.h"
+
+VELTRANE_COMPONENT(VelocityTilt);
+
+void VelocityTilt::Describe(Schema& schema) {
+    schema.Field("tiltFactor", tiltFactor);
+    schema.Field("maxAngle", maxAngle);
+}
+
+void VelocityTilt::Update() {
+    constexpr float shortestStep = 0.001f;
+    const float step = Time::GetDeltaTime();
+    if (step <= shortestStep) return;
+    const Vector3 position = GetTransform().GetPosition();
+    smoothedVelocity = Vector3::Lerp(smoothedVelocity, (lastPosition - position) / step, step);
+    lastPosition = position;
+    const float angle = Mathf::Clamp(smoothedVelocity.x * tiltFactor, -maxAngle, maxAngle);
+    GetTransform().SetLocalRotation(Quaternion::AngleAxis(angle, Vector3::forward));
+}
