@@ -4,16 +4,19 @@
 
 varying vec4 tint;
 varying float glow;
-varying vec2 fromAbove;
+varying vec3 fromCentre;
 varying float timeLeft;
 
 #ifdef VERTEX
 void main() {
     vec3 world = WorldPosition();
-    float edge = 1.0 - abs(dot(WorldNormal(), ToCamera(world)));
+    vec3 normal = WorldNormal();
+    vec3 toCamera = ToCamera(world);
+    float facing = dot(normal, toCamera);
+    float edge = 1.0 - abs(facing);
     tint = objectTint;
     glow = vertexColor.a + edge * edge * 1.1;
-    fromAbove = vertexPosition.xz;
+    fromCentre = normal - toCamera * facing;
     timeLeft = mainTextureTransform.z + 0.5;
     gl_Position = ClipPosition(world);
 }
@@ -21,8 +24,8 @@ void main() {
 
 #ifdef FRAGMENT
 void main() {
-    float turn = fract(atan(fromAbove.x, fromAbove.y) / 6.2831853);
-    float band = 1.0 - smoothstep(0.025, 0.045, abs(length(fromAbove) - 0.86));
+    float turn = fract(atan(fromCentre.x, fromCentre.z) / 6.2831853);
+    float band = 1.0 - smoothstep(0.025, 0.045, abs(length(fromCentre) - 0.86));
     float dial = band * step(turn, timeLeft);
     fragmentColor = vec4(mix(tint.rgb, vec3(1.0), max(dial, glow - 1.0)), min(glow + dial, 1.0) * tint.a);
 }

@@ -77,9 +77,11 @@ TEST_F(ShipDamageTest, TheLethalSaveWorksOnceAndCostsNoCharge) {
 TEST_F(ShipDamageTest, RammingHurtsBothUnlessTheShieldIsUp) {
     PlayerProgress::RaiseUpgradeLevel6(0);
     Launch();
+    ship->DisableFiring();
+    RunSeconds(1);
     const Ref unit = Spawn<UnitBase>(R"(
 layer: Enemies
-components: {Rigidbody: {}, SphereCollider: {}, UnitBase: {maxHealth: 100, contactDamage: 0.1}}
+components: {Rigidbody: {}, SphereCollider: {}, UnitBase: {health: 100, contactDamage: 0.1, startInvulnerability: 0}}
 )");
     unit->GetTransform().SetPosition(ship->GetPosition());
     RunFrames(5);
