@@ -29,9 +29,10 @@ protected:
 
 private:
     void Step();
-    /// True when the next item is due at once.
+    /// This and Advance are true when the next item is due at once.
     bool RunItem();
     bool RunAction();
+    bool Advance();
     void Restart();
     void Finish();
 

@@ -35,7 +35,7 @@ protected:
 
 private:
     void RegisterEntries();
-    void Register(const PooledSound& entry);
+    void Register(PooledSound entry);
     PooledSound* Find(Ref<GameObject> sound);
 
     void OnPickupCollected(PickupBase& pickup);

@@ -59,8 +59,10 @@ private:
     /// Null until a registered one has started.
     static CameraShake* FindStarted();
 
-    void ShakeAtShip(int level);
-    void PlayPreset(const ShakePreset& preset, Vector3 position);
+    static void ShakeAtShip(int level);
+    static void PlayPreset(const ShakePreset& preset, Vector3 position);
+    void OnFlashMessage(const List<float>& values) { FlashFromValues(values); }
+    void DrawOverlay() const;
     void FlashScreen(Color colour, float strength, float duration);
     void BlendToOverride(float seconds);
     void UpdatePulse(float seconds);
@@ -71,7 +73,7 @@ private:
     static inline Ref<Camera> overrideCamera;
     static inline Ref<Transform> overrideTarget;
 
-    /// Covers the screen. Without it, flashes wait.
+    /// Drawn over the view while a flash lasts. Without it, flashes wait.
     Shared<Material> overlayMaterial;
     Color colourA = Color::clear;
     Color colourB = Color::clear;

@@ -14,13 +14,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    struct Thrust {
-        Rigidbody& body;
-        Vector3 push;
-    };
-
-    std::array<Thrust, 2> ReadThrusts() const;
-
     Ref<Rigidbody> firstBody;
     Ref<Rigidbody> secondBody;
     float pushStrength = 0;

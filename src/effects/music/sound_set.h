@@ -47,13 +47,13 @@ protected:
     /// Null when there is none.
     Shared<AudioClip> GetClip(int index) const { return clipsInUse.HasIndex(index) ? clipsInUse[index] : nullptr; }
     void PlayCurrentClip() { Play(GetClip(clipIndex)); }
-    void AdvanceTrack();
 
     List<Shared<AudioClip>> clips;
     List<Shared<AudioClip>> clipsInUse;
 
 private:
     void BindItem(AudioSource& source);
+    void AdvanceTrack();
     Routine LoadClipRoutine(std::string name, int index);
 
     float fadeInTime = 2;

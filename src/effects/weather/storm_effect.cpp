@@ -1,0 +1,91 @@
+#include "effects/weather/storm_effect.h"
+
+#include "effects/audio/sound_bank.h"
+#include "effects/post/pixel_render_mode.h"
+#include "levels/level_manager.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/screen.h"
+
+namespace {
+
+constexpr float repeatSeconds = 2;
+constexpr float longFlashSeconds = 0.9f;
+constexpr float denseScreenDpi = 250;
+
+enum Pass { Reduce, Combine };
+
+}  // namespace
+
+VELTRANE_COMPONENT(StormEffect);
+
+void StormEffect::Describe(Schema& schema) {
+    schema.Field("material", material).Required();
+    schema.Field("flashColour", flashColour);
+    schema.Field("flashIntensity", flashIntensity);
+    schema.Field("flashDuration", flashDuration);
+    schema.Field("longCurve", longCurve);
+    schema.Field("shortCurve", shortCurve);
+    schema.Field("thunderSounds", thunderSounds);
+    schema.Field("thunderDelayRange", thunderDelayRange);
+    schema.Field("thunderVolumeRange", thunderVolumeRange);
+    schema.Field("thunderPitchRange", thunderPitchRange);
+    schema.Field("autoRepeat", autoRepeat);
+    schema.Method("Thunder", &StormEffect::Thunder);
+}
+
+void StormEffect::Thunder() {
+    if (LevelManager::Instance && !LevelManager::Instance->IsLevelRunning()) return;
+    Invoke(&StormEffect::PlayThunderSound, Random::Range(thunderDelayRange.x, thunderDelayRange.y));
+    Flash(flashColour, flashIntensity, flashDuration);
+}
+
+void StormEffect::ThunderIfDue() {
+    if (elapsed >= repeatSeconds) Thunder();
+}
+
+void StormEffect::Flash(Color colour, float intensity, float seconds) {
+    currentColour = colour;
+    currentIntensity = intensity;
+    currentDuration = seconds;
+    elapsed = 0;
+    SetActive(true);
+}
+
+float StormEffect::GetStrength() const {
+    if (currentDuration <= 0) return 0;
+    return (currentDuration < longFlashSeconds ? shortCurve : longCurve).Evaluate(elapsed / currentDuration);
+}
+
+void StormEffect::Update() {
+    elapsed += Time::GetDeltaTime();
+    if (elapsed > currentDuration) SetActive(false);
+    if (autoRepeat) ThunderIfDue();
+}
+
+void StormEffect::PlayThunderSound() {
+    if (thunderSounds.empty()) return;
+    const Ref<GameObject> sound = thunderSounds[Random::Range(0, thunderSounds.Count())];
+    const float factor = Random::Range(thunderVolumeRange.x, thunderVolumeRange.y);
+    const float pitch = Random::Range(thunderPitchRange.x, thunderPitchRange.y);
+    SoundBank::GetInstance().PlayClipStealing(sound, factor, pitch);
+}
+
+int StormEffect::GetReduction() {
+    if (PixelRenderMode::IsActive()) return 1;
+    return Screen::GetDpi() > denseScreenDpi ? 4 : 2;
+}
+
+void StormEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
+    const int reduction = GetReduction();
+    const Shared<RenderTexture> glow = RenderTexture::GetTemporary(std::max(source.GetWidth() / reduction, 1),
+                                                                   std::max(source.GetHeight() / reduction, 1));
+    glow->filterMode = PixelRenderMode::IsActive() ? FilterMode::Point : FilterMode::Bilinear;
+    material->SetColor("flashColor", {currentColour.r, currentColour.g, currentColour.b, GetStrength()});
+    material->SetFloat("intensity", currentIntensity);
+
+    Graphics::Blit(source, glow.get(), *material, Reduce);
+    material->SetTexture("glowTexture", glow);
+    Graphics::Blit(source, destination, *material, Combine);
+    material->SetTexture("glowTexture", nullptr);
+    RenderTexture::ReleaseTemporary(glow);
+}
