@@ -1,5 +1,6 @@
 #include "progression/reward_flight.h"
 
+#include "effects/audio/sound_bank.h"
 #include "platform/animation/animation.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
@@ -28,6 +29,7 @@ void RewardFlight::Describe(Schema& schema) {
 }
 
 void RewardFlight::FlyToCorner(Ref<GameObject> prefab, Vector3 pickupPosition, TweenCallback onArrived) {
+    if (collectSound) SoundBank::GetInstance().PlayClip(collectSound);
     Clear();
     if (!prefab || !HasInterface()) return;
 

@@ -9,4 +9,5 @@ public:
     static inline Event<> OnStartPressed;
     /// The map is about to rebuild its view of the levels.
     static inline Event<UiManager&> OnViewRefreshing;
+    static inline Event<UiManager&> OnViewRefreshed;
 };

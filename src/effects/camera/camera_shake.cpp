@@ -58,7 +58,7 @@ void CameraShake::Start() {
     baseLocalPosition = gameCamera->GetTransform().GetLocalPosition();
     baseLocalRotation = gameCamera->GetTransform().GetLocalRotation();
     pulseEffect = gameCamera->GetComponent<PulseImageEffect>();
-    screenFlash = GetComponent<StormEffect>();
+    screenFlash = gameCamera->GetComponent<StormEffect>();
 }
 
 void CameraShake::Update() {

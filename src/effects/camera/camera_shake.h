@@ -39,7 +39,7 @@ public:
     /// Strength and seconds.
     void PulseEffectFromValues(const List<float>& values);
 
-    // These need a StormEffect on this object.
+    // These need a StormEffect on the gameplay camera.
     void StartRandomFlashes(float minDelay, float maxDelay);
     void StartRandomFlashesFromValues(const List<float>& values);
     void StopRandomFlashes() { randomFlashesOn = false; }
