@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ship/projectiles/blast_projectile.h"
 #include "world/units/unit_base.h"
 
-class BlastProjectile;
 class Collider;
 class TextAsset;
 
