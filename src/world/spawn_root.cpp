@@ -24,7 +24,8 @@ Ref<UnitBase> SpawnRoot::InstantiateUnit(Ref<UnitBase> prefab, Vector3 position,
     return Spawn(prefab, position, rotation);
 }
 
-Ref<ProjectileBase> SpawnRoot::InstantiateProjectile(Ref<ProjectileBase> prefab, Vector3 position, Quaternion rotation) {
+Ref<ProjectileBase> SpawnRoot::InstantiateProjectile(Ref<ProjectileBase> prefab, Vector3 position,
+                                                     Quaternion rotation) {
     return Spawn(prefab, position, rotation);
 }
 

@@ -45,6 +45,7 @@ void UnitKillClipPlayer::Describe(Schema& schema) {
 void UnitKillClipPlayer::OnSourceReady() {
     for (UnitKillGroup& group : groups) {
         group.remaining = group.units.Count();
-        for (const Ref<UnitBase>& unit : group.units) unit->OnKilled.Add(this, [this, &group] { PlayFromGroup(group); });
+        for (const Ref<UnitBase>& unit : group.units)
+            unit->OnKilled.Add(this, [this, &group] { PlayFromGroup(group); });
     }
 }

@@ -97,7 +97,8 @@ void CameraShake::PlayPreset(const ShakePreset& preset, Vector3 position) {
 }
 
 void CameraShake::AddShake(float amplitude, float rotationAmplitude, float duration, float frequency) {
-    if (CameraShake* shaker = FindStarted()) shaker->shakes.emplace_back(amplitude, rotationAmplitude, duration, frequency);
+    if (CameraShake* shaker = FindStarted())
+        shaker->shakes.emplace_back(amplitude, rotationAmplitude, duration, frequency);
 }
 
 void CameraShake::UpdateShakes(float seconds) {
@@ -135,6 +136,7 @@ void CameraShake::BlendToOverride(float seconds) {
     Transform& view = gameCamera->GetTransform();
     const Transform& goal = overrideCamera->GetTransform();
     const float blend = seconds / blendSeconds;
-    GameCamera::Instance->SetPosition(Vector3::Slerp(view.GetPosition(), goal.GetPosition(), blend) - baseLocalPosition);
+    GameCamera::Instance->SetPosition(Vector3::Slerp(view.GetPosition(), goal.GetPosition(), blend) -
+                                      baseLocalPosition);
     view.SetRotation(Quaternion::Slerp(view.GetRotation(), goal.GetRotation(), blend));
 }

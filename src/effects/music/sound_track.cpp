@@ -11,8 +11,12 @@ float FrameShare(float fadeSeconds) { return fadeSeconds > 0 ? Time::GetUnscaled
 }  // namespace
 
 SoundTrack::SoundTrack(AudioSource& source, AnimationCurve curve, float fadeInTime, float fadeOutTime)
-    : source(source), curve(std::move(curve)), fadeInTime(fadeInTime), defaultFadeOutTime(fadeOutTime),
-      fadeOutTime(fadeOutTime), volume(GameState::GetVolumeB()) {
+    : source(source),
+      curve(std::move(curve)),
+      fadeInTime(fadeInTime),
+      defaultFadeOutTime(fadeOutTime),
+      fadeOutTime(fadeOutTime),
+      volume(GameState::GetVolumeB()) {
     source.SetVolume(volume);
 }
 
