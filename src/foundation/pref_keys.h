@@ -353,8 +353,10 @@ inline constexpr const char* pendingAchievementProgress = "progress";
 inline constexpr const char* pendingAchievements = "achievements";
 inline constexpr const char* pendingRequests = "requests";
 inline constexpr const char* pendingCounters = "counters";
+inline constexpr const char* pendingValues = "values";
+inline constexpr const char* pendingMarkers = "markers";
 
-/// `store` is one of the five names above.
+/// `store` is one of the names above.
 inline std::string ReportCount(std::string_view store) { return Detail::Join("report.", store, ".count"); }
 inline std::string ReportField(std::string_view store, std::string_view field, int index) {
     return Detail::Join("report.", store, ".", field, index);

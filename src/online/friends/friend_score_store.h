@@ -98,6 +98,7 @@ private:
         Shared<FriendRecord> FindLocalEntry() const { return local ? FindRecord(friends, local->id) : nullptr; }
         void EnterLocalPlayer(int score);
         void RaiseLocalScore(int score);
+        void HandRanksAlong();
 
         bool signInPending = false;
         bool friendsPending = false;
@@ -121,6 +122,7 @@ private:
 
     Routine RefreshSoon();
     static void ReconcileLocalPlayer(Board& board);
+    void FinishGameCenterSide();
     void FinishMerge(const Board& other);
     void RaiseFriendsRanked();
     void ForgetFriends(Board& board, int minSavedRecords);

@@ -76,19 +76,16 @@ private:
     void OnFriendsLoaded(const std::string& error, const List<SocialLoginPlugin::User>& users);
     void OnUsersResponse(const std::string& error, const std::optional<Json>& result);
     void SetCurrentUser(const SocialLoginPlugin::User& user);
+    FriendRecord& EnterFriend(const std::string& id);
     void CompleteLogin();
     void GrantConnectReward();
-    void ParseScores(const std::string& text);
+    FriendMap ParseScores(const Json& reply);
 
     Routine DownloadPicture(std::string id, std::string url);
-    /// Nothing for an id that is not safe as a file's name.
-    std::optional<std::filesystem::path> GetPictureFile(const std::string& id) const;
-    void StorePicture(FriendRecord& record, const std::string& bytes) const;
     static void ApplyPicture(const std::string& id, Shared<Texture2D> picture);
 
     static inline FriendRecord currentUser;
 
     bool profilePending = false;
     std::map<std::string, Shared<Texture2D>> pictureCache;
-    std::filesystem::path picturesFolder;
 };

@@ -55,6 +55,7 @@ private:
     void RouteScoreResult(const ScoreResult& result);
     void RouteEmptyResult(const ScoreResult& result);
     void OnScoreRequestFailed(const std::string& message);
+    void FailFriendsLeaderboard();
     void UpdateLeaderboard(const ScoreResult& result);
     void OnPlayerDataLoaded(const Players& players);
     void UpdateFriends(const Players& players);

@@ -59,6 +59,8 @@ public:
 
     virtual bool CanAuthenticate() const { return true; }
     virtual bool IsAuthenticated() const { return isSignedInLocally; }
+    /// IsAuthenticated for callers that must not create a hub.
+    static bool IsSignedIn() { return Exists() && GetInstance().IsAuthenticated(); }
     bool IsAuthenticating() const { return authenticating; }
     virtual void Authenticate();
     /// Only a local sign-in can be undone from inside the game.

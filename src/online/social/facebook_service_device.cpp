@@ -1,0 +1,46 @@
+#include "online/social/facebook_service_device.h"
+
+#include "online/social/social_identity.h"
+
+VELTRANE_COMPONENT(FacebookServiceDevice);
+
+void FacebookServiceDevice::Awake() {
+    FacebookService::Awake();
+    if (IsRegistered()) SocialLoginPlugin::Get().Start();
+}
+
+void FacebookServiceDevice::Login() {
+    SocialLoginPlugin::OnSessionOpened.AddUnique(this, &FacebookServiceDevice::OnSessionOpened);
+    SocialLoginPlugin::OnLoginFailed.AddUnique(this, &FacebookServiceDevice::OnLoginError);
+    bestPostedScore = -1;
+    SocialLoginPlugin::Get().Login();
+}
+
+void FacebookServiceDevice::OnSessionOpened() {
+    SocialLoginPlugin::OnSessionOpened.Remove(this, &FacebookServiceDevice::OnSessionOpened);
+    RequestProfile();
+}
+
+void FacebookServiceDevice::OnLoginError(const std::string& message) {
+    SocialLoginPlugin::OnLoginFailed.Remove(this, &FacebookServiceDevice::OnLoginError);
+    ReportLoginFailure(message);
+}
+
+void FacebookServiceDevice::LoadScores(const std::string& board) {
+    if (!IsSessionValid()) return;
+    // A session left from an earlier run has no profile yet.
+    if (GetUserId().empty()) {
+        pendingBoard = board;
+        return RequestProfile();
+    }
+    if (friends.empty()) return ReportScoresFailure();
+    SocialIdentity::PostFriendQuery(
+        board, GetIds(friends), [self = Ref<FacebookServiceDevice>(this)](bool succeeded, const std::string& text) {
+            if (self) self->OnScoresResponse(succeeded, text);
+        });
+}
+
+void FacebookServiceDevice::SendScore(int score, const std::string& board) {
+    SocialIdentity::PostScore(score, board, GetUserId(),
+                              [](bool succeeded, const std::string&) { OnScorePostResult(succeeded); });
+}
