@@ -1,8 +1,13 @@
 #include "foundation/application_manager.h"
 
+#include "online/friends/friend_score_store.h"
+#include "online/social/facebook_service_device.h"
+#include "online/social/game_center_hub.h"
+#include "online/social/social_identity.h"
 #include "platform/services/analytics_plugin.h"
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
+#include "progression/player_progress.h"
 
 VELTRANE_COMPONENT(ApplicationManager);
 
@@ -24,6 +29,11 @@ std::optional<float> ReadVersion(std::string_view text) {
     return static_cast<float>(version);
 }
 
+template <class Manager>
+void AddIfMissing(GameObject& host) {
+    if (!Manager::Exists()) host.AddComponent<Manager>();
+}
+
 }  // namespace
 
 bool ApplicationManager::IsInternetReachable() { return Application::IsInternetReachable(); }
@@ -42,9 +52,19 @@ bool ApplicationManager::IsPortrait() const {
 
 void ApplicationManager::Awake() {
     Application::SetRunInBackground(false);
+    AddIfMissing<SocialIdentity>(GetGameObject());
+    AddIfMissing<FacebookServiceDevice>(GetGameObject());
+    AddIfMissing<GameCenterHub>(GetGameObject());
+    AddIfMissing<FriendScoreStore>(GetGameObject());
     orientation = Screen::GetOrientation();
     AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));
     DontDestroyOnLoad(GetGameObject());
+}
+
+void ApplicationManager::Start() {
+    if (SocialHub::Exists() && !SocialHub::WasSignInCancelled() && PlayerProgress::GetStartedFlag()) {
+        SocialHub::GetInstance().Authenticate();
+    }
 }
 
 void ApplicationManager::Update() {

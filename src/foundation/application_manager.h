@@ -26,6 +26,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Signs in a player who is past the prologue and has not declined.
+    void Start() override;
     void Update() override;
 
 private:

@@ -3,6 +3,9 @@
 #include "foundation/game_config.h"
 #include "foundation/names.h"
 #include "foundation/pending_offer_slots.h"
+#include "online/friends/friend_score_store.h"
+#include "online/social/social_data_service.h"
+#include "online/social/social_identity.h"
 
 namespace Gifts {
 
@@ -12,6 +15,20 @@ std::string ComposeCardGift(std::string_view cardKey, int piece, std::string_vie
 
 std::string ComposeItemGift(std::string_view itemKey, std::string_view sender) {
     return Text::Format("{1}{0}{2}{0}{3}", GiftTags::separator, GiftTags::item, itemKey, sender);
+}
+
+void SendToFriends(const std::function<std::string(std::string_view sender)>& compose) {
+    if (SocialIdentity::GetSignedInIds().empty()) return;
+    const FriendScoreStore& board = FriendScoreStore::GetInstance();
+    List<std::string> ids;
+    for (const Shared<FriendRecord>& record : board.GetAllFriends()) {
+        if (!board.IsLocalPlayerId(record->id)) ids.push_back(record->id);
+    }
+    const std::string message = compose(SocialIdentity::GetInstance().GetPlayerName());
+    SocialDataService::ServerPost(ids, [message](const ServerJson::TextTable& answer) {
+        SocialDataService::ServerPostWithResult(SocialDataService::SelectRecipients(answer), {message},
+                                                SocialDataService::giftLifetimeSeconds);
+    });
 }
 
 std::optional<Fields> SplitOffFirst(const std::string& text) {

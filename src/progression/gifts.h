@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace Gifts {
 
 std::string ComposeCardGift(std::string_view cardKey, int piece, std::string_view sender);
 std::string ComposeItemGift(std::string_view itemKey, std::string_view sender);
+
+/// Leaves the message for every friend who may be sent one. Does nothing while signed out.
+void SendToFriends(const std::function<std::string(std::string_view sender)>& compose);
 
 struct Fields {
     std::string first;

@@ -1,5 +1,8 @@
 #include "foundation/utilities/text_util.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "foundation/prefs_store.h"
 #include "platform/core/debug.h"
 
@@ -16,4 +19,21 @@ DateTime TextUtil::GetPrefDate(std::string_view key) {
 double TextUtil::GetTimeSincePrefDate(std::string_view key) {
     const DateTime saved = GetPrefDate(key);
     return DateTime::Now().SecondsSince(saved);
+}
+
+std::string TextUtil::ReadFileBytes(const std::filesystem::path& file) {
+    const std::ifstream in(file, std::ios::binary);
+    if (!in) Debug::LogError("Cannot read {}", file.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void TextUtil::WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
+}
+
+void TextUtil::WriteAllLines(const std::filesystem::path& file, const List<std::string>& lines) {
+    WriteFileBytes(file, lines.empty() ? "" : Text::Join(lines, "\n") + '\n');
 }

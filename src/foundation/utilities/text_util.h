@@ -1,10 +1,19 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/core/date_time.h"
+#include "platform/core/list.h"
 
 class TextUtil {
 public:
     TextUtil() = delete;
+
+    /// Empty, with an error logged, when the file cannot be read.
+    static std::string ReadFileBytes(const std::filesystem::path& file);
+    /// These replace the file, and throw std::runtime_error when they cannot. Every line ends with a line feed.
+    static void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+    static void WriteAllLines(const std::filesystem::path& file, const List<std::string>& lines);
 
     /// Dates are saved as plain text, in whole seconds.
     static void SetPrefDate(std::string_view key, DateTime date);

@@ -91,7 +91,8 @@ float NativeUtils::GetLocaleFactor() { return GetLocaleKind() == LocaleKind::Hom
 void NativeUtils::ShareItem(const std::string& item) { SharePlugin::Get().Share({item}); }
 
 void NativeUtils::ShowShareSheet(const std::string& imagePath, const std::string& text,
-                                 std::function<void()> onCancelled, std::function<void(const std::string&)> onFinished) {
+                                 std::function<void()> onCancelled,
+                                 std::function<void(const std::string&)> onFinished) {
     RememberFile(imagePath);
     shareSheet.Unsubscribe();
     shareSheet.CloseOn(SharePlugin::OnCancelled, std::move(onCancelled));

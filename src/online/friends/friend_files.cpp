@@ -22,7 +22,8 @@ Shared<Texture2D> LoadPicture(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     const auto picture = std::make_shared<Texture2D>(1, 1);
-    return picture->LoadImage(TextUtil::ReadFileBytes(file)) && picture->GetWidth() >= minPictureWidth ? picture : nullptr;
+    return picture->LoadImage(TextUtil::ReadFileBytes(file)) && picture->GetWidth() >= minPictureWidth ? picture
+                                                                                                       : nullptr;
 }
 
 }  // namespace FriendFiles

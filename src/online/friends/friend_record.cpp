@@ -3,7 +3,8 @@
 namespace {
 
 std::string ToField(std::string text) {
-    std::ranges::replace_if(text, [](char character) { return character == ';' || character == '\r' || character == '\n'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char character) { return character == ';' || character == '\r' || character == '\n'; }, ' ');
     return text;
 }
 

@@ -64,9 +64,10 @@ void FriendScoreStore::SyncIdLinks() {
     if (unknownIds.empty()) return LinkLocalIds();
 
     idLookupPending = true;
-    PostIdLookup(RequestKinds::idLink, unknownIds, [store = Ref<FriendScoreStore>(this)](bool succeeded, const TextTable& links) {
-        if (store) store->HandleIdLookup(succeeded, links);
-    });
+    PostIdLookup(RequestKinds::idLink, unknownIds,
+                 [store = Ref<FriendScoreStore>(this)](bool succeeded, const TextTable& links) {
+                     if (store) store->HandleIdLookup(succeeded, links);
+                 });
 }
 
 void FriendScoreStore::HandleIdLookup(bool succeeded, const TextTable& links) {

@@ -54,7 +54,8 @@ void FriendScoreStore::LoadSnapshot() {
 }
 
 void FriendScoreStore::UpdateSavedLocalScore(int score) {
-    const auto own = std::ranges::find_if(savedList, [this](const auto& record) { return IsLocalPlayerId(record->id); });
+    const auto own =
+        std::ranges::find_if(savedList, [this](const auto& record) { return IsLocalPlayerId(record->id); });
     if (own == savedList.end() || (*own)->score >= score) return;
     (*own)->score = score;
     SortByScore(savedList);

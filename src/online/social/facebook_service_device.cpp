@@ -34,10 +34,10 @@ void FacebookServiceDevice::LoadScores(const std::string& board) {
         return RequestProfile();
     }
     if (friends.empty()) return ReportScoresFailure();
-    SocialIdentity::PostFriendQuery(
-        board, GetIds(friends), [self = Ref<FacebookServiceDevice>(this)](bool succeeded, const std::string& text) {
-            if (self) self->OnScoresResponse(succeeded, text);
-        });
+    SocialIdentity::PostFriendQuery(board, GetIds(friends),
+                                    [self = Ref<FacebookServiceDevice>(this)](bool succeeded, const std::string& text) {
+                                        if (self) self->OnScoresResponse(succeeded, text);
+                                    });
 }
 
 void FacebookServiceDevice::SendScore(int score, const std::string& board) {

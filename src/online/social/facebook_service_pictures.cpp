@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsSafeInFileName(unsigned char character) { return std::isalnum(character) || character == '-' || character == '_'; }
+bool IsSafeInFileName(unsigned char character) {
+    return std::isalnum(character) || character == '-' || character == '_';
+}
 
 /// Ids come from outside, so one that could lead out of the folder gets no file.
 std::optional<std::filesystem::path> GetPictureFile(const std::string& id) {

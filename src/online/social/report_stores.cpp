@@ -79,7 +79,8 @@ void ReportStores::Save() const {
     SaveEntries(PrefKeys::pendingCounters, counters);
     SaveEntries(PrefKeys::pendingValues, values);
     if (!markers.empty()) SaveCount(PrefKeys::pendingMarkers, markers.Count());
-    for (int index = 0; index < markers.Count(); ++index) Entry{PrefKeys::pendingMarkers, index}.Write("id", markers[index]);
+    for (int index = 0; index < markers.Count(); ++index)
+        Entry{PrefKeys::pendingMarkers, index}.Write("id", markers[index]);
 }
 
 void ReportStores::Load() {

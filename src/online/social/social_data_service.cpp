@@ -113,7 +113,8 @@ void SocialDataService::RequestFriendStats() {
 }
 
 void SocialDataService::HandleFriendStats(bool succeeded, const std::string& text) {
-    const std::optional<Json> reply = succeeded ? ServerJson::ParseArray(text, "the friends' statistics") : std::nullopt;
+    const std::optional<Json> reply =
+        succeeded ? ServerJson::ParseArray(text, "the friends' statistics") : std::nullopt;
     if (!reply) return;
     for (const Json& element : reply->GetElements()) {
         const Shared<PlayerStats> stats = ReadStats(element);

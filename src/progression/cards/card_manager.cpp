@@ -3,6 +3,8 @@
 #include "foundation/game_state.h"
 #include "foundation/prefs_store.h"
 #include "levels/level_manager.h"
+#include "online/social/facebook_service.h"
+#include "online/social/social_hub.h"
 #include "online/sync/cloud_save_sync.h"
 #include "online/sync/server_save_sync.h"
 #include "ui/ui_manager.h"
@@ -53,6 +55,10 @@ void CardManager::Subscribe() {
     UiManager::OnStartPressed.Add(this, &CardManager::PrepareLevel);
     UiManager::OnStartPressed.Add(this, &CardManager::ClearOfferPending);
     UiManager::OnViewRefreshing.Add(this, &CardManager::RefreshForMenu);
+    for (Event<>* signedIn : {&SocialHub::OnSignedIn, &FacebookService::OnLoggedIn}) {
+        signedIn->Add(this, &CardManager::CheckCardReward);
+        signedIn->Add(this, &CardManager::FetchGifts);
+    }
     CloudSaveSync::OnSlotValueRaised.Add(this, &CardManager::OnSavedValueRaised);
     ServerSaveSync::OnSlotValueRaised.Add(this, &CardManager::OnSavedValueRaised);
 }
@@ -69,6 +75,8 @@ void CardManager::OnApplicationPause(bool paused) {
         ScheduleReminderOnce();
     } else {
         ClearOfferPending();
+        FetchGifts();
+        CheckCardReward();
     }
 }
 
@@ -120,9 +128,10 @@ bool CardManager::HasDroppableCard() const {
                                [&](const Ref<Card>& card) { return card->CanDrop(PlayMode::Campaign, 0, level); });
 }
 
-void CardManager::GrantPiece(const std::string& key, int piece, [[maybe_unused]] bool fromGift) {
+void CardManager::GrantPiece(const std::string& key, int piece, bool fromGift) {
     const Shared<CardEntry> entry = FindEntry(key);
     if (!entry || entry->IsComplete()) return;
+    if (!fromGift) AskFriendsForPiece(key, piece);
     entry->AddPiece(piece);
     AnnouncePiece(*entry, piece);
 }

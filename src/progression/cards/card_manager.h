@@ -99,6 +99,9 @@ public:
     /// Offers a piece of the card that is closest to complete, or stars when there is none.
     void OfferBestPiece(int slot, const std::string& text);
     void OfferItem(const ItemBase& item);
+    /// Sends the piece to the player's friends as a gift.
+    static void AskFriendsForPiece(const std::string& key, int piece);
+    void FetchGifts();
     /// Handles the first of the fetched gift messages and drops the rest.
     void OnIncomingMessages(const List<std::string>& messages);
     /// Turns "key.piece.sender" into an offer of the piece, or of stars when it is owned already.
@@ -109,7 +112,8 @@ public:
     Card& GetPendingOrFirstCard() const { return *(pendingCard ? pendingCard : cards.front()); }
     bool IsPendingCardComplete() const { return pendingCard && pendingCard->IsComplete(); }
     bool CanGrantPendingCard() const;
-    void OnCardRewardChecked(bool confirmed);
+    void CheckCardReward();
+    static void OnCardRewardChecked(bool confirmed);
     static void SetPendingGrantFlag(int due);
     void UpdatePendingOffer();
     void GrantPendingCard();

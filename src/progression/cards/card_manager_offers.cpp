@@ -1,5 +1,9 @@
+#include "foundation/localization/localization.h"
 #include "foundation/pending_offer_slots.h"
 #include "foundation/prefs_store.h"
+#include "online/device/native_utils.h"
+#include "online/social/social_data_service.h"
+#include "online/social/social_identity.h"
 #include "progression/cards/card_manager.h"
 #include "progression/gifts.h"
 #include "progression/items/item_store.h"
@@ -7,6 +11,8 @@
 #include "progression/reward_manager.h"
 
 namespace {
+
+constexpr int reminderDelaySeconds = 3600;
 
 struct CardGift {
     std::string cardKey;
@@ -61,6 +67,18 @@ void CardManager::OfferItem(const ItemBase& item) {
     Offers().OfferKind1(PendingOfferSlots::rewardSlot, item.GetKey(), "");
 }
 
+void CardManager::AskFriendsForPiece(const std::string& key, int piece) {
+    Gifts::SendToFriends([&](std::string_view sender) { return Gifts::ComposeCardGift(key, piece, sender); });
+}
+
+void CardManager::FetchGifts() {
+    const List<std::string> ids = SocialIdentity::GetSignedInIds();
+    if (ids.empty()) return;
+    SocialDataService::PostIdsForList(ids, [self = Ref<CardManager>(this)](const List<std::string>& messages) {
+        if (self) self->OnIncomingMessages(messages);
+    });
+}
+
 void CardManager::OnIncomingMessages(const List<std::string>& messages) {
     if (messages.empty()) return;
     Debug::Log("Received a gift: {}", messages.front());
@@ -88,6 +106,13 @@ void CardManager::ReceiveCardGift(const std::string& text) {
     OnGiftOffered.Raise();
 }
 
+void CardManager::CheckCardReward() {
+    const List<std::string> ids = SocialIdentity::GetSignedInIds();
+    if (IsPendingCardComplete() || ids.empty()) return;
+    if (PlayerProgress::GetCardRewardFlag()) return SetPendingGrantFlag(1);
+    SocialDataService::PostIdsForFlag(ids, &CardManager::OnCardRewardChecked);
+}
+
 void CardManager::OnCardRewardChecked(bool confirmed) {
     if (!confirmed) return;
     PlayerProgress::SetCardRewardFlag(true);
@@ -99,6 +124,7 @@ void CardManager::SetPendingGrantFlag(int due) { PrefsStore::SetScrambledInt(Pre
 void CardManager::ScheduleReminderOnce() {
     if (PrefsStore::GetScrambledInt(PrefKeys::cardReminderSent) != 0 || !HasPlayedEnough()) return;
     PrefsStore::SetScrambledInt(PrefKeys::cardReminderSent, 1);
+    NativeUtils::ScheduleLocalNotification(reminderDelaySeconds, Localization::Get("cards.reminder"));
 }
 
 bool CardManager::CanGrantPendingCard() const {

@@ -7,6 +7,7 @@
 #include "online/sync/server_save_sync.h"
 #include "platform/graphics/sprite.h"
 #include "progression/cards/card_manager.h"
+#include "progression/gifts.h"
 #include "ui/ui_manager.h"
 #include "world/pickups/pickup_kinds.h"
 
@@ -109,7 +110,12 @@ void ItemStore::GrantItem(const std::string& key, bool activate) {
         PrefsStore::SetInt(PrefKeys::ItemIsNew(key), 1);
     }
     if (activate) entry->GetDefinition().HandleGranted();
+    if (!activate && entry->IsTimed()) ShareTimedItem(key);
     OnItemGranted.Raise(*entry);
+}
+
+void ItemStore::ShareTimedItem(const std::string& key) {
+    Gifts::SendToFriends([&](std::string_view sender) { return Gifts::ComposeItemGift(key, sender); });
 }
 
 void ItemStore::RefreshItemCount(const std::string& key) {

@@ -33,6 +33,7 @@ public:
     /// Adds one unit. Without `activate` the item's own event is left to the caller, and a timed item is shared with
     /// friends. Unknown keys and maxed items are ignored.
     void GrantItem(const std::string& key, bool activate);
+    static void ShareTimedItem(const std::string& key);
     /// Reads a count again after a merge has raised it.
     void RefreshItemCount(const std::string& key);
     void ResetCounts();

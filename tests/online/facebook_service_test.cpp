@@ -1,0 +1,75 @@
+#include "online/social/social_identity.h"
+#include "online/social_test.h"
+#include "progression/player_progress.h"
+
+using testing::ElementsAre;
+
+using FacebookServiceTest = SocialTest;
+
+TEST_F(FacebookServiceTest, AFailedLoginCanBeRepeatedAndTheRewardIsPaidOnce) {
+    const EventCounter failures(FacebookService::OnLoginFailed), logins(FacebookService::OnLoggedIn);
+    const int stars = PlayerProgress::GetStars();
+    login.loginError = "cancelled";
+    LogIn();
+    login.loginError.clear();
+    login.profileError = "down";
+    LogIn();
+    EXPECT_EQ(failures.Count(), 2);
+
+    login.profileError.clear();
+    for (int round = 0; round < 2; ++round) {
+        Board().LogoutFacebook();
+        LogIn();
+    }
+    EXPECT_EQ(logins.Count(), 2);
+    EXPECT_EQ(PlayerProgress::GetStars(), stars + 250);
+    EXPECT_EQ(SocialIdentity::GetInstance().GetPlayerName(), "Social Me");
+}
+
+TEST_F(FacebookServiceTest, AnotherAccountInheritsNeitherFriendsNorPicture) {
+    login.friends = {{"ann", "Ann"}};
+    replies["/picture/social-me"] = MakePng(64);
+    LogIn();
+    EXPECT_TRUE(FacebookService::GetUserPicture());
+    Board().LogoutFacebook();
+
+    login.user = {"other", "Other"};
+    login.friends = {{"bob", "Bob"}};
+    LogIn();
+
+    EXPECT_THAT(GetIds(Facebook().GetFriends()), ElementsAre("other", "bob"));
+    EXPECT_FALSE(FacebookService::GetUserPicture());
+}
+
+TEST_F(FacebookServiceTest, AnEarlierSessionLoadsItsProfileAndThenSkipsBadScores) {
+    login.hasSession = true;
+    login.friends = {{"a", "A"}, {"b", "B"}, {"c", "C"}};
+    replies[ServerPaths::friendScores] = R"([{"id":"a","score":12}, {"id":"a","score":99}, {"id":"b"}, {"score":1}, 7,
+        {"id":"b","score":"5x"}, {"id":"stranger","score":4}, "{\"id\":\"c\",\"score\":\"-3\"}"])";
+
+    Board().RefreshFriends(LeaderboardIds::totalScore);
+    RunSeconds(1.5f);
+
+    EXPECT_EQ(Describe(Board().GetRankedFriends()), "a:12 social-me:0 c:-3");
+    EXPECT_EQ(login.profileRequestCount, 1);
+}
+
+TEST_F(FacebookServiceTest, PicturesComeBackFromDiskExceptForIdsThatCouldLeaveTheFolder) {
+    login.friends = {{"ann", "Ann"}, {"../evil", "Evil"}};
+    LogIn();
+    const EventCounter pictures(FacebookService::OnPictureReady);
+    const auto loadAll = [] {
+        Facebook().ClearPictures();
+        Facebook().LoadPictures(GetRecords(Facebook().GetFriends()));
+        RunFrames(5);
+    };
+
+    replies["/picture/ann"] = replies["/picture/../evil"] = MakePng(64);
+    loadAll();
+    EXPECT_EQ(pictures.Count(), 2);
+    EXPECT_FALSE(std::filesystem::exists(Application::GetPersistentDataPath() / "evil.img"));
+
+    replies.clear();
+    loadAll();
+    EXPECT_EQ(pictures.Count(), 3);
+}

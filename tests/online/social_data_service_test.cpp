@@ -1,0 +1,93 @@
+#include "online/social/social_data_service.h"
+
+#include "online/social_test.h"
+#include "progression/gifts.h"
+#include "ui/ui_manager.h"
+
+using testing::ElementsAre;
+
+class SocialDataServiceTest : public SocialTest {
+protected:
+    SocialDataServiceTest() {
+        AddGameCenterFriend("ann", 900);
+        AddGameCenterFriend("bob", 300);
+        SignIn();
+    }
+
+    void ReceiveStats(const OrderedMap<std::string, ServerJson::TextTable>& players) {
+        Json reply;
+        for (const auto& [id, values] : players) {
+            reply.Append(Json::MakeObject({{"id", id}, {"values", ServerJson::ToObject(values).Serialize()}}));
+        }
+        replies[ServerPaths::friendStats] = reply.Serialize();
+        data.RequestFriendStats();
+        RunSeconds(0.5f);
+    }
+
+    SocialDataService& data = Spawn<SocialDataService>("prefab: managers/social_data");
+};
+
+TEST_F(SocialDataServiceTest, AFriendsRewardGrowsWithTheirCoins) {
+    const std::pair<int, int> coinsAndReward[] = {{1000, 0}, {1150, 2}, {1200, 2},           {1450, 4},
+                                                  {1800, 8}, {0, 8},    {2'000'000'000, 100}};
+    for (const auto& [coins, reward] : coinsAndReward) {
+        ReceiveStats({{"ann", {{StatKeys::coins, std::to_string(coins)}}}});
+        EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FriendReward("ann")), reward) << coins;
+    }
+}
+
+TEST_F(SocialDataServiceTest, TheRivalIsComparedOnASharedStatisticUnderItsOwnKind) {
+    const auto pick = [this](const char* key, const char* rivalValue) {
+        ReceiveStats({{"me", {{StatKeys::playTime, "9"}, {key, "40"}}},
+                      {"ann", {{StatKeys::playTime, "9"}, {StatKeys::missions, rivalValue}}},
+                      {"bob", {{key, "1"}}}});
+        UiManager::OnStartPressed.Raise();
+    };
+    for (const char* id : {"me", "ann", "bob"}) PrefsStore::SetInt(PrefKeys::FriendBaseline(id), 0);
+
+    pick(StatKeys::missions, "0");
+    ASSERT_TRUE(data.GetRival());
+    EXPECT_EQ(data.GetComparison().rivalName, "Name of ann");
+    EXPECT_EQ(data.GetComparison().kind, SocialDataService::ComparisonKind::Missions);
+    EXPECT_EQ(data.GetComparison().localScore, 40);
+
+    pick(StatKeys::kills, "5");
+    EXPECT_FALSE(data.GetRival());
+}
+
+TEST_F(SocialDataServiceTest, RankingsInQuickSuccessionAskForStatisticsOnce) {
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        Board().RefreshFriends(LeaderboardIds::totalScore);
+        RunSeconds(1);
+    }
+    EXPECT_THAT(posts[ServerPaths::friendStats], ElementsAre(R"(["ann","bob","me","me",""])"));
+}
+
+TEST_F(SocialDataServiceTest, GiftsGoOnlyToFriendsWhomTheServerAllows) {
+    replies[ServerPaths::checkRecipients] = R"({"ann":0,"bob":3,"cy":"x"})";
+    Gifts::SendToFriends([](std::string_view sender) { return "from " + std::string(sender); });
+    RunSeconds(1);
+
+    EXPECT_THAT(posts[ServerPaths::checkRecipients], ElementsAre(R"({"array":"[\"ann\",\"bob\"]"})"));
+    EXPECT_THAT(posts[ServerPaths::sendGifts],
+                ElementsAre(R"({"ids":"[\"ann\"]","values":"[\"from Me\"]","lifetime":2592000})"));
+}
+
+TEST_F(SocialDataServiceTest, RepliesAreConvertedAndGarbageReadsAsNothing) {
+    const auto ask = [] {
+        List<std::string> heard;
+        SocialDataService::PostIdsForFlag({"me"}, [&](bool due) { heard.push_back(due ? "due" : ""); });
+        SocialDataService::PostIdsForList({"me"}, [&](const auto& gifts) { heard.push_back(Text::Join(gifts, "+")); });
+        SocialDataService::RequestServerTime(
+            [&](bool ok, DateTime time) { heard.push_back(ok ? time.ToString() : ""); });
+        RunSeconds(1);
+        std::ranges::sort(heard);
+        return heard;
+    };
+    replies = {{ServerPaths::cardReward, ServerReplies::confirmed},
+               {ServerPaths::fetchGifts, R"(["a","b"])"},
+               {ServerPaths::time, " 2031-04-09 17:05:00\n"}};
+    EXPECT_THAT(ask(), ElementsAre("2031-04-09 17:05:00", "a+b", "due"));
+    for (auto& [path, reply] : replies) reply = "[\"trunc";
+    EXPECT_THAT(ask(), ElementsAre("", "", ""));
+}
