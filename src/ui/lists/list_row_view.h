@@ -55,7 +55,7 @@ public:
 
     /// The tag is the list's own number for the row.
     void SetIdAndTag(const std::string& recordId, int rowTag);
-    const std::string& GetId() const { return recordKey; }
+    const std::string& GetRecordId() const { return recordKey; }
     int GetTag() const { return tag; }
 
     Vector3 GetLocalPosition() const { return GetTransform().GetLocalPosition(); }
