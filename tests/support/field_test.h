@@ -24,16 +24,16 @@ protected:
 
     /// The arguments are fields of the GameCamera and the LevelManager.
     void Prepare(const std::string& cameraFields = "{baseSpeed: 0, levelStartSpeed: 0}",
-                 const std::string& levelFields = "{}") {
+                 const std::string& levelFields = "{scrollRig: .}") {
         for (const char* prefab :
              {"managers/game", "managers/item_store", "managers/card_manager", "managers/stage_settings",
-              "rig/bonus_dropper", "rig/object_pool", "rig/sound_bank"}) {
+              "rig/bonus_dropper", "rig/object_pool", "rig/sound_bank", "rig/explosion_impulse"}) {
             Spawn(fmt::format("prefab: {}", prefab));
         }
         Add<InputLayer>();
         camera =
             Spawn<GameCamera>(fmt::format("{{prefab: rig/game_camera, components: {{GameCamera: {}}}}}", cameraFields));
-        level = Spawn<LevelManager>(fmt::format("components: {{LevelManager: {}}}", levelFields));
+        level = camera->GetComponent<LevelManager>();
         RunFrames(2);
         ship = PlayerShipBase::mainShip;
     }

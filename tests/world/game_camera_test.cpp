@@ -112,7 +112,7 @@ TEST_F(GameCameraTest, TheNarrowestLensRequestHoldsForOneFrame) {
 
 TEST_F(GameCameraTest, TurnsInAnArenaWhereEverythingIsInView) {
     GameState::SetMode(PlayMode::Arena);
-    Play("{baseSpeed: 0, levelStartSpeed: 0}", "{killGoalLevel: true}");
+    Play("{baseSpeed: 0, levelStartSpeed: 0}", "{scrollRig: ., killGoalLevel: true}");
     ship->SetStateRaw(ShipState::Idle);
     ship->GetTransform().SetLocalPosition({-3, 0, 0});
     GameObject& coin = Place("pickups/coin", {0, 0, 3});
