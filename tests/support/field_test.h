@@ -31,9 +31,11 @@ protected:
             Spawn(fmt::format("prefab: {}", prefab));
         }
         Add<InputLayer>();
-        camera =
-            Spawn<GameCamera>(fmt::format("{{prefab: rig/game_camera, components: {{GameCamera: {}}}}}", cameraFields));
-        level = camera->GetComponent<LevelManager>();
+        GameObject& rig =
+            Spawn(fmt::format("{{prefab: rig/game_camera, components: {{GameCamera: {}, LevelManager: {}}}}}",
+                              cameraFields, levelFields));
+        camera = rig.GetComponent<GameCamera>();
+        level = rig.GetComponent<LevelManager>();
         RunFrames(2);
         ship = PlayerShipBase::mainShip;
     }

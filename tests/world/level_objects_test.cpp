@@ -25,7 +25,7 @@ children: [{name: A}, {name: B}, {name: C}])");
     unit.SetHealth(unit.GetMaxHealth() * 0.1f);
     EXPECT_FALSE(isIntact("A"));
     EXPECT_TRUE(isIntact("B"));
-    unit.Kill(unit.GetPosition());
+    unit.OnKilled.Raise(unit);
     EXPECT_FALSE(isIntact("B") || isIntact("C"));
 }
 
@@ -56,7 +56,7 @@ components:
   Animator: {controller: {states: {Enter: {clip: {events: [{time: 2, call: Finish}]}}}}}
   SphereCollider: {enabled: false}
   WorldPositionLock: {point: [1, 2, 3]}
-  DifficultySpeedAnimator: {animator: ., heldBehaviours: [.], heldColliders: [.]})");
+  DifficultySpeedAnimator: {animator: ., heldBehaviours: [".#4"], heldColliders: [.]})");
     RunSeconds(0.9f);
     EXPECT_FALSE(object.GetComponent<Collider>()->IsEnabled());
     EXPECT_EQ(object.GetTransform().GetPosition(), Vector3::zero);

@@ -21,6 +21,7 @@ private:
     Ref<Animator> animator;
     Ref<Component> finishBehaviour;
     Ref<ActionList> actions;
+    /// Content picks one by its place on the object, where the transform is first: "./Gun#2".
     List<Ref<Component>> heldBehaviours;
     /// Content must switch these off itself.
     List<Ref<Collider>> heldColliders;

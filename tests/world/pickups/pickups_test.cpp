@@ -68,7 +68,7 @@ TEST_F(PickupsTest, PayoutsAddUpAndSmallKillsPaySingleCoins) {
         UnitBase& unit = Spawn<UnitBase>("prefab: units/dart");
         unit.SetPosition(farFromShip);
         unit.coinValue = coins;
-        unit.Kill(farFromShip);
+        UnitBase::OnUnitKilled.Raise(unit);
     };
     kill(10);
     EXPECT_EQ(Count(PickupKind::Coin), 10);
