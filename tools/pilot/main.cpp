@@ -96,7 +96,8 @@ private:
         InstallLocalServices();
 
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));
-        if (!options.renders) return;
+        pilot.drawsEveryFrame = !options.drawsStills;
+        if (!options.renders && !options.drawsStills) return;
         window.emplace(Window::Kind::Offscreen, options.width, options.height);
         GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
         GraphicsDevice::Install(std::make_shared<GlDevice>(*window));

@@ -30,6 +30,7 @@ struct Options {
     std::string extraAssets;
     std::uint64_t seed = 1;
     bool renders = false;
+    bool drawsStills = false;
     int width = 600;
     int height = 800;
     Progress progress;

@@ -2,6 +2,7 @@
 
 #include "foundation/names.h"
 #include "pilot/journey.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -20,7 +21,10 @@ Pilot::Pilot(std::uint64_t seed) : chance(~seed) {
 }
 
 void Pilot::RunFrames(int count) {
-    for (int i = 0; i < count; ++i, ++frameCount) Engine::RunFrame();
+    for (int i = 0; i < count; ++i, ++frameCount) {
+        if (!drawsEveryFrame) Graphics::SkipNextPicture();
+        Engine::RunFrame();
+    }
 }
 
 void Pilot::RunSeconds(float seconds) { RunFrames(ToFrames(seconds)); }

@@ -30,6 +30,7 @@ public:
     RandomStream chance;
     /// Game seconds after which a wait fails.
     float timeLimit = 60;
+    bool drawsEveryFrame = true;
     int frameCount = 0;
     bool isRestartDue = false;
 };

@@ -193,7 +193,9 @@ Step Screenshot(Words& words) {
             std::filesystem::remove(file);
             Graphics::CaptureScreenshot(file);
         }
+        const bool drewEveryFrame = std::exchange(pilot.drawsEveryFrame, true);
         pilot.RunFrames(2);
+        pilot.drawsEveryFrame = drewEveryFrame;
         if (isRendering && !std::filesystem::exists(file)) throw StepError("no picture was written");
     };
 }
