@@ -207,7 +207,7 @@ children:
   - {name: Name, components: {TextMesh: {}, TextFit: {localized: true, key: items.item1}}}
 )");
     GameCamera::ProjectionCamera = Spawn<Camera>("{position: [0, 0, -10], components: {Camera: {}}}");
-    Spawn("components: {Camera: {orthographic: true, orthographicSize: 4}, MenuCamera: {camera: .}}");
+    Spawn("components: {Camera: {orthographic: true}, MenuCamera: {camera: ., baseOrthographicSize: 4}}");
     Reload(R"(
 prefab: managers/item_store
 components: {ItemStore: {timedIndicatorPrefab: indicator, timedAwardPrefab: award, cornerOffset: [1, -1, 5]}}
