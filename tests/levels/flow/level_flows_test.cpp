@@ -1,0 +1,85 @@
+#include "levels/flow/level_intro_flow.h"
+#include "levels/flow/level_outro_flow.h"
+#include "levels/level_test.h"
+#include "support/hand.h"
+
+namespace {
+
+constexpr Vector2 anywhere{200, 200};
+
+class IntroTest : public LevelTest {
+protected:
+    void SetUp() override {
+        Load("", R"(
+  - {name: Panel, active: false}
+  - {name: Start, position: [0, 0, 40]}
+  - {name: Intro, components: {LevelIntroFlow: {introPanel: ../Panel, startMarker: ../Start}}}
+)");
+    }
+    bool IsPanelShown() const { return level->GetTransform().Find("Panel")->GetGameObject().IsActiveSelf(); }
+};
+
+TEST_F(IntroTest, ATouchOnThePanelLeadsIntoTheLevel) {
+    Hand::Tap(anywhere);
+    RunSeconds(6);
+    EXPECT_TRUE(IsPanelShown());
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    EXPECT_FALSE(ship->GetGameObject().IsActiveInHierarchy());
+
+    Hand::Tap(anywhere);
+    RunSeconds(2.1f);
+    EXPECT_FALSE(IsPanelShown());
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
+    EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(ship->IsDamageSuspended());
+    EXPECT_EQ(GameCamera::Instance->GetPosition().z, 25);
+}
+
+TEST_F(IntroTest, EndsByItself) {
+    RunSeconds(18.8f);
+    EXPECT_TRUE(IsPanelShown());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(IsPanelShown());
+}
+
+class OutroTest : public LevelTest {
+protected:
+    void SetUp() override {
+        Play("endMarker: ./End", "[" + Wave("unitCount: 1") + R"(, {name: End, position: [0, 0, 50]},
+             {name: Outro, components: {LevelOutroFlow: {finalSpawner: ../Wave, finishAtEnd: true}}}])");
+        outro = level->GetComponentInChildren<LevelOutroFlow>();
+        RunSeconds(3);
+        FlyTo(16);
+    }
+
+    Ref<LevelOutroFlow> outro;
+    EventCounter started{LevelOutroFlow::OnOutroStarted};
+};
+
+TEST_F(OutroTest, ReplacesTheEndMarkerAndIsSkippedByAFullHold) {
+    KillAll();
+    outro->Begin();
+    EXPECT_EQ(started.Count(), 1);
+    FlyTo(60);
+    Hand::Press(anywhere);
+    RunSeconds(10);
+    EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Results);
+    Hand::Release();
+
+    for (const float seconds : {1.5f, 1.5f, 2.1f}) {
+        EXPECT_EQ(wins.Count(), 0);
+        Hand::Press(anywhere);
+        RunSeconds(seconds);
+        Hand::Release();
+    }
+    EXPECT_EQ(wins.Count(), 1);
+}
+
+TEST_F(OutroTest, DoesNotStartForALostShip) {
+    ship->Explode();
+    KillAll();
+    EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Over);
+    EXPECT_EQ(started.Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "effects/animation/animation_cue_relay.h"
+#include "foundation/statistics_tracker.h"
+#include "levels/hud/pause_screen.h"
+#include "levels/level_test.h"
+#include "levels/scripted_level_manager.h"
+#include "levels/stage_settings.h"
+#include "progression/player_progress.h"
+#include "world/pickups/pickup_base.h"
+
+namespace {
+
+using LevelManagerTest = LevelTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string endMarker = "{name: End, position: [0, 0, 50]}";
+
+TEST_F(LevelManagerTest, IsWonPastTheEndMarkerOnlyOnceTheRequiredWaveIsDestroyed) {
+    GameState::SetLevelSetting(1);
+    Play("endMarker: ./End, requiredSpawners: [./Wave]", "[" + endMarker + ", " + Wave("unitCount: 1") + "]");
+    FlyTo(50);
+    RunSeconds(1);
+    EXPECT_FALSE(level->IsLevelEnding());
+
+    KillAll();
+    EXPECT_TRUE(level->IsLevelEnding());
+    PlayerProgress::SetStarsNoSave(77);
+    RunSeconds(4.5f);
+    EXPECT_EQ(wins.Count(), 0);
+    RunSeconds(10);
+
+    EXPECT_EQ(wins.Count(), 1);
+    EXPECT_EQ(losses.Count(), 0);
+    EXPECT_EQ(level->GetScore(), 5000 + 10 + 100);
+    EXPECT_TRUE(GameState::IsLevelMarkedDone(PlayMode::Campaign, 1));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::DifficultyWon(PlayMode::Campaign, 1, 1)), 1);
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), 77);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 1);
+}
+
+TEST_F(LevelManagerTest, TheLastPickupShortensTheEnding) {
+    Play();
+    const Ref<PickupBase> coin = Spawn<PickupBase>("{prefab: pickups/coin, position: [2, 0, 3]}");
+    level->EndLevel(5);
+    RunFrames();
+    EXPECT_TRUE(level->IsPickupKindInView(PickupKind::Coin));
+    EXPECT_FALSE(level->IsPickupKindInView(PickupKind::Health));
+
+    coin->Collect(*ship);
+    level->EndLevel(30);
+    RunSeconds(1.6f);
+    EXPECT_EQ(wins.Count(), 1);
+    EXPECT_EQ(level->GetCoinsCollected(), 1);
+}
+
+TEST_F(LevelManagerTest, LosingTheShipDuringTheEndingLosesTheRunAndKeepsTheStars) {
+    Play();
+    RunSeconds(3);
+    PlayerProgress::SetStarsNoSave(12);
+    level->EndLevel(1);
+    ship->Explode();
+    RunSeconds(3);
+
+    EXPECT_EQ(wins.Count(), 0);
+    EXPECT_EQ(losses.Count(), 1);
+    EXPECT_TRUE(level->IsLevelCompleted());
+    EXPECT_FALSE(GameState::IsLevelMarkedDone(PlayMode::Campaign, 1));
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), 12);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 1);
+}
+
+TEST_F(LevelManagerTest, ALevelThatIsLeftDuringItsEndingIsNotWon) {
+    Play();
+    level->EndLevel(1);
+    PauseScreen::OnLeaveCovered.Raise();
+    RunSeconds(2);
+    EXPECT_EQ(wins.Count(), 0);
+}
+
+TEST_F(LevelManagerTest, AnArenaCountsItsTotalsAndEndsAtTheKillGoal) {
+    GameState::SetLevelSetting(2);
+    Play("killGoalLevel: true", "[" + Wave("unitCount: 2") + R"(,
+      {prefab: drone, position: [2, 0, 3], components: {EndlessContentB: {}, UnitBase: {coinValue: 3}}},
+      {prefab: drone, position: [2, 0, 4], components: {EndlessContentB: {}, UnitBase: {neutral: true}}},
+      {position: [0, 0, 90], components: {CoinCache: {coinValue: 10}}}])");
+    EXPECT_EQ(level->GetKillGoal(), 3);
+    EXPECT_EQ(level->GetMaximumStars(), 26);
+    EXPECT_EQ(level->GetPathSpawnerCount(), 1);
+
+    KillAll();
+    EXPECT_EQ(level->GetKills(), 1);
+    EXPECT_FALSE(level->IsLevelEnding());
+    FlyTo(18);
+    RunFrames(3);
+    KillAll();
+    EXPECT_TRUE(level->IsLevelEnding());
+}
+
+TEST_F(LevelManagerTest, DistanceIsPaidInChunksExceptForTheLast) {
+    Play("endMarker: ./End", "[" + endMarker + "]");
+    for (const auto& [depth, score] : {std::pair{0.9f, 0}, {1.0f, 100}, {1.5f, 100}, {49.5f, 4950}, {55.0f, 5000}}) {
+        FlyTo(depth);
+        EXPECT_EQ(level->GetScore(), score) << depth;
+    }
+}
+
+TEST_F(LevelManagerTest, ChainTiersWaitUntilProcessedAndABreakForfeitsThem) {
+    Play();
+    std::array<int, 4> shown{};
+    LevelManager::OnChainChanged.Add(&*level, [&](int from, int count, int to, int tier) { shown = {from, count, to, tier}; });
+
+    level->AddChainKills(65);
+    EXPECT_THAT(shown, ElementsAre(0, 10, 10, 0));
+    level->ProcessChainTier();
+    EXPECT_THAT(shown, ElementsAre(10, 65, 30, 1));
+    level->ProcessChainTier();
+    EXPECT_EQ(level->GetScore(), 600);
+
+    level->ResetChain(true);
+    level->ProcessChainTier();
+    EXPECT_THAT(shown, ElementsAre(0, 0, 10, 0));
+    EXPECT_EQ(level->GetChainBonusTotal(), 600);
+}
+
+TEST_F(LevelManagerTest, EveryTierHasACaptionAndAnEffectThatGoesAway) {
+    Play();
+    RunSeconds(3);
+    const int childCount = GameCamera::Instance->GetTransform().GetChildCount();
+    level->AddChainKills(2500);
+    for (int tier = 1; tier <= LevelManager::chainTierCount; ++tier) {
+        level->ProcessChainTier();
+        EXPECT_FALSE(level->GetChainCaption(tier).empty());
+        EXPECT_EQ(GameCamera::Instance->GetTransform().GetChildCount(), childCount + tier);
+    }
+    level->ProcessChainTier();
+    EXPECT_EQ(level->GetScore(), 318'600);
+    RunSeconds(3);
+    EXPECT_EQ(GameCamera::Instance->GetTransform().GetChildCount(), childCount);
+}
+
+TEST_F(LevelManagerTest, ThePrologueIsLeftOnlyAfterTheShipIsLost) {
+    GameState::SetLevel(0);
+    PrefsStore::SetInt(PrefKeys::showMap, 0);
+    WriteAsset("scenes/stage1.yaml", "children: []");
+    for (const char* prefab : {"managers/game", "managers/stage_settings", "managers/item_store", "managers/card_manager",
+                               "managers/curtain", "managers/scene_loader", "rig/game_camera", "rig/sound_bank"}) {
+        Spawn(fmt::format("prefab: {}", prefab));
+    }
+    level = Add<ScriptedLevelManager>();
+    RunFrames(2);
+    ship = PlayerShipBase::mainShip;
+
+    AnimationCueRelay::OnCue1.Raise();
+    EXPECT_FALSE(ship->GetGameObject().IsActiveSelf());
+    AnimationCueRelay::OnCue2.Raise();
+    AnimationCueRelay::OnCueEnd.Raise();
+    level->AddChainKills(10);
+    RunSeconds(8);
+    EXPECT_TRUE(level->IsLevelRunning());
+    EXPECT_EQ(level->GetChainCount(), 0);
+
+    ship->Explode();
+    RunSeconds(4.8f);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 0);
+    EXPECT_TRUE(RunUntil([this] { return !level; }));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
+    EXPECT_EQ(GameState::GetLevel(), 1);
+}
+
+TEST_F(LevelManagerTest, StageSettingsKeepTheirSelectionUnlessAnotherStageIsFound) {
+    auto& stages = Spawn<StageSettings>(R"(
+components:
+  StageSettings:
+    definitions:
+      - {sceneName: stage2, mapValue: 4, difficultyFactors: [2, 3, 4, 5], distanceBudget: 700}
+      - {sceneName: stage2, mapValue: 9}
+)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("twice")));
+    EXPECT_EQ(stages.GetMapValue(2, PlayMode::Campaign), 4);
+    EXPECT_EQ(stages.GetMapValue(2, PlayMode::Arena), 0);
+
+    stages.SelectStage("stage2", 3);
+    EXPECT_EQ(stages.GetDifficultyFactor(), 5);
+    stages.SetDifficultyFactor(8);
+    stages.SelectStage("stage2", 3);
+    stages.SelectStage("nowhere", 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nowhere")));
+    EXPECT_EQ(stages.GetDifficultyFactor(), 8);
+    EXPECT_EQ(stages.GetDistanceBudget(), 700);
+    stages.SelectStage("stage2", 7);
+    EXPECT_EQ(stages.GetDifficultyFactor(), 2);
+}
+
+}  // namespace
