@@ -5,6 +5,7 @@
 #include "platform/graphics/screen.h"
 #include "progression/items/item_store.h"
 #include "ship/player_ship_base.h"
+#include "ui/menu_camera.h"
 #include "ui/screen_curtain.h"
 #include "world/game_camera.h"
 
@@ -18,6 +19,7 @@ void Cinematic::FadeOut(float seconds) {
 
 void Cinematic::SetLevelShown(bool shown) {
     SetAwardIconShown(shown);
+    if (MenuCamera::Exists()) MenuCamera::GetInstance().SetLinkedObjectActive(shown);
     GameCamera::Instance->SetCameraEnabled(shown, true, !shown);
     if (PlayerShipBase::mainShip) PlayerShipBase::mainShip->GetGameObject().SetActive(shown);
 }
