@@ -107,7 +107,9 @@ TEST_F(LevelManagerTest, DistanceIsPaidInChunksExceptForTheLast) {
 TEST_F(LevelManagerTest, ChainTiersWaitUntilProcessedAndABreakForfeitsThem) {
     Play();
     std::array<int, 4> shown{};
-    LevelManager::OnChainChanged.Add(&*level, [&](int from, int count, int to, int tier) { shown = {from, count, to, tier}; });
+    LevelManager::OnChainChanged.Add(&*level, [&](int from, int count, int to, int tier) {
+        shown = {from, count, to, tier};
+    });
 
     level->AddChainKills(65);
     EXPECT_THAT(shown, ElementsAre(0, 10, 10, 0));
@@ -142,8 +144,9 @@ TEST_F(LevelManagerTest, ThePrologueIsLeftOnlyAfterTheShipIsLost) {
     GameState::SetLevel(0);
     PrefsStore::SetInt(PrefKeys::showMap, 0);
     WriteAsset("scenes/stage1.yaml", "children: []");
-    for (const char* prefab : {"managers/game", "managers/stage_settings", "managers/item_store", "managers/card_manager",
-                               "managers/curtain", "managers/scene_loader", "rig/game_camera", "rig/sound_bank"}) {
+    for (const char* prefab :
+         {"managers/game", "managers/stage_settings", "managers/item_store", "managers/card_manager",
+          "managers/curtain", "managers/scene_loader", "rig/game_camera", "rig/sound_bank"}) {
         Spawn(fmt::format("prefab: {}", prefab));
     }
     level = Add<ScriptedLevelManager>();

@@ -38,7 +38,8 @@ prefab: rig/level
 components: {{LevelManager: {{{}}}}}
 overrides: {{GameCamera: {{components: {{GameCamera: {{baseSpeed: 0, levelStartSpeed: 0}}}}}}}}
 children: {}
-)", fields, children));
+)",
+                                                fields, children));
         RunFrames(2);
         ship = PlayerShipBase::mainShip;
         ship->SetFiringBlocked(true);
@@ -51,7 +52,8 @@ children: {}
 
     /// A spawner of drones that is named Wave and lies 20 ahead, beside the ship's course.
     static std::string Wave(const std::string& fields) {
-        return fmt::format("{{name: Wave, position: [2, 0, 20], components: {{PathSpawner: {{unitPrefab: drone, {}}}}}}}", fields);
+        return fmt::format(
+            "{{name: Wave, position: [2, 0, 20], components: {{PathSpawner: {{unitPrefab: drone, {}}}}}}}", fields);
     }
 
     /// Runs one frame.

@@ -92,6 +92,7 @@ TEST_F(SequenceTest, AOnceOnlyCutsceneComesAgainAfterAReset) {
 }
 
 TEST_F(SequenceTest, TheWinWaitsForACutsceneThatOnlyATouchWithoutControlSkips) {
+    ASSERT_TRUE(RunUntil([this] { return ship->IsUnderControl(); }));
     Spawn("components: {SequenceDistanceTrigger: {entries: [{index: 0, depth: 10}]}}");
     FlyTo(5);
     EXPECT_FALSE(player->IsPlaying());

@@ -30,7 +30,8 @@ TEST_F(PathSplineTest, PassesThroughItsPointsEvenWhenOneIsRepeated) {
 }
 
 TEST_F(PathSplineTest, AFaultyFileIsReportedAndGivesNoPath) {
-    for (const char* text : {"", "{}", "[1, 2, 3]", "[0, 0, 0, 1, 1]", "[0, 0, 0, 1, \"x\", 1]", "[1, 1, 1, 1, 1, 1]"}) {
+    for (const char* text :
+         {"", "{}", "[1, 2, 3]", "[0, 0, 0, 1, 1]", "[0, 0, 0, 1, \"x\", 1]", "[1, 1, 1, 1, 1, 1]"}) {
         EXPECT_TRUE(PathSpline(text, owner, {}).IsEmpty()) << text;
         EXPECT_EQ(TakeErrors().Count(), 1) << text;
     }

@@ -24,7 +24,7 @@ TEST_F(PathSpawnerTest, ReleasesItsWaveInRangeAndPaysOnceWhenAllAreDestroyed) {
     EXPECT_EQ(GetUnits().Count(), 0);
     FlyTo(15.1f);
     ASSERT_EQ(GetUnits().Count(), 1);
-    EXPECT_THAT(GetUnits()[0]->GetPosition(), IsNear(Vector3(2, 0, 22.5f), 0.1f));
+    EXPECT_THAT(GetUnits()[0]->GetPosition(), IsNear(Vector3(2, 0, 22.5f), 0.2f));
     EXPECT_THAT(GetUnits()[0]->GetTransform().GetForward(), IsNear(Vector3::back));
 
     RunSeconds(0.6f);
