@@ -3,6 +3,7 @@
 #include "effects/audio/sound_bank.h"
 #include "foundation/display/quality_manager.h"
 #include "platform/particles/particle_system.h"
+#include "screens/results/results_screen.h"
 #include "ship/player_ship_base.h"
 #include "ship/projectiles/projectile_base.h"
 #include "world/pickups/pickup_base.h"
@@ -39,6 +40,7 @@ void ObjectPool::Awake() {
     CreateCopies();
     collectEffects.resize(collectEffectPrefabs.size());
     PickupBase::OnCollected.Add(this, &ObjectPool::OnPickupCollected);
+    ResultsScreen::OnShown.Add(this, &ObjectPool::DisableEffects);
     if (const QualityPreset* preset = QualityManager::GetCurrentPreset()) effectsEnabled = preset->pooledEffects;
 }
 

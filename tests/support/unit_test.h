@@ -16,7 +16,8 @@ position: [0, 0, 2]
 components:
   Rigidbody: {{}}
   {}: {{startInvulnerability: 0, coinValue: 0, {}}}
-{})", NameOfType(typeid(T)), fields, rest));
+{})",
+                                                 NameOfType(typeid(T)), fields, rest));
         RunFrames();
         return unit;
     }

@@ -21,7 +21,8 @@ children: [{name: Fixed, prefab: puff, active: false}]
     /// The x of every effect that shows.
     static List<float> GetShowing() {
         List<float> places;
-        for (const auto& effect : FindObjectsOfType<ParticleSystem>()) places.push_back(effect->GetTransform().GetPosition().x);
+        for (const auto& effect : FindObjectsOfType<ParticleSystem>())
+            places.push_back(effect->GetTransform().GetPosition().x);
         return places;
     }
 

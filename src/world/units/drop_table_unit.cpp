@@ -1,6 +1,7 @@
 #include "world/units/drop_table_unit.h"
 
 #include "foundation/game_state.h"
+#include "online/notifications/reminder_scheduler.h"
 #include "progression/cards/card_manager.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -21,6 +22,10 @@ bool IsOfUse(PickupKind kind) {
         case PickupKind::Blast: return PlayerProgress::IsUpgradeOwned(UpgradeKind::U7);
         default: return true;
     }
+}
+
+bool IsReminderLevel() {
+    return ReminderScheduler::Exists() && ReminderScheduler::GetInstance().IsActiveLevelReminder(GameState::GetLevel());
 }
 
 }  // namespace
@@ -46,6 +51,7 @@ void DropTableUnit::ChooseDrop(bool boost) {
 }
 
 std::optional<PickupKind> DropTableUnit::DrawCollectible(bool boost) const {
+    if (IsReminderLevel()) return std::nullopt;
     const int difficulty = GameState::GetLevelSetting();
     if (itemDrops) {
         ItemStore& items = ItemStore::GetInstance();

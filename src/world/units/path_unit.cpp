@@ -121,6 +121,9 @@ void PathUnit::OnPartKilled(UnitBase& unit) {
     if (activeParts.empty()) SetHittable(true);
 }
 
+void PathUnit::RememberMine(BlastProjectile& mine) { mines.push_back(mine); }
+void PathUnit::ForgetMine(BlastProjectile& mine) { mines.Remove(mine); }
+
 // Otherwise the blast that clears one group would go on to clear the next.
 void PathUnit::IgnoreMineCollisions() {
     for (const Ref<BlastProjectile>& mine : mines) {

@@ -61,8 +61,8 @@ private:
     void WatchParts();
     void ActivateGroup(int number);
     void OnPartKilled(UnitBase& unit);
-    void RememberMine(BlastProjectile& mine) { mines.push_back(mine); }
-    void ForgetMine(BlastProjectile& mine) { mines.Remove(mine); }
+    void RememberMine(BlastProjectile& mine);
+    void ForgetMine(BlastProjectile& mine);
     void IgnoreMineCollisions();
 
     int GetBudget(float fullHealth) const;

@@ -21,11 +21,14 @@ protected:
     };
 
     /// Mounts a real gun on a unit that faces away from the ship, with three muzzles at x = -1, 0 and 1.
-    void Mount(const std::string& gun, float interval, const std::string& mountFields = "", const std::string& children = "") {
+    void Mount(const std::string& gun, float interval, const std::string& mountFields = "",
+               const std::string& children = "") {
         if (unit) DestroyImmediate(unit->GetGameObject());
         for (const auto& shot : FindObjectsOfType<ProjectileBase>()) DestroyImmediate(shot->GetGameObject());
-        unit = AddUnit(fmt::format("fireRateEasy: {}, gunMounts: [{{anchor: ./B, gunPrefab: guns/{}, {}}}]", 60 / interval, gun, mountFields),
-                       "children: [{name: A, position: [-1, 0, 0]}, {name: B}, {name: C, position: [1, 0, 0]}, " + children + "]");
+        unit = AddUnit(
+            fmt::format("fireRateEasy: {}, gunMounts: [{{anchor: ./B, gunPrefab: guns/{}, {}}}]", 60 / interval, gun,
+                        mountFields),
+            "children: [{name: A, position: [-1, 0, 0]}, {name: B}, {name: C, position: [1, 0, 0]}, " + children + "]");
     }
 
     static List<Shot> Watch(float seconds) {
@@ -61,7 +64,9 @@ protected:
         return changes;
     }
 
-    static auto AreNear(const List<float>& values, float tolerance = 0.1f) { return Pointwise(FloatNear(tolerance), values); }
+    static auto AreNear(const List<float>& values, float tolerance = 0.1f) {
+        return Pointwise(FloatNear(tolerance), values);
+    }
 
     Ref<UnitBase> unit;
 };
@@ -102,7 +107,8 @@ TEST_F(GunTest, AGunThatDoesNotAimFiresDownTheScreen) {
 }
 
 TEST_F(GunTest, AMuzzleSequenceFiresTheShotAndHoldsTheGunUntilItEnds) {
-    Mount("plain", 0.2f, "muzzleActions: ./Charge", R"({name: Charge, components: {ActionList: {playOnStart: false, items: [
+    Mount("plain", 0.2f, "muzzleActions: ./Charge",
+          R"({name: Charge, components: {ActionList: {playOnStart: false, items: [
         {kind: SendMessageToTarget, delay: 1, targetSource: Tag, tag: Gun, methodName: Fire}]}}})");
     unit->gunMounts[0].gun->GetGameObject().SetTag("Gun");
     EXPECT_THAT(Take(Watch(2.6f), &Shot::time), AreNear({1.2f, 2.2f}, 0.15f));

@@ -9,7 +9,9 @@ class UnitHealthLabelTest : public UnitTest {
 protected:
     void SetUp() override {
         UnitTest::SetUp();
-        unit = AddUnit("", "children: [{prefab: labels/unit_health_label, components: {UnitHealthLabel: {unit: .., anchor: ..}}}]");
+        unit = AddUnit(
+            "",
+            "children: [{prefab: labels/unit_health_label, components: {UnitHealthLabel: {unit: .., anchor: ..}}}]");
         unit->SetMaxHealth(100);
         label = FindObjectOfType<UnitHealthLabel>();
         text = label->GetComponentInChildren<TextMesh>(Search::IncludeInactive);
@@ -21,8 +23,11 @@ protected:
 };
 
 TEST_F(UnitHealthLabelTest, RoundsUpAndWarnsFromAQuarterDown) {
-    for (const auto& [health, shown, warns] :
-         {std::tuple{99.5f, "100%", false}, {60, "60%", false}, {25.1f, "26%", false}, {25, "25%", true}, {0.2f, "1%", true}}) {
+    for (const auto& [health, shown, warns] : {std::tuple{99.5f, "100%", false},
+                                               {60, "60%", false},
+                                               {25.1f, "26%", false},
+                                               {25, "25%", true},
+                                               {0.2f, "1%", true}}) {
         unit->SetHealth(health);
         EXPECT_EQ(text->GetText(), shown);
         EXPECT_EQ(text->GetColor().g < 0.5f, warns) << health;

@@ -140,7 +140,8 @@ TEST_F(UnitTest, AFuelTankOnTheGroundIsShotFromThePlayPlaneAndTakesItsNeighbourA
     const Ref near = Place("units/radar", {1.2f, -3, 3}).GetComponent<UnitBase>();
     const Ref far = Place("units/radar", {-3.5f, -3, 3}).GetComponent<UnitBase>();
     RunSeconds(1.1f);
-    ProjectileBase::Spawn(Resources::Load<ProjectileBase>("shots/player_shot"), {}, {0, 0, 12}, 100, {.isPlayer = true});
+    ProjectileBase::Spawn(Resources::Load<ProjectileBase>("shots/player_shot"), {}, {0, 0, 12}, 100,
+                          {.isPlayer = true});
     RunSeconds(1.5f);
     EXPECT_FALSE(tank);
     EXPECT_FALSE(near);

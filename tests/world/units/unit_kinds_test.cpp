@@ -15,16 +15,17 @@ TEST_F(UnitTest, TheDropTableDecidesBetweenCoinsPointsAndABonus) {
         int coins, points;
         bool drops;
     } cases[] = {
-        {0.1f, 3, 0, false},    // coins
-        {0.3f, 0, 100, false},  // points
-        {0.45f, 0, 100, false}, // a shield, which is not owned, and the coin toss falls low
-        {0.55f, 3, 0, false},   // the same, and it falls high
-        {0.9f, 0, 0, true},     // health
+        {0.1f, 3, 0, false},     // coins
+        {0.3f, 0, 100, false},   // points
+        {0.45f, 0, 100, false},  // a shield, which is not owned, and the coin toss falls low
+        {0.55f, 3, 0, false},    // the same, and it falls high
+        {0.9f, 0, 0, true},      // health
     };
     for (const auto& [roll, coins, points, drops] : cases) {
         SCOPED_TRACE(roll);
         const Ref unit = AddUnit<DropTableUnit>(
-            "scorePoints: 100, dropTable: [{kind: Coin}, {kind: ScoreLabel}, {kind: Shield}, {kind: Health, weight: 2}]");
+            "scorePoints: 100, dropTable: [{kind: Coin}, {kind: ScoreLabel}, {kind: Shield}, {kind: Health, weight: "
+            "2}]");
         unit->coinValue = 3;
         Random::SetSource([roll = roll] { return roll; });
         unit->ChooseDrop(false);

@@ -9,7 +9,8 @@ protected:
     /// Sends a unit along +x, from -2 to 2, in two seconds.
     Ref<UnitBase> Send(PathEndMode mode, const std::string& fields = "", const std::string& rest = "") {
         const Ref unit = AddUnit("speed: 2, " + fields, rest);
-        unit->SetSpawner(Spawn<PathSpawner>("components: {PathSpawner: {enabled: false, followCamera: false, unitCount: 9}}"));
+        unit->SetSpawner(Spawn<PathSpawner>(
+            "components: {PathSpawner: {enabled: false, unitPrefab: units/dart, followCamera: false, unitCount: 9}}"));
         unit->pathEndMode = mode;
         unit->pathStartDelay = startDelay;
         unit->SetPath(std::make_shared<PathSpline>(List<Vector3>{{-2, 0, 2}, {0, 0, 2}, {2, 0, 2}}));
@@ -65,7 +66,8 @@ TEST_F(UnitPathTest, TheBodyRollsHeavesAndPitchesWhileTheUnitKeepsItsRotation) {
     RunSeconds(1);
     const Transform& body = *unit->GetBody();
     EXPECT_NEAR(body.GetLocalPosition().y, 2, 0.1f);
-    EXPECT_LT(Quaternion::Angle(body.GetLocalRotation(), Quaternion::Euler(0, 0, -30) * Quaternion::Euler(-6, 0, 0)), 1);
+    EXPECT_LT(Quaternion::Angle(body.GetLocalRotation(), Quaternion::Euler(0, 0, -30) * Quaternion::Euler(-6, 0, 0)),
+              1);
     EXPECT_THAT(unit->GetTransform().GetForward(), IsNear(Vector3::forward));
     EXPECT_THAT(unit->GetVelocity(), IsNear(Vector3{1, 1, 0}.Normalized() * 2, 0.1f));
 }
