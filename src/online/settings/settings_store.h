@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/singleton_behaviour.h"
-#include "progression/typed_value.h"
+#include "online/settings/settings_table.h"
 
 /// Balance values that the server may retune, by the names in SettingNames. One that is missing reads as 0, false or
 /// the empty text, which callers take to mean "use your own".
@@ -14,7 +14,26 @@ public:
     /// The last reply of a refresh has arrived.
     static inline Event<> OnRequestsDone;
 
+    // Around a burst of requests.
+    Event<> OnBusyStarted;
+    Event<> OnBusyEnded;
+    Event<> OnVariantSelected;
+
     bool IsReady() const { return isReady; }
+    bool IsBusy() const { return busyCount > 0; }
+    /// Fetches the table and then each of its variants. What cannot be had stays as it was.
+    void Refresh();
+
+    /// An unknown name selects the defaults.
+    void Select(const std::string& variantName);
+    void SelectByIndex(int index) { Select(GetVariantNameAt(index)); }
+    void SetCurrentVariantName(std::string name) { table.currentVariantName = std::move(name); }
+    int GetVariantCount() const { return table.variants.Count(); }
+    int IndexOfVariant(std::string_view name) const { return table.IndexOfVariant(name); }
+    /// Both give a placeholder for an index out of range.
+    std::string GetVariantNameAt(int index) const;
+    std::string GetVariantCaptionAt(int index) const;
+    std::string GetCurrentCaption() const { return GetVariantCaptionAt(currentIndex); }
 
     /// `T` is float, bool, std::string, int or an enumeration.
     template <class T>
@@ -41,6 +60,19 @@ protected:
 private:
     /// The last value of that name, or a blank one.
     const TypedValue& Find(std::string_view name) const;
+    void LoadSavedTable();
+    void ReselectCurrent() { SelectByIndex(currentIndex); }
+    void SelectServerVariant();
 
+    void Request(const std::string& key, std::function<void(const std::string& reply)> onReply);
+    void OnTableReply(const std::string& text);
+    void OnVariantReply(SettingsVariant& variant, const std::string& text) const;
+    void BeginBusy();
+    void EndBusy();
+
+    SettingsTable table;
+    /// -1 for the defaults.
+    int currentIndex = -1;
+    int busyCount = 0;
     bool isReady = false;
 };
