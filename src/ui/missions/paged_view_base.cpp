@@ -10,16 +10,9 @@ VELTRANE_COMPONENT(PagedViewBase);
 
 namespace {
 
-constexpr int medalCount = 3;
+constexpr int medalCount = LevelTile::medalCount;
 
-bool HasUnseenMedal(const LevelTile& tile, int column) {
-    switch (column) {
-        case 0: return tile.HasMedal1() && !tile.IsMedal1Shown();
-        case 1: return tile.HasMedal2() && !tile.IsMedal2Shown();
-        case 2: return tile.HasMedal3() && !tile.IsMedal3Shown();
-        default: return false;
-    }
-}
+bool HasUnseenMedal(const LevelTile& tile, int column) { return tile.HasMedal(column) && !tile.IsMedalShown(column); }
 
 }  // namespace
 

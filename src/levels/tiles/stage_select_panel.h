@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/tiles/level_tile.h"
+
+class ColorHolder;
+class Renderer;
+
+/// The tile of the timed events, for a player who has come far enough, is signed in and has friends to compete with.
+class StageSelectPanel : public LevelTile {
+public:
+    static bool HasEnoughFriends();
+
+    void Describe(Schema& schema) override;
+    void Init(int level, UiManager& owner, PlayMode mode) override;
+
+    /// Decides afresh whether the tile is there and unlocked, and whether an event is running.
+    void UpdateBadge();
+    bool IsEventOpen() const { return eventOpen; }
+    bool CanEnterEvent() const;
+
+    void SetOpen(bool value) override;
+    void ApplyOpenLook() override { GetLook().ShowPressed(); }
+
+private:
+    void Refresh();
+    const Look& GetLook() const;
+
+    /// The tile appears once more stages than this are unlocked.
+    int hiddenUpToStages = 998;
+    /// Unlocked, between events.
+    Look waitingLook;
+    List<Ref<Renderer>> faces;
+    Shared<ColorHolder> lockedColor, unlockedColor, eventColor;
+
+    bool eventOpen = false;
+};
