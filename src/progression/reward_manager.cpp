@@ -1,10 +1,165 @@
 #include "progression/reward_manager.h"
 
+#include "foundation/application_manager.h"
+#include "foundation/localization/localization.h"
+#include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
+#include "foundation/web/remote_settings.h"
+#include "online/ads/ad_mediation.h"
+#include "online/device/native_utils.h"
+#include "online/social/social_data_service.h"
+#include "progression/player_progress.h"
+#include "ui/ui_manager.h"
 
 VELTRANE_COMPONENT(RewardManager);
 
-void RewardManager::Describe(Schema& schema) { schema.Field("playThreshold", playThreshold); }
+namespace {
+constexpr float retrySeconds = 10;
+}
+
+void RewardManager::Describe(Schema& schema) {
+    schema.Field("starMultipliers", starMultipliers).Required();
+    schema.Field("playThreshold", playThreshold);
+    schema.Field("fallbackRewards", fallbackRewards);
+    schema.Field("scheduledRewards", scheduledRewards);
+}
+
+void RewardManager::Awake() {
+    SingletonBehaviour::Awake();
+    if (!IsRegistered()) return;
+    DontDestroyOnLoad(GetGameObject());
+    SetEnabled(false);
+    LoadTime();
+    SyncIfReachable();
+
+    UiManager::OnStartPressed.Add(this, &RewardManager::CountPlay);
+    ApplicationManager::OnReachabilityChecked.Add(this, [this](bool reachable) {
+        if (reachable) AnnounceIfAvailable();
+    });
+    AdMediation::OnAdClosed.Add(this, [this](const std::string& placement) {
+        if (placement == AdPlacementNames::freeReward) AnnounceIfAvailable();
+    });
+}
+
+void RewardManager::Update() {
+    elapsed += Time::GetUnscaledDeltaTime();
+    if (elapsed < GetInterval()) return;
+    SetEnabled(false);
+    OnTimerElapsed.Raise();
+    AnnounceIfAvailable();
+}
+
+void RewardManager::OnApplicationPause(bool paused) {
+    if (!paused) return SyncIfReachable();
+    SaveTime();
+    if (serverDate && !IsReady() && PlayerProgress::GetPhase() == PlayerProgress::phaseRegular && IsPlayThresholdReached()) {
+        NativeUtils::ScheduleLocalNotification(Mathf::CeilToInt(GetSecondsLeft()), Localization::Get("reward.reminder"));
+    }
+    serverDate.reset();
+    SetEnabled(false);
+    ResyncWhenPossible();
+}
+
+void RewardManager::AnnounceIfAvailable() {
+    if (CanOfferReward()) OnRewardAvailable.Raise();
+}
+
+bool RewardManager::IsReady() const { return elapsed >= GetInterval() && RemoteSettings::GetInstance().IsEnabled(); }
+
+bool RewardManager::CanOfferReward() const { return IsReady() && ApplicationManager::IsInternetReachable(); }
 
 bool RewardManager::IsPlayThresholdReached() const { return PrefsStore::GetInt(PrefKeys::playCount) >= playThreshold; }
+
+float RewardManager::GetInterval() const { return RemoteSettings::GetInstance().GetInterval(); }
+
+float RewardManager::GetProgress01() const { return GetInterval() > 0 ? Mathf::Clamp01(elapsed / GetInterval()) : 1; }
+
+float RewardManager::GetSecondsLeft() const { return std::max(0.0, GetInterval() - std::max(0.0, elapsed)); }
+
+std::string RewardManager::GetTimeLeftText() const { return TextUtil::FormatClock(Mathf::CeilToInt(GetSecondsLeft())); }
+
+int RewardManager::GetClaimIndex() const { return PrefsStore::GetScrambledInt(PrefKeys::rewardsClaimed); }
+
+void RewardManager::SetClaimIndex(int claims) { PrefsStore::SetScrambledInt(PrefKeys::rewardsClaimed, claims); }
+
+void RewardManager::ResetProgress() {
+    PrefsStore::SetInt(PrefKeys::playCount, 0);
+    SetClaimIndex(0);
+}
+
+void RewardManager::CountPlay() {
+    if (IsPlayThresholdReached()) return;
+    PrefsStore::SetInt(PrefKeys::playCount, PrefsStore::GetInt(PrefKeys::playCount) + 1);
+    if (!IsPlayThresholdReached()) return;
+    elapsed = GetInterval();
+    OnReadyByPlays.Raise();
+}
+
+void RewardManager::SyncIfReachable() {
+    StopAllCoroutines();
+    if (ApplicationManager::IsInternetReachable()) {
+        RequestServerTime();
+    } else {
+        ResyncWhenPossible();
+    }
+}
+
+void RewardManager::RequestServerTime() {
+    ApplicationManager::OnReachabilityChecked.Remove(this, &RewardManager::OnReachabilityForResync);
+    // What was counted since the last reply must not be added again by the next.
+    if (serverDate) SaveTime();
+    serverDate.reset();
+    SetEnabled(false);
+    SocialDataService::RequestServerTime([self = Ref<RewardManager>(this)](bool succeeded, DateTime now) {
+        if (self) self->OnServerTimeReply(succeeded, now);
+    });
+}
+
+void RewardManager::ResyncWhenPossible() {
+    if (ApplicationManager::IsInternetReachable()) {
+        StartCoroutine(ResyncLater());
+    } else {
+        ApplicationManager::OnReachabilityChecked.AddUnique(this, &RewardManager::OnReachabilityForResync);
+    }
+}
+
+void RewardManager::OnReachabilityForResync(bool reachable) {
+    if (reachable) RequestServerTime();
+}
+
+Routine RewardManager::ResyncLater() {
+    co_await WaitForSeconds{retrySeconds};
+    RequestServerTime();
+}
+
+void RewardManager::OnServerTimeReply(bool succeeded, DateTime now) {
+    if (serverDate) return;
+    if (succeeded) {
+        ApplyServerTime(now);
+    } else {
+        ResyncWhenPossible();
+    }
+}
+
+void RewardManager::ApplyServerTime(DateTime now) {
+    if (referenceDate) elapsed += now.SecondsSince(*referenceDate);
+    serverDate = now;
+    syncRealtime = Time::GetRealtimeSinceStartup();
+    SetEnabled(true);
+    OnTimeResynced.Raise();
+}
+
+void RewardManager::LoadTime() {
+    elapsed = PrefsStore::GetScrambledFloat(PrefKeys::rewardElapsed);
+    if (PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo)) referenceDate = TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo);
+}
+
+void RewardManager::SaveTime() {
+    if (serverDate) {
+        referenceDate = serverDate->AddSeconds(std::trunc(Time::GetRealtimeSinceStartup() - syncRealtime));
+        TextUtil::SetPrefDateAlt(PrefKeys::rewardCountedTo, *referenceDate);
+    }
+    PrefsStore::SetScrambledFloat(PrefKeys::rewardElapsed, elapsed);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// Takes the server's place, inside this process, while no server address is set. It tells the time and the event
+/// window by the device's clock and refuses everything else, so that the free reward and events work without a network.
+class StandInServer : public Script {
+public:
+    /// Before anything asks whether the game is online.
+    static constexpr int executionOrder = -300;
+
+protected:
+    void Awake() override;
+};

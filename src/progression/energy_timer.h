@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundation/singleton_behaviour.h"
+
+/// The player's energy: starting a level costs a unit, winning gives it back, and the rest refills in real time, also
+/// while the game is closed. It survives scene loads.
+class EnergyTimer : public SingletonBehaviour<EnergyTimer> {
+public:
+    // Both carry the count afterwards.
+    /// Raised for a change that was refused too.
+    static inline Event<int> OnCountChanged;
+    static inline Event<int> OnUnitSpent;
+
+    void Describe(Schema& schema) override;
+
+    int GetCount() const { return count; }
+    bool HasEnergy() const { return count > 0; }
+    int GetCapacity() const { return capacity + bonusCapacity; }
+    bool IsFull() const { return count == GetCapacity(); }
+    /// The server has set a limit, under which the count can only go down.
+    bool IsCountLocked() const { return limited; }
+    void SetCount(int value);
+    void SpendOne();
+    /// Completes the unit that is refilling.
+    void SkipToNext();
+    void RefillFull();
+    /// Fills the counter even while it is locked.
+    void RefillAndSave();
+
+    float GetSecondsToNext() const;
+    int GetSecondsToFull() const;
+    float GetProgress01() const;
+    /// The stars that it costs to skip a wait, here and in the upgrade shop.
+    int GetPriceOfSeconds(float seconds) const { return Mathf::CeilToInt(pricePerMinute * seconds / 60); }
+    int GetRefillCost() const { return GetPriceOfSeconds(GetSecondsToNext()); }
+
+    /// Seconds for one unit, which grow with the ship's upgrades.
+    int ComputeInterval() const;
+    /// The seconds that one level of an upgrade adds.
+    int GetLevelAmount(int level) const;
+    void SetIntervalFactor(float factor);
+    void RefreshIntervalFactor();
+    void RefreshBonusCapacity();
+
+    /// Whether it ticks every frame. Time that passes while it is stopped counts at the next tick.
+    bool IsRunning() const { return IsEnabled(); }
+    void SetRunning(bool run);
+    /// Gives the count.
+    int Tick();
+    void Restore();
+    void ApplyLimitSetting();
+
+    /// Asks the server for a friend's gift of energy, when little is left.
+    void RequestGifts();
+    void OnGiftsReply(const List<std::string>& gifts);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { OnApplicationPause(true); }
+
+private:
+    void Subscribe();
+    void OnLevelStarting();
+    void OnRunEnded();
+    void OnLevelWon();
+    void RestartInterval();
+    void AddTimeSinceMark();
+    void SaveProgress() const;
+    int GetSavedCount() const;
+
+    int capacity = 20;
+    int baseInterval = 600;
+    int intervalCap = 120;
+    int pricePerMinute = 10;
+    int levelZeroAmount = 600;
+    /// The first is for level 1, and there is one more every GameConfig::levelsPerStep levels.
+    List<int> levelAmounts{0};
+
+    bool limited = false;
+    int bonusCapacity = 0;
+    int count = 20;
+    float elapsed = 0;
+    /// The real time up to which `elapsed` counts while the timer is stopped.
+    float realtimeMark = 0;
+    /// At 0 the next tick gives a unit.
+    float interval = 0;
+    float intervalFactor = 1;
+};
