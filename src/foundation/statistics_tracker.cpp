@@ -6,6 +6,8 @@
 #include "foundation/prefs_store.h"
 #include "levels/scripted_level_manager.h"
 #include "online/analytics/analytics_service.h"
+#include "progression/energy_timer.h"
+#include "screens/hangar/energy_buttons.h"
 
 VELTRANE_COMPONENT(StatisticsTracker);
 
@@ -60,6 +62,8 @@ void StatisticsTracker::Awake() {
     ScriptedLevelManager::OnScriptedLevelCompleted.Add(this, &StatisticsTracker::OnPrologueFinished);
     LevelManager::OnResultsSaved.Add(this, &StatisticsTracker::OnRunWon);
     LevelManager::OnLevelCompleted.Add(this, &StatisticsTracker::OnRunLost);
+    EnergyTimer::OnUnitSpent.Add(this, &StatisticsTracker::OnEnergySpent);
+    EnergyAdButton::OnPressed.Add(this, &StatisticsTracker::OnEnergyAdPressed);
 }
 
 void StatisticsTracker::OnDestroy() {

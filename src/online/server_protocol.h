@@ -33,6 +33,10 @@ inline constexpr const char* cardReward = "/rewards/card";
 
 /// {} gives a date and time.
 inline constexpr const char* time = "/time";
+/// {} gives {serverTime, waitStart, start, end, nextStart: dates; level}, of the present or the coming event.
+inline constexpr const char* eventWindow = "/event";
+/// {player} gives an array of texts, each of {sender, messageKind}, or ServerReplies::noData.
+inline constexpr const char* inbox = "/messages/fetch";
 /// Any object gives an object of texts.
 inline constexpr const char* socialData = "/social";
 
@@ -53,6 +57,14 @@ inline constexpr const char* levelStats = "levelStats";
 inline constexpr const char* accountStats = "accountStats";
 inline constexpr const char* values = "values";
 inline constexpr const char* lifetime = "lifetime";
+inline constexpr const char* sender = "sender";
+inline constexpr const char* messageKind = "kind";
+inline constexpr const char* serverTime = "serverTime";
+inline constexpr const char* waitStart = "waitStart";
+inline constexpr const char* start = "start";
+inline constexpr const char* end = "end";
+inline constexpr const char* nextStart = "nextStart";
+inline constexpr const char* level = "level";
 
 }  // namespace ServerMembers
 

@@ -140,7 +140,7 @@ void AchievementTracker::OnLevelWon() {
     }
     OnLevelWonWithCard();
 
-    const Ref<LevelManager> run = FindObjectOfType<LevelManager>();
+    const Ref<LevelManager> run = LevelManager::Instance;
     if (GameState::GetLevel() == stageToSweep && run && run->GetKillGoal() > 0 && run->GetKills() == run->GetKillGoal()) {
         Complete(Achievement::stageSweptClean);
     }
@@ -167,8 +167,9 @@ void AchievementTracker::OnMissionStep() {
 }
 
 void AchievementTracker::OnCardsChanged() {
-    // The first scene has no cards, which is not the same as having them all.
-    if (CardManager::Exists() && !CardManager::GetInstance().HasDroppableCard()) Complete(Achievement::allCards);
+    // Nothing drops in a scene without cards, or before the first stage is won, which is not having them all.
+    if (!CardManager::Exists() || GameState::CountDoneLevels() == 0) return;
+    if (!CardManager::GetInstance().HasDroppableCard()) Complete(Achievement::allCards);
 }
 
 void AchievementTracker::OnItemsChanged() {

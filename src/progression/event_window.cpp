@@ -6,6 +6,7 @@
 #include "foundation/web/version_checker.h"
 #include "foundation/web/web_request.h"
 #include "online/friends/friend_score_store.h"
+#include "online/server_protocol.h"
 #include "online/social/social_hub.h"
 
 VELTRANE_COMPONENT(EventWindow);
@@ -43,7 +44,7 @@ void EventWindow::Refresh() {
     if (ApplicationManager::IsInternetReachable() && !IsBlocked()) {
         available = false;
         loading = true;
-        WebRequest::Send(path, "{}", this, &EventWindow::HandleReply);
+        WebRequest::Send(ServerPaths::eventWindow, "{}", this, &EventWindow::HandleReply);
     }
     OnChanged.Raise();
 }
@@ -63,7 +64,7 @@ void EventWindow::HandleReply(bool success, const std::string& text) {
 
     dates = *parsed;
     localTimeAtSync = DateTime::Now();
-    if (const Json* level = reply.Find("level")) levelText = level->ToText();
+    if (const Json* level = reply.Find(ServerMembers::level)) levelText = level->ToText();
     available = GetTimeLeft() > 0;
     OnDataLoaded.Raise();
     OnChanged.Raise();
@@ -77,9 +78,9 @@ std::optional<EventWindow::Dates> EventWindow::ParseDates(const Json& reply) {
         return value.has_value();
     };
     Dates parsed;
-    const bool isWhole = read("start", parsed.start) && read("end", parsed.end) &&
-                         read("serverTime", parsed.serverTime) && read("waitStart", parsed.waitStart) &&
-                         read("nextStart", parsed.nextStart);
+    const bool isWhole = read(ServerMembers::start, parsed.start) && read(ServerMembers::end, parsed.end) &&
+                         read(ServerMembers::serverTime, parsed.serverTime) && read(ServerMembers::waitStart, parsed.waitStart) &&
+                         read(ServerMembers::nextStart, parsed.nextStart);
     return isWhole ? std::optional(parsed) : std::nullopt;
 }
 

@@ -7,7 +7,6 @@
 class EventWindow : public SingletonBehaviour<EventWindow> {
 public:
     static constexpr int levelCount = 4;
-    static constexpr const char* path = "/event";
 
     static inline Event<> OnChanged;
     static inline Event<> OnDataLoaded;

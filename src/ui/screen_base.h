@@ -52,6 +52,8 @@ public:
     virtual void SecondaryRequest() {}
     /// Gets the number of ScreenManager::SendValue.
     virtual void NoOp(int /*value*/) {}
+    /// A FocusGrid has chosen this control.
+    virtual void OnControlActivated(TouchControlBase& /*control*/) {}
     /// Hands a navigation command to the focused control.
     virtual void Navigate(int command);
 

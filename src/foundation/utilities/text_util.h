@@ -21,4 +21,10 @@ public:
     static DateTime GetPrefDate(std::string_view key);
     /// Seconds; negative when the clock has been set back since.
     static double GetTimeSincePrefDate(std::string_view key);
+    /// The same for dates that are saved scrambled.
+    static void SetPrefDateAlt(std::string_view key, DateTime date);
+    static DateTime GetPrefDateAlt(std::string_view key);
+
+    /// "01:02:03". Whole days are dropped.
+    static std::string FormatClock(int seconds);
 };

@@ -9,6 +9,7 @@ class TouchControlBase;
 namespace NavigationCommands {
 
 inline constexpr int submit = 1;
+inline constexpr int back = 3;
 inline constexpr int right = 5;
 inline constexpr int left = 6;
 inline constexpr int up = 7;
