@@ -119,10 +119,13 @@ bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera,
 }
 
 bool EnergyPlayButton::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) {
-    if (!TouchButton::OnTouchEnded(ray, touchId, camera, handler, position)) return false;
-    RefreshCount();
-    OnPressEnded.Raise(levelAtPress);
-    return true;
+    const bool wasMine = trackedTouchId == touchId;
+    const bool taken = TouchButton::OnTouchEnded(ray, touchId, camera, handler, position);
+    if (wasMine) {
+        RefreshCount();
+        OnPressEnded.Raise(levelAtPress);
+    }
+    return taken;
 }
 
 void EnergyPlayButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/game_state.h"
+#include "foundation/pending_offer_slots.h"
+#include "foundation/prefs_store.h"
+#include "progression/energy_timer.h"
+#include "progression/reward_manager.h"
+#include "progression/upgrades/upgrade_timers.h"
+#include "support/menu_test.h"
+#include "ui/ui_manager.h"
+
+/// The game's real progression managers, for a player who is past the first upgrade.
+class ProgressionTest : public MenuTest {
+protected:
+    ProgressionTest() {
+        PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
+        PlayerProgress::SetStartedFlag(true);
+        Spawn("prefab: managers/game");
+        Spawn("prefab: managers/item_store");
+        Launch();
+    }
+
+    static UpgradeTimers& Timers() { return UpgradeTimers::GetInstance(); }
+    static EnergyTimer& Energy() { return EnergyTimer::GetInstance(); }
+    static RewardManager& Rewards() { return RewardManager::GetInstance(); }
+
+    void PauseFor(double seconds) {
+        Engine::SetPaused(true);
+        clock->Advance(seconds);
+        Engine::SetPaused(false);
+    }
+
+    /// Replaces the managers, so that only what they saved is left.
+    void RestartAfter(double seconds) {
+        Engine::SetPaused(true);
+        DestroyImmediate(Timers().GetGameObject());
+        clock->Advance(seconds);
+        Engine::SetPaused(false);
+        Launch();
+    }
+
+private:
+    void Launch() {
+        Spawn("prefab: managers/progression");
+        EXPECT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));
+    }
+};

@@ -1,0 +1,124 @@
+#include "platform/assets/resources.h"
+#include "platform/text/text_mesh.h"
+#include "progression/upgrades/upgrade_price_table.h"
+#include "progression/upgrades/upgrade_shop_panel.h"
+#include "progression_test.h"
+#include "screens/shop/upgrade_shop_screen.h"
+#include "ui/controls/touch_button.h"
+
+namespace {
+
+class UpgradesTest : public ProgressionTest {
+protected:
+    static int HullLevel() { return PlayerProgress::GetUpgradeLevel(UpgradeKind::U0); }
+};
+
+TEST_F(UpgradesTest, CurvesRunBetweenAnchorsThatStandOneLevelEarly) {
+    auto& curve = Spawn<LevelCurveComponent>("components: {LevelCurveComponent: {anchors: [100, 200, 400]}}");
+    for (const auto [level, value] : {std::pair{-5, 100}, {0, 110}, {9, 200}, {14, 300}, {19, 400}, {99, 400}}) {
+        EXPECT_EQ(curve.GetValue(level), value) << level;
+    }
+    EXPECT_EQ(UpgradeTimer::FormatTime(59.2f), "01:00");
+    EXPECT_EQ(UpgradeTimer::FormatTime(86400 + 3723), "01:02:03");
+}
+
+TEST_F(UpgradesTest, AWaitCountsPausesAndRestartsOnceAndAClockSetBackAgainstThePlayer) {
+    Timers().StartUpgrade("U0", 9, 30);
+    EXPECT_EQ(Timers().GetMinRemainingSeconds(), 105);
+    EXPECT_EQ(Timers().GetFinishNowCost("U0"), 18);
+    PauseFor(30);
+    RestartAfter(30);
+    EXPECT_NEAR(Timers().GetRemainingSeconds("U0"), 45, 2);
+
+    Engine::SetPaused(true);
+    clock->SetLocalTime(DateTime::Now().AddSeconds(-100));
+    Engine::SetPaused(false);
+    EXPECT_NEAR(Timers().GetRemainingSeconds("U0"), 145, 2);
+
+    const EventCounter done(UpgradeTimers::OnUpgrade0Done);
+    RestartAfter(500);
+    RestartAfter(500);
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(HullLevel(), 1);
+}
+
+TEST_F(UpgradesTest, FinishingAndCancellingAreSavedAtOnce) {
+    Timers().StartUpgrade("U0", 0, 30);
+    Timers().StartUpgrade("U1", 0, 40);
+    Timers().FinishTimerNow("U0");
+    Timers().CancelTimer("U1");
+    Timers().FinishTimerNow("nothing");
+    clock->Advance(1000);
+    Timers().LoadAll();
+    RunFrames();
+    EXPECT_EQ(HullLevel(), 1);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel(UpgradeKind::U1), 0);
+    EXPECT_TRUE(Timers().IsTimerFinished("U0"));
+}
+
+TEST_F(UpgradesTest, ASpeedFactorNeverLengthensAWait) {
+    UpgradeTimer timer("U0", Resources::Load<DurationCurveAsset>("upgrades/hull_seconds"));
+    timer.Start(19, 30);
+    timer.SetSpeedFactor(0.5f);
+    timer.SetSpeedFactor(1);
+    EXPECT_EQ(timer.GetRemainingSeconds(), 450);
+    timer.Start(30, 30);
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(UpgradesTest, TheBadgeIsForWhatHasNewlyBecomeAffordable) {
+    PlayerProgress::SetStars(99);
+    EXPECT_FALSE(Timers().AnyAffordableUpgrade());
+    PlayerProgress::SetStars(100);
+    EXPECT_TRUE(Timers().HasAffordableUpgrade());
+    PrefsStore::SetInt(PrefKeys::UpgradeAffordable(0), 1);
+    EXPECT_FALSE(Timers().HasAffordableUpgrade());
+    EXPECT_TRUE(Timers().AnyAffordableUpgrade());
+    Timers().StartUpgrade("U0", 0, 30);
+    EXPECT_FALSE(Timers().AnyAffordableUpgrade());
+}
+
+TEST_F(UpgradesTest, APanelOffersCountsDownAndEndsAtTheCap) {
+    auto& shop = Spawn<UpgradeShopScreen>(
+        "components: {UpgradeShopScreen: {levelMaterial: {shader: unlit}, palette: ['#ff0000']}}");
+    auto& panel = Spawn<UpgradeShopPanel>(R"(
+name: U0
+components:
+  UpgradePriceTable: {curve: upgrades/hull_prices}
+  UpgradeShopPanel: {kindName: U0, priceTable: ., levelBar: ./Part, groupNumberText: ./Group, background: ./Part,
+    titleText: ./Part, buyButton: ./Buy, finishNowButton: ./Finish, priceText: ./Price, priceIcon: ./Part,
+    saleGroup: ./Sale, regularPriceText: ./Sale, strikeLine: ./Sale, timeLeftText: ./Time,
+    pips: [./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part]}
+children:
+  - {name: Part, components: {TextMesh: {}}}
+  - {name: Group, components: {TextMesh: {}}}
+  - {name: Price, components: {TextMesh: {}}}
+  - {name: Sale, components: {TextMesh: {}}}
+  - {name: Time, components: {TextMesh: {}}}
+  - {name: Buy, components: {TouchButton: {}}}
+  - {name: Finish, components: {TouchButton: {}}}
+)");
+    const auto text = [&](const char* name) { return panel.GetTransform().Find(name)->GetComponent<TextMesh>()->GetText(); };
+    panel.Init(0, 30, shop, 99);
+    EXPECT_EQ(text("Price"), "100");
+    EXPECT_FALSE(panel.buyButton->IsInteractable());
+    panel.priceTable->SetOverride(0, 99);
+    panel.Refresh(99);
+    EXPECT_TRUE(panel.buyButton->IsInteractable());
+
+    Timers().StartUpgrade("U0", 0, 30);
+    panel.Refresh(99);
+    RunSeconds(5.5f);
+    EXPECT_EQ(text("Time"), "00:10");
+    EXPECT_FALSE(panel.CanBuy(9999, 0));
+    RunSeconds(10);
+    EXPECT_FALSE(panel.finishNowButton->GetGameObject().IsActiveSelf());
+
+    panel.SetLevel(9999, 25);
+    EXPECT_EQ(text("Group"), "3");
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::UpgradeGroupReached("U0")), 2);
+    panel.SetLevel(9999, 30);
+    EXPECT_FALSE(panel.buyButton->GetGameObject().IsActiveSelf());
+}
+
+}  // namespace

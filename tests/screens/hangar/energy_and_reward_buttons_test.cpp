@@ -1,0 +1,82 @@
+#include "../../progression/progression_test.h"
+#include "platform/text/text_mesh.h"
+#include "screens/hangar/energy_buttons.h"
+#include "screens/hangar/free_reward_button.h"
+#include "ui/widgets/text_panel.h"
+
+namespace {
+
+class HangarButtonsTest : public ProgressionTest {
+protected:
+    /// Opens a screen with this one button in its middle.
+    template <class Button>
+    Button& OpenWith(const std::string& type, const std::string& fields = "") {
+        WriteAsset("prefabs/probe.yaml", R"(
+name: Probe
+layer: UI
+components: {ScreenBase: {}}
+children:
+  - name: Button
+    components:
+      BoxCollider: {size: 4}
+      )" + type + ": {hitCollider: ., clickMode: Release, " + fields + R"(}
+    children:
+      - {name: Text, components: {TextMesh: {}}}
+      - {name: Badge}
+)");
+        SpawnMenus("probe");
+        RunFrames();
+        Open("Probe");
+        return *FindObjectOfType<Button>();
+    }
+};
+
+TEST_F(HangarButtonsTest, PlayShowsTheUnitItIsAboutToSpendAndNeedsEnergy) {
+    auto& play = OpenWith<EnergyPlayButton>("EnergyPlayButton", "countText: ./Text, energyColor: {color: '#ffffff'}, emptyColor: {color: '#ff0000'}");
+    const EventCounter pressed(EnergyPlayButton::OnPlayPressed);
+    Energy().SetCount(3);
+    Hand::Press(At(0, 0));
+    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "02/20");
+    Hand::Move(At(0, 9));
+    Hand::Release();
+    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "03/20");
+
+    Hand::Tap(At(0, 0));
+    Energy().SetCount(0);
+    play.SetInteractable(true);
+    Hand::Tap(At(0, 0));
+    EXPECT_EQ(pressed.Count(), 1);
+}
+
+TEST_F(HangarButtonsTest, ARefillTakesExactlyItsPrice) {
+    OpenWith<EnergyRefillButton>("EnergyRefillButton");
+    Energy().SetCount(0);
+    const int count = Energy().Tick();
+    PlayerProgress::SetStars(Energy().GetRefillCost());
+    Hand::Tap(At(0, 0));
+    Hand::Tap(At(0, 0));
+    EXPECT_EQ(Energy().GetCount(), count + 1);
+    EXPECT_EQ(PlayerProgress::GetStars(), 0);
+}
+
+TEST_F(HangarButtonsTest, TheRewardPanelTurnsReadyWithoutATouch) {
+    auto& panel = OpenWith<TextPanel>("TextPanel", "timeTexts: [./Text], waitingObjects: [./Text], readyObjects: [./Badge]");
+    Rewards().SetElapsed(3598.5f);
+    RunFrames(2);
+    EXPECT_EQ(panel.GetComponentInChildren<TextMesh>()->GetText(), "00:00:02");
+    RunSeconds(2);
+    EXPECT_EQ(panel.GetLook(), TextPanel::Look::Ready);
+    EXPECT_FALSE(panel.GetComponentInChildren<TextMesh>());
+}
+
+TEST_F(HangarButtonsTest, TheFreeRewardBadgeLastsUntilTheClaim) {
+    auto& button = OpenWith<FreeRewardButton>("FreeRewardButton", "fill: ./Text, rootObject: ./Badge");
+    EXPECT_FALSE(button.IsRootActive());
+    PauseFor(3601);
+    RunSeconds(1);
+    EXPECT_TRUE(button.IsRootActive());
+    Rewards().GrantReward();
+    EXPECT_FALSE(button.IsRootActive());
+}
+
+}  // namespace
