@@ -12,6 +12,7 @@
 #include "screens/popups/reward_ad_popup.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "screens/shop/shop_item_visuals.h"
+#include "ui/color_holder.h"
 #include "ui/text/text_colors.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/texture_progress_bar.h"
@@ -89,7 +90,7 @@ void EnergyPlayButton::RefreshCount() {
     countText->SetText(Text::ZeroPadded(shown, Formats::numberDigits) + Formats::countSeparator + Text::ZeroPadded(energy.GetCapacity(), Formats::numberDigits));
     const ColorHolder& color = energy.HasEnergy() ? *energyColor : *emptyColor;
     TextColorHelper::SetRgbKeepAlpha(*countText, color);
-    if (energyIcon) MaterialColor::SetKeepAlphaFrom(*energyIcon, color);
+    if (energyIcon) MaterialColor::SetKeepAlpha(*energyIcon->GetMaterial(), color.color);
 }
 
 void EnergyPlayButton::OnViewRefreshing() {
@@ -119,13 +120,10 @@ bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera,
 }
 
 bool EnergyPlayButton::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) {
-    const bool wasMine = trackedTouchId == touchId;
-    const bool taken = TouchButton::OnTouchEnded(ray, touchId, camera, handler, position);
-    if (wasMine) {
-        RefreshCount();
-        OnPressEnded.Raise(levelAtPress);
-    }
-    return taken;
+    if (!TouchButton::OnTouchEnded(ray, touchId, camera, handler, position)) return false;
+    RefreshCount();
+    OnPressEnded.Raise(levelAtPress);
+    return true;
 }
 
 void EnergyPlayButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {

@@ -4,6 +4,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "progression/energy_timer.h"
+#include "ui/color_holder.h"
 #include "ui/text/text_colors.h"
 
 VELTRANE_COMPONENT(TriStateButton);
@@ -27,12 +28,12 @@ void TriStateButton::SetState(State value) {
     state = value;
     if (state < State::Usable || state > State::Done) return;
     SetInteractable(state == State::Usable);
-    MaterialColor::SetKeepAlphaFrom(*stateRenderer, state == State::Done ? *doneColor : *openColor);
+    MaterialColor::SetKeepAlpha(*stateRenderer->GetMaterial(), (state == State::Done ? doneColor : openColor)->color);
     TextColorHelper::SetRgbKeepAlpha(*secondText, state == State::Usable ? *usableTextColor : state == State::Done ? *doneTextColor : *emptyColor);
 
     const ColorHolder& color = EnergyTimer::GetInstance().HasEnergy() ? *energyColor : *emptyColor;
     TextColorHelper::SetRgbKeepAlpha(*stateText, color);
-    MaterialColor::SetKeepAlphaFrom(*energyRenderer, color);
+    MaterialColor::SetKeepAlpha(*energyRenderer->GetMaterial(), color.color);
 }
 
 void TriStateButton::SetInteractable(bool value) {
