@@ -15,7 +15,7 @@ protected:
 
 TEST_F(UpgradesTest, CurvesRunBetweenAnchorsThatStandOneLevelEarly) {
     auto& curve = Spawn<LevelCurveComponent>("components: {LevelCurveComponent: {anchors: [100, 200, 400]}}");
-    for (const auto [level, value] : {std::pair{-5, 100}, {0, 110}, {9, 200}, {14, 300}, {19, 400}, {99, 400}}) {
+    for (const auto& [level, value] : {std::pair{-5, 100}, {0, 110}, {9, 200}, {14, 300}, {19, 400}, {99, 400}}) {
         EXPECT_EQ(curve.GetValue(level), value) << level;
     }
     EXPECT_EQ(UpgradeTimer::FormatTime(59.2f), "01:00");
