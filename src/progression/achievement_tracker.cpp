@@ -141,7 +141,8 @@ void AchievementTracker::OnLevelWon() {
     OnLevelWonWithCard();
 
     const Ref<LevelManager> run = LevelManager::Instance;
-    if (GameState::GetLevel() == stageToSweep && run && run->GetKillGoal() > 0 && run->GetKills() == run->GetKillGoal()) {
+    if (GameState::GetLevel() == stageToSweep && run && run->GetKillGoal() > 0 &&
+        run->GetKills() == run->GetKillGoal()) {
         Complete(Achievement::stageSweptClean);
     }
 }
@@ -149,10 +150,12 @@ void AchievementTracker::OnLevelWon() {
 void AchievementTracker::OnLevelWonWithCard() {
     if (!CardManager::Exists()) return;
     const Card& card = CardManager::GetInstance().GetActiveCard();
-    const int number = card.GetNumber() <= 1 ? Achievement::campaignWithFirstCard : Achievement::campaignWithCard + card.GetNumber();
+    const int number =
+        card.GetNumber() <= 1 ? Achievement::campaignWithFirstCard : Achievement::campaignWithCard + card.GetNumber();
     if (card.GetNumber() > lastRewardedCard || IsDone(number)) return;
     PrefsStore::SetInt(PrefKeys::WonWithCard(card.GetKey(), GameState::GetLevel()), 1);
-    if (HoldsForEveryStage([&](int level) { return PrefsStore::GetInt(PrefKeys::WonWithCard(card.GetKey(), level)) != 0; })) {
+    if (HoldsForEveryStage(
+            [&](int level) { return PrefsStore::GetInt(PrefKeys::WonWithCard(card.GetKey(), level)) != 0; })) {
         Complete(number);
     }
 }

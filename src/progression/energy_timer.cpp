@@ -60,8 +60,10 @@ void EnergyTimer::Restore() {
     ApplyLimitSetting();
     count = GetSavedCount();
     if (!IsFull()) {
-        elapsed = PrefsStore::GetScrambledFloat(PrefKeys::energyElapsed) + TextUtil::GetTimeSincePrefDate(PrefKeys::energySavedAt);
-        interval = std::min<float>(PrefsStore::GetScrambledFloat(PrefKeys::energyInterval, noSavedInterval), intervalCap);
+        elapsed = PrefsStore::GetScrambledFloat(PrefKeys::energyElapsed) +
+                  TextUtil::GetTimeSincePrefDate(PrefKeys::energySavedAt);
+        interval =
+            std::min<float>(PrefsStore::GetScrambledFloat(PrefKeys::energyInterval, noSavedInterval), intervalCap);
         if (interval == noSavedInterval) interval = ComputeInterval();
         Tick();
     }
@@ -144,7 +146,9 @@ void EnergyTimer::RefillAndSave() {
     RefillFull();
 }
 
-float EnergyTimer::GetSecondsToNext() const { return interval > 0 ? std::clamp(interval - elapsed, 0.0f, interval) : 0; }
+float EnergyTimer::GetSecondsToNext() const {
+    return interval > 0 ? std::clamp(interval - elapsed, 0.0f, interval) : 0;
+}
 
 float EnergyTimer::GetProgress01() const { return IsFull() || interval <= 0 ? 1 : Mathf::Clamp01(elapsed / interval); }
 

@@ -77,9 +77,10 @@ void EnergyTimer::ApplyLimitSetting() {
 
 void EnergyTimer::RequestGifts() {
     if (count > highestCountForGifts || !SocialIdentity::GetInstance().IsSignedIn()) return;
-    SocialDataService::PostIdsForList(SocialIdentity::GetSignedInIds(), [self = Ref<EnergyTimer>(this)](const List<std::string>& gifts) {
-        if (self) self->OnGiftsReply(gifts);
-    });
+    SocialDataService::PostIdsForList(SocialIdentity::GetSignedInIds(),
+                                      [self = Ref<EnergyTimer>(this)](const List<std::string>& gifts) {
+                                          if (self) self->OnGiftsReply(gifts);
+                                      });
 }
 
 void EnergyTimer::OnGiftsReply(const List<std::string>& gifts) {

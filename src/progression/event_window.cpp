@@ -79,7 +79,8 @@ std::optional<EventWindow::Dates> EventWindow::ParseDates(const Json& reply) {
     };
     Dates parsed;
     const bool isWhole = read(ServerMembers::start, parsed.start) && read(ServerMembers::end, parsed.end) &&
-                         read(ServerMembers::serverTime, parsed.serverTime) && read(ServerMembers::waitStart, parsed.waitStart) &&
+                         read(ServerMembers::serverTime, parsed.serverTime) &&
+                         read(ServerMembers::waitStart, parsed.waitStart) &&
                          read(ServerMembers::nextStart, parsed.nextStart);
     return isWhole ? std::optional(parsed) : std::nullopt;
 }

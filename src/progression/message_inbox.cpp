@@ -46,7 +46,8 @@ void MessageInbox::LoadCounters() {
 void MessageInbox::SetDefaultCounters() {
     counters = Json::MakeObject();
     for (int level = 1; level <= countedLevels; ++level) {
-        for (int difficulty = 0; difficulty < countedDifficulties; ++difficulty) counters->Set(CounterName(level, difficulty), 0);
+        for (int difficulty = 0; difficulty < countedDifficulties; ++difficulty)
+            counters->Set(CounterName(level, difficulty), 0);
     }
 }
 
@@ -68,7 +69,9 @@ bool MessageInbox::AppendMessages(std::string_view listText) {
     return true;
 }
 
-void MessageInbox::SaveMessages() const { PrefsStore::SetString(PrefKeys::inboxMessages, ServerJson::Encode(messages)); }
+void MessageInbox::SaveMessages() const {
+    PrefsStore::SetString(PrefKeys::inboxMessages, ServerJson::Encode(messages));
+}
 
 void MessageInbox::FetchMessages() {
     const Json body = Json::MakeObject({{ServerMembers::player, SocialIdentity::GetInstance().GetPlayerId()}});

@@ -54,8 +54,10 @@ void RewardManager::Update() {
 void RewardManager::OnApplicationPause(bool paused) {
     if (!paused) return SyncIfReachable();
     SaveTime();
-    if (serverDate && !IsReady() && PlayerProgress::GetPhase() == PlayerProgress::phaseRegular && IsPlayThresholdReached()) {
-        NativeUtils::ScheduleLocalNotification(Mathf::CeilToInt(GetSecondsLeft()), Localization::Get("reward.reminder"));
+    if (serverDate && !IsReady() && PlayerProgress::GetPhase() == PlayerProgress::phaseRegular &&
+        IsPlayThresholdReached()) {
+        NativeUtils::ScheduleLocalNotification(Mathf::CeilToInt(GetSecondsLeft()),
+                                               Localization::Get("reward.reminder"));
     }
     serverDate.reset();
     SetEnabled(false);
@@ -153,7 +155,8 @@ void RewardManager::ApplyServerTime(DateTime now) {
 
 void RewardManager::LoadTime() {
     elapsed = PrefsStore::GetScrambledFloat(PrefKeys::rewardElapsed);
-    if (PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo)) referenceDate = TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo);
+    if (PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo))
+        referenceDate = TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo);
 }
 
 void RewardManager::SaveTime() {

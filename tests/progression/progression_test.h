@@ -13,8 +13,8 @@
 class ProgressionTest : public MenuTest {
 protected:
     ProgressionTest() {
-        PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
         PlayerProgress::SetStartedFlag(true);
+        PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
         Spawn("prefab: managers/game");
         Spawn("prefab: managers/item_store");
         Launch();

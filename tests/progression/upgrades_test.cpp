@@ -98,7 +98,9 @@ children:
   - {name: Buy, components: {TouchButton: {}}}
   - {name: Finish, components: {TouchButton: {}}}
 )");
-    const auto text = [&](const char* name) { return panel.GetTransform().Find(name)->GetComponent<TextMesh>()->GetText(); };
+    const auto text = [&](const char* name) {
+        return panel.GetTransform().Find(name)->GetComponent<TextMesh>()->GetText();
+    };
     panel.Init(0, 30, shop, 99);
     EXPECT_EQ(text("Price"), "100");
     EXPECT_FALSE(panel.buyButton->IsInteractable());

@@ -19,10 +19,13 @@ DateTime TextUtil::GetPrefDate(std::string_view key) {
     return PrefsStore::HasKey(key) ? ParseSavedDate(key, PrefsStore::GetString(key)) : DateTime::Now();
 }
 
-void TextUtil::SetPrefDateAlt(std::string_view key, DateTime date) { PrefsStore::SetScrambledString(key, date.ToString()); }
+void TextUtil::SetPrefDateAlt(std::string_view key, DateTime date) {
+    PrefsStore::SetScrambledString(key, date.ToString());
+}
 
 DateTime TextUtil::GetPrefDateAlt(std::string_view key) {
-    return PrefsStore::HasScrambledKey(key) ? ParseSavedDate(key, PrefsStore::GetScrambledString(key)) : DateTime::Now();
+    return PrefsStore::HasScrambledKey(key) ? ParseSavedDate(key, PrefsStore::GetScrambledString(key))
+                                            : DateTime::Now();
 }
 
 double TextUtil::GetTimeSincePrefDate(std::string_view key) {
@@ -49,5 +52,6 @@ void TextUtil::WriteAllLines(const std::filesystem::path& file, const List<std::
 
 std::string TextUtil::FormatClock(int seconds) {
     const auto field = [](int value) { return Text::ZeroPadded(value, Formats::numberDigits); };
-    return Text::Join({field(seconds / 3600 % 24), field(seconds / 60 % 60), field(seconds % 60)}, Formats::timeSeparator);
+    return Text::Join({field(seconds / 3600 % 24), field(seconds / 60 % 60), field(seconds % 60)},
+                      Formats::timeSeparator);
 }

@@ -81,7 +81,8 @@ void UpgradeShopPanel::Init(int newLevel, int newCap, UpgradeShopScreen& shop, i
 
 void UpgradeShopPanel::Select(int newLevel, int pending, int stars) {
     if (const Shared<AudioClip>& sound = newLevel == 0 ? unlockSound : levelUpSound) {
-        AudioSource::PlayClipAtPoint(sound, MenuCamera::GetInstance().GetTransform().GetPosition(), GameState::GetVolumeA());
+        AudioSource::PlayClipAtPoint(sound, MenuCamera::GetInstance().GetTransform().GetPosition(),
+                                     GameState::GetVolumeA());
     }
     level = newLevel;
     pendingLevels = pending;
@@ -109,7 +110,8 @@ void UpgradeShopPanel::RemovePendingLevel(int stars) {
 }
 
 int UpgradeShopPanel::GetPrice(int atLevel) const {
-    return Mathf::RoundToInt((atLevel < 0 ? priceTable->GetBaseValue() : priceTable->GetValue(atLevel)) * priceMultiplier);
+    return Mathf::RoundToInt((atLevel < 0 ? priceTable->GetBaseValue() : priceTable->GetValue(atLevel)) *
+                             priceMultiplier);
 }
 
 bool UpgradeShopPanel::IsUpgrading() const { return UpgradeTimers::GetInstance().IsTimerRunning(kindName); }
@@ -157,15 +159,18 @@ void UpgradeShopPanel::ShowProgress(int stars) {
     if (!timeLeftText) return;
     if (highlightBlink && !highlightBlink->IsRunning()) {
         Show(highlightBlink, true);
-        highlightBlink->Start(level < 0 ? notOwnedBlinkFirst : ownedBlinkFirst, level < 0 ? notOwnedBlinkSecond : ownedBlinkSecond);
+        highlightBlink->Start(level < 0 ? notOwnedBlinkFirst : ownedBlinkFirst,
+                              level < 0 ? notOwnedBlinkSecond : ownedBlinkSecond);
     }
     const UpgradeTimers& timers = UpgradeTimers::GetInstance();
     timeLeftText->SetText(timers.GetTimeLeftText(kindName));
     const int cost = timers.GetFinishNowCost(kindName);
-    Write(finishNowCostText, std::to_string(cost), (stars >= cost ? GetLook().buyPrice : GetLook().unaffordablePrice).color);
+    Write(finishNowCostText, std::to_string(cost),
+          (stars >= cost ? GetLook().buyPrice : GetLook().unaffordablePrice).color);
     if (finishNowButton) finishNowButton->SetInteractable(stars >= cost);
     UpdateNewestPip(screen->GetSelectedIndex());
-    if (progressBar) progressBar->GetMaterial()->SetMainTextureOffset({0.5f - timers.GetRemainingFraction(kindName), 0});
+    if (progressBar)
+        progressBar->GetMaterial()->SetMainTextureOffset({0.5f - timers.GetRemainingFraction(kindName), 0});
 }
 
 void UpgradeShopPanel::ShowMaxed() {
@@ -186,9 +191,14 @@ void UpgradeShopPanel::ShowOffer(int stars) {
     StopHighlight(normalHighlight);
     if (!owned) Show(highlightBlink, false);
     SetPriceVisible(true);
-    SetPriceTexts(price, !affordable ? look.unaffordablePrice : onSale ? look.salePrice : owned ? look.buyPrice : look.unlockPrice);
+    SetPriceTexts(price, !affordable ? look.unaffordablePrice
+                         : onSale    ? look.salePrice
+                         : owned     ? look.buyPrice
+                                     : look.unlockPrice);
     ShowSalePrice(onSale);
-    TextMeshUtil::SetColorKeepAlpha(*titleText, !owned ? look.notOwnedTitle : affordable ? look.canBuyTitle : look.cannotAffordTitle);
+    TextMeshUtil::SetColorKeepAlpha(*titleText, !owned       ? look.notOwnedTitle
+                                                : affordable ? look.canBuyTitle
+                                                             : look.cannotAffordTitle);
     background->SetMaterial(owned ? look.ownedBackground : look.notOwnedBackground);
 }
 

@@ -82,5 +82,6 @@ void UpgradeShopPanel::MarkNewLevel() {
 
 void UpgradeShopPanel::UpdateNewestPip(int blinkPhase) {
     if (level < 0 || level + pendingLevels >= cap) return;
-    pips[(level + pendingLevels) % GetGroupSize()]->SetMaterial(blinkPhase ? GetLook().blinkingPip : GetLook().emptyPip);
+    pips[(level + pendingLevels) % GetGroupSize()]->SetMaterial(blinkPhase ? GetLook().blinkingPip
+                                                                           : GetLook().emptyPip);
 }

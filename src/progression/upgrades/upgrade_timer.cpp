@@ -46,9 +46,13 @@ void UpgradeTimer::Clear() {
     baseDuration = total = noDuration;
 }
 
-float UpgradeTimer::GetRemainingFraction() const { return running && elapsed < total && total > 0 ? 1 - elapsed / total : 0; }
+float UpgradeTimer::GetRemainingFraction() const {
+    return running && elapsed < total && total > 0 ? 1 - elapsed / total : 0;
+}
 
-int UpgradeTimer::GetFinishNowCost() const { return EnergyTimer::GetInstance().GetPriceOfSeconds(GetRemainingSeconds()); }
+int UpgradeTimer::GetFinishNowCost() const {
+    return EnergyTimer::GetInstance().GetPriceOfSeconds(GetRemainingSeconds());
+}
 
 std::string UpgradeTimer::GetTimeLeftText() const {
     return running && elapsed <= total ? FormatTime(GetRemainingSeconds()) : noTimeText;

@@ -10,6 +10,8 @@ void UpgradeTimerSlot::Describe(Schema& schema) {
 }
 
 int UpgradeTimerSlot::GetPrice(int level) const {
-    const bool isOnSale = ReminderScheduler::Exists() && ReminderScheduler::GetInstance().IsUpgradeBelowCap(GetKindName());
-    return Mathf::RoundToInt(prices->GetValue(level) * (isOnSale ? 0.5f : 1) * ItemStore::GetInstance().GetPriceFactor());
+    const bool isOnSale =
+        ReminderScheduler::Exists() && ReminderScheduler::GetInstance().IsUpgradeBelowCap(GetKindName());
+    return Mathf::RoundToInt(prices->GetValue(level) * (isOnSale ? 0.5f : 1) *
+                             ItemStore::GetInstance().GetPriceFactor());
 }

@@ -133,7 +133,8 @@ bool UpgradeTimers::AnyAffordableUpgrade() const {
 
 bool UpgradeTimers::HasAffordableUpgrade() const {
     return std::ranges::any_of(slots, [this](const UpgradeTimerSlot& slot) {
-        return CanAffordNextLevel(slot) && PrefsStore::GetInt(PrefKeys::UpgradeAffordable(static_cast<int>(slot.kind))) == 0;
+        return CanAffordNextLevel(slot) &&
+               PrefsStore::GetInt(PrefKeys::UpgradeAffordable(static_cast<int>(slot.kind))) == 0;
     });
 }
 

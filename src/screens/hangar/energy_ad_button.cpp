@@ -1,8 +1,7 @@
-#include "screens/hangar/energy_buttons.h"
-
 #include "foundation/names.h"
 #include "online/ads/ad_mediation.h"
 #include "progression/energy_timer.h"
+#include "screens/hangar/energy_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "ui/ui_manager.h"
@@ -33,12 +32,14 @@ void EnergyAdButton::Init() {
 }
 
 void EnergyAdButton::SetVisible(bool visible) {
+    visible = visible && !AdMediation::IsCapReached(AdPlacementNames::energy);
     TouchButton::SetVisible(visible);
     if (visible) CheckAvailability();
 }
 
 void EnergyAdButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {
     TouchButton::Click(touchId, camera, handler);
+    AdMediation::ShowPlacement(AdPlacementNames::energy);
     EnergyTimer& energy = EnergyTimer::GetInstance();
     energy.SetCount(energy.GetCount() + 1);
 }

@@ -22,8 +22,10 @@ public:
     /// While the button is held the count already lacks the unit that is about to go.
     void RefreshCount();
 
-    bool OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) override;
-    bool OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) override;
+    bool OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                      Vector3 position) override;
+    bool OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                      Vector3 position) override;
     void Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) override;
 
 protected:

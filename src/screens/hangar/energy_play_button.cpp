@@ -1,13 +1,13 @@
-#include "screens/hangar/energy_buttons.h"
-
 #include "effects/audio/sound_bank.h"
 #include "effects/materials/material_color.h"
 #include "foundation/game_state.h"
 #include "foundation/names.h"
+#include "levels/tiles/level_tile.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "progression/energy_timer.h"
 #include "progression/player_progress.h"
+#include "screens/hangar/energy_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
 #include "screens/rewards/reward_reveal_screen.h"
@@ -37,6 +37,7 @@ void EnergyPlayButton::Init() {
     UiManager::OnConditionMet.Add(this, &EnergyPlayButton::Hide);
     UiManager::OnOpened.Add(this, &EnergyPlayButton::HideAtOnce);
     ShopItemVisuals::OnChanged.Add(this, &EnergyPlayButton::ShowAtOnce);
+    UiManager::OnPageSelected.Add(this, [this](UiManager&, LevelTile& tile) { SetLevelUsable(tile.IsUnlocked()); });
     FollowPopups();
     FollowReveals();
 }
@@ -87,7 +88,8 @@ void EnergyPlayButton::SetPopupBlocked(bool blocked) {
 void EnergyPlayButton::RefreshCount() {
     const EnergyTimer& energy = EnergyTimer::GetInstance();
     const int shown = energy.GetCount() - (IsPressed() && IsInteractable() ? 1 : 0);
-    countText->SetText(Text::ZeroPadded(shown, Formats::numberDigits) + Formats::countSeparator + Text::ZeroPadded(energy.GetCapacity(), Formats::numberDigits));
+    countText->SetText(Text::ZeroPadded(shown, Formats::numberDigits) + Formats::countSeparator +
+                       Text::ZeroPadded(energy.GetCapacity(), Formats::numberDigits));
     const ColorHolder& color = energy.HasEnergy() ? *energyColor : *emptyColor;
     TextColorHelper::SetRgbKeepAlpha(*countText, color);
     if (energyIcon) MaterialColor::SetKeepAlpha(*energyIcon->GetMaterial(), color.color);
@@ -111,7 +113,8 @@ void EnergyPlayButton::OnCountChanged() {
     SetInteractable(true);
 }
 
-bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) {
+bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                                    Vector3 position) {
     if (!TouchButton::OnTouchBegan(ray, touchId, camera, handler, position)) return false;
     RefreshCount();
     levelAtPress = GameState::GetLevel();
@@ -119,7 +122,8 @@ bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera,
     return true;
 }
 
-bool EnergyPlayButton::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler, Vector3 position) {
+bool EnergyPlayButton::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                                    Vector3 position) {
     if (!TouchButton::OnTouchEnded(ray, touchId, camera, handler, position)) return false;
     RefreshCount();
     OnPressEnded.Raise(levelAtPress);

@@ -1,7 +1,6 @@
-#include "screens/hangar/energy_buttons.h"
-
 #include "progression/energy_timer.h"
 #include "progression/player_progress.h"
+#include "screens/hangar/energy_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "screens/shop/shop_item_visuals.h"

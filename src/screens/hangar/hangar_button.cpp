@@ -5,7 +5,6 @@
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
 
-
 bool HangarButton::HasReturnedFromLevel() { return PrefsStore::GetInt(PrefKeys::returnedFromLevel) != 0; }
 
 void HangarButton::FollowRewardPopup() { RewardAdPopup::OnClosed.Add(this, &HangarButton::Unblock); }

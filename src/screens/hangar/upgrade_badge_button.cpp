@@ -14,7 +14,8 @@ VELTRANE_COMPONENT(UpgradeBadgeButton);
 
 bool UpgradeBadgeButton::ComputeBadge() {
     const RewardManager& rewards = RewardManager::GetInstance();
-    return UpgradeTimers::GetInstance().HasAffordableUpgrade() || (rewards.IsPlayThresholdReached() && rewards.CanOfferReward());
+    return UpgradeTimers::GetInstance().HasAffordableUpgrade() ||
+           (rewards.IsPlayThresholdReached() && rewards.CanOfferReward());
 }
 
 void UpgradeBadgeButton::Describe(Schema& schema) {
@@ -52,7 +53,9 @@ void UpgradeBadgeButton::Click(int touchId, Ref<Camera> camera, const ClickHandl
     OnPressed.Raise();
 }
 
-void UpgradeBadgeButton::ListenForReward() { RewardManager::OnRewardAvailable.AddUnique(this, &UpgradeBadgeButton::OnRewardAvailable); }
+void UpgradeBadgeButton::ListenForReward() {
+    RewardManager::OnRewardAvailable.AddUnique(this, &UpgradeBadgeButton::OnRewardAvailable);
+}
 
 void UpgradeBadgeButton::RemoveHighlight() {
     if (highlight) ObjectPool::SetActiveWithParticles(highlight, false);
@@ -72,7 +75,8 @@ void UpgradeBadgeButton::OnMenuIdle() {
     SetRootActive(true);
     if (!highlightEffect) return;
     RemoveHighlight();
-    highlight = Instantiate(highlightEffect, GetTransform().GetPosition(), highlightEffect->GetTransform().GetRotation());
+    highlight =
+        Instantiate(highlightEffect, GetTransform().GetPosition(), highlightEffect->GetTransform().GetRotation());
 }
 
 void UpgradeBadgeButton::OnRevealStarted(bool isNotice) {

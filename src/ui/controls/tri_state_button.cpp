@@ -29,7 +29,9 @@ void TriStateButton::SetState(State value) {
     if (state < State::Usable || state > State::Done) return;
     SetInteractable(state == State::Usable);
     MaterialColor::SetKeepAlpha(*stateRenderer->GetMaterial(), (state == State::Done ? doneColor : openColor)->color);
-    TextColorHelper::SetRgbKeepAlpha(*secondText, state == State::Usable ? *usableTextColor : state == State::Done ? *doneTextColor : *emptyColor);
+    TextColorHelper::SetRgbKeepAlpha(*secondText, state == State::Usable ? *usableTextColor
+                                                  : state == State::Done ? *doneTextColor
+                                                                         : *emptyColor);
 
     const ColorHolder& color = EnergyTimer::GetInstance().HasEnergy() ? *energyColor : *emptyColor;
     TextColorHelper::SetRgbKeepAlpha(*stateText, color);

@@ -38,7 +38,8 @@ void NavTogglePanel::Describe(Schema& schema) {
 
 void NavTogglePanel::SetVisible(bool visible) {
     NavPanel::SetVisible(visible);
-    if (visible && GameState::GetMode() == PlayMode::Event && !SocialHub::GetInstance().IsAuthenticating()) FocusFirstUsable(initialFocus);
+    if (visible && GameState::GetMode() == PlayMode::Event && !SocialHub::GetInstance().IsAuthenticating())
+        FocusFirstUsable(initialFocus);
 }
 
 void NavChoicePanel::Describe(Schema& schema) {

@@ -41,7 +41,9 @@ void TextPanel::Describe(Schema& schema) {
 
 void TextPanel::Init() {
     TouchButton::Init();
-    for (Event<>* event : {&RewardManager::OnTimerElapsed, &RewardManager::OnRewardGranted, &RewardManager::OnRewardAvailable, &RewardManager::OnTimeResynced, &UpgradeShopScreen::OnLeaving}) {
+    for (Event<>* event :
+         {&RewardManager::OnTimerElapsed, &RewardManager::OnRewardGranted, &RewardManager::OnRewardAvailable,
+          &RewardManager::OnTimeResynced, &UpgradeShopScreen::OnLeaving}) {
         event->Add(this, &TextPanel::Refresh);
     }
     ApplicationManager::OnReachabilityChecked.Add(this, [this](bool reachable) {

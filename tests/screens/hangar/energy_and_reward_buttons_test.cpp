@@ -14,12 +14,13 @@ protected:
         WriteAsset("prefabs/probe.yaml", R"(
 name: Probe
 layer: UI
-components: {ScreenBase: {}}
+components: {ScreenBase: {}, BoxCollider: {size: [100, 100, 20]}}
 children:
   - name: Button
     components:
       BoxCollider: {size: 4}
-      )" + type + ": {hitCollider: ., clickMode: Release, " + fields + R"(}
+      )" + type + ": {hitCollider: ., clickMode: Release, " +
+                                             fields + R"(}
     children:
       - {name: Text, components: {TextMesh: {}}}
       - {name: Badge}
@@ -32,7 +33,8 @@ children:
 };
 
 TEST_F(HangarButtonsTest, PlayShowsTheUnitItIsAboutToSpendAndNeedsEnergy) {
-    auto& play = OpenWith<EnergyPlayButton>("EnergyPlayButton", "countText: ./Text, energyColor: {color: '#ffffff'}, emptyColor: {color: '#ff0000'}");
+    auto& play = OpenWith<EnergyPlayButton>(
+        "EnergyPlayButton", "countText: ./Text, energyColor: {color: '#ffffff'}, emptyColor: {color: '#ff0000'}");
     const EventCounter pressed(EnergyPlayButton::OnPlayPressed);
     Energy().SetCount(3);
     Hand::Press(At(0, 0));
@@ -60,7 +62,8 @@ TEST_F(HangarButtonsTest, ARefillTakesExactlyItsPrice) {
 }
 
 TEST_F(HangarButtonsTest, TheRewardPanelTurnsReadyWithoutATouch) {
-    auto& panel = OpenWith<TextPanel>("TextPanel", "timeTexts: [./Text], waitingObjects: [./Text], readyObjects: [./Badge]");
+    auto& panel =
+        OpenWith<TextPanel>("TextPanel", "timeTexts: [./Text], waitingObjects: [./Text], readyObjects: [./Badge]");
     Rewards().SetElapsed(3598.5f);
     RunFrames(2);
     EXPECT_EQ(panel.GetComponentInChildren<TextMesh>()->GetText(), "00:00:02");
