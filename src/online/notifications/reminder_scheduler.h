@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/pref_keys.h"
 #include "foundation/singleton_behaviour.h"
-#include "progression/upgrades/upgrade_kind.h"
 
 struct ReminderRecord {
     /// The types below these offer an upgrade.
@@ -40,10 +38,6 @@ public:
     bool IsActiveReminderType9() const { return active && active->type == ReminderRecord::deliveryType; }
     int GetActiveReminderVariant() const { return active ? active->variant : -1; }
     bool IsActiveLevelReminder(int level) const { return IsActiveReminderType9() && active->variant == level; }
-    /// Whether this kind of upgrade is on sale.
-    bool IsUpgradeBelowCap(std::string_view kindName) const {
-        return active && active->type < upgradeKindCount && PrefKeys::UpgradeName(active->type) == kindName;
-    }
 
     void OnApplicationPause(bool paused) override;
 
