@@ -16,4 +16,6 @@ int UpgradePriceTable::GetValue(int level) const {
     return IsOnSale() ? value / 2 : value;
 }
 
-bool UpgradePriceTable::IsOnSale() const { return ReminderScheduler::GetInstance().IsUpgradeBelowCap(GetName()); }
+bool UpgradePriceTable::IsOnSale() const {
+    return ReminderScheduler::Exists() && ReminderScheduler::GetInstance().IsUpgradeBelowCap(GetName());
+}
