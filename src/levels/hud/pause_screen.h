@@ -1,9 +1,18 @@
 #pragma once
 
-#include "platform/scripting.h"
+#include "ui/screen_base.h"
 
-/// The menu of a paused level.
-class PauseScreen {
+class ColorHolder;
+class Renderer;
+class SavedStateWidget;
+class SliderControl;
+class TextMesh;
+class TouchToggle;
+enum class ControlMode;
+enum class PressureMode;
+
+/// The menu of a paused level: its missions, the settings that matter in flight, and the way out.
+class PauseScreen : public ScreenBase {
 public:
     /// Play resumes.
     static inline Event<> OnContinue;
@@ -11,4 +20,81 @@ public:
     static inline Event<> OnLeaveConfirmed;
     /// The player has left the level, and the curtain has covered it.
     static inline Event<> OnLeaveCovered;
+    /// Any ad is over, and the curtain is still closed.
+    static inline Event<> OnLeaveFinished;
+
+    /// The first mission number of the difficulty, plus the missions that are done.
+    static int MissionNumber(int difficulty);
+
+    void Describe(Schema& schema) override;
+    void Open() override;
+    void Close() override;
+    void PlayClickSound() override;
+    void Navigate(int command) override;
+    void EmptyHook() override { RefreshInfo(); }
+
+    void RefreshInfo();
+    void ShowConfirm(bool show);
+    void SetControlModeUi(ControlMode mode);
+    void SetPressureMode(PressureMode mode);
+    void ShowPressureModeText(PressureMode mode);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnClick(TouchControlBase& control, int touchId, Ref<Camera> camera) override;
+
+private:
+    struct LayoutEntry {
+        void Describe(Schema& schema);
+
+        Ref<Transform> target;
+        /// Without the hard-press options, and with them.
+        List<Vector3> positions;
+    };
+
+    struct MissionRow {
+        void Describe(Schema& schema);
+
+        /// Its object is the row.
+        Ref<TextMesh> text;
+        Ref<Renderer> icon;
+    };
+
+    void LayOutPressureOptions();
+    void OnSwitchPressed();
+    void OnSwitchReleased();
+    std::string GetTitle() const;
+    void ShowMission(const MissionRow& row, const SavedStateWidget& mission) const;
+
+    void CloseAndContinue();
+    void ConfirmLeave();
+    static Routine RestoreVolume();
+    void OnCurtainCovered();
+    void OnAdSkipped();
+    Routine FinishLeaveAfterAd();
+    void FinishLeave();
+
+    Ref<SliderControl> musicSlider;
+    Ref<SliderControl> effectsSlider;
+    Ref<SliderControl> controlSwitch;
+    /// By ControlMode.
+    List<Ref<TouchToggle>> controlModeToggles;
+    Ref<GameObject> pressureOptions;
+    Ref<TextMesh> pressureModeText;
+    List<LayoutEntry> pressureLayout;
+    Ref<ShowHideTransition> confirmPanel;
+
+    Ref<TextMesh> titleText;
+    Ref<TextMesh> energyText;
+    Ref<TextMesh> missionNumberText;
+    /// By PlayMode.
+    List<std::string> modeNameKeys;
+    List<Ref<GameObject>> difficultyBadges;
+    /// Hidden during events, which have no missions.
+    List<Ref<GameObject>> modeTwoHidden;
+    List<MissionRow> missionRows;
+    Shared<ColorHolder> doneColour;
+    Shared<ColorHolder> openColour;
 };

@@ -1,9 +1,103 @@
 #pragma once
 
-#include "platform/scripting.h"
+#include "ui/screen_base.h"
 
-/// Bridges the menu and a level.
-class LoadingScreen : public Script {
+class AudioSource;
+class Renderer;
+class TextMesh;
+class Texture;
+
+/// The look of one kind of comparison with a rival.
+struct StageStyle {
+    void Describe(Schema& schema);
+
+    /// A SocialDataService::ComparisonKind.
+    int kind = 0;
+    Color colourA;
+    Color colourB;
+    Shared<Texture> icon;
+    std::string nameKey;
+};
+
+/// Bridges the menu and a level with a hint or a comparison with a rival. The instance in the old scene chooses what
+/// to show and starts the load; the one in the new scene shows the same, and waits for a tap.
+class LoadingScreen : public ScreenBase {
 public:
     static inline Event<> OnLevelLoadStarted;
+    /// The screen has closed behind the curtain, which is left covering.
+    static inline Event<> OnDismissed;
+
+    void Describe(Schema& schema) override;
+    void ShowForLevelLoad();
+    void ShowOnStart();
+    void CoverAndClose();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnClick(TouchControlBase& control, int touchId, Ref<Camera> camera) override;
+
+private:
+    /// One player's half of the comparison.
+    struct Side {
+        void Describe(Schema& schema);
+
+        Ref<Renderer> colourRenderer;
+        /// Scaled on y.
+        Ref<Renderer> bar;
+        Ref<Transform> marker;
+        Ref<TextMesh> nameText;
+        Ref<Renderer> picture;
+        Ref<TextMesh> scoreText;
+        Ref<Renderer> highlight;
+
+        float barFraction = 0;
+        float scoreValue = 0;
+    };
+
+    /// When animated, the level is loaded once the content has appeared.
+    void ShowContent(bool animated);
+    static void SetHint(const std::string& key);
+    void PickHint();
+    void ScheduleLevelLoad();
+    void LoadLevel();
+    void OnCurtainCovered();
+
+    void DescribeComparison(Schema& schema);
+    void ShowComparison(bool animated);
+    void ApplyStyle(const StageStyle& style, float localScore, float rivalScore);
+    void GrowBars();
+    void PlayBarSound();
+    void RevealHighlight();
+    static void SetBarFraction(Side& side, const Side& other, float fraction);
+    static void SetScoreValue(Side& side, float score);
+
+    // These outlast the scene.
+    static inline bool hintVisible = false;
+    static inline std::string hint;
+
+    Ref<GameObject> loadingIndicator;
+    Ref<GameObject> continueButton;
+    /// Hidden whenever content is shown.
+    List<Ref<GameObject>> spareObjects;
+    Ref<GameObject> hintPanel;
+    Ref<TextMesh> hintText;
+    std::string itemHintKey;
+    /// Shown once each, in order; after that they are drawn at random, along with the extra ones.
+    List<std::string> hintKeys;
+    List<std::string> extraHintKeys;
+
+    Ref<GameObject> rivalPanel;
+    Side local;
+    Side rival;
+    List<StageStyle> stageStyles;
+    Ref<TextMesh> stageNameText;
+    Ref<Renderer> styleTint;
+    Ref<Renderer> styleIcon;
+    Ref<Renderer> fadeOverlay;
+    Ref<AudioSource> barSound;
+    Shared<Texture> defaultPicture;
+
+    Ref<Renderer> winHighlight;
+    bool showOnStart = true;
 };
