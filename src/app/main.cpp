@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* help = R"(Usage: veltrane [--help] [--version]
+constexpr const char* help = R"(Usage: veltrane [--help] [--version] [--scene NAME]
 
 Veltrane, a scrolling shoot-'em-up.
 
@@ -27,13 +27,14 @@ Veltrane, a scrolling shoot-'em-up.
   Wheel          zoom
   Escape         go back
   F11            full screen
+
+--scene opens a developer's scene, such as save_data, in place of the game.
 )";
 
-void Play() {
-    if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
+void Play(const std::string& firstScene) {
+    if (!SceneManager::SceneExists(firstScene)) throw std::runtime_error("The game's content was not found.");
     Window window(Window::Kind::Visible);
     window.UpdateScreen();
-    GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     AudioBackend::Install(OpenAlBackend::OpenDevice());
     if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");
@@ -41,7 +42,7 @@ void Play() {
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());
 
-    SceneManager::LoadScene(SceneNames::boot);
+    SceneManager::LoadScene(firstScene);
     RunGameLoop(window);
 
     Engine::Shutdown();
@@ -49,12 +50,12 @@ void Play() {
     GraphicsDevice::Install(nullptr);
 }
 
-int PlayOnProfile() {
+int PlayOnProfile(const std::string& firstScene) {
     try {
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
         if (!profile.notice.empty()) Window::ShowMessage(profile.notice);
-        Play();
+        Play(firstScene);
         Profile::Close();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
@@ -66,7 +67,8 @@ int PlayOnProfile() {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount == 1) return PlayOnProfile();
+    if (argumentCount == 1) return PlayOnProfile(SceneNames::boot);
+    if (argumentCount == 3 && std::string_view(arguments[1]) == "--scene") return PlayOnProfile(arguments[2]);
 
     const std::string_view option = argumentCount == 2 ? arguments[1] : "";
     if (option == "--help") {
@@ -74,7 +76,7 @@ int main(int argumentCount, char** arguments) {
     } else if (option == "--version") {
         std::cout << "veltrane " << Application::GetVersion() << '\n';
     } else {
-        std::cerr << "veltrane takes no options but --help and --version.\n";
+        std::cerr << "veltrane takes no options but --help, --version and --scene.\n";
         return 2;
     }
     return EXIT_SUCCESS;

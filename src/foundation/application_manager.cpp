@@ -1,6 +1,7 @@
 #include "foundation/application_manager.h"
 
 #include "online/friends/friend_score_store.h"
+#include "online/notifications/push_registration.h"
 #include "online/social/facebook_service_device.h"
 #include "online/social/game_center_hub.h"
 #include "online/social/social_identity.h"
@@ -56,6 +57,7 @@ void ApplicationManager::Awake() {
     AddIfMissing<FacebookServiceDevice>(GetGameObject());
     AddIfMissing<GameCenterHub>(GetGameObject());
     AddIfMissing<FriendScoreStore>(GetGameObject());
+    if (!PushRegistration::Instance) GetGameObject().AddComponent<PushRegistration>();
     orientation = Screen::GetOrientation();
     AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));
     DontDestroyOnLoad(GetGameObject());

@@ -6,6 +6,7 @@
 #include "foundation/prefs_store.h"
 #include "levels/scripted_level_manager.h"
 #include "online/analytics/analytics_service.h"
+#include "online/sync/cloud_sync_controller.h"
 #include "progression/energy_timer.h"
 #include "screens/hangar/energy_buttons.h"
 
@@ -60,6 +61,7 @@ void StatisticsTracker::Awake() {
     coinTotal = PrefsStore::GetScrambledInt(PrefKeys::coinTotal);
     AnimationCueRelay::OnCue1.Add(this, &StatisticsTracker::OnPrologueStarted);
     ScriptedLevelManager::OnScriptedLevelCompleted.Add(this, &StatisticsTracker::OnPrologueFinished);
+    CloudSyncController::OnCloudEnabled.Add(this, &StatisticsTracker::OnCloudEnabled);
     LevelManager::OnResultsSaved.Add(this, &StatisticsTracker::OnRunWon);
     LevelManager::OnLevelCompleted.Add(this, &StatisticsTracker::OnRunLost);
     EnergyTimer::OnUnitSpent.Add(this, &StatisticsTracker::OnEnergySpent);

@@ -6,6 +6,7 @@
 #include "levels/level_manager.h"
 #include "levels/sequences/sequence_player.h"
 #include "levels/spawning/path_spawner.h"
+#include "online/friends/online_records.h"
 #include "online/server_protocol.h"
 #include "online/social/social_data_service.h"
 #include "progression/items/item_store.h"
@@ -96,6 +97,7 @@ void LevelManager::SaveResults() {
     SendRunSummary();
     OnResultsSaved.Raise();
     SpawnAtCamera(finishEffect);
+    if (OnlineRecords::Instance) OnlineRecords::Instance->OnLevelCompleted();
     StatisticsTracker::SetLevelCounterS1(StatisticsTracker::GetLevelCounterS1() + 1);
 }
 

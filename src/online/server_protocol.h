@@ -40,6 +40,25 @@ inline constexpr const char* inbox = "/messages/fetch";
 /// Any object gives an object of texts.
 inline constexpr const char* socialData = "/social";
 
+/// {code} gives an object of saved values, as SaveRegistry describes them.
+inline constexpr const char* downloadSave = "/saves/download";
+/// {code, values}
+inline constexpr const char* uploadSave = "/saves/upload";
+/// {code} gives a text for support to read.
+inline constexpr const char* querySave = "/saves/query";
+
+/// {mode, list: ids} gives an array of texts, each a record as it was posted.
+inline constexpr const char* friendRecords = "/records/friends";
+/// {record, id, s, segment, mode, d}
+inline constexpr const char* postRecord = "/records/post";
+
+/// On the settings server: {key, value: ""} gives the table or one variant.
+inline constexpr const char* settings = "/settings";
+
+// On the push server. These two take forms of PushFields instead of JSON.
+inline constexpr const char* pushToken = "/push/token";
+inline constexpr const char* pushMessage = "/push/message";
+
 }  // namespace ServerPaths
 
 namespace ServerMembers {
@@ -48,6 +67,7 @@ inline constexpr const char* kind = "key";
 inline constexpr const char* payload = "array";
 inline constexpr const char* id = "id";
 inline constexpr const char* ids = "ids";
+inline constexpr const char* deviceCode = "code";
 inline constexpr const char* userId = "userId";
 inline constexpr const char* player = "player";
 inline constexpr const char* board = "board";
@@ -108,3 +128,52 @@ inline constexpr const char* missions = "missions";
 inline constexpr const char* powerRating = "powerRating";
 
 }  // namespace StatKeys
+
+/// Of a record of where a run ended. Its owner is ServerMembers::id.
+namespace RecordMembers {
+
+inline constexpr const char* recordId = "record";
+inline constexpr const char* level = "s";
+inline constexpr const char* segment = "segment";
+inline constexpr const char* distance = "d";
+inline constexpr const char* mode = "mode";
+inline constexpr const char* friendIds = "list";
+
+}  // namespace RecordMembers
+
+namespace RecordModes {
+
+inline constexpr const char* normal = "n";
+inline constexpr const char* event = "e";
+
+}  // namespace RecordModes
+
+/// In the table, `defaultValue` and `variantName` are followed by an index from 0.
+namespace SettingsMembers {
+
+inline constexpr const char* key = "key";
+inline constexpr const char* value = "value";
+inline constexpr const char* groupId = "group";
+inline constexpr const char* tag = "tag";
+inline constexpr const char* currentVariant = "current";
+inline constexpr const char* defaultCount = "defaultCount";
+inline constexpr const char* defaultValue = "default";
+inline constexpr const char* variantCount = "variantCount";
+inline constexpr const char* variantName = "variant";
+inline constexpr const char* caption = "caption";
+
+}  // namespace SettingsMembers
+
+namespace PushFields {
+
+inline constexpr const char* token = "token";
+inline constexpr const char* player = "player";
+inline constexpr const char* name = "name";
+inline constexpr const char* language = "lang";
+inline constexpr const char* target = "target";
+inline constexpr const char* message = "message";
+inline constexpr const char* digest = "digest";
+inline constexpr const char* game = "game";
+inline constexpr const char* gameName = "veltrane";
+
+}  // namespace PushFields

@@ -1,9 +1,11 @@
 #include "progression/gifts.h"
 
 #include "foundation/game_config.h"
+#include "foundation/localization/localization.h"
 #include "foundation/names.h"
 #include "foundation/pending_offer_slots.h"
 #include "online/friends/friend_score_store.h"
+#include "online/notifications/push_registration.h"
 #include "online/social/social_data_service.h"
 #include "online/social/social_identity.h"
 
@@ -17,6 +19,18 @@ std::string ComposeItemGift(std::string_view itemKey, std::string_view sender) {
     return Text::Format("{1}{0}{2}{0}{3}", GiftTags::separator, GiftTags::item, itemKey, sender);
 }
 
+void Send(const List<std::string>& ids, std::string message, std::optional<std::string> noticeFrom) {
+    SocialDataService::ServerPost(ids, [message, noticeFrom](const ServerJson::TextTable& answer) {
+        const List<std::string> recipients = SocialDataService::SelectRecipients(answer);
+        if (noticeFrom && PushRegistration::Instance) {
+            const std::string notice = Localization::Get("notifications.gift");
+            for (const std::string& id : recipients)
+                PushRegistration::Instance->PostSignedForm(id, *noticeFrom, notice);
+        }
+        SocialDataService::ServerPostWithResult(recipients, {message}, SocialDataService::giftLifetimeSeconds);
+    });
+}
+
 void SendToFriends(const std::function<std::string(std::string_view sender)>& compose) {
     if (SocialIdentity::GetSignedInIds().empty()) return;
     const FriendScoreStore& board = FriendScoreStore::GetInstance();
@@ -24,11 +38,8 @@ void SendToFriends(const std::function<std::string(std::string_view sender)>& co
     for (const Shared<FriendRecord>& record : board.GetAllFriends()) {
         if (!board.IsLocalPlayerId(record->id)) ids.push_back(record->id);
     }
-    const std::string message = compose(SocialIdentity::GetInstance().GetPlayerName());
-    SocialDataService::ServerPost(ids, [message](const ServerJson::TextTable& answer) {
-        SocialDataService::ServerPostWithResult(SocialDataService::SelectRecipients(answer), {message},
-                                                SocialDataService::giftLifetimeSeconds);
-    });
+    const std::string sender = SocialIdentity::GetInstance().GetPlayerName();
+    Send(ids, compose(sender), sender);
 }
 
 std::optional<Fields> SplitOffFirst(const std::string& text) {

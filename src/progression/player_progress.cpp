@@ -1,5 +1,7 @@
 #include "progression/player_progress.h"
 
+#include <limits>
+
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 
@@ -84,6 +86,10 @@ int PlayerProgress::GetStars() { return Current().stars; }
 void PlayerProgress::SetStars(int stars) {
     SetStarsNoSave(stars);
     PrefsStore::SetScrambledInt(PrefKeys::stars, stars);
+}
+
+void PlayerProgress::AddGrantedStars(int amount) {
+    if (amount > 0) SetStars(std::min(GetStars(), std::numeric_limits<int>::max() - amount) + amount);
 }
 
 void PlayerProgress::SetStarsNoSave(int stars) { Current().stars = stars; }

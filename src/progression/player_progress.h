@@ -28,6 +28,8 @@ public:
     static int GetStars();
     static int GetStarsForRun() { return GetStars(); }
     static void SetStars(int stars);
+    /// For an amount from outside the game: a negative one is ignored, and the balance cannot overflow.
+    static void AddGrantedStars(int amount);
     /// For coins collected in play; the end of the level saves the balance.
     static void SetStarsNoSave(int stars);
 

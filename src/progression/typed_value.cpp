@@ -1,7 +1,9 @@
 #include "progression/typed_value.h"
 
+#include "online/server_json.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/text.h"
+#include "platform/math/mathf.h"
 
 namespace {
 
@@ -21,6 +23,29 @@ float ParseAmount(std::string_view written) {
 void TypedValue::Clear() {
     name.clear();
     type = TypedValueType::Int;
+}
+
+void TypedValue::SetFromText(std::string text) {
+    textValue = std::move(text);
+    intValue = Text::ParseInt(textValue).value_or(0);
+    floatValue = Text::ParseFloat(textValue).value_or(0);
+    boolValue = Text::ToLower(Text::Trim(textValue)) == "true";
+}
+
+void TypedValue::ParseFromJson(std::string_view text) {
+    const Json json = Json::Parse(text).value_or(Json());
+    if (json.Find("name")) name = ServerJson::GetText(json, "name");
+    for (const TypedValueType kind :
+         {TypedValueType::Float, TypedValueType::Text, TypedValueType::Int, TypedValueType::Bool}) {
+        if (NameOfEnum(kind) == ServerJson::GetText(json, "kind")) type = kind;
+    }
+    SetFromText(ServerJson::GetText(json, Text::ToLower(NameOfEnum(type))));
+    if (type == TypedValueType::Text) return;
+
+    floatValue = AsFloat();
+    if (type != TypedValueType::Int) intValue = Mathf::ToInt(floatValue);
+    boolValue = floatValue > 0;
+    textValue = GetValueText();
 }
 
 std::string TypedValue::GetValueText() const {

@@ -9,6 +9,11 @@ struct TypedValue {
     /// Resets the name and the type, and leaves the values.
     void Clear();
 
+    /// Reads {name, kind} and the member float, text, int or bool that the kind names, and derives the other values.
+    void ParseFromJson(std::string_view text);
+    /// Reads the text as each of the four values, leaving the type. What cannot be read is 0 or false.
+    void SetFromText(std::string text);
+
     const std::string& GetName() const { return name; }
     TypedValueType GetValueType() const { return type; }
     // The values as they are stored, whatever the type.

@@ -2,6 +2,7 @@
 
 #include "effects/animation/animation_cue_relay.h"
 #include "foundation/input_layer.h"
+#include "online/sync/cloud_sync_controller.h"
 #include "progression/player_progress.h"
 #include "ship/weapons/levelled_weapon_base.h"
 
@@ -61,5 +62,6 @@ void PrologueShip::Deactivate() {
     GameState::SetStoredIndex(0);
     GameState::SetLevel(1);
     ResetEquipmentLevels();
+    if (CloudSyncController::Exists()) CloudSyncController::GetInstance().Enable();
     PlayerShipBase::Deactivate();
 }

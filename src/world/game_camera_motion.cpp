@@ -1,6 +1,7 @@
 #include "foundation/game_config.h"
 #include "foundation/game_state.h"
 #include "levels/level_manager.h"
+#include "online/friends/online_records.h"
 #include "platform/graphics/camera.h"
 #include "ship/player_ship_base.h"
 #include "world/game_camera.h"
@@ -83,6 +84,7 @@ void GameCamera::Scroll() {
     const float distance = Time::GetDeltaTime() * GetScrollSpeed();
     trackedPosition = GetPosition() + Vector3::forward * distance;
     SetPosition(trackedPosition);
+    if (OnlineRecords::Instance) OnlineRecords::Instance->AddDistance(distance);
     distanceStep = ScaleToPixels(trackedPosition.z);
     ScrollVelocity = Vector3::forward * (currentSpeed * speedMultiplier);
 }

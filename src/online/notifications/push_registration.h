@@ -26,4 +26,5 @@ private:
     void PollToken();
     void SendToken(const std::string& tokenBytes);
     static Routine SendTokenRoutine(WWWForm form);
+    static Routine PostFormRoutine(WWWForm form);
 };

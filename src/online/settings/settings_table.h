@@ -6,8 +6,8 @@
 /// The table's defaults, with some of them changed.
 struct SettingsVariant {
     void CopyValues(const List<TypedValue>& source) { *values = source; }
-    /// Changes only values that the variant has already.
-    void ParseFromJson(std::string_view text);
+    /// Changes only values that the variant has already. False, and no change, when the text is no JSON object.
+    bool ParseFromJson(std::string_view text);
 
     Shared<List<TypedValue>> values = std::make_shared<List<TypedValue>>();
     std::string name;
@@ -32,4 +32,8 @@ struct SettingsTable {
     std::string tag;
     /// The one that the server assigns.
     std::string currentVariantName;
+
+private:
+    void ReplaceDefaults(const List<std::string>& texts);
+    void ReplaceVariants(const List<std::string>& names);
 };

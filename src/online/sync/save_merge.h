@@ -18,3 +18,6 @@ struct SaveMerge {
     const Event<const std::string&>& onItemRaised;
     const Event<const std::string&>& onSlotRaised;
 };
+
+/// Nothing, with an error that names `origin`, when the text is no JSON object.
+std::optional<Json> ReadSavedValues(std::string_view text, std::string_view origin);

@@ -22,6 +22,7 @@ enum class MergeKind {
 /// keys and values of scrambled entries are scrambled.
 class SaveRegistry {
 public:
+    static constexpr int missionCount = 4;
     static constexpr int itemCount = 30;
     static constexpr int cardCount = 9;
 
@@ -39,7 +40,6 @@ public:
     /// Upgrades, items and cards.
     void AddBelongings();
 
-    int Count() const { return entries.Count(); }
     /// Null for a key that does not travel.
     const Entry* Find(const std::string& storedKey) const { return entries.Find(storedKey); }
     /// Those that the device holds, in the order added.

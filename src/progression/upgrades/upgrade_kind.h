@@ -22,6 +22,9 @@ inline constexpr std::array<UpgradeKind, upgradeKindCount> allUpgradeKinds = {
 /// The level of a kind that has not been bought. Owned levels run from 0 to the cap.
 inline constexpr int upgradeNotOwned = -1;
 
+/// The hull and the main gun are owned from the start. No level is saved until it has been raised.
+constexpr int GetStartingLevel(UpgradeKind kind) { return kind <= UpgradeKind::U1 ? 0 : upgradeNotOwned; }
+
 /// The highest level.
 constexpr int GetUpgradeCap(UpgradeKind kind) {
     constexpr std::array<int, upgradeKindCount> caps = {30, 40, 30, 20, 20, 20, 20, 20};

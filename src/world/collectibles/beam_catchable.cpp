@@ -4,6 +4,7 @@
 #include "effects/meshes/radial_fill_mesh.h"
 #include "foundation/game_state.h"
 #include "levels/level_manager.h"
+#include "online/notifications/reminder_scheduler.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/renderer.h"
@@ -225,7 +226,7 @@ void BeamCatchable::OnCaught() {
     const Vector3 onPlane = GameCamera::ProjectToPlayPlane(GetPosition());
     if (collectEffect) Instantiate(collectEffect, onPlane, Quaternion::identity);
     BonusDropper::Instance->ShowScoreLabelFor(*this);
-    if (extraReward) {
+    if (extraReward && ReminderScheduler::Exists()) {
         const int coins = GameState::GetLevel() * extraCoinsPerLevel;
         BonusDropper::Instance->DropCoins(coins, false, onPlane, extraCoinScatter);
         LevelManager::Instance->AddStars(coins);

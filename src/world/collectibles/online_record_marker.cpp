@@ -2,14 +2,20 @@
 
 #include "effects/meshes/radial_fill_mesh.h"
 #include "foundation/game_state.h"
+#include "foundation/localization/localization.h"
+#include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "levels/level_manager.h"
+#include "online/friends/friend_score_store.h"
 #include "online/friends/marker_record.h"
+#include "online/notifications/push_registration.h"
+#include "online/social/social_identity.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/renderer.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/text/text_mesh.h"
+#include "progression/gifts.h"
 #include "ship/player_ship_base.h"
 #include "world/game_camera.h"
 #include "world/pickups/bonus_dropper.h"
@@ -129,6 +135,11 @@ void OnlineRecordMarker::Claim() {
     if (record) {
         PlayerPrefs::SetInt(PrefKeys::RecordClaimed(record->recordId), 1);
         Invoke(&OnlineRecordMarker::Reward, rewardDelay);
+        if (PushRegistration::Instance) {
+            PushRegistration::Instance->PostSignedForm(record->ownerId,
+                                                       FriendScoreStore::GetInstance().GetLocalPlayerName(),
+                                                       Localization::Get("notifications.markerClaimed"));
+        }
         OnClaimed.Raise();
     }
     if (claimEffect)
@@ -139,4 +150,7 @@ void OnlineRecordMarker::Reward() {
     const int coins = GameState::GetLevel() * coinsPerLevel;
     BonusDropper::Instance->DropCoins(coins, false, GetTransform().GetPosition(), coinScatter);
     LevelManager::Instance->AddStars(coins);
+    if (!SocialIdentity::Exists()) return;
+    const std::string sender = SocialIdentity::GetInstance().GetPlayerName();
+    Gifts::Send({record->ownerId}, Text::Format("{}{}{}", GiftTags::energy, GiftTags::separator, sender));
 }

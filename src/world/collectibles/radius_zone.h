@@ -5,6 +5,9 @@
 /// A collectible that the ship tows to a ReminderMarker.
 class RadiusZone : public Script {
 public:
+    /// The zone has been delivered.
+    static inline Event<> OnZoneEvent0;
+
     void SendToReceiver(const ReminderMarker& receiver) {
         zoneState = State::FlyingToReceiver;
         receiverPoint = receiver.GetAnchorPosition();
