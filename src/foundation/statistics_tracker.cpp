@@ -8,7 +8,9 @@
 #include "online/analytics/analytics_service.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "progression/energy_timer.h"
+#include "screens/hangar/drawer_buttons.h"
 #include "screens/hangar/energy_buttons.h"
+#include "screens/hangar/upgrade_badge_button.h"
 
 VELTRANE_COMPONENT(StatisticsTracker);
 
@@ -66,6 +68,8 @@ void StatisticsTracker::Awake() {
     LevelManager::OnLevelCompleted.Add(this, &StatisticsTracker::OnRunLost);
     EnergyTimer::OnUnitSpent.Add(this, &StatisticsTracker::OnEnergySpent);
     EnergyAdButton::OnPressed.Add(this, &StatisticsTracker::OnEnergyAdPressed);
+    UpgradeBadgeButton::OnPressed.Add(this, &StatisticsTracker::OnShopPressed);
+    MenuDrawerButton::OnPressed.Add(this, &StatisticsTracker::OnDrawerPressed);
 }
 
 void StatisticsTracker::OnDestroy() {
@@ -126,8 +130,8 @@ void StatisticsTracker::OnPrologueFinished() { ReportOnce(progressCategory, prol
 void StatisticsTracker::OnCloudEnabled() { ReportOnce(servicesCategory, cloudEnabled); }
 void StatisticsTracker::OnRunWon() { ReportRun("won"); }
 void StatisticsTracker::OnRunLost() { ReportRun("lost"); }
-void StatisticsTracker::OnFirstMenuButtonPressed() { Report(menuCategory, "firstButton"); }
-void StatisticsTracker::OnSecondMenuButtonPressed() { Report(menuCategory, "secondButton"); }
+void StatisticsTracker::OnShopPressed() { Report(menuCategory, "shop"); }
+void StatisticsTracker::OnDrawerPressed() { Report(menuCategory, "drawer"); }
 void StatisticsTracker::OnEnergyAdPressed() { Reach(energyAdPressed); }
 
 void StatisticsTracker::OnEnergySpent(int unitsLeft) {

@@ -35,8 +35,8 @@ public:
     void OnCloudEnabled();
     void OnRunWon();
     void OnRunLost();
-    void OnFirstMenuButtonPressed();
-    void OnSecondMenuButtonPressed();
+    void OnShopPressed();
+    void OnDrawerPressed();
     void OnEnergyAdPressed();
     void OnEnergySpent(int unitsLeft);
 

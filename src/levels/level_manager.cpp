@@ -17,6 +17,7 @@
 #include "screens/shop/power_up_shop_screen.h"
 #include "ship/projectiles/projectile_base.h"
 #include "ship/wingman_ship.h"
+#include "ui/missions/save_keys.h"
 #include "world/collectibles/beam_catchable.h"
 #include "world/game_camera.h"
 #include "world/pickups/pickup_kinds.h"
@@ -141,6 +142,7 @@ Ref<GameObject> LevelManager::SpawnAtCamera(Ref<GameObject> effect) const {
 
 void LevelManager::BeginPlay() {
     ComputeLevelTotals();
+    if (SaveKeys::Exists()) SaveKeys::GetInstance().SetupGoals();
     state = State::Playing;
     PrefsStore::SetInt(PrefKeys::showcaseSelection, 0);
     OnLevelStarted.Raise();

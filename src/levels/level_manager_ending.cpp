@@ -11,6 +11,7 @@
 #include "online/social/social_data_service.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
+#include "ui/missions/save_keys.h"
 #include "world/game_camera.h"
 
 namespace {
@@ -142,6 +143,10 @@ void LevelManager::SendRunSummary() const {
 
     ServerJson::TextTable player;
     player[StatKeys::powerRating] = std::to_string(PlayerProgress::GetPowerRating());
+    int missions = 0;
+    for (int level = 1; level <= GameState::stageCount; ++level)
+        missions += SaveKeys::SumMissionStates(level, PlayMode::Campaign);
+    if (missions > 0) player[StatKeys::missions] = std::to_string(missions);
     SocialDataService::PostPlayerStats(run, player);
 }
 

@@ -113,13 +113,18 @@ private:
         float end = 0;
     };
     using Step = void (UiManager::*)();
+    /// What each button does, by its name.
+    using ClickTable = std::map<std::string, std::function<void(UiManager&)>>;
 
+    static ClickTable MakeClickTable();
     void ListenToScreens();
     void PrepareAds() const;
 
     // Tiles.
     void RebuildStageTiles();
     void RebuildSpecialTiles();
+    /// The first locked stage that follows a completed one.
+    std::optional<int> FindNextLockedStage() const;
     List<LevelTile*> GetRevealableTiles();
     bool AnyTileHighlighted();
     void ClearTileHighlights();
@@ -127,13 +132,12 @@ private:
     void AnnounceStage(int level);
     void PlayBanner(bool show);
     void PulseNextLockedTile();
-    void StartTilePulse(int index);
     void StopTilePulse();
-    void OnTilePressed(int level);
-    void OnTileReleased(int level);
 
     // The selection and its details.
     void TriggerAndSelect(int index, PlayMode mode);
+    /// For the arena and the events. False, doing nothing, unless the tile is unlocked.
+    bool SelectSpecial(int index, PlayMode mode, bool isRefresh);
     void MoveSelection(int index, PlayMode mode);
     void PresentSelection(LevelTile& selected, bool isRefresh);
     void StoreNextLevel();
@@ -202,6 +206,8 @@ private:
 
     bool bannerShown = false;
     int currentStage = 0;
+    /// Null until the first refresh.
+    LevelTile* openTile = nullptr;
     int missionTotal = 0;
     int unlockedStages = 0;
     Coroutine tilePulse;

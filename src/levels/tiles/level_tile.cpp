@@ -1,10 +1,12 @@
 #include "levels/tiles/level_tile.h"
 
 #include "effects/lifetime/effect_auto_destroy.h"
+#include "effects/materials/material_color.h"
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "platform/particles/particle_system.h"
+#include "ui/color_holder.h"
 #include "ui/controls/touch_button.h"
 #include "ui/ui_manager.h"
 
@@ -19,13 +21,6 @@ void Switch(Ref<GameObject> object, bool active) {
 
 }  // namespace
 
-void LevelTile::Look::Describe(Schema& schema) {
-    schema.Field("frame", frame);
-    schema.Field("closed", closed);
-    schema.Field("open", open);
-    schema.Field("pressed", pressed);
-}
-
 void LevelTile::Look::SetActive(bool active) const { Switch(frame, active); }
 
 void LevelTile::Look::SetOpen(bool isOpen) const { ShowOnly(isOpen ? open : closed); }
@@ -34,18 +29,25 @@ void LevelTile::Look::ShowOnly(Ref<GameObject> shown) const {
     for (const Ref<GameObject>& object : {closed, open, pressed}) Switch(object, object == shown);
 }
 
-void LevelTile::Describe(Schema& schema) {
-    schema.Field("root", root).Required();
-    schema.Field("button", button).Required();
-    schema.Field("particlesRoot", particlesRoot);
-    schema.Field("lockedLook", lockedLook);
-    schema.Field("unlockedLook", unlockedLook);
+void LevelTile::Describe(Schema& schema) { schema.Field("root", root).Required(); }
+
+Ref<GameObject> LevelTile::FindPart(const std::string& path) const {
+    const Ref<Transform> part = root->Find(path);
+    return part ? Ref<GameObject>(part->GetGameObject()) : nullptr;
+}
+
+LevelTile::Look LevelTile::FindLook(const std::string& name) const {
+    return {FindPart(name), FindPart(name + "/Closed"), FindPart(name + "/Open"), FindPart(name + "/Pressed")};
 }
 
 void LevelTile::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
     level = newLevel;
     owner = newOwner;
     mode = newMode;
+    button = root->GetComponent<TouchButton>();
+    particlesRoot = FindPart("Particles");
+    lockedLook = FindLook("Locked");
+    unlockedLook = FindLook("Unlocked");
     modeFlag = PrefsStore::GetInt(PrefKeys::TileMarked(mode, level)) == 1;
     if (modeFlag) PlaceMarker(owner->markerPrefab);
 }
@@ -53,6 +55,10 @@ void LevelTile::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
 void LevelTile::ShowLook(const Look& shown, std::initializer_list<const Look*> all) const {
     for (const Look* look : all) look->SetActive(look == &shown);
     shown.SetOpen(open);
+}
+
+void LevelTile::PaintFaceWith(const ColorHolder& color) const {
+    MaterialColor::SetKeepAlpha(*FindPart("Face")->GetComponent<Renderer>()->GetMaterial(), color.color);
 }
 
 void LevelTile::FollowButton() {
@@ -102,9 +108,7 @@ void LevelTile::PlaceMarker(Ref<GameObject> prefab) {
 void LevelTile::HideMarker() { Switch(marker, false); }
 
 Ref<GameObject> LevelTile::GetBlinkTarget() const {
-    const Ref<GameObject> look = open ? lockedLook.open : lockedLook.closed;
-    const Ref<Transform> target = look ? look->GetTransform().Find("Blink") : nullptr;
-    return target ? Ref<GameObject>(target->GetGameObject()) : nullptr;
+    return FindPart(open ? "Locked/Open/Blink" : "Locked/Closed/Blink");
 }
 
 void LevelTile::ShowBlinkTarget() { Switch(GetBlinkTarget(), true); }

@@ -3,25 +3,25 @@
 #include "foundation/play_mode.h"
 #include "platform/scripting.h"
 
+class ColorHolder;
 class TouchButton;
 class UiManager;
 
 /// One level on the map, with what the player has achieved in it. A mission is a row, and a difficulty a column.
 /// A tile is "open" while it is selected, and "highlighted" from earning its unlock until that has been presented.
+/// Content gives only its object; the parts below that are found by name, as in prefabs/screens/map/tile.yaml.
 class LevelTile {
 public:
     static constexpr int missionCount = 4;
     static constexpr int medalCount = 3;
 
-    /// The objects that show one state of a tile. Any may be left out.
+    /// One state of a tile: an object with the children "Closed", "Open" and "Pressed".
     struct Look {
-        void Describe(Schema& schema);
         void SetActive(bool active) const;
         void SetOpen(bool isOpen) const;
         void ShowPressed() const { ShowOnly(pressed); }
         void ShowOnly(Ref<GameObject> shown) const;
 
-        /// The parent of the other three.
         Ref<GameObject> frame;
         Ref<GameObject> closed, open, pressed;
     };
@@ -88,11 +88,17 @@ public:
 protected:
     /// Of all the kind's looks, leaves only one on, open or closed as the tile is.
     void ShowLook(const Look& shown, std::initializer_list<const Look*> all) const;
+    Ref<GameObject> FindPart(const std::string& path) const;
+    Look FindLook(const std::string& name) const;
+    /// Colours the part "Face".
+    void PaintFaceWith(const ColorHolder& color) const;
     void FollowButton();
     void SetParticlesPlaying(bool play) const;
     void PlaceHighlight(Ref<GameObject> prefab, std::function<void()> onEnded);
 
+    /// Has the button, the looks "Locked" and "Unlocked", and perhaps "Particles" that play while the tile is open.
     Ref<Transform> root;
+
     Ref<TouchButton> button;
     Ref<GameObject> particlesRoot;
     Look lockedLook, unlockedLook;

@@ -1,22 +1,12 @@
 #include "levels/tiles/mission_tile.h"
 
-#include "effects/materials/material_color.h"
 #include "effects/materials/material_swap.h"
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "platform/graphics/renderer.h"
-#include "ui/color_holder.h"
 #include "ui/missions/save_keys.h"
 #include "ui/ui_manager.h"
-
-void MissionTile::Describe(Schema& schema) {
-    LevelTile::Describe(schema);
-    schema.Field("face", face);
-    schema.Field("unlockedObject", unlockedObject).Required();
-    schema.Field("missionMarks", missionMarks).Required();
-    schema.Field("medalObjects", medalObjects);
-}
 
 void MissionTile::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
     LevelTile::Init(newLevel, newOwner, newMode);
@@ -39,15 +29,14 @@ void MissionTile::LoadMission(int row, int column) {
 void MissionTile::PaintMark(int row, int column) const {
     const TileLooks& looks = owner->tileLooks;
     const auto& materials = missionGrid[row][column] == 1 ? looks.doneMaterials : looks.notDoneMaterials;
-    const Transform& mark = missionMarks->GetChild(column).GetChild(row);
+    const Transform& mark = root->Find("Progress/Marks")->GetChild(column).GetChild(row);
     MaterialSwap::ReplaceKeepingColor(mark.GetComponent<Renderer>(), materials[row]);
 }
 
 void MissionTile::PaintFace() const {
-    unlockedObject->SetActive(unlocked);
+    FindPart("Progress")->SetActive(unlocked);
     const TileLooks& looks = owner->tileLooks;
-    if (face)
-        MaterialColor::SetKeepAlpha(*face->GetMaterial(), (unlocked ? looks.unlockedColor : looks.lockedColor)->color);
+    PaintFaceWith(unlocked ? *looks.unlockedColor : *looks.lockedColor);
 }
 
 void MissionTile::SaveUnlocked() const { PrefsStore::SetInt(PrefKeys::StageState(mode, level), 1); }
@@ -58,5 +47,9 @@ void MissionTile::MarkMissionSeen(int row, int column) {
 }
 
 void MissionTile::ShowMedals() {
-    for (int column = 0; column < medalCount; ++column) medalObjects[column]->SetActive(HasMedal(column));
+    for (int column = 0; column < medalCount; ++column) ShowMedal(column, HasMedal(column));
+}
+
+void MissionTile::ShowMedal(int column, bool show) const {
+    FindPart("Medal" + std::to_string(column + 1))->SetActive(show);
 }

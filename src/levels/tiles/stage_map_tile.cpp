@@ -5,22 +5,17 @@
 #include "online/notifications/reminder_scheduler.h"
 #include "platform/text/text_mesh.h"
 
-void StageMapTile::Describe(Schema& schema) {
-    MissionTile::Describe(schema);
-    schema.Field("reminderLook", reminderLook);
-    schema.Field("actionLook", actionLook);
-}
-
 void StageMapTile::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
     MissionTile::Init(newLevel, newOwner, newMode);
     mapValue = StageSettings::GetInstance().GetMapValue(level, mode);
     completed = GameState::IsLevelMarkedDone(mode, level);
+    reminderLook = FindLook("Reminder");
+    actionLook = FindLook("Action");
     FollowButton();
     for (const Ref<TextMesh>& text : root->GetComponentsInChildren<TextMesh>(Search::IncludeInactive)) {
         if (text->GetName() == "Number") text->SetText(Text::ZeroPadded(level, Formats::numberDigits));
     }
-    for (int column = 0; column < medalCount; ++column)
-        medalObjects[column]->SetActive(HasMedal(column) && !IsMedalShown(column));
+    for (int column = 0; column < medalCount; ++column) ShowMedal(column, HasMedal(column) && !IsMedalShown(column));
     RefreshReminderLook();
 }
 

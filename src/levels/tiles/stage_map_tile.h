@@ -6,7 +6,6 @@
 /// Its texts named "Number" show the level.
 class StageMapTile : public MissionTile {
 public:
-    void Describe(Schema& schema) override;
     void Init(int level, UiManager& owner, PlayMode mode) override;
 
     int GetTileValue() const override { return mapValue; }

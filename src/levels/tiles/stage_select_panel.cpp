@@ -1,12 +1,10 @@
 #include "levels/tiles/stage_select_panel.h"
 
-#include "effects/materials/material_color.h"
 #include "foundation/game_config.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "online/friends/friend_score_store.h"
 #include "online/social/social_hub.h"
-#include "platform/graphics/renderer.h"
 #include "progression/event_window.h"
 #include "ui/color_holder.h"
 #include "ui/ui_manager.h"
@@ -18,8 +16,6 @@ bool StageSelectPanel::HasEnoughFriends() {
 void StageSelectPanel::Describe(Schema& schema) {
     LevelTile::Describe(schema);
     schema.Field("hiddenUpToStages", hiddenUpToStages);
-    schema.Field("waitingLook", waitingLook);
-    schema.Field("faces", faces);
     schema.Field("lockedColor", lockedColor).Required();
     schema.Field("unlockedColor", unlockedColor).Required();
     schema.Field("eventColor", eventColor).Required();
@@ -27,6 +23,7 @@ void StageSelectPanel::Describe(Schema& schema) {
 
 void StageSelectPanel::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
     LevelTile::Init(newLevel, newOwner, newMode);
+    waitingLook = FindLook("Waiting");
     FollowButton();
     UpdateBadge();
 }
@@ -53,8 +50,7 @@ const LevelTile::Look& StageSelectPanel::GetLook() const {
 }
 
 void StageSelectPanel::Refresh() {
-    const Color color = (!unlocked ? lockedColor : eventOpen ? eventColor : unlockedColor)->color;
-    for (const Ref<Renderer>& face : faces) MaterialColor::SetKeepAlpha(*face->GetMaterial(), color);
+    PaintFaceWith(!unlocked ? *lockedColor : eventOpen ? *eventColor : *unlockedColor);
     ShowLook(GetLook(), {&lockedLook, &unlockedLook, &waitingLook});
     if (!unlocked || PrefsStore::GetInt(PrefKeys::EventUnlockDue(level), 1) != 1) return;
     PlaceMarker(owner->markerPrefab);

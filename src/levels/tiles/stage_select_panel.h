@@ -2,9 +2,6 @@
 
 #include "levels/tiles/level_tile.h"
 
-class ColorHolder;
-class Renderer;
-
 /// The tile of the timed events, for a player who has come far enough, is signed in and has friends to compete with.
 class StageSelectPanel : public LevelTile {
 public:
@@ -27,10 +24,9 @@ private:
 
     /// The tile appears once more stages than this are unlocked.
     int hiddenUpToStages = 998;
-    /// Unlocked, between events.
-    Look waitingLook;
-    List<Ref<Renderer>> faces;
     Shared<ColorHolder> lockedColor, unlockedColor, eventColor;
 
+    /// Unlocked, between events.
+    Look waitingLook;
     bool eventOpen = false;
 };

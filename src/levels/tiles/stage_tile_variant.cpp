@@ -9,8 +9,7 @@ void StageTileVariant::Describe(Schema& schema) {
 
 void StageTileVariant::Init(int newLevel, UiManager& newOwner, PlayMode newMode) {
     MissionTile::Init(newLevel, newOwner, newMode);
-    for (int column = 0; column < medalCount; ++column)
-        medalObjects[column]->SetActive(HasMedal(column) && !HasNewInColumn(column));
+    for (int column = 0; column < medalCount; ++column) ShowMedal(column, HasMedal(column) && !HasNewInColumn(column));
     button->SetInteractable(true);
     ShowBadge(unlocked);
 }

@@ -1,9 +1,18 @@
 #pragma once
 
-#include "platform/scripting.h"
+#include "screens/hangar/hangar_button.h"
 
 /// Claims a reward.
-class RewardGrantButton {
+class RewardGrantButton : public HangarButton {
 public:
     static inline Event<> OnPressed;
+
+    void Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) override;
+
+protected:
+    void Init() override;
+
+private:
+    void OnRewardPopupClosed();
+    void Present();
 };

@@ -57,6 +57,10 @@ void PagedViewBase::ShowPages(void (ShowHideTransition::*change)(bool), bool sho
     if (frameTransition) std::invoke(change, *frameTransition, show);
 }
 
+void PagedViewBase::ShowFrame(bool show) {
+    if (frameTransition) frameTransition->Show(show);
+}
+
 bool PagedViewBase::OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
                                  Vector3 position) {
     // A finger cannot land twice, so its release went elsewhere.

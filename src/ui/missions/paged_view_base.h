@@ -32,6 +32,7 @@ public:
     /// Selects the difficulty, and remembers it for this stage.
     void SaveLevelSetting(int difficulty) const;
 
+    void ShowFrame(bool show);
     bool IsVisibleInHierarchy() const override;
     void SetVisible(bool show) override { ShowPages(&ShowHideTransition::Show, show); }
     void ShowImmediate(bool show) override { ShowPages(&ShowHideTransition::ShowImmediate, show); }

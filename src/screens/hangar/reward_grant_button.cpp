@@ -1,0 +1,38 @@
+#include "screens/hangar/reward_grant_button.h"
+
+#include "platform/audio/audio_source.h"
+#include "progression/reward_manager.h"
+#include "screens/popups/reward_ad_popup.h"
+#include "screens/rewards/reward_reveal_screen.h"
+#include "ui/ui_manager.h"
+
+VELTRANE_COMPONENT(RewardGrantButton);
+
+void RewardGrantButton::Init() {
+    TouchButton::Init();
+    UiManager::OnSummaryShowing.Add(this, &RewardGrantButton::HideAtOnce);
+    UiManager::OnFirstSummaryShowing.Add(this, &RewardGrantButton::HideAtOnce);
+    UiManager::OnConditionMet.Add(
+        this, [this] { RewardAdPopup::OnClosed.AddUnique(this, &RewardGrantButton::OnRewardPopupClosed); });
+    RewardRevealScreen::OnRevealStarted.Add(this, &RewardGrantButton::Present);
+    UiManager::OnOpened.Add(this, [this] {
+        RewardManager::GetInstance().GrantReward();
+        Present();
+    });
+}
+
+void RewardGrantButton::OnRewardPopupClosed() {
+    RewardAdPopup::OnClosed.Remove(this, &RewardGrantButton::OnRewardPopupClosed);
+    Present();
+}
+
+void RewardGrantButton::Present() {
+    Show();
+    if (const Ref<AudioSource> sound = GetComponent<AudioSource>(); sound && !sound->IsPlaying()) sound->Play();
+}
+
+void RewardGrantButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {
+    TouchButton::Click(touchId, camera, handler);
+    Hide();
+    OnPressed.Raise();
+}
