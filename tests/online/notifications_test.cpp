@@ -1,0 +1,202 @@
+#include "foundation/game_state.h"
+#include "online/friends/online_records.h"
+#include "online/notifications/push_registration.h"
+#include "online/notifications/reminder_scheduler.h"
+#include "online/social/social_data_service.h"
+#include "online/social/social_request_handler.h"
+#include "online/social_test.h"
+#include "online/tools/notification_test_panel.h"
+#include "progression/player_progress.h"
+#include "support/game_server.h"
+#include "world/collectibles/online_record_marker.h"
+#include "world/collectibles/radius_zone.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int hour = 60 * 60;
+
+class ReminderTest : public GameTest {
+protected:
+    void StayAway(int hours) {
+        scheduler.OnApplicationPause(true);
+        clock->Advance(hours * hour);
+        scheduler.OnApplicationPause(false);
+    }
+
+    FakeNotifications& notifications = InstallFake<FakeNotifications>();
+    ReminderScheduler& scheduler = Spawn<ReminderScheduler>("prefab: managers/reminders");
+};
+
+TEST_F(ReminderTest, FiveAreScheduledOnceTheFirstRunIsOver) {
+    scheduler.OnApplicationPause(true);
+    List<double> days;
+    for (const auto& each : notifications.scheduled) days.push_back(each.fireDate.SecondsSince(DateTime::Now()) / (24 * hour));
+    EXPECT_THAT(days, testing::ElementsAre(1, 3, 7, 14, 30));
+    scheduler.OnApplicationPause(false);
+    PlayerProgress::SetPhase(PlayerProgress::phaseFirstRun);
+    scheduler.OnApplicationPause(true);
+    EXPECT_THAT(notifications.scheduled, IsEmpty());
+}
+
+TEST_F(ReminderTest, AReminderIsActiveOnlyInItsWindowAndUntilItIsUsed) {
+    for (const int hours : {23, 24, 46}) {
+        StayAway(hours);
+        EXPECT_EQ(scheduler.GetActiveReminderVariant(), -1) << hours;
+    }
+    StayAway(27);
+    EXPECT_TRUE(scheduler.IsActiveReminderType8());
+    EXPECT_EQ(scheduler.GetActiveReminderVariant(), 1);
+    clock->Advance(19 * hour);
+    RunFrames();
+    EXPECT_FALSE(scheduler.IsActiveReminderType8());
+
+    StayAway(27);
+    RadiusZone::OnZoneEvent0.Raise();
+    EXPECT_FALSE(scheduler.IsActiveReminderType8());
+}
+
+TEST_F(ReminderTest, AnUpgradeReminderOffersItsKindUntilThatIsBought) {
+    PlayerProgress::RaiseUpgradeLevel6(0);
+    for (int tries = 0; tries < 100 && !scheduler.HasActiveOffer(); ++tries) StayAway(27);
+    EXPECT_FALSE(scheduler.IsUpgradeBelowCap("U5"));
+    scheduler.OnUpgradeNamed("U5");
+    EXPECT_TRUE(scheduler.IsUpgradeBelowCap("U6"));
+    scheduler.OnUpgradeNamed("U6");
+    EXPECT_FALSE(scheduler.IsUpgradeBelowCap("U6"));
+}
+
+TEST_F(ReminderTest, TheSwitchOffersWhatIsOwnedAndBelowItsCap) {
+    scheduler.SetEnabled(true);
+    StayAway(1);
+    EXPECT_TRUE(scheduler.IsUpgradeBelowCap("U1"));
+    EXPECT_FALSE(scheduler.IsUpgradeBelowCap("U0"));
+    EXPECT_FALSE(scheduler.IsUpgradeBelowCap("U2"));
+    PlayerProgress::RaiseUpgradeLevel1(40);
+    EXPECT_FALSE(scheduler.HasOpenUpgrades());
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::reminderOfferOn), 0);
+}
+
+class PushTest : public GameTest {
+protected:
+    PushTest() {
+        notifications.token = "\x0A\xFF";
+        Spawn("prefab: managers/application");
+        SocialHub::GetInstance().Authenticate();
+        RunFrames(2);
+    }
+
+    static bool IsTokenSent() { return PrefsStore::GetInt(PrefKeys::pushTokenSent) == 1; }
+
+    GameServer server;
+    FakeGameServices& services = InstallFake<FakeGameServices>();
+    FakeNotifications& notifications = InstallFake<FakeNotifications>();
+};
+
+TEST_F(PushTest, TheSignedTokenIsSentOnce) {
+    PushRegistration::Instance->RegisterForPush();
+    ASSERT_TRUE(LoopbackServer::RunUntil(IsTokenSent));
+    PushRegistration::Instance->RegisterForPush();
+    EXPECT_FALSE(PushRegistration::Instance->IsInvoking());
+    EXPECT_EQ(server.GetForms(ServerPaths::pushToken).front().Find("token"), "0AFF");
+}
+
+TEST_F(PushTest, AnErrorPageDoesNotCountAsSent) {
+    int posts = 0;
+    Http::Serve(std::string(getenv("VELTRANE_PUSH_SERVER_ADDRESS")) + ServerPaths::pushToken, [&](const HttpRequest&) {
+        ++posts;
+        return HttpResponse{.status = 502, .body = "<html>"};
+    });
+    PushRegistration::Instance->RegisterForPush();
+    RunSeconds(7);
+    EXPECT_EQ(posts, 1);
+    EXPECT_FALSE(IsTokenSent());
+}
+
+TEST_F(PushTest, TheTestPanelsGiftReachesTheReceiverWithANotice) {
+    LoadScene("notification_test");
+    NotificationTestPanel& panel = *FindObjectOfType<NotificationTestPanel>();
+    panel.SelectReceiver(1);
+    panel.SetCardNumber(4);
+    panel.SelectCardKind(2);
+    panel.SendCardNotice();
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return !server.GetForms(ServerPaths::pushMessage).empty(); }));
+    EXPECT_EQ(server.GetForms(ServerPaths::pushMessage).front().Find("target"), "tester-2");
+
+    List<std::string> gifts;
+    bool isAsking = false;
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] {
+        if (!gifts.empty() || std::exchange(isAsking, true)) return !gifts.empty();
+        SocialDataService::PostIdsForList({"tester-2"}, [&](const List<std::string>& fetched) {
+            gifts = fetched;
+            isAsking = false;
+        });
+        return false;
+    }));
+    EXPECT_THAT(gifts, testing::ElementsAre("cardGift.card4.2.Tester One"));
+}
+
+using SocialRequestTest = SocialTest;
+
+TEST_F(SocialRequestTest, RequestsAreGrantedOnceAndCleared) {
+    auto& scheduler = Add<ReminderScheduler>();
+    Hub().StoreRequest("a", "", R"({"kind": "stars", "amount": 100})");
+    Hub().StoreRequest("b", "", R"({"kind": "pony"})");
+    Hub().StoreRequest("c", "", R"({"kind": "offer"})");
+    auto& handler = Add<SocialRequestHandler>();
+    Hub().StoreRequest("d", "", R"({"kind": "stars", "amount": 250})");
+    handler.ProcessRequests();
+    EXPECT_EQ(PlayerProgress::GetStars(), 350);
+    EXPECT_TRUE(scheduler.HasOpenUpgrades());
+    EXPECT_THAT(Hub().GetRequests(), IsEmpty());
+}
+
+class OnlineRecordsTest : public SocialTest {
+protected:
+    OnlineRecordsTest() {
+        AddGameCenterFriend("ann", 10);
+        SignIn();
+        GameState::SetLevel(2);
+    }
+
+    OnlineRecords& StartLevel() {
+        auto& records = Spawn<OnlineRecords>("components: {OnlineRecords: {markerPrefab: collectibles/friend_marker}}");
+        RunSeconds(0.3f);
+        return records;
+    }
+    static Json MakeRecord(int level, int segment, const char* owner) {
+        return Json::MakeObject({{"s", level}, {"segment", segment}, {"d", "30.0"}, {"record", "r"}, {"id", owner}}).Serialize();
+    }
+    static List<Ref<OnlineRecordMarker>> GetMarkers() { return FindObjectsOfType<OnlineRecordMarker>(); }
+};
+
+TEST_F(OnlineRecordsTest, FriendsRecordsAreMarkedSegmentBySegment) {
+    Json reply = Json::MakeArray({R"({"id": "ann"})", 7, MakeRecord(2, 0, "stranger"), MakeRecord(1, 0, "ann"), MakeRecord(2, 0, "ann")});
+    for (int i = 0; i < 25; ++i) reply.Append(MakeRecord(2, 1, "ann"));
+    replies[ServerPaths::friendRecords] = reply.Serialize();
+    OnlineRecords& records = StartLevel();
+    EXPECT_THAT(GetMarkers(), SizeIs(1));
+    records.PlaceNext();
+    EXPECT_THAT(GetMarkers(), SizeIs(22));
+    for (const Ref<OnlineRecordMarker>& marker : GetMarkers()) {
+        EXPECT_NEAR(marker->GetTransform().GetPosition().z, 30, 2);
+        EXPECT_NEAR(marker->GetTransform().GetPosition().x, 0, 3.21f);
+    }
+}
+
+TEST_F(OnlineRecordsTest, OnlyAFurtherRunIsPosted) {
+    StartLevel().OnLevelCompleted();
+    GameState::SetLevel(1);
+    StartLevel().OnLevelCompleted();
+    RunSeconds(0.3f);
+    ASSERT_THAT(posts[ServerPaths::postRecord], SizeIs(1));
+    const Json posted = Json::Parse(posts[ServerPaths::postRecord].front()).value();
+    EXPECT_EQ(ServerJson::GetText(posted, "id"), "me");
+    EXPECT_EQ(ServerJson::GetText(posted, "s"), "2");
+    EXPECT_EQ(ServerJson::GetText(posted, "segment"), "100");
+    EXPECT_NEAR(PrefsStore::ParseFloat(ServerJson::GetText(posted, "d")), 12, 2);
+}
+
+}  // namespace
