@@ -33,7 +33,8 @@ protected:
 TEST_F(ReminderTest, FiveAreScheduledOnceTheFirstRunIsOver) {
     scheduler.OnApplicationPause(true);
     List<double> days;
-    for (const auto& each : notifications.scheduled) days.push_back(each.fireDate.SecondsSince(DateTime::Now()) / (24 * hour));
+    for (const auto& each : notifications.scheduled)
+        days.push_back(each.fireDate.SecondsSince(DateTime::Now()) / (24 * hour));
     EXPECT_THAT(days, testing::ElementsAre(1, 3, 7, 14, 30));
     scheduler.OnApplicationPause(false);
     PlayerProgress::SetPhase(PlayerProgress::phaseFirstRun);
@@ -167,13 +168,15 @@ protected:
         return records;
     }
     static Json MakeRecord(int level, int segment, const char* owner) {
-        return Json::MakeObject({{"s", level}, {"segment", segment}, {"d", "30.0"}, {"record", "r"}, {"id", owner}}).Serialize();
+        return Json::MakeObject({{"s", level}, {"segment", segment}, {"d", "30.0"}, {"record", "r"}, {"id", owner}})
+            .Serialize();
     }
     static List<Ref<OnlineRecordMarker>> GetMarkers() { return FindObjectsOfType<OnlineRecordMarker>(); }
 };
 
 TEST_F(OnlineRecordsTest, FriendsRecordsAreMarkedSegmentBySegment) {
-    Json reply = Json::MakeArray({R"({"id": "ann"})", 7, MakeRecord(2, 0, "stranger"), MakeRecord(1, 0, "ann"), MakeRecord(2, 0, "ann")});
+    Json reply = Json::MakeArray(
+        {R"({"id": "ann"})", 7, MakeRecord(2, 0, "stranger"), MakeRecord(1, 0, "ann"), MakeRecord(2, 0, "ann")});
     for (int i = 0; i < 25; ++i) reply.Append(MakeRecord(2, 1, "ann"));
     replies[ServerPaths::friendRecords] = reply.Serialize();
     OnlineRecords& records = StartLevel();

@@ -22,7 +22,9 @@ std::string Hide(std::string_view text) { return PrefsStore::Scramble(text); }
 
 class CloudSyncTest : public GameTest {
 protected:
-    static void MergeScrambled(const std::string& key, const char* text) { CloudSaveSync::Merge(Hide(key), Hide(text)); }
+    static void MergeScrambled(const std::string& key, const char* text) {
+        CloudSaveSync::Merge(Hide(key), Hide(text));
+    }
 
     FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
     CloudSyncController& controller = Add<IosCloudSyncController>();
@@ -36,15 +38,24 @@ TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
         const char* merged;
     };
     const List<Case> cases = {
-        {BestScore(campaign, 8), "50", "70", "70"}, {BestScore(PlayMode::Arena, 1), "70", "50", "70"},
-        {Item(30), "2", "4", "4"},                  {Item(1), "2", "2", "2"},
-        {CardPieces(9), "15", "16", "31"},          {CardPieces(1), "3", "-1", "3"},
-        {CardPieces(2), "7", "5", "7"},             {UpgradeLevel(2), "", "35", "30"},
-        {UpgradeLevel(3), "", "0", "0"},            {BossKills(9, 3), "5", "3", "3"},
-        {BossKills(1, 0), "", "8", "8"},            {BossKills(2, 0), "4", "-1", "4"},
-        {BossAttempts(1, 0), "", "8", ""},          {BossAttempts(1, 1), "6", "many", "6"},
-        {BossAttempts(1, 2), "6", "2", "2"},        {BossFirstKill(1, 0), "1/10/2030", "30/9/2030", "30/9/2030"},
-        {BossFirstKill(1, 1), "", "2/1/2031", "2/1/2031"}, {BossFirstKill(1, 2), "9/3/2030", "31/2/2030", "9/3/2030"},
+        {BestScore(campaign, 8), "50", "70", "70"},
+        {BestScore(PlayMode::Arena, 1), "70", "50", "70"},
+        {Item(30), "2", "4", "4"},
+        {Item(1), "2", "2", "2"},
+        {CardPieces(9), "15", "16", "31"},
+        {CardPieces(1), "3", "-1", "3"},
+        {CardPieces(2), "7", "5", "7"},
+        {UpgradeLevel(2), "", "35", "30"},
+        {UpgradeLevel(3), "", "0", "0"},
+        {BossKills(9, 3), "5", "3", "3"},
+        {BossKills(1, 0), "", "8", "8"},
+        {BossKills(2, 0), "4", "-1", "4"},
+        {BossAttempts(1, 0), "", "8", ""},
+        {BossAttempts(1, 1), "6", "many", "6"},
+        {BossAttempts(1, 2), "6", "2", "2"},
+        {BossFirstKill(1, 0), "1/10/2030", "30/9/2030", "30/9/2030"},
+        {BossFirstKill(1, 1), "", "2/1/2031", "2/1/2031"},
+        {BossFirstKill(1, 2), "9/3/2030", "31/2/2030", "9/3/2030"},
         {BossFirstKill(1, 3), "9/3/2030", "1/1/2031", "9/3/2030"},
     };
     const EventCounter items(CloudSaveSync::OnItemValueRaised);
@@ -148,7 +159,7 @@ protected:
     }
 
     GameServer server;
-    ServerSaveSync& sync = [] () -> ServerSaveSync& {
+    ServerSaveSync& sync = []() -> ServerSaveSync& {
         auto& made = Add<ServerSaveSync>();
         DontDestroyOnLoad(made.GetGameObject());
         return made;
@@ -192,7 +203,8 @@ TEST_F(ServerSyncTest, TheStarBonusNeitherLowersNorOverflows) {
     PlayerProgress::SetStars(10);
     const std::string mission = Mission(campaign, 1, 0, 0);
     for (const auto& [bonus, stars] : {std::pair{"100", 110}, {"100", 210}, {"-50", 210}, {"2147483647", 2147483647}}) {
-        server.Answer(ServerPaths::downloadSave, Json::MakeObject({{Hide(starBonus), Hide(bonus)}, {mission, "2"}}).Serialize());
+        server.Answer(ServerPaths::downloadSave,
+                      Json::MakeObject({{Hide(starBonus), Hide(bonus)}, {mission, "2"}}).Serialize());
         ASSERT_TRUE(Download());
         EXPECT_EQ(PlayerProgress::GetStars(), stars);
     }

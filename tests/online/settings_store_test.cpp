@@ -67,7 +67,8 @@ TEST(TypedValueJsonTest, TheKindDecidesHowTheOtherFormsAreDerived) {
                                       {R"({"int": "2.5"})", "0 0 0 false"}}) {
         TypedValue value;
         value.ParseFromJson(json);
-        EXPECT_EQ(Text::Format("{} {} {} {}", value.intValue, value.floatValue, value.textValue, value.boolValue), forms);
+        EXPECT_EQ(Text::Format("{} {} {} {}", value.intValue, value.floatValue, value.textValue, value.boolValue),
+                  forms);
     }
 }
 

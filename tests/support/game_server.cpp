@@ -33,7 +33,8 @@ std::string AnswerEach(const Json& list, const std::function<Json(const std::str
 GameServer::GameServer() : secret(ServiceSettings::Get("requestSecret")) {
     for (const char* variable : addressVariables) setenv(variable, http.GetUrl().c_str(), 1);
     Route(ServerPaths::time, [](const Json&) { return time; });
-    Route(ServerPaths::settings, [this](const Json& data) { return tables["settings"][GetText(data, SettingsMembers::key)]; });
+    Route(ServerPaths::settings,
+          [this](const Json& data) { return tables["settings"][GetText(data, SettingsMembers::key)]; });
     RoutePush(ServerPaths::pushToken, PushFields::token);
     RoutePush(ServerPaths::pushMessage, PushFields::digest);
     ServePlayers();
@@ -75,7 +76,8 @@ void GameServer::Route(const char* path, std::function<std::string(const Json&)>
 
 void GameServer::RoutePush(const char* path, const char* signedField) {
     http.Handle(path, [this, signedField](const HttpRequest& request) {
-        return IsSigned(WWWForm::Parse(request.body), signedField) ? HttpResponse{.body = ok} : HttpResponse{.status = forbidden};
+        return IsSigned(WWWForm::Parse(request.body), signedField) ? HttpResponse{.body = ok}
+                                                                   : HttpResponse{.status = forbidden};
     });
 }
 
@@ -86,7 +88,8 @@ void GameServer::ServePlayers() {
         return ok;
     });
     Route(ServerPaths::lookup, [this](const Json& data) {
-        return AnswerEach(Unpack(data, payload), [&](const std::string& owner) { return tables[GetText(data, kind)][owner]; });
+        return AnswerEach(Unpack(data, payload),
+                          [&](const std::string& owner) { return tables[GetText(data, kind)][owner]; });
     });
     Route(ServerPaths::postStats, [this](const Json& data) {
         tables["stats"][GetText(data, player)] = GetText(data, accountStats);
@@ -117,7 +120,8 @@ void GameServer::ServeGifts() {
     Route(ServerPaths::checkRecipients, [this](const Json& data) {
         const Json asked = Unpack(data, payload);
         Json reply = Json::MakeObject();
-        for (const Json& each : asked.GetElements()) reply.Set(each.ToText(), gifts[each.ToText()].GetElements().size());
+        for (const Json& each : asked.GetElements())
+            reply.Set(each.ToText(), gifts[each.ToText()].GetElements().size());
         return reply.Serialize();
     });
     Route(ServerPaths::sendGifts, [this](const Json& data) {
@@ -131,7 +135,8 @@ void GameServer::ServeGifts() {
     Route(ServerPaths::fetchGifts, [this](const Json& data) -> std::string {
         const Json owners = Unpack(data, payload);
         for (const Json& owner : owners.GetElements()) {
-            if (const Json waiting = std::exchange(gifts[owner.ToText()], {}); waiting.IsArray()) return waiting.Serialize();
+            if (const Json waiting = std::exchange(gifts[owner.ToText()], {}); waiting.IsArray())
+                return waiting.Serialize();
         }
         return ServerReplies::noData;
     });
@@ -146,7 +151,9 @@ void GameServer::ServeRecords() {
     });
     Route(ServerPaths::friendRecords, [this](const Json& data) {
         const Table& records = tables["records." + GetText(data, RecordMembers::mode)];
-        return AnswerEach(Unpack(data, RecordMembers::friendIds), [&](const std::string& owner) { return records.contains(owner) ? Json(records.at(owner)) : Json(); });
+        return AnswerEach(Unpack(data, RecordMembers::friendIds), [&](const std::string& owner) {
+            return records.contains(owner) ? Json(records.at(owner)) : Json();
+        });
     });
 }
 
@@ -158,5 +165,6 @@ void GameServer::ServeSaves() {
     Route(ServerPaths::querySave, [this](const Json& data) {
         return tables["saves"][GetText(data, deviceCode)].empty() ? "nothing waits" : "an upload waits";
     });
-    Route(ServerPaths::downloadSave, [this](const Json& data) { return std::exchange(tables["saves"][GetText(data, deviceCode)], {}); });
+    Route(ServerPaths::downloadSave,
+          [this](const Json& data) { return std::exchange(tables["saves"][GetText(data, deviceCode)], {}); });
 }

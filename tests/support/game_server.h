@@ -8,8 +8,6 @@
 #include "platform/net/www_form.h"
 #include "support/loopback_server.h"
 
-
-
 /// The game, settings and push servers of docs/server.md in one, over real HTTP. It refuses a wrong signature.
 /// While it lives, the game's three addresses lead to it.
 class GameServer {
