@@ -1,0 +1,225 @@
+#include "foundation/game_state.h"
+#include "foundation/input_layer.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "levels/hud/pause_screen.h"
+#include "platform/text/text_mesh.h"
+#include "progression/player_progress.h"
+#include "screens/hangar/collection_buttons.h"
+#include "screens/hangar/drawer_buttons.h"
+#include "screens/popups/quit_confirm_popup.h"
+#include "screens/shop/upgrade_shop_screen.h"
+#include "support/menu_test.h"
+#include "ui/missions/save_keys.h"
+#include "ui/screen_curtain.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr PlayMode campaign = PlayMode::Campaign;
+
+class StageMapTest : public MenuTest {
+protected:
+    StageMapTest() { PlayerProgress::SetPhase(PlayerProgress::phaseRegular); }
+
+    static void SetMissions(int level, int difficulty, const List<int>& states) {
+        for (int i = 0; i < states.Count(); ++i)
+            PrefsStore::SetInt(SaveKeys::Compose(level, i, difficulty, campaign), states[i]);
+    }
+    static int GetState(int level) { return PrefsStore::GetInt(PrefKeys::StageState(campaign, level)); }
+
+    void OpenMap() {
+        for (const char* name : {"managers/game", "managers/stage_settings", "managers/item_store",
+                                 "managers/card_manager", "managers/curtain", "rig/missions"})
+            Spawn(std::string("prefab: ") + name);
+        map = SpawnMenus("screens/map").GetScreen("UiManager").As<UiManager>();
+        Settle();
+    }
+    static void Settle() {
+        RunSeconds(1);
+        EXPECT_TRUE(RunUntil([] { return InputLayer::IsTouchEnabled() && !ScreenCurtain::GetInstance().IsVisible(); }));
+        RunSeconds(0.5f);
+    }
+
+    Transform& Part(const std::string& path) const { return *map->GetTransform().Find("View/" + path); }
+    bool IsUp(const std::string& path) const { return Part(path).GetGameObject().IsActiveInHierarchy(); }
+    std::string TextOf(const std::string& path) const { return Part(path).GetComponent<TextMesh>()->GetText(); }
+    void Tap(const std::string& path) const {
+        const Vector3 place = Part(path).GetPosition();
+        Hand::Tap(At(place.x, place.y));
+        RunSeconds(0.8f);
+    }
+    static void Swipe(float fromX, float toX) {
+        Hand::Drag(At(fromX, -47), At(toX, -47));
+        RunSeconds(1);
+    }
+
+    Ref<UiManager> map;
+};
+
+TEST_F(StageMapTest, ANewPlayerGetsTheFirstStageAndStartsItBehindTheCurtain) {
+    OpenMap();
+    EXPECT_EQ(map->GetUnlockedStageCount(), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap, 1), 0);
+    EXPECT_EQ(TextOf("Details/Missions/Frame/Title"), "Stage 01");
+    EXPECT_EQ(TextOf("Details/Missions/Frame/Best"), "000 000 000");
+    EXPECT_FALSE(IsUp("Details/Missions/Frame/Tabs/Tab1"));
+
+    const EventCounter started(UiManager::OnStartPressed), left(UiManager::OnLeaveAfterCover21);
+    Hand::Tap(At(0, -89));
+    EXPECT_EQ(started.Count(), 1);
+    EXPECT_FALSE(ScreenCurtain::GetInstance().IsVisible());
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    RunSeconds(3);
+    EXPECT_EQ(left.Count(), 1);
+    EXPECT_FALSE(map->IsVisible());
+}
+
+TEST_F(StageMapTest, StaysClosedWhenTheSceneIsToBePlayed) {
+    PrefsStore::SetInt(PrefKeys::showMap, 0);
+    OpenMap();
+    EXPECT_FALSE(map->IsVisible());
+    EXPECT_EQ(GetState(1), 1);
+}
+
+TEST_F(StageMapTest, ALockedStageSaysWhatItNeedsAndCannotBePlayed) {
+    GameState::MarkLevelDone(campaign, 1);
+    OpenMap();
+    const EventCounter started(UiManager::OnStartPressed);
+
+    Tap("Window/Chart/Stage2");
+    EXPECT_EQ(TextOf("Details/Locked/Needs"), "Missions still needed: 1");
+    Tap("Window/Chart/Stage3");
+    EXPECT_EQ(TextOf("Details/Locked/Title"), "Stage 03");
+    EXPECT_THAT(TextOf("Details/Locked/Needs"), HasSubstr("stage before"));
+    EXPECT_TRUE(IsUp("Details/Locked"));
+    Tap("Buttons/Play");
+    EXPECT_EQ(started.Count(), 0);
+    EXPECT_EQ(GameState::GetLevel(), 1);
+
+    Tap("Window/Chart/Stage1");
+    EXPECT_TRUE(IsUp("Details/Missions/Pages/Page1"));
+    EXPECT_FALSE(IsUp("Details/Locked"));
+}
+
+TEST_F(StageMapTest, ComingBackFromALevelRevealsItsMissionsAndUnlocksOneStage) {
+    OpenMap();
+    map->Close();
+    ScreenCurtain::GetInstance().ShowImmediate(true);
+    GameState::MarkLevelDone(campaign, 1);
+    SetMissions(1, 0, {2, 2, 1, 2});
+    UiManager::SetReviewState(UiManager::ReviewState::Due);
+    const EventCounter shown(UiManager::OnUiEvent14);
+
+    PauseScreen::OnLeaveFinished.Raise();
+    const LevelTile& first = map->GetTile(0, campaign);
+    EXPECT_TRUE(first.HasNewInColumn(0));
+    EXPECT_EQ(SaveKeys::SumMissionStates(1, campaign), 4);
+    EXPECT_EQ(GetState(2), 0);
+
+    Settle();
+    RunSeconds(1);
+    EXPECT_FALSE(first.HasNewInColumn(0));
+    EXPECT_EQ(shown.Count(), 1);
+    EXPECT_EQ(GetState(2), 1);
+    EXPECT_EQ(GetState(3), 0);
+    EXPECT_EQ(UiManager::GetReviewState(), UiManager::ReviewState::Asked);
+    EXPECT_TRUE(map->IsBannerShown());
+    EXPECT_TRUE(map->GetTile(1, campaign).IsMarkerActive());
+
+    Tap("Window/Chart/Stage2");
+    EXPECT_EQ(GameState::GetLevel(), 2);
+    EXPECT_FALSE(map->IsBannerShown());
+    EXPECT_FALSE(map->GetTile(1, campaign).IsMarkerActive());
+}
+
+TEST_F(StageMapTest, OnlyEarnedDifficultiesCanBeTurnedToAndEachStageRemembersItsOwn) {
+    for (const int difficulty : {0, 1, 2}) SetMissions(1, difficulty, {1, 1, 1, 1});
+    PrefsStore::SetInt(PrefKeys::StageState(campaign, 2), 1);
+    OpenMap();
+
+    Swipe(30, -30);
+    EXPECT_EQ(GameState::GetLevelSetting(), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MedalShown(campaign, 1, 1)), 1);
+    Tap("Details/Missions/Pages/Page2/NextPage");
+    Swipe(30, -30);
+    EXPECT_EQ(GameState::GetLevelSetting(), 2) << "the fourth needs the campaign finished";
+
+    Tap("Window/Chart/Stage2");
+    Swipe(30, -30);
+    Hand::Tap(At(0, -47));
+    EXPECT_EQ(GameState::GetLevelSetting(), 0);
+
+    Tap("Window/Chart/Stage1");
+    EXPECT_EQ(GameState::GetLevelSetting(), 2);
+    Tap("Details/Missions/Frame/Tabs/Tab1");
+    EXPECT_EQ(GameState::GetLevelSetting(), 0);
+}
+
+TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
+    OpenMap();
+    Tap("Window/Chart/Arena1");
+    EXPECT_EQ(GameState::GetMode(), campaign);
+
+    for (const int difficulty : {0, 1, 2}) SetMissions(1, difficulty, {1, 1, 1, 1});
+    map->ReturnWithRefresh();
+    Settle();
+    Tap("Window/Chart/Arena1");
+    EXPECT_EQ(GameState::GetSceneName(), "arena1");
+    map->ReturnWithRefresh();
+    Settle();
+    EXPECT_EQ(TextOf("Details/Missions/Frame/Title"), "Arena 01");
+}
+
+TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
+    OpenMap();
+    const EventCounter left(UiManager::OnLeaveAfterCover16);
+    Tap("Buttons/Shop");
+    ASSERT_TRUE(RunUntil([&] { return left.Count() == 1; }));
+
+    UpgradeShopScreen::OnEvent1.Raise();
+    Settle();
+    EXPECT_TRUE(map->IsShown());
+    EXPECT_TRUE(IsUp("Details/Missions/Pages/Page1"));
+}
+
+TEST_F(StageMapTest, TheQuitPopupSuspendsTheDetailsAndButtons) {
+    OpenMap();
+    const TouchControlBase& friends = *map->FindControl("Friends");
+    QuitConfirmPopup::OnOpened.Raise();
+    RunSeconds(1);
+    EXPECT_FALSE(IsUp("Details/Missions/Frame"));
+    EXPECT_FALSE(friends.IsInteractable());
+
+    QuitConfirmPopup::OnClosed.Raise();
+    RunSeconds(1);
+    EXPECT_TRUE(IsUp("Details/Missions/Frame"));
+    EXPECT_TRUE(friends.IsInteractable());
+}
+
+TEST_F(StageMapTest, TheDrawerShowsWhatIsNewAndCoversTheBar) {
+    PrefsStore::SetInt(PrefKeys::newestCard, 2);
+    PrefsStore::SetInt(PrefKeys::returnedFromLevel, 1);
+    OpenMap();
+    const EventCounter started(UiManager::OnStartPressed);
+    EXPECT_TRUE(IsUp("Buttons/Drawer/Badge"));
+
+    Tap("Buttons/Drawer");
+    Tap("Tray/Tray/Cards");
+    EXPECT_FALSE(IsUp("Buttons/Drawer/Badge"));
+    Tap("Buttons/Play");
+    EXPECT_EQ(started.Count(), 0);
+
+    // The second request finds the drawer shut, and must not spoil its next opening.
+    for (int i = 0; i < 2; ++i) {
+        Hand::HitKey(KeyCode::Escape);
+        RunSeconds(1);
+        EXPECT_LT(Part("Tray/Tray").GetLocalPosition().y, -100);
+    }
+    Tap("Buttons/Drawer");
+    EXPECT_EQ(Part("Tray/Tray").GetLocalPosition().y, 0);
+}
+
+}  // namespace
