@@ -14,6 +14,7 @@ void QualityPreset::Describe(Schema& schema) {
     schema.Field("waterTextureSize", waterTextureSize);
     schema.Field("maximumLod", maximumLod);
     schema.Field("textureLimit", textureLimit);
+    schema.Field("mipMapBias", mipMapBias);
     schema.Field("explosionOverride", explosionOverride);
     schema.Field("debrisOff", debrisOff);
     schema.Field("deviceGenerations", deviceGenerations);

@@ -26,6 +26,8 @@ struct QualityPreset {
     int maximumLod = 1000;
     /// How many of the largest mip levels to skip.
     int textureLimit = 0;
+    /// For the textures that a MipBiasController lists.
+    float mipMapBias = 0;
     /// Replaces the explosion of every unit.
     Ref<GameObject> explosionOverride;
     bool debrisOff = false;

@@ -46,5 +46,4 @@ private:
     Vector3 restPosition;
     List<Ref<ListRowView>> rows;
     List<std::string> listedIds;
-    Ref<Transform> attachedPrompt;
 };
