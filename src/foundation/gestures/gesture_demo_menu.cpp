@@ -9,7 +9,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/gui.h"
 #include "platform/graphics/screen.h"
-#include "platform/services/application.h"
+#include "platform/services/system_info.h"
 
 VELTRANE_COMPONENT(GestureDemoMenu);
 
@@ -20,7 +20,7 @@ constexpr float menuWidth = buttonSize.x + 20;
 constexpr float pixelsPerCameraUnit = 100;
 
 /// A mouse is only one finger.
-int GetFingerCount() { return Application::GetPlatform() == RuntimePlatform::IPhonePlayer ? 2 : 1; }
+int GetFingerCount() { return SystemInfo::GetDeviceGeneration() != 0 ? 2 : 1; }
 
 auto Logger(const char* what) {
     return [what](const GestureRecognizerBase& recognizer) { Debug::Log("{}: {}", what, recognizer.ToString()); };

@@ -81,8 +81,10 @@ void GestureManager::Step() {
         // A copy, since its handlers may remove it.
         const Shared<GestureRecognizerBase> recognizer = recognizers[i];
         recognizer->ProcessTouches(frameTouches);
-        if (recognizers.HasIndex(i) && recognizers[i] == recognizer) ++i;
-        else if (const int index = recognizers.IndexOf(recognizer); index >= 0) i = index + 1;
+        if (recognizers.HasIndex(i) && recognizers[i] == recognizer)
+            ++i;
+        else if (const int index = recognizers.IndexOf(recognizer); index >= 0)
+            i = index + 1;
     }
 }
 

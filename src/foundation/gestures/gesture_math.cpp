@@ -4,7 +4,7 @@
 
 float GestureMath::AngleOf(Vector2 from, Vector2 to) {
     const Vector2 way = to - from;
-    const float angle = Mathf::Acos(Mathf::Clamp(way.Normalized().x, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    const float angle = Vector2::Angle(way, Vector2::right);
     return way.y < 0 ? 360 - angle : angle;
 }
 
