@@ -1,8 +1,11 @@
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
+#include "foundation/pending_offer_slots.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/web/version_checker.h"
 #include "levels/hud/pause_screen.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
 #include "progression/player_progress.h"
 #include "screens/hangar/collection_buttons.h"
@@ -220,6 +223,32 @@ TEST_F(StageMapTest, TheDrawerShowsWhatIsNewAndCoversTheBar) {
     }
     Tap("Buttons/Drawer");
     EXPECT_EQ(Part("Tray/Tray").GetLocalPosition().y, 0);
+}
+
+TEST_F(StageMapTest, LeavingForASideSceneFromALockedStageKeepsTheLastUnlockedOne) {
+    WriteAsset("scenes/settings.yaml", "children: [{name: Empty}]");
+    PrefsStore::SetInt(PrefKeys::StageState(campaign, 2), 1);
+    OpenMap();
+    Tap("Window/Chart/Stage6");
+    Tap("Buttons/Settings");
+    EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveSceneName() == "settings"; }));
+    EXPECT_EQ(GameState::GetLevel(), 2);
+}
+
+TEST_F(StageMapTest, OffersWaitForTheUpdateNoticeAndAreAnnouncedOnce) {
+    Add<VersionChecker>().SetFlag(true);
+    const EventCounter notices(UiManager::OnUiEvent15), offers(UiManager::OnConditionMet);
+    const auto offer = [] { PendingOfferSlots::GetInstance().OfferKind2(0, 10, ""); };
+    OpenMap();
+    EXPECT_EQ(notices.Count(), 1);
+    offer();
+    EXPECT_EQ(offers.Count(), 0);
+
+    PendingOfferSlots::GetInstance().ClearSlot(0);
+    map->CheckPendingNotices();
+    offer();
+    offer();
+    EXPECT_EQ(offers.Count(), 1);
 }
 
 }  // namespace
