@@ -10,10 +10,10 @@ VELTRANE_COMPONENT(StageFlagsEditor);
 namespace {
 
 const char* GetLabel(int stage, int mission) {
-    constexpr int bossStage = 5;
-    constexpr std::array usual = {"Destroy most enemies", "Destroy all enemies", "Rescue everyone", "Stay untouched"};
-    constexpr std::array boss = {"First special goal", "Second special goal"};
-    return stage == bossStage && mission < std::ssize(boss) ? boss[mission] : usual[mission];
+    constexpr int unusualStage = 5;
+    constexpr std::array usual = {"Collect stars", "Destroy enemies", "The stage's own goal", "Take no damage"};
+    constexpr std::array unusual = {"Collect stars", "Destroy most enemies"};
+    return stage == unusualStage && mission < std::ssize(unusual) ? unusual[mission] : usual[mission];
 }
 
 }  // namespace
