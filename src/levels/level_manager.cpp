@@ -22,6 +22,7 @@
 #include "world/game_camera.h"
 #include "world/pickups/pickup_kinds.h"
 #include "world/units/unit_base.h"
+#include "online/analytics/analytics_service.h"
 
 VELTRANE_COMPONENT(LevelManager);
 
@@ -53,6 +54,7 @@ void LevelManager::Describe(Schema& schema) {
 void LevelManager::Awake() {
     SetScore(0);
     ProjectileBase::speedFactor = shotSpeedFactor;
+    AnalyticsService::GetInstance().LogPrefixedEvent(Text::Format("{}_{}", GameState::GetModeKey(), GameState::GetLevelSetting()));
 }
 
 void LevelManager::OnEnable() {

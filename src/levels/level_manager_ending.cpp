@@ -13,6 +13,8 @@
 #include "progression/player_progress.h"
 #include "ui/missions/save_keys.h"
 #include "world/game_camera.h"
+#include "foundation/names.h"
+#include "online/ads/ad_mediation.h"
 
 namespace {
 
@@ -94,11 +96,14 @@ void LevelManager::Finish() {
 
 void LevelManager::SaveResults() {
     SaveStars();
+    AdMediation::EnableAds(GameState::GetLevel() > 0);
     SaveStageProgress();
     SendRunSummary();
     OnResultsSaved.Raise();
     SpawnAtCamera(finishEffect);
     if (OnlineRecords::Instance) OnlineRecords::Instance->OnLevelCompleted();
+    // A first win is not followed by an ad.
+    if (StatisticsTracker::GetLevelCounterS1() <= 0) AdMediation::SetSkipCount(AdPlacementNames::results, 1);
     StatisticsTracker::SetLevelCounterS1(StatisticsTracker::GetLevelCounterS1() + 1);
 }
 

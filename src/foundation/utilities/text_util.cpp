@@ -55,3 +55,9 @@ std::string TextUtil::FormatClock(int seconds) {
     return Text::Join({field(seconds / 3600 % 24), field(seconds / 60 % 60), field(seconds % 60)},
                       Formats::timeSeparator);
 }
+
+std::string TextUtil::FormatScore(std::int64_t score) {
+    std::string text = Text::ZeroPadded(score, Formats::scoreDigits);
+    for (const int position : Formats::scoreSeparatorPositions) text.insert(position, Formats::groupSeparator);
+    return text;
+}

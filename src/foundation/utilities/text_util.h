@@ -27,4 +27,6 @@ public:
 
     /// "01:02:03". Whole days are dropped.
     static std::string FormatClock(int seconds);
+    /// "000 012 500".
+    static std::string FormatScore(std::int64_t score);
 };

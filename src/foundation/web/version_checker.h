@@ -21,6 +21,7 @@ public:
     bool GetPromptFlag() const { return messageDue; }
     void SetPromptFlag(bool due) { messageDue = due; }
 
+    float GetCurrentVersion() const { return currentVersion; }
     float GetLatestVersion() const { return latestVersion; }
     /// The version that the message belongs to.
     float GetRequiredVersion() const { return messageVersion; }

@@ -9,7 +9,7 @@ enum class AdNetworkKind {
     AdMobRewarded,
     ChartboostInterstitial,
     ChartboostRewarded,
-    UnityAds,
+    VideoAds,
     Vungle,
     // Accepted in a configuration, but never served.
     ReservedA,

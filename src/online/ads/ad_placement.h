@@ -34,7 +34,7 @@ struct AdPlacement {
     /// The count lapses once the window has passed since its last change, and with the year.
     void RestoreShowCount();
 
-    float GetSecondsSinceShown() const;
+    bool HasIntervalPassed() const;
     void AllowShowIn(float seconds);
 
     /// Gives each network its share of the draw, or else sorts them by priority.
@@ -68,6 +68,6 @@ struct AdPlacement {
     Choice current;
     /// For the next show.
     Choice ready;
-    double lastShownTime = 0;
+    float nextShowTime = 0;
     bool isPrepared = false;
 };

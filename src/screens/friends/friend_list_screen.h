@@ -8,4 +8,5 @@ public:
     /// It has closed behind the curtain.
     static inline Event<> OnClosedByBack;
     static inline Event<> OnGameCenterSignInRequested;
+    static inline Event<> OnClosedAfterDelay;
 };

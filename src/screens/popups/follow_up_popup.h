@@ -25,8 +25,6 @@ private:
     void OnRewardGranted();
     void ScheduleOpen();
     void StopListening();
-    /// Touches are off for the wait.
-    static Routine RunAfterPause(Ref<FollowUpPopup> popup, float seconds, void (ScreenBase::*step)());
 
     float closeDelay = 2;
     float openDelay = 1.5f;

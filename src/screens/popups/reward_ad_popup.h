@@ -31,7 +31,8 @@ protected:
 private:
     void SelectView(const Ref<GameObject>& view);
     void OnCurtainCovered();
-    void OnAdRequestEnded();
+    void StopWatchingRequest();
+    void OnRequestEndedWithoutResult();
 
     Ref<GameObject> offlineView, noAdView, mapOpeningView, adOfferView;
     /// Optional, and never shown.

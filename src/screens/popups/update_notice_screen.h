@@ -2,6 +2,7 @@
 
 #include "ui/screen_base.h"
 
+class LocalizedText;
 class TextMesh;
 
 /// Announces a newer version, or else shows the server's message. Closing it records that it was seen.
@@ -31,7 +32,8 @@ private:
 
     Ref<TouchControlBase> panel;
     Ref<GameObject> updatePanel, noticePanel;
-    Ref<TextMesh> updateVersionText, noticeVersionText, noticeMessageText;
+    Ref<TextMesh> updateVersionText, noticeVersionText;
+    Ref<LocalizedText> noticeMessageText;
     Ref<TouchControlBase> buttonA, buttonB;
     /// Seconds for which a message has no buttons, so that it is not dismissed unread.
     float buttonDelay = 1;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "online/ads/ad_placement.h"
+
+/// The placements that the server publishes. A download is kept in the preferences, and used from the next start.
+/// docs/ads.md gives the document's form.
+namespace AdConfig {
+
+inline constexpr int version = 3;
+
+/// Does nothing without an address.
+Routine Download(std::string address);
+/// A malformed document leaves no configuration at all.
+void Store(std::string_view text);
+/// Empty when none is kept, or one of another version.
+List<AdPlacement> Restore();
+
+}  // namespace AdConfig

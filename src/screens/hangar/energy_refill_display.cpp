@@ -1,0 +1,88 @@
+#include "screens/hangar/energy_refill_display.h"
+
+#include "foundation/game_state.h"
+#include "foundation/localization/localization.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
+#include "progression/energy_timer.h"
+#include "progression/player_progress.h"
+#include "screens/rewards/reward_reveal_screen.h"
+#include "screens/shop/shop_item_visuals.h"
+#include "tween/transitions/show_hide_transition.h"
+#include "ui/ui_manager.h"
+#include "platform/text/text_mesh.h"
+
+VELTRANE_COMPONENT(EnergyRefillDisplay);
+
+void EnergyRefillDisplay::Describe(Schema& schema) {
+    schema.Field("panel", panel).Required();
+    schema.Field("costRoot", costRoot).Required();
+    schema.Field("readyTextKey", readyTextKey);
+    schema.Field("timeText", timeText).Required();
+    schema.Field("canAffordMarker", canAffordMarker).Required();
+    schema.Field("cannotAffordMarker", cannotAffordMarker).Required();
+}
+
+void EnergyRefillDisplay::OnEnable() {
+    costTexts = costRoot->GetComponentsInChildren<TextMesh>(Search::IncludeInactive);
+    UiManager::OnViewRefreshing.AddWhileEnabled(this, &EnergyRefillDisplay::ListenIfReturning);
+    UiManager::OnConditionUnmet.AddWhileEnabled(this, &EnergyRefillDisplay::ShowIfEligible);
+    UiManager::OnConditionMet.AddWhileEnabled(this, &EnergyRefillDisplay::Hide);
+    UiManager::OnOpened.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
+    ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
+    RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::HideNow);
+}
+
+void EnergyRefillDisplay::OnDisable() { EnergyTimer::OnCountChanged.RemoveAll(this); }
+
+void EnergyRefillDisplay::Update() {
+    if (panel->IsVisible()) Refresh();
+}
+
+void EnergyRefillDisplay::Refresh() {
+    const EnergyTimer& energy = EnergyTimer::GetInstance();
+    const int cost = energy.GetRefillCost();
+    for (const Ref<TextMesh>& text : costTexts) text->SetText(std::to_string(cost));
+    const bool canAfford = PlayerProgress::GetStars() >= cost;
+    canAffordMarker->SetActive(canAfford);
+    cannotAffordMarker->SetActive(!canAfford);
+    const int seconds = Mathf::CeilToInt(energy.GetSecondsToNext());
+    timeText->SetText(seconds > 0 ? TextUtil::FormatClock(seconds) : Localization::Get(readyTextKey));
+}
+
+bool EnergyRefillDisplay::ListenIfNotFull() {
+    if (EnergyTimer::GetInstance().IsFull()) return false;
+    EnergyTimer::OnCountChanged.AddUnique(this, &EnergyRefillDisplay::HideIfFull);
+    return true;
+}
+
+void EnergyRefillDisplay::ShowIfEligible() {
+    if (GameState::IsMode2() || PlayerProgress::GetPhase() != PlayerProgress::phaseRegular) return;
+    if (ListenIfNotFull()) ShowUnlessFull();
+}
+
+void EnergyRefillDisplay::ListenIfReturning() {
+    if (PrefsStore::GetInt(PrefKeys::returnedFromLevel) == 0 || !ListenIfNotFull()) HideNow();
+}
+
+void EnergyRefillDisplay::ShowNowIfNotFull() {
+    if (!ListenIfNotFull()) return;
+    Refresh();
+    panel->ShowImmediate(true);
+}
+
+void EnergyRefillDisplay::ShowUnlessFull() {
+    Refresh();
+    panel->Show(ListenIfNotFull());
+}
+
+void EnergyRefillDisplay::HideIfFull() {
+    if (!EnergyTimer::GetInstance().IsFull()) return;
+    EnergyTimer::OnCountChanged.RemoveAll(this);
+    Hide();
+}
+
+void EnergyRefillDisplay::HideNow() { panel->ShowImmediate(false); }
+
+void EnergyRefillDisplay::Hide() { panel->Show(false); }
