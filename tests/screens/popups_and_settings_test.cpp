@@ -1,0 +1,268 @@
+#include "foundation/input_layer.h"
+#include "foundation/localization/localization.h"
+#include "foundation/names.h"
+#include "foundation/pref_keys.h"
+#include "foundation/web/version_checker.h"
+#include "online/ads/ad_adapters.h"
+#include "online/ads/ad_mediation.h"
+#include "online/sync/cloud_sync_controller.h"
+#include "platform/services/application.h"
+#include "platform/text/text_mesh.h"
+#include "progression/progression_test.h"
+#include "screens/friends/friend_list_screen.h"
+#include "screens/hangar/drawer_buttons.h"
+#include "screens/hangar/energy_buttons.h"
+#include "screens/popups/quit_confirm_popup.h"
+#include "screens/popups/reward_ad_popup.h"
+#include "screens/popups/update_notice_screen.h"
+#include "screens/rewards/reward_reveal_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "support/fake_plugins.h"
+#include "ui/screen_curtain.h"
+
+namespace {
+
+class ScreensTest : public ProgressionTest {
+protected:
+    ScreensTest() {
+        Spawn("prefab: managers/curtain");
+        Spawn("prefab: managers/ads");
+        ScreenCurtain::GetInstance().ShowImmediate(false);
+    }
+
+    void Load(const std::string& prefabs) {
+        SpawnMenus(prefabs);
+        RunSeconds(1.5f);
+    }
+
+    /// Once the fades have ended: the screen that has the player's touches, or the empty text.
+    static std::string Settle() {
+        RunSeconds(3);
+        EXPECT_TRUE(InputLayer::IsTouchEnabled());
+        EXPECT_FALSE(ScreenCurtain::GetInstance().IsVisible());
+        const Ref<ScreenBase> screen = ScreenManager::GetInstance().GetCurrentScreen();
+        return screen ? screen->GetName() : "";
+    }
+
+    /// Below the current screen's view.
+    static Transform& Find(const std::string& path) {
+        return *ScreenManager::GetInstance().GetCurrentScreen()->GetTransform().Find("View/" + path);
+    }
+    static Vector2 PointOf(const std::string& path, float right = 0) {
+        return At(Find(path).GetPosition().x + right, Find(path).GetPosition().y);
+    }
+    static void Tap(const std::string& path) { Hand::Tap(PointOf(path)); }
+    static bool IsActive(const std::string& path) { return Find(path).GetGameObject().IsActiveInHierarchy(); }
+
+    FakeDevice& device = InstallFake<FakeDevice>();
+};
+
+using PopupTest = ScreensTest;
+
+TEST_F(PopupTest, QuittingAsksFirstAndWaitsForTheCurtain) {
+    Load("screens/quit_confirm");
+    const EventCounter closed(QuitConfirmPopup::OnClosed);
+    MenuDrawerButton::OnPressed.Raise();
+    UiManager::OnButtonTapped.Raise();
+    EXPECT_EQ(Settle(), "");
+
+    AnimatorTriggerButton::OnPressed.Raise();
+    UiManager::OnButtonTapped.Raise();
+    ASSERT_EQ(Settle(), ScreenNames::quitConfirm);
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(closed.Count(), 1);
+
+    Open(ScreenNames::quitConfirm);
+    Tap("Quit");
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    EXPECT_TRUE(RunUntil(Engine::IsQuitRequested));
+}
+
+TEST_F(PopupTest, EachOneClosesByItsButtonAndByTheBackRequest) {
+    Load("screens/info, screens/follow_up, screens/quit_confirm, screens/update_notice");
+    for (const auto& [screen, button] : {std::pair{ScreenNames::info, "Close"},
+                                         {ScreenNames::followUp, "Decline"},
+                                         {ScreenNames::quitConfirm, "Cancel"},
+                                         {ScreenNames::updateNotice, "Close"}}) {
+        Open(screen);
+        Tap(button);
+        EXPECT_EQ(Settle(), "");
+        Open(screen);
+        Hand::HitKey(KeyCode::Escape);
+        EXPECT_EQ(Settle(), "");
+    }
+}
+
+TEST_F(PopupTest, TheAdOfferSaysWhyThereIsNoAdAndTheMapOpensOnTheFreeReward) {
+    Load("screens/reward_ad");
+    for (const bool isOnline : {false, true}) {
+        Application::OverrideReachability(isOnline);
+        EnergyAdButton::OnPressed.Raise();
+        ASSERT_EQ(Settle(), ScreenNames::rewardAd);
+        EXPECT_FALSE(IsActive("Offer"));
+        Tap(isOnline ? "NoAd/Close" : "Offline/Close");
+        EXPECT_EQ(Settle(), "");
+    }
+    PrefsStore::SetInt(PrefKeys::playCount, 1000);
+    Rewards().SetElapsed(Rewards().GetInterval());
+    UiManager::OnOpened.Raise();
+    Tap("FreeReward/Claim");
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Rewards().GetClaimIndex(), 1);
+}
+
+TEST_F(PopupTest, TheCurtainLiftsHoweverTheAdRequestEnds) {
+    auto& network = InstallFake<FakeAdNetwork>(AdNetworkNames::chartboost);
+    Load("screens/reward_ad, screens/reward_reveal");
+    AdMediation::PreparePlacement(AdPlacementNames::energy);
+    const auto askForAd = [&] {
+        EnergyAdButton::OnPressed.Raise();
+        Settle();
+        Tap("Offer/Watch");
+        RunSeconds(2);
+    };
+
+    AdMediation::SetSkipCount(AdPlacementNames::energy, 1);
+    askForAd();
+    EXPECT_FALSE(network.showing);
+    EXPECT_EQ(Settle(), "");
+
+    askForAd();
+    network.Close(AdOutcome::Skipped);
+    EXPECT_EQ(Settle(), "");
+
+    askForAd();
+    network.Close(AdOutcome::Finished, 1);
+    RunSeconds(5);
+    EXPECT_EQ(Settle(), ScreenNames::rewardReveal);
+}
+
+TEST_F(PopupTest, TheFollowUpComesAfterTheFirstAndFifthRewardUntilItIsAccepted) {
+    Load("screens/follow_up");
+    for (int claim = 1; claim <= 5; ++claim) {
+        Rewards().SetClaimIndex(claim);
+        RewardManager::OnRewardGranted.Raise();
+        RewardRevealScreen::OnRewardGranted.Raise(RewardRevealScreen::GrantKind::Stars, {});
+        const bool isDue = claim == 1 || claim == 5;
+        EXPECT_EQ(InputLayer::IsTouchEnabled(), !isDue);
+        ASSERT_EQ(Settle(), isDue ? ScreenNames::followUp : "");
+        EXPECT_FALSE(PrefsStore::HasKey(PrefKeys::pushAccepted));
+        if (isDue) Tap(claim == 1 ? "Decline" : "Accept");
+        EXPECT_EQ(Settle(), "");
+    }
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1);
+    FriendListScreen::OnClosedAfterDelay.Raise();
+    EXPECT_EQ(Settle(), "");
+}
+
+TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
+    setenv("VELTRANE_STORE_PAGE_ADDRESS", "https://store.test/game", 1);
+    Load("screens/update_notice");
+    const EventCounter closed(UpdateNoticeScreen::OnClosed);
+    VersionChecker::GetInstance().SetFlag(true);
+    UiManager::OnUiEvent15.Raise();
+    Settle();
+    Tap("Store");
+    ASSERT_EQ(Settle(), ScreenNames::updateNotice);
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://store.test/game"));
+    Tap("Close");
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(closed.Count(), 1);
+    EXPECT_FALSE(VersionChecker::GetInstance().GetFlag());
+}
+
+TEST_F(PopupTest, TheRefillDisplayShowsThePriceUntilTheEnergyIsFull) {
+    Transform& panel = *Spawn("prefab: ui/energy_refill_display").GetTransform().Find("Panel");
+    Energy().SpendOne();
+    UiManager::OnConditionUnmet.Raise();
+    RunSeconds(1);
+    const GameObject& price = panel.Find("Cost/TooDear")->GetGameObject();
+    EXPECT_EQ(price.GetComponent<TextMesh>()->GetText(), std::to_string(Energy().GetRefillCost()));
+    PlayerProgress::SetStars(0);
+    RunFrames();
+    EXPECT_TRUE(price.IsActiveInHierarchy());
+    PlayerProgress::SetStars(Energy().GetRefillCost());
+    RunFrames();
+    EXPECT_FALSE(price.IsActiveInHierarchy());
+    Energy().RefillFull();
+    RunSeconds(1);
+    EXPECT_FALSE(panel.GetGameObject().IsActiveSelf());
+}
+
+class SettingsScreenTest : public ScreensTest {
+protected:
+    SettingsScreenTest() {
+        LoadScene(SceneNames::settings);
+        EXPECT_EQ(Settle(), ScreenNames::settings);
+    }
+};
+
+TEST_F(SettingsScreenTest, SlidersAndSwitchesChangeTheSettings) {
+    const float effects = GameState::GetVolumeA();
+    const float music = GameState::GetVolumeB();
+    Hand::Drag(PointOf("Music/Slider", 15), PointOf("Music/Slider"));
+    EXPECT_NEAR(GameState::GetVolumeB(), music - 0.25f, 0.03f);
+    EXPECT_EQ(GameState::GetVolumeA(), effects);
+
+    Tap("Steering/Absolute");
+    EXPECT_EQ(GameState::GetControlMode(), ControlMode::Absolute);
+    Tap("Steering/Switch");
+    EXPECT_EQ(GameState::GetControlMode(), ControlMode::Relative);
+
+    Tap("Cloud/CloudOff");
+    EXPECT_FALSE(CloudSyncController::IsCloudEnabled());
+    Hand::Drag(PointOf("Cloud/Switch"), PointOf("Cloud/Switch", 2), 60);
+    EXPECT_TRUE(CloudSyncController::IsCloudEnabled());
+    EXPECT_TRUE(IsActive("Cloud/CloudOn/Lit"));
+    Tap("Cloud/Switch");
+    EXPECT_FALSE(CloudSyncController::IsCloudEnabled());
+}
+
+TEST_F(SettingsScreenTest, TheLanguageListFollowsTheArrowsAndLeadsBack) {
+    Tap("Language/PreviousLanguage");
+    EXPECT_EQ(Localization::GetLanguage(), Language::Turkish);
+    Tap("Language/Languages");
+    ASSERT_EQ(Settle(), ScreenNames::language);
+    const auto colourOf = [](const char* name) { return Find(name).GetComponent<TextMesh>()->GetColor(); };
+    EXPECT_EQ(colourOf("English"), colourOf("French"));
+    EXPECT_NE(colourOf("Turkish"), colourOf("French"));
+    Tap("German");
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+    EXPECT_EQ(Localization::GetLanguage(), Language::German);
+}
+
+TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
+    Tap("Actions/About");
+    ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
+    EXPECT_GT(Find("Roll").GetLocalPosition().y, 25);
+    Hand::Drag(At(0, 60), At(0, -60));
+    EXPECT_NEAR(Find("Roll").GetLocalPosition().y, 20, 1);
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+}
+
+TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {
+    for (const char* name : {"card_manager", "reminders"}) Spawn(std::string("prefab: managers/") + name);
+    Localization::SetLanguage(Language::Polish);
+    PlayerProgress::SetStars(123456);
+    AdMediation::EnableAds(true);
+    const auto answer = [&](int button) {
+        Tap("Actions/Reset");
+        device.PressAlertButton(button);
+        RunFrames(2);
+    };
+    answer(1);
+    EXPECT_EQ(PlayerProgress::GetStars(), 123456);
+
+    answer(0);
+    EXPECT_LT(PlayerProgress::GetStars(), 123456);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::language), static_cast<int>(Language::Polish));
+    EXPECT_FALSE(CloudSyncController::IsCloudEnabled());
+    EXPECT_FALSE(AdEventHub::IsEnabled());
+    Tap("Back");
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::returnedFromLevel, -1), 0);
+}
+
+}  // namespace
