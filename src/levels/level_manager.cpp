@@ -9,6 +9,7 @@
 #include "levels/spawning/endless_wave_spawner.h"
 #include "levels/spawning/path_spawner.h"
 #include "levels/stage_settings.h"
+#include "online/analytics/analytics_service.h"
 #include "online/social/social_data_service.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
@@ -22,7 +23,6 @@
 #include "world/game_camera.h"
 #include "world/pickups/pickup_kinds.h"
 #include "world/units/unit_base.h"
-#include "online/analytics/analytics_service.h"
 
 VELTRANE_COMPONENT(LevelManager);
 
@@ -54,7 +54,8 @@ void LevelManager::Describe(Schema& schema) {
 void LevelManager::Awake() {
     SetScore(0);
     ProjectileBase::speedFactor = shotSpeedFactor;
-    AnalyticsService::GetInstance().LogPrefixedEvent(Text::Format("{}_{}", GameState::GetModeKey(), GameState::GetLevelSetting()));
+    AnalyticsService::GetInstance().LogPrefixedEvent(
+        Text::Format("{}_{}", GameState::GetModeKey(), GameState::GetLevelSetting()));
 }
 
 void LevelManager::OnEnable() {

@@ -1,4 +1,5 @@
 #include "foundation/game_state.h"
+#include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/statistics_tracker.h"
@@ -6,6 +7,7 @@
 #include "levels/level_manager.h"
 #include "levels/sequences/sequence_player.h"
 #include "levels/spawning/path_spawner.h"
+#include "online/ads/ad_mediation.h"
 #include "online/friends/online_records.h"
 #include "online/server_protocol.h"
 #include "online/social/social_data_service.h"
@@ -13,8 +15,6 @@
 #include "progression/player_progress.h"
 #include "ui/missions/save_keys.h"
 #include "world/game_camera.h"
-#include "foundation/names.h"
-#include "online/ads/ad_mediation.h"
 
 namespace {
 

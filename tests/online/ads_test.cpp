@@ -62,13 +62,12 @@ TEST_F(AdsTest, EveryRewardedNetworkEndsItsAdExactlyOnce) {
         bool isCompleted;
     };
     using enum AdOutcome;
-    for (const Case& c : {Case{"AdMobRewarded", adMob, Finished, 1, true},
-                          Case{"AdMobRewarded", adMob, Finished, 0.05f, false},
-                          Case{"AdMobRewarded", adMob, Skipped, {}, false},
-                          Case{"ChartboostRewarded", chartboost, Finished, 1, true},
-                          Case{"ChartboostRewarded", chartboost, Skipped, 0, false},
-                          Case{"VideoAds", videoAds, Finished, {}, true}, Case{"VideoAds", videoAds, Skipped, {}, false},
-                          Case{"Vungle", vungle, Skipped, {}, true}, Case{"Vungle", vungle, Failed, {}, false}}) {
+    for (const Case& c :
+         {Case{"AdMobRewarded", adMob, Finished, 1, true}, Case{"AdMobRewarded", adMob, Finished, 0.05f, false},
+          Case{"AdMobRewarded", adMob, Skipped, {}, false}, Case{"ChartboostRewarded", chartboost, Finished, 1, true},
+          Case{"ChartboostRewarded", chartboost, Skipped, 0, false}, Case{"VideoAds", videoAds, Finished, {}, true},
+          Case{"VideoAds", videoAds, Skipped, {}, false}, Case{"Vungle", vungle, Skipped, {}, true},
+          Case{"Vungle", vungle, Failed, {}, false}}) {
         SCOPED_TRACE(c.kind);
         Launch("{name: gift, prepareOnDemand: true, defaultNetworks: [{kind: " + c.kind + ", data: unit}]}");
         AdMediation::EnableAds(true);
@@ -139,8 +138,9 @@ TEST_F(AdsTest, TheCapOutlastsARestartUntilItsWindowHasPassed) {
 }
 
 TEST_F(AdsTest, DrawsFollowTheWeightsAndFallBackOnANetworkThatIsReady) {
-    Launch("{name: a, defaultNetworks: [{kind: AdMobInterstitial, data: x, weight: 1}, "
-           "{kind: ChartboostInterstitial, data: y, weight: 3}]}");
+    Launch(
+        "{name: a, defaultNetworks: [{kind: AdMobInterstitial, data: x, weight: 1}, "
+        "{kind: ChartboostInterstitial, data: y, weight: 3}]}");
     AdMediation::EnableAds(true);
     const auto countAdMobDraws = [] {
         int count = 0;

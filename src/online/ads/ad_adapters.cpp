@@ -1,7 +1,7 @@
 #include "online/ads/ad_adapters.h"
 
-#include "platform/services/service_settings.h"
 #include "platform/services/application.h"
+#include "platform/services/service_settings.h"
 
 VELTRANE_COMPONENT(AdMobInterstitialAdapter);
 VELTRANE_COMPONENT(AdMobRewardedAdapter);

@@ -19,7 +19,7 @@ constexpr float reshowDelay = 0.5f;
 /// Testers put the marker into their device's name, to get test ads.
 bool IsDeviceMarked() { return Text::Contains(SystemInfo::GetDeviceName(), "ad-test"); }
 
-AdPlacement* Find(const std::string& name) { return AdMediation::GetInstance().FindPlacement(name); }
+AdPlacement* Lookup(const std::string& name) { return AdMediation::GetInstance().FindPlacement(name); }
 
 void SwitchAds(bool enabled) {
     AdEventHub::SetEnabled(enabled);
@@ -101,28 +101,28 @@ AdPlacement* AdMediation::FindPlacement(const std::string& name) {
 }
 
 void AdMediation::PreparePlacement(const std::string& name) {
-    if (AdPlacement* placement = Find(name)) GetInstance().Prepare(*placement);
+    if (AdPlacement* placement = Lookup(name)) GetInstance().Prepare(*placement);
 }
 
 bool AdMediation::CanShowPlacement(const std::string& name) {
-    AdPlacement* placement = Find(name);
+    AdPlacement* placement = Lookup(name);
     return placement && !placement->IsCapReached() && placement->IsReady();
 }
 
 bool AdMediation::IsCapReached(const std::string& name) {
-    const AdPlacement* placement = Find(name);
+    const AdPlacement* placement = Lookup(name);
     return placement && placement->IsCapReached();
 }
 
 void AdMediation::ShowPlacement(const std::string& name) {
-    AdPlacement* placement = Find(name);
+    AdPlacement* placement = Lookup(name);
     if (!placement) return;
     if (placement->current.adapter) return placement->current.adapter->ShowKept(placement->current.data);
     GetInstance().ChooseAndShow(*placement, false);
 }
 
 void AdMediation::ShowPlacementNow(const std::string& name) {
-    AdPlacement* placement = Find(name);
+    AdPlacement* placement = Lookup(name);
     if (!placement || (placement->current.adapter && !placement->HasIntervalPassed())) return;
     ReleasePlacement(name);
     GetInstance().ChooseAndShow(*placement, true);
@@ -139,19 +139,19 @@ Routine AdMediation::ShowAfterHiding(std::string name) {
 }
 
 void AdMediation::HidePlacement(const std::string& name) {
-    const AdPlacement* placement = Find(name);
+    const AdPlacement* placement = Lookup(name);
     if (placement && placement->current.adapter) placement->current.adapter->Hide("");
 }
 
 void AdMediation::ReleasePlacement(const std::string& name) {
-    AdPlacement* placement = Find(name);
+    AdPlacement* placement = Lookup(name);
     if (!placement || !placement->current.adapter) return;
     placement->AllowShowIn(0);
     std::exchange(placement->current, {}).adapter->Release();
 }
 
 void AdMediation::SetSkipCount(const std::string& name, int count) {
-    if (AdPlacement* placement = Find(name)) placement->skipCount = count;
+    if (AdPlacement* placement = Lookup(name)) placement->skipCount = count;
 }
 
 void AdMediation::EnableAds(bool enable) {

@@ -7,4 +7,5 @@ class FriendListScreenAlt {
 public:
     /// It has closed behind the curtain.
     static inline Event<> OnClosedByBack;
+    static inline Event<> OnClosedAfterDelay;
 };

@@ -4,8 +4,8 @@
 #include "foundation/utilities/text_util.h"
 #include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
-#include "tween/transitions/show_hide_transition.h"
 #include "platform/text/text_mesh.h"
+#include "tween/transitions/show_hide_transition.h"
 
 VELTRANE_COMPONENT(TargetToggle);
 

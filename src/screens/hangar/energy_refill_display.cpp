@@ -5,13 +5,13 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
+#include "platform/text/text_mesh.h"
 #include "progression/energy_timer.h"
 #include "progression/player_progress.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "screens/shop/shop_item_visuals.h"
 #include "tween/transitions/show_hide_transition.h"
 #include "ui/ui_manager.h"
-#include "platform/text/text_mesh.h"
 
 VELTRANE_COMPONENT(EnergyRefillDisplay);
 

@@ -1,10 +1,10 @@
 #include "screens/popups/quit_confirm_popup.h"
 
 #include "foundation/application_manager.h"
+#include "platform/services/application.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "ui/screen_curtain.h"
 #include "ui/ui_manager.h"
-#include "platform/services/application.h"
 
 VELTRANE_COMPONENT(QuitConfirmPopup);
 

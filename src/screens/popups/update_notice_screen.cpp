@@ -3,10 +3,10 @@
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/web/version_checker.h"
-#include "platform/services/service_settings.h"
-#include "ui/ui_manager.h"
 #include "platform/services/application.h"
+#include "platform/services/service_settings.h"
 #include "platform/text/text_mesh.h"
+#include "ui/ui_manager.h"
 
 VELTRANE_COMPONENT(UpdateNoticeScreen);
 
