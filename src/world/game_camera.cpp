@@ -55,6 +55,7 @@ void GameCamera::Describe(Schema& schema) {
     schema.Field("childPrefab", childPrefab);
     schema.Field("childOffset", childOffset);
     schema.Field("cameraOffset", cameraOffset);
+    schema.Method("SetSpeedFromPair", &GameCamera::SetSpeedFromPair);
     schema.Method("TakeScreenshot", &GameCamera::TakeScreenshot);
 }
 

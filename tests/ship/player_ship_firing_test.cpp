@@ -66,6 +66,18 @@ TEST_F(ShipFiringTest, ThePressureSettingStepsOverWhatIsNotOwned) {
     EXPECT_THAT(stored, ElementsAre(1, 3, 5, 4, 5, 3, 1, 0, 9, 5));
 }
 
+TEST_F(ShipFiringTest, ThePressureSettingFindsAnOwnedActionOnADeviceWithoutPressure) {
+    Hover();
+    PlayerProgress::RaiseUpgradeLevel5(0);
+    for (const auto step : {PlayerShipBase::NextPressureMode, PlayerShipBase::PreviousPressureMode}) {
+        InputFeed::SetPressureSupported(false);
+        step();
+        EXPECT_EQ(PlayerShipBase::GetPressureMode(), PressureMode::None);
+        InputFeed::SetPressureSupported(true);
+        EXPECT_EQ(PlayerShipBase::GetPressureMode(), PressureMode::Beam);
+    }
+}
+
 TEST_F(ShipFiringTest, JammedWeaponsShowTheMarkerAndComeBackByThemselves) {
     Launch();
     const GameObject& marker = ship->GetTransform().Find("WeaponsOff")->GetGameObject();

@@ -48,6 +48,7 @@ std::deque<std::function<bool()>> changes;
 TouchTracker tracker;
 WheelPinch wheel;
 bool isMultiTouchEnabled = true;
+bool isPressureSupported = true;
 bool isCaptured = false;
 const List<Touch> noTouches;
 
@@ -140,6 +141,8 @@ void TypeText(std::string_view text) {
     });
 }
 
+void SetPressureSupported(bool supported) { isPressureSupported = supported; }
+
 void SetAcceleration(Vector3 value) {
     changes.push_back([=] {
         acceleration = value;
@@ -188,7 +191,7 @@ const Touch& GetTouch(int index) { return GetTouches()[index]; }
 int GetTouchCount() { return GetTouches().Count(); }
 void SetMultiTouchEnabled(bool enabled) { isMultiTouchEnabled = enabled; }
 bool IsMultiTouchEnabled() { return isMultiTouchEnabled; }
-bool IsTouchPressureSupported() { return true; }
+bool IsTouchPressureSupported() { return isPressureSupported; }
 
 Vector3 GetMousePosition() { return Vector3(pointer); }
 bool GetMouseButton(int button) { return !isCaptured && buttons.IsHeld(button); }

@@ -30,6 +30,8 @@ void TurnWheel(float notches);
 void SetKey(KeyCode key, bool isDown);
 void TypeText(std::string_view text);
 void SetAcceleration(Vector3 acceleration);
+/// True until a host whose screen senses no pressure says otherwise.
+void SetPressureSupported(bool supported);
 
 /// Cancels every touch and releases every key, for when the releases will go to another window.
 void CancelAll();

@@ -51,6 +51,14 @@ TEST_F(PathSpawnerTest, OnlyTheFirstEscapeBreaksTheChainAndTheWaveIsNeverCleared
     EXPECT_FALSE(spawner->IsWaveCleared());
 }
 
+TEST_F(PathSpawnerTest, AUnitWithoutAPathKeepsItsOwnRotation) {
+    WriteAsset("prefabs/drone.yaml", "{rotation: [0, 90, 0], components: {UnitBase: {}}}");
+    PlayWave("unitCount: 1");
+    FlyTo(16);
+    ASSERT_TRUE(RunUntil([] { return !GetUnits().empty(); }));
+    EXPECT_THAT(GetUnits()[0]->GetTransform().GetForward(), IsNear(Vector3::right));
+}
+
 TEST_F(PathSpawnerTest, AWaveTravelsWithTheCameraAfterAHoldThatDependsOnTheScreen) {
     Screen::SetDisplay(900, 1395, 160);
     PlayWave("unitCount: 1, holdTimeTall: 1, holdTimeShort: 3");

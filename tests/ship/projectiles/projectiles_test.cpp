@@ -1,5 +1,6 @@
 #include "levels/level_manager.h"
 #include "platform/physics/collider.h"
+#include "ship/projectiles/blast_projectile.h"
 #include "ship/projectiles/homing_projectiles.h"
 #include "support/combat_test.h"
 #include "world/game_camera.h"
@@ -78,6 +79,15 @@ TEST_F(ProjectilesTest, ALostRunClearsTheShotsAndTheirTrailsLinger) {
     EXPECT_TRUE(!missile && trail);
     RunSeconds(3);
     EXPECT_FALSE(trail);
+}
+
+TEST_F(ProjectilesTest, ASpentBlastNoLongerListensForTheLostRun) {
+    LevelManager::OnLevelCompleted.Clear();
+    const Ref blast = Instantiate(Resources::Load<BlastProjectile>("shots/blast"));
+    blast->Activate();
+    EXPECT_TRUE(LevelManager::OnLevelCompleted.HasSubscribers());
+    ASSERT_TRUE(RunUntil([&] { return !blast; }));
+    EXPECT_FALSE(LevelManager::OnLevelCompleted.HasSubscribers());
 }
 
 TEST_F(ProjectilesTest, ACurveShotTakesOnlyItsDirectionFromTheGun) {

@@ -78,6 +78,18 @@ TEST_F(GunTest, TheClockKeepsTheDelayTheIntervalAndTheBursts) {
     EXPECT_THAT(Take(Watch(5.3f), &Shot::time), AreNear({1.5f, 2, 2.5f, 4.5f, 5}));
 }
 
+TEST_F(GunTest, AGunThatIsPutAwayWhenTheLevelEndsStaysSilent) {
+    Mount("plain", 0.5f);
+    unit->SetGunsActive(false);
+    unit->SetGunsActive(true);
+    EXPECT_FALSE(Watch(1).empty());
+
+    unit->SetGunsActive(false);
+    LevelManager::OnResultsSaved.Raise();
+    unit->SetGunsActive(true);
+    EXPECT_TRUE(Watch(1).empty());
+}
+
 TEST_F(GunTest, AGunFiresOnlyInViewOrAtFirstWithinItsMargin) {
     Mount("plain", 0.5f, "viewMargin: 4");
     const auto shotsAt = [&](float z) {
