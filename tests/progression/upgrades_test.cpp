@@ -79,8 +79,7 @@ TEST_F(UpgradesTest, TheBadgeIsForWhatHasNewlyBecomeAffordable) {
 }
 
 TEST_F(UpgradesTest, APanelOffersCountsDownAndEndsAtTheCap) {
-    auto& shop = Spawn<UpgradeShopScreen>(
-        "components: {UpgradeShopScreen: {levelMaterial: {shader: unlit}, palette: ['#ff0000']}}");
+    auto& shop = Spawn<UpgradeShopScreen>("prefab: screens/upgrade_shop");
     auto& panel = Spawn<UpgradeShopPanel>(R"(
 name: U0
 components:

@@ -49,6 +49,7 @@ void UpgradeShopPanel::Describe(Schema& schema) {
     schema.Field("regularPriceText", regularPriceText).Required();
     schema.Field("strikeLine", strikeLine).Required();
     schema.Field("secondPriceText", secondPriceText);
+    schema.Field("modelPrefab", modelPrefab);
     schema.Field("saleBadge", saleBadge);
     schema.Field("regularPriceIcon", regularPriceIcon);
     schema.Field("strikeMargin", strikeMargin);

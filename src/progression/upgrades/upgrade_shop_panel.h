@@ -41,6 +41,8 @@ public:
 
     std::string kindName;
     Ref<UpgradePriceTable> priceTable;
+    /// What the info popup shows for this kind.
+    Ref<GameObject> modelPrefab;
     Ref<TouchButton> unlockButton, buyButton, finishNowButton;
 
 protected:

@@ -1,5 +1,6 @@
 #include "progression/upgrades/upgrade_timers.h"
 
+#include "foundation/game_config.h"
 #include "foundation/prefs_store.h"
 #include "levels/hud/pause_screen.h"
 #include "progression/items/item_store.h"
@@ -17,6 +18,18 @@ bool IsBelowCap(UpgradeKind kind) { return PlayerProgress::GetUpgradeLevel(kind)
 
 std::string NewLevelKey(UpgradeKind kind) {
     return PrefKeys::UpgradeNewLevel(PrefKeys::UpgradeName(static_cast<int>(kind)));
+}
+
+void FillStock(int stock, int count) {
+    PlayerProgress::SetStock(stock, count);
+    PrefsStore::SetScrambledInt(PrefKeys::KeepStock(stock), 1);
+}
+
+/// A power-up comes fully charged.
+void GrantStartingStock(UpgradeKind kind) {
+    if (kind == UpgradeKind::U5) FillStock(0, GameConfig::GetInstance().maxStock0);
+    if (kind == UpgradeKind::U6) FillStock(2, GameConfig::GetInstance().maxStock2);
+    if (kind == UpgradeKind::U7) FillStock(1, GameConfig::GetInstance().maxStock1);
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ void UpgradeTimers::OnApplicationPause(bool paused) {
 void UpgradeTimers::CompleteUpgrade(UpgradeKind kind) {
     PlayerProgress::RaiseUpgradeLevel(kind, std::min(PlayerProgress::GetUpgradeLevel(kind) + 1, GetUpgradeCap(kind)));
     if (PlayerProgress::GetUpgradeLevel(kind) > 0) PrefsStore::SetInt(NewLevelKey(kind), 1);
+    if (PlayerProgress::GetUpgradeLevel(kind) == 0) GrantStartingStock(kind);
     GetDoneEvent(kind).Raise();
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/scripting.h"
 
-class UpgradeInfoPopup;
-class UpgradePriceTable;
 class UpgradeShopPanel;
 class UpgradeShopScreen;
 
@@ -40,17 +38,18 @@ private:
     void UpdateStep();
     void PointAtBuyButton();
     void PointAtWayOut();
+    void EndPhase();
     void OnFirstUpgradeBought();
     void OnWaitOver();
-    void OnUpgradeBought();
+    void OnUpgradeBought() { PointAtWayOut(); }
     void OnInfoPopupToggled(bool shown);
     void Cancel();
 
-    Ref<GameObject> PlaceArrow(Ref<GameObject> prefab, Transform& target) const;
     UpgradeShopPanel& GetFirstPanel() const;
 
     Ref<UpgradeShopScreen> shop;
     Ref<GameObject> introModel, waitModel;
+    /// An arrow becomes a child of what it points at, so that it scrolls and hides with it.
     Ref<GameObject> buyArrowPrefab, pointerArrowPrefab;
 
     bool active = false;

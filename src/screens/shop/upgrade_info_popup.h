@@ -24,6 +24,7 @@ public:
 
     void Show(Ref<GameObject> modelPrefab, const UpgradeShopPanel& panel, bool affordable, int price);
     void ShowMessage(Ref<GameObject> modelPrefab);
+    bool IsShowingMessage() const { return IsVisible() && kindName.empty(); }
     void SetMessageVisible(bool visible) { messageGroup->SetVisible(visible); }
     Transform& GetMessageTransform() const { return messageGroup->GetTransform(); }
     void PlayClickSound() override;

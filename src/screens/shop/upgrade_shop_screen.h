@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/names.h"
 #include "progression/upgrades/upgrade_kind.h"
 #include "progression/upgrades/upgrade_panel_look.h"
 #include "ui/screen_base.h"
@@ -18,7 +19,7 @@ public:
     static inline Event<> OnEvent1;
     /// The player has asked to go back to the map.
     static inline Event<> OnAdRequested;
-    /// The player has asked to go on to the level.
+    /// The player has asked to go on to the neighbouring screen.
     static inline Event<> OnLeaving;
     static inline Event<> OnUpgrade0Bought;
     static inline Event<> OnUpgradeBought;
@@ -81,9 +82,10 @@ private:
     void CountStars();
     void PlayRewardEffects() const;
     void ShowBackGroup() { backGroup->SetVisible(true); }
-    void ShowBackGroupUnlessGuided();
+    void OnMessageClosed();
+    void OnOfferClosed();
 
-    void OnPanelClick(UpgradeShopPanel& panel, const TouchControlBase& control);
+    void OnPanelClick(UpgradeKind kind, const TouchControlBase& control);
     bool CanBuy(UpgradeKind kind, int stars) const;
     int GetPrice(UpgradeKind kind) const;
     void Buy(UpgradeKind kind);
@@ -96,6 +98,8 @@ private:
     void OnCoveredToMap();
     void OnCoveredToNeighbour();
 
+    /// Where the buttons Next and NextWithAd lead.
+    std::string neighbourScreen = ScreenNames::map;
     Ref<ScrollList> scrollList;
     /// Units a second, while a scroll button is held.
     float scrollSpeed = 10;
@@ -113,6 +117,8 @@ private:
     float blinkTime = 0;
     int scrollBackTouch = noTouch;
     int scrollOnTouch = noTouch;
+    /// The last touch to end had moved the list.
+    bool wasDragged = false;
     float shownStars = 0;
     float targetStars = 0;
 };

@@ -28,7 +28,7 @@ public:
     /// Marks the item that the carousel opens on, which has an entrance of its own.
     void SetInitial(bool value) { initial = value; }
     /// The button is usable once the item is unlocked, and wears its second look while the item is in front.
-    void SetSelectButton(Ref<TouchButton> button) { selectButton = button; }
+    void SetSelectButton(Ref<TouchButton> button);
 
 protected:
     void Awake() override;
@@ -36,6 +36,7 @@ protected:
 
 private:
     void OnCurrentChanged(ShowcaseScreen& screen, ShowcaseItem& current);
+    void RefreshSelectButton();
     void OnModeChanged(ShowcaseScreen::Mode mode);
     void OnPointerDown(int id);
     void OnPointerHeld(int id);
@@ -56,6 +57,7 @@ private:
     Ref<Transform> display;
     int variant = 0;
     bool initial = false;
+    bool isCurrent = false;
     bool inspecting = false;
     bool dragEnabled = true;
     Quaternion targetRotation, savedRotation, dragStartRotation;

@@ -10,13 +10,13 @@ class TextMesh;
 class TouchButton;
 
 /// The records of one boss. Both lists of buttons have one for each difficulty.
-struct ShowcaseRow {
-    void Describe(Schema& schema);
+class ShowcaseRow : public Script {
+public:
+    void Describe(Schema& schema) override;
 
     Ref<TextMesh> nameText, dateText, counterText;
     Ref<GameObject> lockedObject, unlockedObject;
     List<Ref<TouchButton>> unlockedButtons, lockedButtons;
-    Ref<TouchButton> selectButton;
 };
 
 /// The screen over the carousel of bosses: a row for each, which slides along with it.
@@ -26,7 +26,6 @@ public:
 
     void Describe(Schema& schema) override;
 
-    void Open() override;
     void PlayClickSound() override;
     void SetInspectMode(bool on);
     /// Fills the item's row with the records of one difficulty.
@@ -48,8 +47,9 @@ private:
 
     Ref<Renderer> toggleRenderer;
     Shared<Material> inspectOffMaterial, inspectOnMaterial;
-    /// In the order of the carousel.
-    List<ShowcaseRow> rows;
+    /// Both in the order of the carousel.
+    List<Ref<ShowcaseRow>> rows;
+    List<Ref<TouchButton>> selectButtons;
     /// Centres a row's three buttons while the fourth difficulty is closed.
     Vector3 fourthVariantShift{9, 0, 0};
     List<Ref<GameObject>> screenshotHiddenObjects;

@@ -16,11 +16,15 @@ public:
         Inspect = 2,
     };
 
+    /// After the items, which must hear which of them is in front.
+    static constexpr int executionOrder = 10;
+
     Event<Mode> OnModeChanged;
 
     void Describe(Schema& schema) override;
 
-    void SetMode(Mode mode);
+    Mode GetMode() const { return mode; }
+    void SetMode(Mode value);
     void SetInspectMode(bool inspect) { SetMode(inspect ? Mode::Inspect : Mode::Carousel); }
     /// Turns to the item; an index out of range is ignored.
     void SelectIndex(int index);
@@ -36,8 +40,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// Announces the first item again, to those that woke after the carousel.
-    void Start() override;
     void Update() override;
 
 private:
@@ -60,6 +62,7 @@ private:
     float axisThreshold = 0.01f;
     bool dragDisabled = false;
 
+    Mode mode = Mode::Carousel;
     int currentIndex = 0;
     /// A swipe goes no further.
     int lastUnlockedIndex = 0;

@@ -29,8 +29,13 @@ public:
     bool TouchMoved(int touchId, Camera& camera, Vector3 position) override;
     bool TouchEnded(int touchId, Camera& camera, Vector3 position) override;
 
-    // Animation events. Panels count from 1.
-    void ShowPanel(int number);
+    // Animation events.
+    void ShowPanel1() { ShowPanel(0); }
+    void ShowPanel2() { ShowPanel(1); }
+    void ShowPanel3() { ShowPanel(2); }
+    void ShowPanel4() { ShowPanel(3); }
+    void ShowPanel5() { ShowPanel(4); }
+    void ShowPanel6() { ShowPanel(5); }
     void ShowModel(float progress);
     /// Also lets the player turn the model.
     void StartEffects();
@@ -46,6 +51,8 @@ private:
     /// Null, with an error, for a selection that names no usable model.
     Ref<GameObject> LoadModel(int selection) const;
     void PlaceModel(Ref<GameObject> prefab);
+    void ShowPanel(int index);
+    void ShowLabel(int modelIndex);
     void OnCurtainUncovered();
     void OnModelHidden();
     void StartShare();
