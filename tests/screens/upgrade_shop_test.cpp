@@ -1,0 +1,158 @@
+#include "foundation/input_layer.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/text/text_mesh.h"
+#include "progression/upgrades/upgrade_shop_panel.h"
+#include "progression/upgrades/upgrade_timers.h"
+#include "screens/shop/countdown_prompt.h"
+#include "screens/shop/upgrade_info_popup.h"
+#include "screens/shop/upgrade_shop_screen.h"
+#include "support/menu_test.h"
+#include "ui/screen_curtain.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+class UpgradeShopTest : public MenuTest {
+protected:
+    UpgradeShopTest() {
+        for (const char* manager : {"game", "item_store", "progression", "curtain"}) Spawn(std::string("prefab: managers/") + manager);
+        menus = SpawnMenus("screens/upgrade_shop, screens/upgrade_info");
+        shop = menus->GetScreen(ScreenNames::upgradeShop).As<UpgradeShopScreen>();
+        RunFrames(2);
+    }
+
+    void Enter(int stars, int phase = PlayerProgress::phaseRegular) {
+        PlayerProgress::SetStars(stars);
+        PlayerProgress::SetPhase(phase);
+        UiManager map;
+        UiManager::OnViewRefreshing.Raise(map);
+        UiManager::OnLeaveAfterCover16.Raise();
+        RunSeconds(1.5f);
+    }
+
+    Transform& InShop(const std::string& path) { return *shop->GetTransform().Find("View/" + path); }
+    static Transform& InPopup(const std::string& path) { return *UpgradeInfoPopup::Find()->GetTransform().Find("View/" + path); }
+    static Vector2 PointOf(const Transform& target) { return At(target.GetPosition().x, target.GetPosition().y); }
+    static bool IsActive(const Transform& target) { return target.GetGameObject().IsActiveInHierarchy(); }
+    static bool IsUpgrading(const char* kind) { return UpgradeTimers::GetInstance().IsTimerRunning(kind); }
+    static void Tap(const Transform& target) {
+        Hand::Tap(PointOf(target));
+        RunSeconds(0.5f);
+    }
+
+    Ref<ScreenManager> menus;
+    Ref<UpgradeShopScreen> shop;
+};
+
+TEST_F(UpgradeShopTest, APurchaseChargesOnceAndTheWaitCanBeBoughtOff) {
+    Enter(99);
+    Tap(InShop("List/A/U0/Buy"));
+    EXPECT_FALSE(IsUpgrading("U0"));
+
+    Enter(150);
+    const EventCounter bought(UpgradeShopScreen::OnUpgradeBought);
+    Tap(InShop("List/A/U0/Buy"));
+    EXPECT_EQ(PlayerProgress::GetStars(), 50);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel0(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(InShop("Stars").GetComponent<TextMesh>()->GetText(), "50");
+
+    Tap(InShop("List/A/U0/Finish"));
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel0(), 1);
+    EXPECT_LT(PlayerProgress::GetStars(), 50);
+    EXPECT_EQ(PlayerProgress::GetStars() + PlayerProgress::GetTotalSpent(), 150);
+    EXPECT_EQ(bought.Count(), 1);
+}
+
+TEST_F(UpgradeShopTest, APowerUpIsConfirmedFirstAndComesChargedEvenWithoutTheShop) {
+    Enter(5000);
+    Tap(InShop("List/B/U5/Buy"));
+    EXPECT_FALSE(IsActive(InShop("Back")));
+    Hand::HitKey(KeyCode::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsActive(InShop("Back")));
+    EXPECT_EQ(InPopup("Model").GetChildCount(), 0);
+    EXPECT_EQ(PlayerProgress::GetStars(), 5000);
+
+    Tap(InShop("List/B/U5/Info"));
+    Tap(InPopup("Confirm"));
+    EXPECT_EQ(PlayerProgress::GetStars(), 5000 - shop->GetPanel(UpgradeKind::U5).GetPrice(upgradeNotOwned));
+    shop->OnConfirmPurchase("U6");
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::pressureMode), 5);
+
+    Destroy(menus->GetGameObject());
+    RunFrames();
+    UpgradeTimers::GetInstance().FinishTimerNow("U5");
+    EXPECT_EQ(PlayerProgress::GetStock0(), 5);
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::KeepStock(0)), 1);
+}
+
+TEST_F(UpgradeShopTest, ScrollingReachesTheLastPanelsAndBuysNothing) {
+    Enter(5000);
+    const Vector2 button = PointOf(InShop("List/A/U0/Buy"));
+    Hand::Drag(button, button - Vector2{80, 0});
+    EXPECT_EQ(PlayerProgress::GetStars(), 5000);
+
+    Hand::Press(PointOf(InShop("ScrollOn")));
+    RunSeconds(1);
+    Hand::Release();
+    EXPECT_NEAR(InShop("List/D").GetPosition().x, 43, 0.1f);
+    Tap(InShop("ScrollBack"));
+    EXPECT_LT(InShop("List/D").GetPosition().x, 60);
+}
+
+TEST_F(UpgradeShopTest, LeavingNotesWhatIsAffordableAndHandsTheCurtainToTheMap) {
+    Enter(100);
+    const EventCounter closed(UpgradeShopScreen::OnEvent1);
+    Hand::HitKey(KeyCode::Escape);
+    RunSeconds(2);
+    EXPECT_EQ(closed.Count(), 1);
+    EXPECT_FALSE(shop->IsVisible());
+    EXPECT_TRUE(ScreenCurtain::GetInstance().IsVisible());
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::UpgradeAffordable(0)), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::UpgradeAffordable(7)), 0);
+}
+
+class GuideTest : public UpgradeShopTest {
+protected:
+    void BuyTheFirstUpgrade() {
+        Enter(40, PlayerProgress::phaseFirstUpgrade);
+        EXPECT_FALSE(IsActive(InShop("List/A/U0/Buy")));
+        Tap(InPopup("Ok"));
+        EXPECT_FALSE(IsActive(InShop("Back")));
+        Tap(InShop("List/A/U0/Buy"));
+        EXPECT_EQ(PlayerProgress::GetStars(), 0);
+        EXPECT_EQ(PlayerProgress::GetPhase(), PlayerProgress::phaseRegular);
+        EXPECT_FALSE(IsActive(InPopup("Ok")));
+    }
+
+    const EventCounter finished{CountdownPrompt::OnFinished};
+};
+
+TEST_F(GuideTest, TheFirstUpgradeIsAffordableAndItsWaitEndsWithATap) {
+    BuyTheFirstUpgrade();
+    const Transform& free = *InPopup("Model").GetChild(0).Find("FinishFree");
+    Tap(free);
+    EXPECT_TRUE(IsUpgrading("U0")) << "the button is not there yet";
+    RunSeconds(2);
+    Tap(free);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel0(), 1);
+
+    Tap(InPopup("Ok"));
+    Tap(InShop("Back"));
+    RunSeconds(2);
+    EXPECT_FALSE(shop->IsVisible());
+    EXPECT_EQ(shop->GetPanel(UpgradeKind::U0).GetPrice(0), 100);
+}
+
+TEST_F(GuideTest, TheWaitAlsoEndsByItself) {
+    BuyTheFirstUpgrade();
+    RunSeconds(16);
+    Tap(InPopup("Ok"));
+    EXPECT_EQ(finished.Count(), 0);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel0(), 1);
+    EXPECT_TRUE(IsActive(InShop("Back")));
+}
+
+}  // namespace
