@@ -11,6 +11,7 @@ namespace {
 class LeaderboardPanelTest : public SocialTest {
 protected:
     LeaderboardPanelTest() {
+        Spawn("prefab: managers/localization");
         GameConfig::GetInstance().friendsNeeded = 3;
         tile.SetUnlocked(true);
         replies[ServerPaths::eventWindow] = R"({"waitStart": "2030-06-01 00:00:00", "start": "2030-06-02 00:00:00",
