@@ -47,11 +47,13 @@ TEST_F(LeaderboardPanelTest, ItShowsThreeRowsAroundThePlayerAndSkipsWhatItCannot
     SignIn();
     const std::string others = R"([{"id": "a"}, {"score": 7}, {"id": "stranger", "score": 99}, {"id": "a", "score": 10},
         {"id": "a", "score": 98}, {"id": "b", "score": 20}, {"id": "c", "score": 30}, {"id": "d", "score": 40},)";
-    const std::pair<int, const char*> cases[] = {{50, R"(.*\|25:0.:..\|1\|.*\|50\|2\|NAME OF D\|40\|3\|NAME OF C\|30\|)"},
-                                                 {25, R"(.*\|2\|NAME OF C\|30\|3\|.*\|25\|4\|NAME OF B\|20\|)"},
-                                                 {5, R"(.*\|3\|NAME OF B\|20\|4\|NAME OF A\|10\|5\|.*\|5\|)"}};
+    const std::pair<int, const char*> cases[] = {
+        {50, R"(.*\|25:0.:..\|1\|.*\|50\|2\|NAME OF D\|40\|3\|NAME OF C\|30\|)"},
+        {25, R"(.*\|2\|NAME OF C\|30\|3\|.*\|25\|4\|NAME OF B\|20\|)"},
+        {5, R"(.*\|3\|NAME OF B\|20\|4\|NAME OF A\|10\|5\|.*\|5\|)"}};
     for (const auto& [score, expected] : cases) {
-        replies[ServerPaths::friendScores] = others + R"({"id": ")" + Board().GetLocalGameCenterRecord()->id + R"(", "score": )" + std::to_string(score) + "}]";
+        replies[ServerPaths::friendScores] = others + R"({"id": ")" + Board().GetLocalGameCenterRecord()->id +
+                                             R"(", "score": )" + std::to_string(score) + "}]";
         EXPECT_THAT(Show(), testing::MatchesRegex(expected));
     }
 }

@@ -33,7 +33,12 @@ protected:
         return carousel->GetCurrentItem().GetItemId();
     }
     static std::string TextOf(const std::string& path) {
-        return ScreenManager::GetInstance().GetCurrentScreen()->GetTransform().Find(path)->GetComponent<TextMesh>()->GetText();
+        return ScreenManager::GetInstance()
+            .GetCurrentScreen()
+            ->GetTransform()
+            .Find(path)
+            ->GetComponent<TextMesh>()
+            ->GetText();
     }
     static void Present(int selection) {
         PrefsStore::SetInt(PrefKeys::showcaseSelection, selection);

@@ -16,7 +16,8 @@ namespace {
 class UpgradeShopTest : public MenuTest {
 protected:
     UpgradeShopTest() {
-        for (const char* manager : {"game", "item_store", "progression", "curtain"}) Spawn(std::string("prefab: managers/") + manager);
+        for (const char* manager : {"game", "item_store", "progression", "curtain"})
+            Spawn(std::string("prefab: managers/") + manager);
         menus = SpawnMenus("screens/upgrade_shop, screens/upgrade_info");
         shop = menus->GetScreen(ScreenNames::upgradeShop).As<UpgradeShopScreen>();
         RunFrames(2);
@@ -32,7 +33,9 @@ protected:
     }
 
     Transform& InShop(const std::string& path) { return *shop->GetTransform().Find("View/" + path); }
-    static Transform& InPopup(const std::string& path) { return *UpgradeInfoPopup::Find()->GetTransform().Find("View/" + path); }
+    static Transform& InPopup(const std::string& path) {
+        return *UpgradeInfoPopup::Find()->GetTransform().Find("View/" + path);
+    }
     static Vector2 PointOf(const Transform& target) { return At(target.GetPosition().x, target.GetPosition().y); }
     static bool IsActive(const Transform& target) { return target.GetGameObject().IsActiveInHierarchy(); }
     static bool IsUpgrading(const char* kind) { return UpgradeTimers::GetInstance().IsTimerRunning(kind); }

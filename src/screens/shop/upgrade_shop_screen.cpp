@@ -111,7 +111,8 @@ void UpgradeShopScreen::RefreshRewardGroup() {
 
 void UpgradeShopScreen::PlayRewardEffects() const {
     if (!rewardEffects || !rewardGroup->IsVisibleInHierarchy()) return;
-    for (const Ref<ParticleSystem>& particles : rewardEffects->GetComponentsInChildren<ParticleSystem>()) particles->Play();
+    for (const Ref<ParticleSystem>& particles : rewardEffects->GetComponentsInChildren<ParticleSystem>())
+        particles->Play();
 }
 
 Shared<Material> UpgradeShopScreen::GetLevelMaterial(int index) const {

@@ -124,7 +124,8 @@ void ShowcaseItem::OnPointerDown(int id) {
 
 void ShowcaseItem::OnPointerHeld(int id) {
     if (id != pointerId) return;
-    const float widths = (InputLayer::GetPointerScreenPosition(id).x - downPosition.x) / static_cast<float>(ScreenResolution::GetWidth());
+    const float widths = (InputLayer::GetPointerScreenPosition(id).x - downPosition.x) /
+                         static_cast<float>(ScreenResolution::GetWidth());
     targetRotation = Quaternion::Euler(0, widths * turnPerScreenWidth, 0) * dragStartRotation;
 }
 

@@ -34,7 +34,8 @@ int GetBestVariant(const ShowcaseItem& item) {
 std::string FormatDate(const std::string& saved) {
     List<std::string> fields;
     for (const std::string& field : Text::Split(saved, Formats::dateSeparator)) {
-        if (const std::optional<int> number = Text::ParseInt(field)) fields.insert(fields.begin(), Text::ZeroPadded(*number, Formats::numberDigits));
+        if (const std::optional<int> number = Text::ParseInt(field))
+            fields.insert(fields.begin(), Text::ZeroPadded(*number, Formats::numberDigits));
     }
     return fields.Count() == 3 ? Text::Join(fields, "-") : Localization::Get("showcase.noDate");
 }
@@ -172,7 +173,9 @@ void ShowcaseListScreen::OnCovered() {
 }
 
 void ShowcaseListScreen::Share() {
-    const std::string variant = Localization::Get("showcase.variant" + std::to_string(GetBestVariant(showcase->GetCurrentItem())));
-    const std::string text = Text::Format(Localization::Get("showcase.share"), rows[currentIndex]->nameText->GetText(), variant);
+    const std::string variant =
+        Localization::Get("showcase.variant" + std::to_string(GetBestVariant(showcase->GetCurrentItem())));
+    const std::string text =
+        Text::Format(Localization::Get("showcase.share"), rows[currentIndex]->nameText->GetText(), variant);
     StartCoroutine(ShareScreenshotWithout(this, text, screenshotHiddenObjects));
 }

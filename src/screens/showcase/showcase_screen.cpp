@@ -57,7 +57,8 @@ void ShowcaseScreen::OnDisable() {
 void ShowcaseScreen::Update() {
     const float step = Time::GetDeltaTime();
     rig->SetRotation(Quaternion::Slerp(rig->GetRotation(), targetRotation, step * smoothingSpeed));
-    camera->fieldOfView = Mathf::Lerp(camera->fieldOfView, restingFieldOfView + zoom * degreesPerZoom, step * zoomSmoothing);
+    camera->fieldOfView =
+        Mathf::Lerp(camera->fieldOfView, restingFieldOfView + zoom * degreesPerZoom, step * zoomSmoothing);
 }
 
 Quaternion ShowcaseScreen::GetRotationFor(int index) const {
@@ -115,7 +116,8 @@ void ShowcaseScreen::StopListening() {
 
 Vector2 ShowcaseScreen::GetDragOffset() const {
     const Vector3 pixels = InputLayer::GetPointerScreenPosition(pointerId) - downPosition;
-    return {pixels.x / static_cast<float>(ScreenResolution::GetWidth()), pixels.y / static_cast<float>(ScreenResolution::GetHeight())};
+    return {pixels.x / static_cast<float>(ScreenResolution::GetWidth()),
+            pixels.y / static_cast<float>(ScreenResolution::GetHeight())};
 }
 
 void ShowcaseScreen::OnPointerDown(int id) {

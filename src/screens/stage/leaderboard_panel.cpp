@@ -137,7 +137,8 @@ bool LeaderboardPanel::ShowObstacle() {
 
 void LeaderboardPanel::ShowView(Ref<GameObject> view, bool active) {
     if (!active) return view->SetActive(false);
-    for (const Ref<GameObject>& each : {listView, signedOutView, unavailableView, loadingView, offlineView, needFriendsView, updateRequiredView}) {
+    for (const Ref<GameObject>& each :
+         {listView, signedOutView, unavailableView, loadingView, offlineView, needFriendsView, updateRequiredView}) {
         each->SetActive(each == view);
     }
 }
@@ -175,7 +176,10 @@ void LeaderboardPanel::UpdateCountdown() {
     timeline->GetMaterial()->SetMainTextureOffset({secondSide ? -offset : offset, 0});
 
     const auto seconds = static_cast<std::int64_t>(std::ceil(left));
-    countdownText->SetText(Text::Join({std::to_string(seconds / 3600), Text::ZeroPadded(seconds / 60 % 60, Formats::numberDigits), Text::ZeroPadded(seconds % 60, Formats::numberDigits)}, Formats::timeSeparator));
+    countdownText->SetText(
+        Text::Join({std::to_string(seconds / 3600), Text::ZeroPadded(seconds / 60 % 60, Formats::numberDigits),
+                    Text::ZeroPadded(seconds % 60, Formats::numberDigits)},
+                   Formats::timeSeparator));
 }
 
 void LeaderboardPanel::RequestScores() {
@@ -211,5 +215,6 @@ void LeaderboardPanel::ShowRowsAroundPlayer() {
 
 void LeaderboardPanel::FillRow(int slot, int index) {
     rows[slot].SetVisible(entries.HasIndex(index));
-    if (entries.HasIndex(index)) rows[slot].Set(index + 1, entries[index]->name, static_cast<int>(entries[index]->score));
+    if (entries.HasIndex(index))
+        rows[slot].Set(index + 1, entries[index]->name, static_cast<int>(entries[index]->score));
 }

@@ -1,7 +1,7 @@
 #include "ui/preview/prefab_preview_screen.h"
 
-#include "effects/orientation/rotator.h"
 #include "effects/animation/scale_pulse.h"
+#include "effects/orientation/rotator.h"
 #include "foundation/display/screen_resolution.h"
 #include "foundation/input_layer.h"
 #include "foundation/localization/localization.h"
@@ -86,9 +86,12 @@ Ref<GameObject> PrefabPreviewScreen::LoadModel(int selection) const {
     Ref<GameObject> prefab;
     if (selection >= 0 && level < std::ssize(modelOfLevel)) {
         const List<std::string>& paths = models[modelOfLevel.at(level)].variants;
-        prefab = Resources::Load<GameObject>(paths[paths.HasIndex(selection & variantMask) ? selection & variantMask : 0]);
+        prefab =
+            Resources::Load<GameObject>(paths[paths.HasIndex(selection & variantMask) ? selection & variantMask : 0]);
     }
-    if (prefab && prefab->GetComponent<ShowHideTransition>() && prefab->GetComponentInChildren<Rotator>(Search::IncludeInactive)) return prefab;
+    if (prefab && prefab->GetComponent<ShowHideTransition>() &&
+        prefab->GetComponentInChildren<Rotator>(Search::IncludeInactive))
+        return prefab;
     Debug::LogError("There is no model to present for selection {}", selection);
     return nullptr;
 }
@@ -103,7 +106,9 @@ void PrefabPreviewScreen::PlaceModel(Ref<GameObject> prefab) {
     modelTransition->HideImmediate();
 }
 
-void PrefabPreviewScreen::ShowLabel(int modelIndex) { label->SetText(Localization::Get("boss.name" + std::to_string(modelIndex))); }
+void PrefabPreviewScreen::ShowLabel(int modelIndex) {
+    label->SetText(Localization::Get("boss.name" + std::to_string(modelIndex)));
+}
 
 void PrefabPreviewScreen::OnCurtainUncovered() {
     ScreenCurtain::OnUncovered.RemoveAll(this);
@@ -176,7 +181,8 @@ bool PrefabPreviewScreen::TouchBegan(int touchId, Camera& camera, Vector3 positi
     if (interactionEnabled && (dragTouch == noTouch || dragTouch == touchId)) {
         dragTouch = touchId;
         dragStart = position;
-        startRotation = Quaternion::Euler(0, std::exchange(spinSpeed, 0) * spinLead, 0) * spinner->GetTransform().GetLocalRotation();
+        startRotation = Quaternion::Euler(0, std::exchange(spinSpeed, 0) * spinLead, 0) *
+                        spinner->GetTransform().GetLocalRotation();
         spinner->SetEnabled(false);
     }
     return ScreenBase::TouchBegan(touchId, camera, position);
@@ -191,10 +197,13 @@ void PrefabPreviewScreen::Drag(Vector3 position) {
     const float step = Time::GetDeltaTime();
     if (step <= 0) return;
     Transform& turning = spinner->GetTransform();
-    const float yaw = (position.x - dragStart.x) * turnPerScreenWidth / static_cast<float>(ScreenResolution::GetWidth());
+    const float yaw =
+        (position.x - dragStart.x) * turnPerScreenWidth / static_cast<float>(ScreenResolution::GetWidth());
     const float before = turning.GetLocalEulerAngles().y;
-    turning.SetLocalRotation(Quaternion::LerpUnclamped(turning.GetLocalRotation(), Quaternion::Euler(0, yaw, 0) * startRotation, step));
-    spinSpeed = Mathf::Clamp(Mathf::DeltaAngle(before, turning.GetLocalEulerAngles().y) / step, -fastestSpin, fastestSpin);
+    turning.SetLocalRotation(
+        Quaternion::LerpUnclamped(turning.GetLocalRotation(), Quaternion::Euler(0, yaw, 0) * startRotation, step));
+    spinSpeed =
+        Mathf::Clamp(Mathf::DeltaAngle(before, turning.GetLocalEulerAngles().y) / step, -fastestSpin, fastestSpin);
 }
 
 bool PrefabPreviewScreen::TouchEnded(int touchId, Camera& camera, Vector3 position) {
