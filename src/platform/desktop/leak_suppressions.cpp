@@ -1,5 +1,5 @@
-// What the leak checker needs to tell the graphics driver's leaks from ours. It is compiled in, so that it holds
-// however a program is started.
+// What the leak checker needs to tell the leaks of the graphics driver and of fontconfig from ours. It is compiled in,
+// so that it holds however a program is started.
 
 #ifdef __SANITIZE_ADDRESS__
 
@@ -7,7 +7,7 @@
 extern "C" int dlclose(void*) noexcept { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libfontconfig.so\n";
 }
 
 #endif
