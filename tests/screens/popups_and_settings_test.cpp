@@ -174,7 +174,10 @@ TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
 
 TEST_F(PopupTest, TheRefillDisplayShowsThePriceUntilTheEnergyIsFull) {
     Transform& panel = *Spawn("prefab: ui/energy_refill_display").GetTransform().Find("Panel");
-    Energy().SpendOne();
+    PlayerProgress::RaiseUpgradeLevel0(1);
+    PlayerProgress::RaiseUpgradeLevel1(1);
+    Energy().SetCount(3);
+    Energy().Tick();
     UiManager::OnConditionUnmet.Raise();
     RunSeconds(1);
     const GameObject& price = panel.Find("Cost/TooDear")->GetGameObject();

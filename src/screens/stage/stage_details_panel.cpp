@@ -5,6 +5,7 @@
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
 #include "platform/audio/audio_source.h"
 #include "platform/text/text_mesh.h"
 #include "screens/popups/info_popup.h"
@@ -13,16 +14,6 @@
 #include "ui/ui_manager.h"
 
 VELTRANE_COMPONENT(StageDetailsPanel);
-
-namespace {
-
-std::string FormatScore(int score) {
-    std::string text = Text::ZeroPadded(score, Formats::scoreDigits);
-    for (const int position : Formats::scoreSeparatorPositions) text.insert(position, Formats::groupSeparator);
-    return text;
-}
-
-}  // namespace
 
 void StageDetailsPanel::Describe(Schema& schema) {
     schema.Field("unlockReadyKey", unlockReadyKey);
@@ -76,7 +67,8 @@ void StageDetailsPanel::Refresh(UiManager& map, LevelTile& tile, int index, Play
 void StageDetailsPanel::ShowMissions(UiManager& map, LevelTile& tile, int index, PlayMode mode) {
     missionList->Setup(tile, GameState::GetLevelSetting());
     for (const Ref<TextMesh>& text : titleTexts) text->SetText(map.ComposeStageTitle(mode, index));
-    const std::string best = FormatScore(PrefsStore::GetScrambledInt(PrefKeys::BestScore(mode, index + 1), 0));
+    const std::string best =
+        TextUtil::FormatScore(PrefsStore::GetScrambledInt(PrefKeys::BestScore(mode, index + 1), 0));
     for (const Ref<TextMesh>& text : bestScoreTexts) text->SetText(best);
 }
 
