@@ -203,8 +203,6 @@ private:
     bool hardPressSeen = false;
     bool firingEnabled = false;
     bool keepCWhenFiringOff = false;
-    bool specialActiveLook = false;
-    bool addonActiveLook = false;
     bool interactive = true;
     bool endButtonShown = false;
     /// 0 while paused.
