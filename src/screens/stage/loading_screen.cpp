@@ -35,6 +35,7 @@ void LoadingScreen::Describe(Schema& schema) {
     schema.Field("hintKeys", hintKeys);
     schema.Field("extraHintKeys", extraHintKeys);
     DescribeComparison(schema);
+    schema.Method("ShowForLevelLoad", &LoadingScreen::ShowForLevelLoad);
 }
 
 void LoadingScreen::OnEnable() {

@@ -1,0 +1,213 @@
+#include <set>
+
+#include "foundation/input_layer.h"
+#include "foundation/names.h"
+#include "foundation/prefs_store.h"
+#include "levels/flow/scene_start_screen.h"
+#include "levels/hud/hud_controller.h"
+#include "levels/hud/hud_timer.h"
+#include "levels/hud/pause_screen.h"
+#include "levels/level_hint_selector.h"
+#include "levels/level_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/text/text_mesh.h"
+#include "progression/items/item_store.h"
+#include "progression/player_progress.h"
+#include "screens/shop/power_up_shop_screen.h"
+#include "screens/stage/loading_screen.h"
+#include "ship/player_ship_base.h"
+#include "support/menu_test.h"
+#include "ui/screen_curtain.h"
+
+namespace {
+
+/// The real first stage, entered as it is from the map.
+class FlightScreensTest : public MenuTest {
+protected:
+    FlightScreensTest() {
+        PlayerProgress::SetStartedFlag(true);
+        PrefsStore::SetInt(PrefKeys::showMap, 0);
+        LoadScene(SceneNames::boot);
+    }
+
+    static ScreenBase& Screen(const char* name) { return ScreenManager::GetInstance().GetScreenByName(name); }
+    static Transform& Find(const char* screen, const std::string& path) {
+        return *Screen(screen).GetTransform().Find("View/" + path);
+    }
+    static std::string TextOf(const char* screen, const std::string& path) {
+        return Find(screen, path).GetComponent<TextMesh>()->GetText();
+    }
+    static Vector2 PointOf(const char* screen, const std::string& path) {
+        const Vector3 position = Find(screen, path).GetPosition();
+        return At(position.x, position.y);
+    }
+    static void Tap(const char* screen, const std::string& path) {
+        Hand::Tap(PointOf(screen, path));
+        RunSeconds(0.25f);
+    }
+
+    static void EnterShop() {
+        LoadScene("stage1");
+        ASSERT_TRUE(RunUntil([] { return Screen(shop).IsShown() && InputLayer::IsTouchEnabled(); }));
+    }
+    static void TakeOff() {
+        Tap(shop, "Done");
+        ASSERT_TRUE(RunUntil(HudController::CanBeginTimeSlowdown));
+        PlayerShipBase::mainShip->SuspendDamage();
+    }
+    static void LiftFinger() {
+        Hand::Tap(At(0, -50));
+        RunSeconds(0.5f);
+    }
+    /// In slow motion, with two charges of each power-up.
+    static void FlyArmed() {
+        for (UpgradeKind kind : {UpgradeKind::U5, UpgradeKind::U6, UpgradeKind::U7}) {
+            PlayerProgress::RaiseUpgradeLevel(kind, 0);
+        }
+        EnterShop();
+        for (int stock = 0; stock < PlayerProgress::stockCount; ++stock) PlayerProgress::SetStock(stock, 2);
+        TakeOff();
+        LiftFinger();
+    }
+
+    static constexpr const char* shop = ScreenNames::powerUpShop;
+    static constexpr const char* hud = ScreenNames::hud;
+    static constexpr const char* pause = ScreenNames::pause;
+};
+
+TEST_F(FlightScreensTest, LiftingTheFingerSlowsPlayUntilTheNextTouch) {
+    FlyArmed();
+    EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(AudioListener::GetVolume(), 0.5f);
+    EXPECT_EQ(TextOf(hud, "Above/Health/Percent"), "100%");
+
+    Hand::Press(At(0, -90));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+    EXPECT_EQ(AudioListener::GetVolume(), 1);
+    EXPECT_FALSE(Find(hud, "Above/Beam").GetGameObject().IsActiveSelf());
+}
+
+TEST_F(FlightScreensTest, EachButtonSpendsItsOwnStockAndLocksSlowMotionForAWhile) {
+    FlyArmed();
+    int stock = 0;
+    for (const std::string button : {"Beam", "Blast", "Shield"}) {
+        const bool isAbove = Find(hud, "Above").GetGameObject().IsActiveSelf();
+        Tap(hud, (isAbove ? "Above/" : "Below/") + button);
+        RunSeconds(4);
+        EXPECT_EQ(PlayerProgress::GetStock(stock++), 1) << button;
+        EXPECT_EQ(Time::GetTimeScale(), 1) << button;
+        RunSeconds(2.5f);
+        EXPECT_LT(Time::GetTimeScale(), 0.2f) << button;
+    }
+}
+
+TEST_F(FlightScreensTest, APauseStopsPlayEvenDuringAPowerUpsLock) {
+    FlyArmed();
+    Tap(hud, "Above/Blast");
+    Screen(hud).OnApplicationPause(true);
+    RunSeconds(1);
+    EXPECT_TRUE(Screen(pause).IsShown());
+    EXPECT_EQ(Time::GetTimeScale(), 0);
+
+    Tap(pause, "Continue");
+    EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+}
+
+TEST_F(FlightScreensTest, LeavingFromThePauseNeedsAYesAndRestoresTimeAndVolume) {
+    FlyArmed();
+    Tap(hud, "Top/Pause");
+    Tap(pause, "Settings/Switch");
+    EXPECT_EQ(GameState::GetControlMode(), ControlMode::Relative);
+    Tap(pause, "Leave");
+    Tap(pause, "Continue");
+    Hand::HitKey(KeyCode::Escape);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Screen(pause).IsShown());
+
+    bool hasLeft = false;
+    PauseScreen::OnLeaveFinished.Add(&Screen(pause), [&] { hasLeft = true; });
+    Tap(pause, "Leave");
+    Tap(pause, "Confirm/Yes");
+    ASSERT_TRUE(RunUntil([&] { return hasLeft; }));
+    RunSeconds(1);
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+    EXPECT_EQ(AudioListener::GetVolume(), 1);
+    EXPECT_FALSE(Screen(pause).IsVisible() || Screen(hud).IsVisible());
+    EXPECT_EQ(LevelHintSelector::GetAttempts(), 1);
+}
+
+TEST_F(FlightScreensTest, ARunLostInSlowMotionEndsAtFullSpeedAndHandsOverOnce) {
+    FlyArmed();
+    int handOvers = 0;
+    SceneStartScreen::OnStarting.Add(&Screen(hud), [&] { ++handOvers; });
+    PlayerShipBase::mainShip->Explode();
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+
+    Tap(hud, "End");
+    RunSeconds(1);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_FALSE(Screen(hud).IsVisible());
+}
+
+TEST_F(FlightScreensTest, TheTimerRoundsBeforeItSplitsAndTheChainBarEmptiesWhenItsTierIsPaid) {
+    EnterShop();
+    TakeOff();
+    HudTimer::OnTimerEvent0.Raise(true, 0.5f, 119.6f, Color::white);
+    EXPECT_EQ(TextOf(hud, "Top/Timer/Time"), "02:00");
+
+    const auto barWidth = [] {
+        RunSeconds(1);
+        return Find(hud, "Top/Chain/Fill").GetComponent<MeshRenderer>()->GetMesh()->GetVertices()[1].x;
+    };
+    LevelManager::OnChainChanged.Raise(0, 3, 10, 0);
+    EXPECT_NEAR(barWidth(), 44.0f / 3, 0.01);
+    LevelManager::OnChainChanged.Raise(0, 10, 10, 0);
+    EXPECT_EQ(barWidth(), 44);
+    LevelManager::OnChainChanged.Raise(10, 10, 30, 1);
+    EXPECT_EQ(barWidth(), 0);
+}
+
+TEST_F(FlightScreensTest, TheShopChargesByTheUnitsHeldAndKeepsOnlyAFlaggedStock) {
+    PlayerProgress::RaiseUpgradeLevel(UpgradeKind::U7, 0);
+    PlayerProgress::SetStock0(4);
+    PlayerProgress::SetStock1(1);
+    PrefsStore::SetScrambledInt(PrefKeys::KeepStock(1), 1);
+    PlayerProgress::SetStars(90 + 149);
+    EnterShop();
+    EXPECT_EQ(PlayerProgress::GetStock0(), 0);
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::KeepStock(1)), 0);
+
+    for (const char* button : {"Beam/Buy", "Blast/Buy", "Blast/Buy"}) Tap(shop, button);
+    EXPECT_EQ(PlayerProgress::GetStock0(), 0);
+    EXPECT_EQ(PlayerProgress::GetStock1(), 2);
+    EXPECT_EQ(PlayerProgress::GetStars(), 149);
+}
+
+TEST_F(FlightScreensTest, TheGiftGoesToAPowerUpThatIsNotOwnedAndGivesTheControlsBack) {
+    ItemStore::GetInstance().GrantItem(PrefKeys::Item(static_cast<int>(ItemId::TimedPowerUp)), true);
+    EnterShop();
+    EXPECT_EQ(PlayerProgress::GetStock0() + PlayerProgress::GetStock1() + PlayerProgress::GetStock2(), 1);
+    const PlayerShipBase& ship = *PlayerShipBase::mainShip;
+    EXPECT_EQ(std::max({ship.GetLevelU5(), ship.GetLevelU6(), ship.GetLevelU7()}), 0);
+    TakeOff();
+}
+
+TEST_F(FlightScreensTest, EveryTextOfAHintListComesUpFromTheThirdAttempt) {
+    auto& hints = Spawn<LevelHintSelector>(
+        "components: {LevelHintSelector: {levels: [{}, {sets: [{firstText: ui.ok, secondText: ui.cancel, "
+        "flaggedTexts: [ui.yes, ui.no]}]}]}}");
+    std::set<std::string> seen;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        EXPECT_TRUE(seen.insert(hints.GetHintText()).second || attempt > 2);
+        LevelManager::OnLevelCompleted.Raise();
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    hints.ClearLastResultFlag();
+    EXPECT_EQ(hints.GetHintText(), "");
+}
+
+}  // namespace
