@@ -16,7 +16,8 @@ struct Axes {
 const List<Axes> planes = {{{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}},
                            {{1, 0, 0}, {0, 0, -1}}, {{-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}};
 /// By Pivot, as fractions of the size from the bottom left.
-const List<Vector2> origins = {{0.5f, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+const List<Vector2> origins = {{0.5f, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f},
+                               {1, 0.5f},    {0, 0}, {0.5f, 0}, {1, 0}};
 const List<Vector2> corners = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
 
 }  // namespace

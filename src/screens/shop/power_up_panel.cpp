@@ -29,9 +29,12 @@ struct Traits {
 
 const Traits& TraitsOf(PowerUp powerUp) {
     static constexpr std::array<Traits, PlayerProgress::stockCount> traits{{
-        {UpgradeKind::U5, PressureMode::Beam, &GameConfig::maxStock0, &ItemStore::GetCountV, &PlayerShipBase::SetLevelU5},
-        {UpgradeKind::U7, PressureMode::Blast, &GameConfig::maxStock1, &ItemStore::GetCountW, &PlayerShipBase::SetLevelU7},
-        {UpgradeKind::U6, PressureMode::Shield, &GameConfig::maxStock2, &ItemStore::GetCountX, &PlayerShipBase::SetLevelU6},
+        {UpgradeKind::U5, PressureMode::Beam, &GameConfig::maxStock0, &ItemStore::GetCountV,
+         &PlayerShipBase::SetLevelU5},
+        {UpgradeKind::U7, PressureMode::Blast, &GameConfig::maxStock1, &ItemStore::GetCountW,
+         &PlayerShipBase::SetLevelU7},
+        {UpgradeKind::U6, PressureMode::Shield, &GameConfig::maxStock2, &ItemStore::GetCountX,
+         &PlayerShipBase::SetLevelU6},
     }};
     return traits.at(static_cast<std::size_t>(powerUp));
 }

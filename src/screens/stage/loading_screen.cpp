@@ -35,7 +35,6 @@ void LoadingScreen::Describe(Schema& schema) {
     schema.Field("hintKeys", hintKeys);
     schema.Field("extraHintKeys", extraHintKeys);
     DescribeComparison(schema);
-    schema.Method("ShowForLevelLoad", &LoadingScreen::ShowForLevelLoad);
 }
 
 void LoadingScreen::OnEnable() {

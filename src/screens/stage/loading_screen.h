@@ -23,6 +23,9 @@ struct StageStyle {
 /// to show and starts the load; the one in the new scene shows the same, and waits for a tap.
 class LoadingScreen : public ScreenBase {
 public:
+    /// Starts after the level has created its ship, which switches touches off.
+    static constexpr int executionOrder = 100;
+
     static inline Event<> OnLevelLoadStarted;
     /// The screen has closed behind the curtain, which is left covering.
     static inline Event<> OnDismissed;
