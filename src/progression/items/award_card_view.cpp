@@ -5,14 +5,12 @@
 #include "platform/graphics/sprite.h"
 #include "platform/text/text_mesh.h"
 #include "progression/items/item_base.h"
+#include "progression/items/item_picture.h"
 
 VELTRANE_COMPONENT(AwardCardView);
 
 namespace {
 
-// A picture texture holds two pictures side by side, above a margin.
-constexpr Vector2 pictureSize{0.5f, 0.835f};
-constexpr float pictureBottom = 0.165f;
 constexpr Vector2 specialPictureOffset{0.5f, 0.167f};
 
 constexpr const char* glowProperty = "glow";
@@ -30,10 +28,7 @@ void AwardCardView::Describe(Schema& schema) {
 }
 
 void AwardCardView::Show(const ItemBase& item) {
-    Material& material = *picture->GetMaterial();
-    material.SetMainTexture(item.LoadAsset());
-    material.SetMainTextureScale(pictureSize);
-    material.SetMainTextureOffset({static_cast<float>(item.GetIconColumn()) * pictureSize.x, pictureBottom});
+    ItemPicture::Show(item, *picture->GetMaterial());
 
     labelText->SetText(Text::ZeroPadded(item.GetShownNumber(), Formats::numberDigits));
     labelText->GetMaterial()->SetFloat(glowProperty, 0);

@@ -37,7 +37,6 @@ private:
     void OnCovered();
     void RefreshCard();
     void RefreshTiles() const;
-    Routine FitTexts();
 
     /// In card order, as are the pictures.
     List<Ref<Transform>> markers;

@@ -64,7 +64,6 @@ private:
     void OnCovered();
     void OnAdEnded();
     Routine FinishAfterAd();
-    Routine ShareRoutine();
 
     Routine CountResults();
     Routine CountRow(Ref<ResultsRow> row, int value, int maximum, int bonus, Vector3 nextPlace);
@@ -94,13 +93,12 @@ private:
     /// While it is visible, the back request continues.
     Ref<ShowHideTransition> promptPanel;
     List<Ref<GameObject>> endControls;
-    Ref<GameObject> hintObject;
     Ref<GameObject> shareOverlay;
 
     Ref<CountUpCounter> levelScoreCounter;
     Ref<ResultsRow> coinRow, waveRow, killRow, noDamageRow, allItemsRow;
     Ref<GameObject> achievedObject, missedObject;
-    /// A cover that lies over the rows still to come.
+    /// Marks how far the count has come. It has the same parent as the rows.
     Ref<UnscaledCurveMover> cursor;
     Ref<GameObject> cursorVisual;
 
@@ -109,7 +107,7 @@ private:
     /// Its authored text is the format.
     Ref<TextMesh> multiplierText;
     List<ResultsMedalView> medals;
-    /// Its clip's events reveal the medals.
+    /// On this object, so that the events of its clip reveal the medals.
     Ref<Animation> medalAnimation;
     Ref<Renderer> difficultyBadge, secondBadge;
     List<Shared<Material>> difficultyMaterials;

@@ -58,7 +58,6 @@ private:
     void PlayEnd();
     void Grant();
 
-    /// Covers the screen, so that a touch anywhere claims.
     Ref<TouchControlBase> claimControl;
     Ref<ShowHideTransition> claimButton;
     Ref<ShowHideTransition> backdropPanel;
