@@ -213,9 +213,9 @@ void ResultsScreen::OnCovered() {
         CloseImmediate();
         screens.ShowScreen(ScreenNames::friendRanking);
         ScreenCurtain::GetInstance().Show(false);
-    } else if (AdMediation::GetInstance().CanShowPlacement(AdPlacementNames::results)) {
+    } else if (AdMediation::CanShowPlacement(AdPlacementNames::results)) {
         AdMediation::OnAdSkipped.AddUnique(this, &ResultsScreen::OnAdEnded);
-        AdMediation::GetInstance().ShowPlacement(AdPlacementNames::results);
+        AdMediation::ShowPlacement(AdPlacementNames::results);
     } else {
         Finish();
     }

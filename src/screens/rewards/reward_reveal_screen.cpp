@@ -194,6 +194,7 @@ void RewardRevealScreen::HideVisuals() const {
 void RewardRevealScreen::StartReveal() {
     ScreenCurtain::GetInstance().Show(false);
     GetVisual().SetActive(true);
+    if (offer.kind == Kind::Stars) starAmount->Play();
     if (offer.kind == Kind::Item && !itemName->key.empty()) itemName->Refresh();
     if (offer.kind == Kind::Card && relay) {
         relay->SetFloatParameter(offer.slot == Slots::pendingCardSlot ? wholeCardPace : 1);

@@ -10,6 +10,7 @@ class ViewportFitter : public Script {
 public:
     void Describe(Schema& schema) override;
     void Fit();
+    void SetHeightFraction(float fraction) { heightFraction = fraction; }
 
 protected:
     void Awake() override;
