@@ -36,6 +36,12 @@ std::string NumberText(int number) {
     return Text::ZeroPadded(shown, Formats::numberDigits);
 }
 
+Shared<TweenFlow> CreateFlow() {
+    Shared<TweenFlow> flow = TweenFlow::Create();
+    flow->SetAutoRemoveOnComplete(true);
+    return flow;
+}
+
 void SetOpacity(const auto& tinted, float alpha) { tinted->SetColor(tinted->GetColor().WithAlpha(alpha)); }
 void SetShown(const auto& component, bool shown) { component->GetGameObject().SetActive(shown); }
 
@@ -198,7 +204,7 @@ void CarouselCard::MoveTo(bool fadeIn, Vector3 target) {
 
     const auto jump = [this, target] { GetTransform().SetPosition(target); };
     const auto fade = [this](TweenConfig& config) { return std::make_shared<Tween>(*this, halfSeconds, config); };
-    move = TweenFlow::Create();
+    move = CreateFlow();
     move->Insert(firstHalfStart, fade(TweenConfig().FloatProperty("alpha", 0).OnComplete(this, jump)));
     if (fadeIn) move->Insert(secondHalfStart, fade(TweenConfig().FloatProperty("alpha", 1)));
     move->Play();
@@ -214,7 +220,7 @@ bool CarouselCard::Flip() {
     TweenConfig away, back;
     away.SetEaseType(EaseType::CubicInOut).OnComplete(this, &CarouselCard::ToggleDetail);
     back.SetEaseType(EaseType::CubicInOut);
-    TweenFlow::Create()->Insert(firstHalfStart, turn(90, away)).Insert(secondHalfStart, turn(0, back)).Play();
+    CreateFlow()->Insert(firstHalfStart, turn(90, away)).Insert(secondHalfStart, turn(0, back)).Play();
     return true;
 }
 
