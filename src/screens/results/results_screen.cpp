@@ -82,6 +82,7 @@ void ResultsScreen::Describe(Schema& schema) {
     schema.Field("stepWait", stepWait);
     schema.Field("speedFactor", speedFactor);
     schema.Field("allItemsFraction", allItemsFraction);
+    schema.Method("PlayFromStart", &ResultsScreen::PlayFromStart);
     schema.Method("RevealNextMedal", &ResultsScreen::RevealNextMedal);
     schema.Method("RevealLastMedal", &ResultsScreen::RevealLastMedal);
 }

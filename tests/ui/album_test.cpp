@@ -1,0 +1,76 @@
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/text/text_mesh.h"
+#include "progression/items/item_store.h"
+#include "support/menu_test.h"
+#include "ui/album/carousel.h"
+#include "ui/album/carousel_card.h"
+
+namespace {
+
+class AlbumTest : public MenuTest {
+protected:
+    AlbumTest() {
+        for (const char* manager : {"game", "item_store"}) Spawn(std::string("prefab: managers/") + manager);
+        for (const char* key : {"item8", "item8", "item3", "item3", "item25"}) ItemStore::GetInstance().GrantItem(key, true);
+        LoadScene("album");
+        RunSeconds(1);
+        album = FindObjectOfType<Carousel>();
+    }
+
+    Vector3 PlaceOf(int index) const { return album->GetCards()[index]->GetTransform().GetPosition(); }
+    Vector2 OnCard(int index) const { return Camera::GetMain()->WorldToScreenPoint(PlaceOf(index)).XY(); }
+
+    static void Tap(Vector2 point) {
+        Hand::Tap(point);
+        RunSeconds(1);
+    }
+
+    Ref<Carousel> album;
+};
+
+TEST_F(AlbumTest, TapsZoomAndFlipASwipeSnapsAndTheButtonReturnsToTheGrid) {
+    const Vector3 cell = PlaceOf(20);
+    Tap(OnCard(2));
+    EXPECT_EQ(album->GetMode(), Carousel::Mode::Zoomed);
+    EXPECT_NEAR(PlaceOf(20).y, PlaceOf(2).y, 0.001f);
+    Tap(OnCard(2));
+    EXPECT_TRUE(album->GetCards()[2]->IsDetailShown());
+
+    Hand::Drag(At(35, 0), At(-35, 0));
+    RunSeconds(1);
+    EXPECT_EQ(album->GetFocusIndex(), 3);
+    Tap(OnCard(3));
+    EXPECT_FALSE(album->GetCards()[3]->IsDetailShown()) << "it is not owned";
+
+    Tap(At(-61, 88));
+    EXPECT_EQ(album->GetMode(), Carousel::Mode::Grid);
+    EXPECT_LT(Vector3::Distance(PlaceOf(20), cell), 0.001f);
+}
+
+TEST_F(AlbumTest, OnlyAWidePinchZoomsIn) {
+    for (const auto& [spread, mode] : {std::pair{4.0f, Carousel::Mode::Grid}, {120.0f, Carousel::Mode::Zoomed}}) {
+        const Vector2 centre = OnCard(12);
+        Hand::Press(centre - Vector2{30, 0}, 0);
+        Hand::Press(centre + Vector2{30, 0}, 1);
+        for (float step = 1; step <= 8; ++step) Hand::Move(centre + Vector2{30 + spread * step / 8, 0}, 1);
+        Hand::Release(0);
+        Hand::Release(1);
+        RunSeconds(1);
+        EXPECT_EQ(album->GetMode(), mode) << spread;
+    }
+    EXPECT_EQ(album->GetFocusIndex(), 12);
+}
+
+TEST_F(AlbumTest, TimedItemsAreNumberedAgainAndTheNewMarkerShowsOnce) {
+    EXPECT_EQ(GameObject::Find("AlbumCard25/Body/Number")->GetComponent<TextMesh>()->GetText(), "01");
+    EXPECT_TRUE(GameObject::Find("AlbumCard25/Body/Time"));
+    EXPECT_TRUE(GameObject::Find("AlbumCard03/Body/Count"));
+    EXPECT_FALSE(GameObject::Find("AlbumCard08/Body/Count"));
+    EXPECT_TRUE(GameObject::Find("AlbumCard03/Body/New"));
+    LoadScene("album");
+    RunFrames(2);
+    EXPECT_FALSE(GameObject::Find("AlbumCard03/Body/New"));
+}
+
+}  // namespace
