@@ -150,7 +150,7 @@ TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverShared) {
 class RewardRevealTest : public PrizeScreenTest {
 protected:
     RewardRevealTest() : screen(Load<RewardRevealScreen>("screens/reward_reveal")) {
-        Spawn("prefab: screens/item_status");
+        Spawn("{name: ItemStatus, prefab: screens/item_status}");
         ScreenCurtain::GetInstance().ShowImmediate(true);
     }
 

@@ -54,6 +54,7 @@ TEST_F(AlbumTest, OnlyAWidePinchZoomsIn) {
         Hand::Press(centre - Vector2{30, 0}, 0);
         Hand::Press(centre + Vector2{30, 0}, 1);
         for (float step = 1; step <= 8; ++step) Hand::Move(centre + Vector2{30 + spread * step / 8, 0}, 1);
+        RunSeconds(1);  // too long for a tap
         Hand::Release(0);
         Hand::Release(1);
         RunSeconds(1);

@@ -99,6 +99,8 @@ bool CardSelectScreen::SelectCard(int number) {
     }
     const bool isSelected = CardManager::GetInstance().SelectActiveCard(number);
     RefreshTiles();
+    // With both groups hidden already, neither will report it.
+    if (!progressGroup->IsVisible() && !infoGroup->IsVisible()) RefreshCard();
     return isSelected;
 }
 
