@@ -121,6 +121,7 @@ TEST_F(ResultsScreenTest, EqualToTheBestIsNoNewBestAndEveryItemAddsATenth) {
 
 TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainAndTheBackKeyLeaves) {
     EndRun(500);
+    InputLayer::SetTouchEnabled(true);  // as the ship does once it has flown in
     LevelManager::OnLevelCompleted.Raise();
     HudController::OnLevelQuit.Raise();
     SceneStartScreen::OnStarting.Raise(false);

@@ -5,6 +5,7 @@
 #include "support/menu_test.h"
 #include "ui/album/carousel.h"
 #include "ui/album/carousel_card.h"
+#include "ui/album/carousel_vertical.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         RunSeconds(1);
     }
 
-    Ref<Carousel> album;
+    Ref<CarouselBase> album;
 };
 
 TEST_F(AlbumTest, TapsZoomAndFlipASwipeSnapsAndTheButtonReturnsToTheGrid) {
@@ -72,6 +73,36 @@ TEST_F(AlbumTest, TimedItemsAreNumberedAgainAndTheNewMarkerShowsOnce) {
     LoadScene("album");
     RunFrames(2);
     EXPECT_FALSE(GameObject::Find("AlbumCard03/Body/New"));
+}
+
+TEST_F(AlbumTest, TheVerticalKindPagesUpwardsAndTheOldAlbumLetsGoOfItsGestures) {
+    WriteAsset("scenes/vertical.yaml", R"(
+prefab: rig/screens
+children:
+  - {name: Eye, tag: MainCamera, position: [0, 0, -5], components: {Camera: {orthographic: true}}}
+  - {name: Close, prefab: ui/looks/icon_button, position: [-61, 88, 0]}
+  - {name: Page, prefab: ui/number}
+  - {name: Next, prefab: ui/icon}
+  - {name: Previous, prefab: ui/icon}
+  - {name: Cover, prefab: ui/icon}
+  - name: Album
+    components:
+      CarouselVertical: {columns: 4, rows: 6, cellWidth: 3, cellHeight: 3, rowSpacing: 4, cardPrefab: album/card,
+        albumCamera: /Eye, buttonCamera: /MenuCamera, closeButton: /Close, normalLook: /Close/Normal,
+        pressedLook: /Close/Pressed, cover: /Cover, pressClip: ui/click, tapClip: ui/click, pageText: /Page,
+        nextArrow: /Next, previousArrow: /Previous}
+)");
+    LoadScene("vertical");
+    RunSeconds(1);
+    album = FindObjectOfType<CarouselVertical>();
+    Tap(OnCard(0));
+    EXPECT_FALSE(GameObject::Find("Previous"));
+
+    Hand::Drag(At(0, 50), At(0, -50));
+    RunSeconds(1);
+    EXPECT_EQ(GameObject::Find("Page")->GetComponent<TextMesh>()->GetText(), "2/24");
+    EXPECT_TRUE(GameObject::Find("Previous"));
+    EXPECT_NEAR(PlaceOf(1).y - PlaceOf(0).y, 4, 0.001f);
 }
 
 }  // namespace
