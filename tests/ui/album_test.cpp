@@ -77,8 +77,8 @@ TEST_F(AlbumTest, TimedItemsAreNumberedAgainAndTheNewMarkerShowsOnce) {
 
 TEST_F(AlbumTest, TheVerticalKindPagesUpwardsAndTheOldAlbumLetsGoOfItsGestures) {
     WriteAsset("scenes/vertical.yaml", R"(
-prefab: rig/screens
 children:
+  - {prefab: rig/screens}
   - {name: Eye, tag: MainCamera, position: [0, 0, -5], components: {Camera: {orthographic: true}}}
   - {name: Close, prefab: ui/looks/icon_button, position: [-61, 88, 0]}
   - {name: Page, prefab: ui/number}
@@ -88,7 +88,7 @@ children:
   - name: Album
     components:
       CarouselVertical: {columns: 4, rows: 6, cellWidth: 3, cellHeight: 3, rowSpacing: 4, cardPrefab: album/card,
-        albumCamera: /Eye, buttonCamera: /MenuCamera, closeButton: /Close, normalLook: /Close/Normal,
+        albumCamera: /Eye, buttonCamera: /Menus/MenuCamera, closeButton: /Close, normalLook: /Close/Normal,
         pressedLook: /Close/Pressed, cover: /Cover, pressClip: ui/click, tapClip: ui/click, pageText: /Page,
         nextArrow: /Next, previousArrow: /Previous}
 )");
