@@ -1,5 +1,3 @@
-#include "screens/results/results_screen.h"
-
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
@@ -15,6 +13,7 @@
 #include "progression/player_progress.h"
 #include "screens/hangar/card_select_screen.h"
 #include "screens/hangar/item_status_panel.h"
+#include "screens/results/results_screen.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "support/fake_plugins.h"
 #include "support/menu_test.h"

@@ -13,7 +13,8 @@ class AlbumTest : public MenuTest {
 protected:
     AlbumTest() {
         for (const char* manager : {"game", "item_store"}) Spawn(std::string("prefab: managers/") + manager);
-        for (const char* key : {"item8", "item8", "item3", "item3", "item25"}) ItemStore::GetInstance().GrantItem(key, true);
+        for (const char* key : {"item8", "item8", "item3", "item3", "item25"})
+            ItemStore::GetInstance().GrantItem(key, true);
         LoadScene("album");
         RunSeconds(1);
         album = FindObjectOfType<Carousel>();

@@ -49,7 +49,8 @@ void RemoteTextEditor::Load(const std::string& key) {
     texts = {};
     ServerJson::TextTable body;
     body[keyMember] = key;
-    WebRequest::Send(loadPath, ServerJson::ToObject(body).Serialize(), this, &RemoteTextEditor::OnLoaded, serverAddress);
+    WebRequest::Send(loadPath, ServerJson::ToObject(body).Serialize(), this, &RemoteTextEditor::OnLoaded,
+                     serverAddress);
 }
 
 void RemoteTextEditor::OnLoaded(bool succeeded, const std::string& reply) {

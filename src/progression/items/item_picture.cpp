@@ -10,7 +10,9 @@ namespace {
 constexpr Vector2 pictureSize{0.5f, 0.835f};
 constexpr float pictureBottom = 0.165f;
 
-Vector2 GetCorner(const ItemBase& item) { return {static_cast<float>(item.GetIconColumn()) * pictureSize.x, pictureBottom}; }
+Vector2 GetCorner(const ItemBase& item) {
+    return {static_cast<float>(item.GetIconColumn()) * pictureSize.x, pictureBottom};
+}
 
 }  // namespace
 
@@ -24,6 +26,7 @@ Shared<Sprite> ItemPicture::MakeSprite(const ItemBase& item) {
     const auto sprite = std::make_shared<Sprite>(item.LoadAsset());
     const Rect whole = sprite->GetRect();
     const Vector2 corner = GetCorner(item);
-    sprite->rect = Rect{corner.x * whole.width, corner.y * whole.height, pictureSize.x * whole.width, pictureSize.y * whole.height};
+    sprite->rect = Rect{corner.x * whole.width, corner.y * whole.height, pictureSize.x * whole.width,
+                        pictureSize.y * whole.height};
     return sprite;
 }

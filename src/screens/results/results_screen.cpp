@@ -1,5 +1,6 @@
 #include "screens/results/results_screen.h"
 
+#include "effects/motion/unscaled_curve_mover.h"
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/names.h"
@@ -20,7 +21,6 @@
 #include "progression/event_window.h"
 #include "screens/results/results_row.h"
 #include "screens/screenshot_share.h"
-#include "effects/motion/unscaled_curve_mover.h"
 #include "tween/transitions/fade_transition.h"
 #include "ui/color_holder.h"
 #include "ui/missions/save_keys.h"
@@ -190,7 +190,8 @@ void ResultsScreen::PlayClickSound() {
 }
 
 void ResultsScreen::Share() {
-    StartCoroutine(ShareScreenshot(Text::Format(Localization::Get("results.shareText"), result.finalScore), shareOverlay));
+    StartCoroutine(
+        ShareScreenshot(Text::Format(Localization::Get("results.shareText"), result.finalScore), shareOverlay));
 }
 
 void ResultsScreen::Continue() {

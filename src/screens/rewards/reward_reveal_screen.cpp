@@ -188,7 +188,8 @@ GameObject& RewardRevealScreen::GetVisual() const {
 }
 
 void RewardRevealScreen::HideVisuals() const {
-    for (const auto& visual : {cardVisual, itemVisual, starVisual, noticeVisual, adNoticeVisual}) visual->SetActive(false);
+    for (const auto& visual : {cardVisual, itemVisual, starVisual, noticeVisual, adNoticeVisual})
+        visual->SetActive(false);
 }
 
 void RewardRevealScreen::StartReveal() {
@@ -241,7 +242,8 @@ void RewardRevealScreen::Grant() {
         OnRewardGranted.Raise(GrantKindOf(offer.kind), offer);
         if (offer.kind == Kind::Card) {
             CardManager& cards = CardManager::GetInstance();
-            offer.slot == Slots::pendingCardSlot ? cards.GrantPendingCard() : cards.GrantPiece(offer.object, offer.value, true);
+            offer.slot == Slots::pendingCardSlot ? cards.GrantPendingCard()
+                                                 : cards.GrantPiece(offer.object, offer.value, true);
         }
     }
     Close();

@@ -107,7 +107,8 @@ void CarouselBase::Update() {
 
 void CarouselBase::WatchCloseButton() {
     const auto isHit = [this] {
-        return closeButton->Raycast(buttonCamera->ScreenPointToRay(Input::GetMousePosition()), buttonRayLength).has_value();
+        return closeButton->Raycast(buttonCamera->ScreenPointToRay(Input::GetMousePosition()), buttonRayLength)
+            .has_value();
     };
     if (Input::GetMouseButtonDown(0) && closeArmed && isHit()) {
         ShowClosePressed(true);

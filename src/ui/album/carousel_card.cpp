@@ -151,7 +151,8 @@ void CarouselCard::ShowNewMarkerOnce() const {
 }
 
 void CarouselCard::StopSparkles() const {
-    if (const Ref<ParticleSystem> sparkles = newMarker->GetComponent<ParticleSystem>()) sparkles->emissionEnabled = false;
+    if (const Ref<ParticleSystem> sparkles = newMarker->GetComponent<ParticleSystem>())
+        sparkles->emissionEnabled = false;
 }
 
 std::string CarouselCard::FormatMinutesSeconds(float seconds) {

@@ -18,7 +18,9 @@ constexpr float arrowsAppearAtZoom = 0.8f;
 /// The frame's share of the view's height, in the grid and zoomed.
 constexpr Vector2 frameFractions{0.11f, 0.26f};
 
-void PlayEffect(const Shared<AudioClip>& clip) { AudioSource::PlayClipAtPoint(clip, Vector3::zero, GameState::GetVolumeA()); }
+void PlayEffect(const Shared<AudioClip>& clip) {
+    AudioSource::PlayClipAtPoint(clip, Vector3::zero, GameState::GetVolumeA());
+}
 
 }  // namespace
 
