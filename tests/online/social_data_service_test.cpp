@@ -1,7 +1,9 @@
 #include "online/social/social_data_service.h"
 
 #include "online/social_test.h"
+#include "platform/text/text_mesh.h"
 #include "progression/gifts.h"
+#include "screens/stage/loading_screen.h"
 #include "ui/ui_manager.h"
 
 using testing::ElementsAre;
@@ -53,6 +55,29 @@ TEST_F(SocialDataServiceTest, TheRivalIsComparedOnASharedStatisticUnderItsOwnKin
 
     pick(StatKeys::kills, "5");
     EXPECT_FALSE(data.GetRival());
+}
+
+TEST_F(SocialDataServiceTest, TheLoadingScreenGrowsTheComparisonBeforeItLoadsTheLevel) {
+    for (const char* id : {"me", "ann"}) PrefsStore::SetInt(PrefKeys::FriendBaseline(id), 0);
+    ReceiveStats({{"me", {{StatKeys::playTime, "9"}, {StatKeys::missions, "30"}}},
+                  {"ann", {{StatKeys::playTime, "9"}, {StatKeys::missions, "10"}}}});
+    UiManager::OnStartPressed.Raise();
+    PrefsStore::SetInt(PrefKeys::nextLoadingHint, 99);
+    WriteAsset("scenes/stage1.yaml", "children: []");
+    Spawn("children: [{prefab: managers/item_store}, {prefab: managers/curtain}]");
+    auto& screen = Spawn<LoadingScreen>("prefab: screens/loading");
+    const auto part = [&](const std::string& path) { return screen.GetTransform().Find("View/Rival/" + path); };
+
+    bool isLoading = false;
+    LoadingScreen::OnLevelLoadStarted.Add(&screen, [&] { isLoading = true; });
+    UiManager::OnLeaveAfterCover21.Raise();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(isLoading);
+    EXPECT_FLOAT_EQ(part("Local/Bar")->GetLocalScale().y, 0.75f);
+    EXPECT_EQ(part("Other/Score")->GetComponent<TextMesh>()->GetText(), "10");
+    EXPECT_EQ(part("Other/Name")->GetComponent<TextMesh>()->GetText(), "Name of an...");
+    EXPECT_FALSE(part("Other/Highlight")->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return isLoading; }, 2));
 }
 
 TEST_F(SocialDataServiceTest, RankingsInQuickSuccessionAskForStatisticsOnce) {

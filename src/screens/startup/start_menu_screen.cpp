@@ -55,10 +55,16 @@ void StartMenuScreen::CoverFor(const std::string& button) {
 void StartMenuScreen::OnCovered() {
     ScreenCurtain::OnCovered.Remove(this, &StartMenuScreen::OnCovered);
     Close();
-    if (lastClicked == languageButton) ScreenManager::GetInstance().ShowScreen(ScreenNames::language);
-    if (lastClicked == deviceButton) ScreenManager::GetInstance().ShowScreen(ScreenNames::deviceInfo);
+    if (lastClicked == languageButton) Visit(ScreenNames::language);
+    if (lastClicked == deviceButton) Visit(ScreenNames::deviceInfo);
     if (lastClicked == startButton) SceneLoader::GetInstance().RequestLoad();
     ScreenCurtain::GetInstance().Show(false);
+}
+
+void StartMenuScreen::Visit(const std::string& screenName) {
+    ScreenBase& screen = ScreenManager::GetInstance().GetScreenByName(screenName);
+    screen.onClose.AddUnique(this, &StartMenuScreen::Open);
+    screen.Open();
 }
 
 void StartMenuScreen::OpenLink() { Application::OpenURL(link); }

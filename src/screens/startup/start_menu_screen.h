@@ -24,6 +24,8 @@ protected:
 private:
     void CoverFor(const std::string& button);
     void OnCovered();
+    /// Opens another screen, and comes back when that closes.
+    void Visit(const std::string& screenName);
     void OnCoveredForQuit();
 
     std::string link = "https://veltrane.example";

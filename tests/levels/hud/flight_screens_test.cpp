@@ -1,9 +1,11 @@
 #include <set>
 
 #include "foundation/input_layer.h"
+#include "foundation/loading/scene_loader.h"
 #include "foundation/names.h"
 #include "foundation/prefs_store.h"
 #include "levels/flow/scene_start_screen.h"
+#include "levels/flow/title_sign_in_flow.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/hud/hud_timer.h"
 #include "levels/hud/pause_screen.h"
@@ -136,6 +138,7 @@ TEST_F(FlightScreensTest, LeavingFromThePauseNeedsAYesAndRestoresTimeAndVolume) 
     EXPECT_EQ(Time::GetTimeScale(), 1);
     EXPECT_EQ(AudioListener::GetVolume(), 1);
     EXPECT_FALSE(Screen(pause).IsVisible() || Screen(hud).IsVisible());
+    EXPECT_TRUE(Screen(ScreenNames::map).IsVisible());
     EXPECT_EQ(LevelHintSelector::GetAttempts(), 1);
 }
 
@@ -208,6 +211,20 @@ TEST_F(FlightScreensTest, EveryTextOfAHintListComesUpFromTheThirdAttempt) {
     EXPECT_EQ(seen.size(), 4u);
     hints.ClearLastResultFlag();
     EXPECT_EQ(hints.GetHintText(), "");
+}
+
+TEST_F(FlightScreensTest, TheTitleFinishesOnceHoweverOftenItIsToldToContinue) {
+    int loads = 0;
+    SceneLoader::OnSceneLoaded.Add(&SceneLoader::GetInstance(), [&] { ++loads; });
+    LoadScene(SceneNames::title);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Flow")); }));
+    for (int tap = 0; tap < 3; ++tap) {
+        GameObject::Find("Flow")->GetComponent<TitleSignInFlow>()->Continue();
+        RunFrames(5);
+    }
+    RunSeconds(4);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(Screen(ScreenNames::map).IsVisible());
 }
 
 }  // namespace
