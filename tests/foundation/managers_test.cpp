@@ -8,6 +8,7 @@
 #include "foundation/utilities/enum_helpers.h"
 #include "foundation/vibration_setting.h"
 #include "online/analytics/analytics_service.h"
+#include "platform/graphics/screen.h"
 #include "platform/services/application.h"
 #include "support/fake_plugins.h"
 #include "support/game_test.h"
@@ -55,6 +56,17 @@ TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
     Application::OverrideReachability(true);
     RunSeconds(0.4f);
     EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(ManagersTest, ATurnOfTheScreenIsAnnouncedOnce) {
+    Screen::SetDisplay(600, 800, 96);
+    const ApplicationManager& manager = Add<ApplicationManager>();
+    const EventCounter turns(ApplicationManager::OnOrientationChanged);
+    RunFrames(2);
+    Screen::SetDisplay(800, 600, 96);
+    RunFrames(2);
+    EXPECT_EQ(turns.Count(), 1);
+    EXPECT_TRUE(manager.IsLandscape());
 }
 
 TEST_F(ManagersTest, TotalsOutlastTheTrackerAndLeaveOutTimeInTheBackground) {

@@ -54,6 +54,11 @@ TEST_F(TweenSplineTest, ClosingJoinsTheEndsAndWrapsFractions) {
     loop.Close();
     EXPECT_EQ(loop.Nodes(), (Nodes{{0, 2, 0}, {0, 0, 0}, {2, 0, 0}, {0, 4, 0}, {0, 0, 0}, {4, 0, 0}}));
 
+    TweenSpline stutter(Nodes{{9, 9, 9}, {0, 0, 0}, {0, 0, 0}, {0, 4, 0}, {7, 7, 7}});
+    stutter.Close();
+    stutter.BuildPath();
+    EXPECT_THAT(stutter.PointAlong(1), IsNear(Vector3::zero));
+
     TweenSpline line(Nodes{{0, 0, 0}, {5, 0, 0}});
     line.Close();
     line.BuildPath();

@@ -44,6 +44,7 @@ Routine RemoteSettings::Download() {
     if (transfer->GetText().empty()) co_return;
 
     const Json document = Json::Parse(transfer->GetText()).value_or(Json());
+    if (!document.IsObject()) Debug::LogError("The remote settings are not a JSON object");
     if (const Json* member = document.Find(PrefKeys::rewardInterval); member && member->IsNull()) co_return;
     interval = ParseIntInto(document, PrefKeys::rewardInterval, interval);
     OnLoaded.Raise();

@@ -62,6 +62,7 @@ void VersionChecker::OnReply(bool succeeded, const std::string& text) {
 
 bool VersionChecker::ReadReply(const std::string& text) {
     const Json reply = Json::Parse(text).value_or(Json());
+    if (!reply.IsObject()) Debug::LogError("The reply to the version check is not a JSON object");
     const std::optional<float> latest = ReadVersion(reply, "latestVersion");
     const std::optional<float> announced = ReadVersion(reply, "messageVersion");
     const Json* announcement = reply.Find("message");

@@ -39,6 +39,7 @@ TEST_F(ServerValuesTest, TheRewardIntervalTakesOnlyIntegersAndIsRemembered) {
         ResumeAfter(1, useless);
         EXPECT_EQ(settings.GetInterval(), 1800) << useless;
     }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not a JSON object")));
     DestroyImmediate(settings.GetGameObject());
     EXPECT_EQ(Add<RemoteSettings>().GetInterval(), 1800);
 }
@@ -70,6 +71,7 @@ TEST_F(ServerValuesTest, AMalformedReplyWithdrawsAnUpdate) {
         EXPECT_FALSE(checker.GetFlag() || checker.IsNewerAvailable()) << malformed;
         EXPECT_EQ(checker.GetMessage(), "");
     }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not a JSON object")));
 }
 
 TEST_F(ServerValuesTest, TheStoreGivesTheLastValueOfANameOrZero) {

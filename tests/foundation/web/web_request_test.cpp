@@ -76,23 +76,36 @@ TEST_F(WebRequestTest, ADestroyedReceiverHearsNothing) {
     EXPECT_EQ(Listener::replyCount, 1);
 }
 
-TEST_F(WebRequestTest, OfflineRequestsAreSavedAndSentOnceAfterTheProfileReopens) {
-    ASSERT_EQ(Profile::Open(scratchFolder / "profile").error, "");
-    Application::OverrideReachability(false);
-    Send("/score", R"({"name":"Zoë"})");
-    EXPECT_THAT(replies, ElementsAre(Reply{false, WebRequest::queuedText}));
-    WebRequest::ResendQueued();
-    PrefsStore::SetScrambledString(PrefKeys::QueuedRequest(0), "{damaged");
-    Profile::Close();
-
-    ASSERT_EQ(Profile::Open(scratchFolder / "profile").error, "");
-    Application::OverrideReachability(true);
-    for (int round = 0; round < 2; ++round) {
+TEST_F(WebRequestTest, WhatOneProcessQueuedTheNextSendsOnceAtItsStart) {
+    // The earlier process runs this test from the top with a fixture of its own, and inherits these two.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("QUEUE_TEST_PROFILE", (scratchFolder / "profile").c_str(), false);
+    setenv("QUEUE_TEST_SERVER", server.GetUrl().c_str(), false);
+    const auto playOffline = [this] {
+        setenv("VELTRANE_SERVER_ADDRESS", getenv("QUEUE_TEST_SERVER"), true);
+        if (!Profile::Open(getenv("QUEUE_TEST_PROFILE")).error.empty()) std::_Exit(2);
+        Application::OverrideReachability(false);
+        Send("/score", R"({"name":"Zoë"})");
+        Send("/score", "second");
         WebRequest::ResendQueued();
-        ASSERT_TRUE(FinishAll());
-    }
-    EXPECT_THAT(GetPostedBodies(), ElementsAre(R"({"name":"Zoë"})"));
-    EXPECT_EQ(replies.Count(), 1);
+        PrefsStore::SetScrambledString(PrefKeys::QueuedRequest(0), "{damaged");
+        Profile::Close();
+        std::filesystem::remove_all(scratchFolder);
+        std::_Exit(std::ranges::count(replies, Reply{false, WebRequest::queuedText}) == 2 ? 0 : 1);
+    };
+    ASSERT_EXIT(playOffline(), ExitedWithCode(0), "");
+    EXPECT_THAT(server.GetRequests(), IsEmpty());
+
+    // Each request keeps the address that it was made for. The server refuses both, which does not queue them again.
+    setenv("VELTRANE_SERVER_ADDRESS", "", true);
+    ASSERT_EQ(Profile::Open(scratchFolder / "profile").error, "");
+    Spawn("prefab: managers/application");
+    ASSERT_TRUE(LoopbackServer::RunUntil([this] { return server.GetRequests().size() >= 2; }));
+    ASSERT_TRUE(FinishAll());
+    WebRequest::ResendQueued();
+    ASSERT_TRUE(FinishAll());
+    EXPECT_THAT(GetPostedBodies(), UnorderedElementsAre(R"({"name":"Zoë"})", "second"));
+    EXPECT_THAT(server.GetRequests(), Each(Field(&HttpRequest::url, "/score")));
     Profile::Close();
 }
 
