@@ -21,7 +21,7 @@ void AwardCardView::Describe(Schema& schema) {
     schema.Field("labelText", labelText).Required();
     schema.Field("nameText", nameText).Required();
     schema.Field("picture", picture).Required();
-    schema.Field("secondPicture", secondPicture).Required();
+    schema.Field("secondPicture", secondPicture);
     schema.Field("iconStrip", iconStrip).Required();
     schema.Field("specialLook", specialLook).Required();
     schema.Field("specialLookTexture", specialLookTexture);
@@ -48,7 +48,7 @@ void AwardCardView::ShowIcon(const Sprite& icon) {
 }
 
 void AwardCardView::ShowSpecialLook(Color highlight, Color accent) {
-    secondPicture->GetMaterial()->SetMainTextureOffset(specialPictureOffset);
+    if (secondPicture) secondPicture->GetMaterial()->SetMainTextureOffset(specialPictureOffset);
     specialLook->GetMaterial()->SetMainTexture(specialLookTexture);
     nameText->GetTextMesh().SetColor(highlight);
     iconStrip->GetMaterial()->SetColor(ShaderNames::color, accent);
