@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* help = R"(Usage: veltrane [--help] [--version] [--scene NAME]
+constexpr const char* help = R"(Usage: veltrane [--help] [--version]
 
 Veltrane, a scrolling shoot-'em-up.
 
@@ -27,12 +27,19 @@ Veltrane, a scrolling shoot-'em-up.
   Wheel          zoom
   Escape         go back
   F11            full screen
-
---scene opens a developer's scene, such as save_data, in place of the game.
 )";
 
-void Play(const std::string& firstScene) {
-    if (!SceneManager::SceneExists(firstScene)) throw std::runtime_error("The game's content was not found.");
+/// The environment may name a developer's scene, such as save_data, to open in place of the game.
+std::string ChooseFirstScene() {
+    if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
+    const char* named = std::getenv("VELTRANE_FIRST_SCENE");
+    if (!named || !*named) return SceneNames::boot;
+    if (SceneManager::SceneExists(named)) return named;
+    throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
+}
+
+void Play() {
+    const std::string firstScene = ChooseFirstScene();
     Window window(Window::Kind::Visible);
     window.UpdateScreen();
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
@@ -50,12 +57,12 @@ void Play(const std::string& firstScene) {
     GraphicsDevice::Install(nullptr);
 }
 
-int PlayOnProfile(const std::string& firstScene) {
+int PlayOnProfile() {
     try {
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
         if (!profile.notice.empty()) Window::ShowMessage(profile.notice);
-        Play(firstScene);
+        Play();
         Profile::Close();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
@@ -67,8 +74,7 @@ int PlayOnProfile(const std::string& firstScene) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount == 1) return PlayOnProfile(SceneNames::boot);
-    if (argumentCount == 3 && std::string_view(arguments[1]) == "--scene") return PlayOnProfile(arguments[2]);
+    if (argumentCount == 1) return PlayOnProfile();
 
     const std::string_view option = argumentCount == 2 ? arguments[1] : "";
     if (option == "--help") {
@@ -76,7 +82,7 @@ int main(int argumentCount, char** arguments) {
     } else if (option == "--version") {
         std::cout << "veltrane " << Application::GetVersion() << '\n';
     } else {
-        std::cerr << "veltrane takes no options but --help, --version and --scene.\n";
+        std::cerr << "veltrane takes no options but --help and --version.\n";
         return 2;
     }
     return EXIT_SUCCESS;

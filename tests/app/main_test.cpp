@@ -1,3 +1,6 @@
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/storage/profile.h"
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -36,4 +39,38 @@ TEST_F(MainTest, WithoutADisplayItSaysSo) {
     const ShellResult result = Run("SDL_VIDEODRIVER=x11 ./veltrane");
     EXPECT_FALSE(result.succeeded);
     EXPECT_THAT(result.output, HasSubstr("No display was found"));
+}
+
+TEST_F(MainTest, TakesNoOptionsAndNamesAMissingFirstScene) {
+    const ShellResult result = Run(R"sh(
+./veltrane --fast
+echo "option=$?"
+VELTRANE_FIRST_SCENE=nowhere ./veltrane
+)sh");
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_THAT(result.output, HasSubstr("option=2\n"));
+    EXPECT_THAT(result.output, HasSubstr("\"nowhere\", but there is no such scene"));
+}
+
+TEST_F(MainTest, AClickInARealWindowReachesItsButtonAndIsKeptAfterASignal) {
+    const std::string key = PrefKeys::StageState(PlayMode::Campaign, 1);
+    // The point is on the first stage's state button. Clicks that come before the first picture hit nothing.
+    const ShellResult result = Run("export build key='" + key + "'" + R"sh(
+cat > session <<'END'
+VELTRANE_FIRST_SCENE=save_data timeout -k 5 120 "$build/veltrane" &
+until grep -qsF "$key" home/veltrane/save.db*; do
+    kill -0 $! || exit 1
+    xdotool search --onlyvisible --name '^Veltrane$' mousemove --window %1 135 82 click 1
+    sleep 0.2
+done
+kill -TERM $!
+wait $!
+END
+xvfb-run -a -s '-screen 0 640x480x24' sh session
+)sh");
+    ASSERT_TRUE(result.succeeded) << result.output;
+    ASSERT_EQ(Profile::Open(scratchFolder / "game/home/veltrane").error, "");
+    EXPECT_TRUE(PrefsStore::HasKey(key));
+    EXPECT_FALSE(PrefsStore::HasKey(PrefKeys::StageState(PlayMode::Campaign, 2)));
+    Profile::Close();
 }
