@@ -11,6 +11,7 @@ namespace {
 constexpr Vector2 fullLeanRange{40, 50};
 constexpr float fadeRate = 30;
 constexpr float settledTolerance = 0.001f;
+constexpr float uprightTolerance = 0.1f;
 
 constexpr float swayPhaseRange = 10;
 constexpr int rowsAhead = 12;
@@ -86,7 +87,9 @@ void ImpulseReceiver::StepImpulses() {
 
 void ImpulseReceiver::StepSprings() {
     const Vector3 lastTilt = std::exchange(tilt, springs.GetValue());
-    if (impulses.empty() && Vector3::Distance(tilt, lastTilt) < settledTolerance) {
+    // The springs also stand still for a moment at the far end of their swing.
+    const bool isUpright = tilt.Magnitude() < uprightTolerance;
+    if (impulses.empty() && isUpright && Vector3::Distance(tilt, lastTilt) < settledTolerance) {
         isPushed = false;
         SetEnabled(swayAlways);
     } else {

@@ -27,4 +27,15 @@ TEST_F(ExplosionImpulseTest, SceneryLeansAwayWhenTheWaveArrivesAndThenSettles) {
     EXPECT_THAT(near.GetTransform().GetUp(), IsNear(Vector3::up, 0.01f));
 }
 
+TEST_F(ExplosionImpulseTest, NoPushLeavesSceneryStuckAtTheEndOfItsSwing) {
+    auto& receiver = Spawn<ImpulseReceiver>("components: {ImpulseReceiver: {}}");
+    GameCamera::Instance->distanceStep = 0;
+    RunFrames();
+    for (int percent = 1; percent <= 40; ++percent) {
+        receiver.Push(Vector3::right, percent / 100.0f, 0);
+        ASSERT_TRUE(RunUntil([&] { return !receiver.IsEnabled(); }, 5));
+        EXPECT_THAT(receiver.GetTransform().GetUp(), IsNear(Vector3::up, 0.002f)) << percent;
+    }
+}
+
 }  // namespace
