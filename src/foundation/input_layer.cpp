@@ -39,7 +39,9 @@ void InputLayer::Update() {
     }
 
     if (touchEnabled) {
-        for (int index = 0; index < GetTouchCount(); ++index) StepPointer(index);
+        for (int index = 0; index < GetTouchCount(); ++index) {
+            if (!Input::IsWheelTouch(Input::GetTouch(index))) StepPointer(index);
+        }
         if (GetTouchCount() == 0) StepPointer(mousePointerId);
     } else if (Input::GetMouseButtonDown(0)) {
         OnEvent19.Raise(true);

@@ -35,6 +35,14 @@ float GetDeviceScale() {
     return referenceInches / (pixels.Magnitude() / dpi) * aspect / referenceAspect;
 }
 
+/// The oldest finger that is still down and points at something.
+const Touch* FindSteeringTouch() {
+    for (const Touch& touch : Input::GetTouches()) {
+        if (!touch.HasEnded() && !Input::IsWheelTouch(touch)) return &touch;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PlayerShipBase::FitSteeringToScreen() {
@@ -77,7 +85,7 @@ void PlayerShipBase::ApplyControlMode(ControlMode mode) {
 }
 
 void PlayerShipBase::AcquireFirstTouch() {
-    if (InputLayer::GetTouchCount() > 0) OnTouchDown(InputLayer::GetPointerId(0));
+    if (const Touch* touch = FindSteeringTouch()) OnTouchDown(touch->fingerId);
 }
 
 void PlayerShipBase::TakeButtonTouch(int pointer, Ref<PlayerShipBase> ship) {
@@ -123,9 +131,8 @@ void PlayerShipBase::OnTouchHeld(int pointer) {
 
 void PlayerShipBase::OnTouchUp(int pointer) {
     if (pointer != fingerId) return;
-    const List<Touch>& touches = Input::GetTouches();
-    const auto next = std::ranges::find_if(touches, [](const Touch& touch) { return !touch.HasEnded(); });
-    fingerId = next == touches.end() ? noFinger : next->fingerId;
+    const Touch* next = FindSteeringTouch();
+    fingerId = next ? next->fingerId : noFinger;
     target = ClampToPlayArea(GetTransform().GetLocalPosition() - offset);
 }
 

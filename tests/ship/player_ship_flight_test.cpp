@@ -67,6 +67,24 @@ TEST_F(ShipFlightTest, ASecondFingerIsIgnoredUntilTheFirstLifts) {
     EXPECT_GT(ship->GetPosition().x, 1);
 }
 
+TEST_F(ShipFlightTest, TheWheelsPinchNeverSteers) {
+    GameState::SetControlMode(ControlMode::Absolute);
+    Launch();
+    const Vector3 start = ship->GetPosition();
+    InputFeed::TurnWheel(5);
+    RunFrames(5);
+    GameState::OnControlModeChanged.Raise(ControlMode::Absolute);
+    RunSeconds(1);
+    EXPECT_THAT(ship->GetPosition(), IsNear(start, 0.01f));
+
+    InputFeed::TurnWheel(5);
+    Hand::Press({100, 400});
+    Hand::Release(0);
+    Hand::Press({500, 400});
+    RunSeconds(1);
+    EXPECT_GT(ship->GetPosition().x, 1);
+}
+
 TEST_F(ShipFlightTest, EachShipFollowsItsOwnAxes) {
     GameState::SetControlMode(ControlMode::Axis);
     Hover();

@@ -189,6 +189,7 @@ namespace Input {
 const List<Touch>& GetTouches() { return isCaptured ? noTouches : tracker.GetTouches(); }
 const Touch& GetTouch(int index) { return GetTouches()[index]; }
 int GetTouchCount() { return GetTouches().Count(); }
+bool IsWheelTouch(const Touch& touch) { return WheelPinch::Owns(tracker, touch); }
 void SetMultiTouchEnabled(bool enabled) { isMultiTouchEnabled = enabled; }
 bool IsMultiTouchEnabled() { return isMultiTouchEnabled; }
 bool IsTouchPressureSupported() { return isPressureSupported; }

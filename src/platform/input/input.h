@@ -15,6 +15,8 @@ const List<Touch>& GetTouches();
 /// Throws std::out_of_range for a bad index.
 const Touch& GetTouch(int index);
 int GetTouchCount();
+/// True for the two fingers that the mouse wheel pinches with. They point at nothing.
+bool IsWheelTouch(const Touch& touch);
 /// While off, a finger that lands beside another is ignored.
 void SetMultiTouchEnabled(bool enabled);
 bool IsMultiTouchEnabled();

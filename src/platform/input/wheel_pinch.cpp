@@ -1,5 +1,7 @@
 #include "platform/input/wheel_pinch.h"
 
+#include <array>
+
 namespace {
 
 constexpr TouchTracker::Finger lowerFinger = -2;
@@ -13,6 +15,13 @@ constexpr float maxSpread = 4;
 constexpr int framesUntilLift = 12;
 
 }  // namespace
+
+bool WheelPinch::Owns(const TouchTracker& tracker, const Touch& touch) {
+    return std::ranges::any_of(std::array{lowerFinger, upperFinger}, [&](TouchTracker::Finger finger) {
+        const Touch* own = tracker.Find(finger);
+        return own && own->fingerId == touch.fingerId;
+    });
+}
 
 void WheelPinch::Turn(TouchTracker& tracker, Vector2 pointer, float notches) {
     if (tracker.GetTouches().empty()) {

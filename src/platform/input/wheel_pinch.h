@@ -6,6 +6,8 @@
 /// a pinch only measures their middle and their spread, and there they press no control by accident.
 class WheelPinch {
 public:
+    static bool Owns(const TouchTracker& tracker, const Touch& touch);
+
     /// Ignored while another finger is down.
     void Turn(TouchTracker& tracker, Vector2 pointer, float notches);
     /// Moves the fingers for one frame, and lifts them once the wheel has rested.
