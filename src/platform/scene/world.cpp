@@ -83,7 +83,9 @@ void World::CatchUp(std::vector<Component*>& components) {
         std::ranges::stable_sort(components, {}, order);
 
     for (Component* component : components) {
-        if (isSwitchingOff && component->phase != Component::Phase::Asleep) component->OnDeactivated();
+        // Others may have started coroutines on a script whose own turn to wake had not come.
+        const bool mayBeBusy = component->phase != Component::Phase::Asleep || component->type->isScript;
+        if (isSwitchingOff && mayBeBusy) component->OnDeactivated();
         component->CatchUp();
     }
 }
@@ -151,7 +153,6 @@ void World::DestroyNow(Object& object) {
     auto& component = static_cast<Component&>(object);
     if (&component == component.transform) throw std::logic_error("a transform goes only with its object");
     if (std::exchange(component.isDying, true)) return;
-    component.Stop();
     SendOnDestroy(component);
     component.Retire();
 
@@ -162,8 +163,8 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::SendOnDestroy(Component& component) {
-    if (component.phase == Component::Phase::Asleep) return;
-    RunGuarded(&component, [&] { component.OnDestroy(); });
+    component.Stop();
+    if (component.phase != Component::Phase::Asleep) RunGuarded(&component, [&] { component.OnDestroy(); });
     if (component.type->isScript) static_cast<Script&>(component).StopAllCoroutines();
 }
 
@@ -178,9 +179,10 @@ void World::DestroyTogether(const List<GameObject*>& objects) {
     CatchUp(affected);
 
     affected.clear();
-    for (GameObject* top : dying) {
+    for (GameObject* top : std::exchange(dying, {})) {
         top->Visit(Search::IncludeInactive, [&](GameObject& object) {
             object.isDying = true;
+            dying.push_back(&object);
             for (const auto& component : object.components) {
                 if (!std::exchange(component->isDying, true)) affected.push_back(component.get());
             }
@@ -188,6 +190,7 @@ void World::DestroyTogether(const List<GameObject*>& objects) {
     }
     for (Component* component : affected) SendOnDestroy(*component);
 
+    // Parents come first and take their children along; what is left was given another parent in an OnDestroy.
     for (GameObject* top : dying) {
         if (!top->IsAlive()) continue;
         top->transform.Link(nullptr);

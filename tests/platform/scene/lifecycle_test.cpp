@@ -149,6 +149,34 @@ TEST_F(LifecycleTest, AnAsynchronousLoadHoldsUntilAllowedAndSparesPersistentObje
     EXPECT_TRUE(GameObject::Find("New") && !GameObject::Find("Extra"));
 }
 
+TEST_F(LifecycleTest, DestructionKeepsItsOrderAndFinishesWhateverTheMessagesDo) {
+    Tracer::actions["A.OnDisable"] = [](Tracer& tracer) { DestroyImmediate(tracer.GetGameObject()); };
+    Tracer::actions["B.OnDestroy"] = [](Tracer& tracer) { tracer.GetTransform().SetParent(nullptr); };
+    GameObject& top = SpawnFamily();
+    const Ref<Transform> child = top.GetTransform().GetChild(0);
+    top.SetActive(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"));
+    EXPECT_FALSE(child);
+}
+
+Routine NoteNextFrame() {
+    co_await NextFrame{};
+    trace.push_back("Resumed");
+}
+
+TEST_F(LifecycleTest, CoroutinesEndWithAScriptThatNeverWoke) {
+    Tracer::actions["A.Awake"] = [](Tracer& tracer) {
+        const List<Ref<Tracer>> family = tracer.GetComponentsInChildren<Tracer>();
+        family[1]->StartCoroutine(NoteNextFrame());
+        family[1]->GetGameObject().SetActive(false);
+        family[2]->StartCoroutine(NoteNextFrame());
+        DestroyImmediate(family[2]);
+    };
+    Spawn("{name: A, components: {Tracer: }, children: [{components: {Tracer: }}, {components: {Tracer: }}]}");
+    RunFrames(2);
+    EXPECT_THAT(TakeTrace(), testing::Not(testing::Contains("Resumed")));
+}
+
 TEST_F(LifecycleTest, ShutdownPausesThenQuitsEvenForDisabledScripts) {
     Spawn("{name: A, components: {Tracer: {enabled: false}}}");
     Engine::Shutdown();
