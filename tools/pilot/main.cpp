@@ -100,7 +100,6 @@ private:
         if (!options.renders && !options.drawsStills) return;
         window.emplace(Window::Kind::Offscreen, options.width, options.height);
         GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
-        GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
     }
 
     void Close() {

@@ -8,6 +8,7 @@
 #include "platform/graphics/gizmos.h"
 #include "platform/graphics/gui.h"
 #include "platform/graphics/screen.h"
+#include "platform/services/system_info.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ constexpr int antiAliasingSamples = 4;
 /// A software renderer pays for every pixel, so in a larger window it draws this many and stretches them.
 constexpr float softwarePixels = 768 * 1024;
 
+std::string_view GetRendererName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
 bool IsSoftwareRenderer() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = GetRendererName();
     return Text::Contains(name, "llvmpipe") || Text::Contains(name, "softpipe");
 }
 
@@ -36,6 +39,7 @@ GlDevice::GlDevice(const Window& window)
       list(RequireShader("unlit")),
       copyMaterial(RequireShader("blit")),
       overlayMaterial(nullptr, BlendMode::Alpha) {
+    SystemInfo::Edit().graphicsDeviceName = GetRendererName();
     fullQuad.AddRectangle(-Vector2::one, Vector2::one, Vector2::zero, Vector2::one);
     canvas.Fit(ChooseScale());
 }
