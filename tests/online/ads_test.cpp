@@ -192,6 +192,20 @@ TEST_F(AdsTest, AMalformedConfigurationBringsBackTheBuiltInPlacements) {
     }
 }
 
+TEST_F(AdsTest, TheNetworksStartWithTheConfiguredKeys) {
+    setenv("VELTRANE_CHARTBOOST_APP_ID", "app", 1);
+    setenv("VELTRANE_CHARTBOOST_SIGNATURE", "signed", 1);
+    setenv("VELTRANE_VIDEO_ADS_GAME_ID", "game", 1);
+    const FakeAdNetwork& videoAds = InstallFake<FakeAdNetwork>(AdNetworkNames::videoAds);
+    Launch("{name: a, defaultNetworks: [{kind: VideoAds}]}");
+
+    ASSERT_EQ(chartboost.starts.Count(), 1);
+    EXPECT_EQ(chartboost.starts[0].applicationId, "app");
+    EXPECT_EQ(chartboost.starts[0].signature, "signed");
+    ASSERT_EQ(videoAds.starts.Count(), 1);
+    EXPECT_EQ(videoAds.starts[0].applicationId, "game");
+}
+
 TEST_F(AdsTest, AnalyticsSendActionsAndViewsUnderTheConfiguredKey) {
     setenv("VELTRANE_ANALYTICS_KEY", "key", 1);
     const FakeAnalytics& plugin = InstallFake<FakeAnalytics>();

@@ -26,6 +26,18 @@ TEST_F(FacebookServiceTest, AFailedLoginCanBeRepeatedAndTheRewardIsPaidOnce) {
     EXPECT_EQ(SocialIdentity::GetInstance().GetPlayerName(), "Social Me");
 }
 
+TEST_F(FacebookServiceTest, TheRewardDoesNotOverflowAFullBalance) {
+    PlayerProgress::SetStars(std::numeric_limits<int>::max() - 1);
+    LogIn();
+    EXPECT_EQ(PlayerProgress::GetStars(), std::numeric_limits<int>::max());
+}
+
+TEST_F(FacebookServiceTest, AnIdCannotRedirectItsPictureRequest) {
+    login.friends = {{"../saves?x#", "Evil"}};
+    LogIn();
+    EXPECT_EQ(Facebook().GetFriends().At("../saves?x#")->pictureUrl, "http://game.test/picture/..%2Fsaves%3Fx%23");
+}
+
 TEST_F(FacebookServiceTest, AnotherAccountInheritsNeitherFriendsNorPicture) {
     login.friends = {{"ann", "Ann"}};
     replies["/picture/social-me"] = MakePng(64);
@@ -64,7 +76,7 @@ TEST_F(FacebookServiceTest, PicturesComeBackFromDiskExceptForIdsThatCouldLeaveTh
         RunFrames(5);
     };
 
-    replies["/picture/ann"] = replies["/picture/../evil"] = MakePng(64);
+    replies["/picture/ann"] = replies["/picture/..%2Fevil"] = MakePng(64);
     loadAll();
     EXPECT_EQ(pictures.Count(), 2);
     EXPECT_FALSE(std::filesystem::exists(Application::GetPersistentDataPath() / "evil.img"));

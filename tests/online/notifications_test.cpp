@@ -5,7 +5,11 @@
 #include "online/social/social_data_service.h"
 #include "online/social/social_request_handler.h"
 #include "online/social_test.h"
+#include "online/sync/server_save_sync.h"
 #include "online/tools/notification_test_panel.h"
+#include "online/tools/save_data_panel.h"
+#include "platform/services/service_settings.h"
+#include "progression/energy_timer.h"
 #include "progression/player_progress.h"
 #include "support/game_server.h"
 #include "world/collectibles/online_record_marker.h"
@@ -116,6 +120,49 @@ TEST_F(PushTest, AnErrorPageDoesNotCountAsSent) {
     EXPECT_FALSE(IsTokenSent());
 }
 
+TEST_F(PushTest, NoSecretTokenOrDeviceCodeIsLogged) {
+    // Static, since the sink outlives this function.
+    static std::string log;
+    Debug::SetSink([](LogLevel, std::string_view line) { log += line; });
+    notifications.token = "\xDE\xAD\xBE\xEF";
+    PushRegistration::Instance->RegisterForPush();
+    ASSERT_TRUE(LoopbackServer::RunUntil(IsTokenSent));
+
+    const std::string code = ServerSaveSync::GetDeviceCode();
+    LoadScene("save_data");
+    RunFrames();
+    SaveDataPanel& panel = *FindObjectOfType<SaveDataPanel>();
+    panel.uploadCode = code;
+    panel.SendUpload();
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return panel.uploadCode.empty(); }));
+
+    server.Answer(ServerPaths::downloadSave, "<html>No save for " + code);
+    const EventCounter failures(ServerSaveSync::OnDownloadFailed);
+    Add<ServerSaveSync>().RequestDownload();
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return failures.Count() == 1; }));
+
+    EXPECT_THAT(log, testing::HasSubstr("cannot be read"));
+    for (const std::string& secret : {ServiceSettings::Get("requestSecret"), std::string("DEADBEEF"), code}) {
+        EXPECT_FALSE(Text::Contains(log, secret)) << secret;
+    }
+}
+
+TEST_F(PushTest, OnlyALongWaitForEnergyIsAnnouncedAndComingBackCancelsIt) {
+    for (const char* manager : {"game", "item_store", "progression"}) Spawn(std::string("prefab: managers/") + manager);
+    RunFrames(2);
+    EnergyTimer& energy = EnergyTimer::GetInstance();
+    energy.SetCount(energy.GetCapacity() - 1);
+    PushRegistration::Instance->OnApplicationPause(true);
+    EXPECT_THAT(notifications.scheduled, IsEmpty());
+
+    energy.SetCount(0);
+    PushRegistration::Instance->OnApplicationPause(true);
+    ASSERT_THAT(notifications.scheduled, SizeIs(1));
+    EXPECT_NEAR(notifications.scheduled[0].fireDate.SecondsSince(DateTime::Now()), energy.GetSecondsToFull(), 1);
+    PushRegistration::Instance->OnApplicationPause(false);
+    EXPECT_THAT(notifications.scheduled, IsEmpty());
+}
+
 TEST_F(PushTest, TheTestPanelsGiftReachesTheReceiverWithANotice) {
     LoadScene("notification_test");
     NotificationTestPanel& panel = *FindObjectOfType<NotificationTestPanel>();
@@ -187,6 +234,15 @@ TEST_F(OnlineRecordsTest, FriendsRecordsAreMarkedSegmentBySegment) {
         EXPECT_NEAR(marker->GetTransform().GetPosition().z, 30, 2);
         EXPECT_NEAR(marker->GetTransform().GetPosition().x, 0, 3.21f);
     }
+}
+
+TEST_F(OnlineRecordsTest, AFriendsPictureIsFetchedOnceHoweverManyRecordsTheyHave) {
+    login.friends = {{"cy", "Cy"}};
+    replies[ServerPaths::friendScores] = R"([{"id": "cy", "score": 5}])";
+    LogIn();
+    replies[ServerPaths::friendRecords] = Json::MakeArray({MakeRecord(2, 0, "cy"), MakeRecord(2, 1, "cy")}).Serialize();
+    StartLevel();
+    EXPECT_THAT(posts["/picture/cy"], SizeIs(1));
 }
 
 TEST_F(OnlineRecordsTest, OnlyAFurtherRunIsPosted) {

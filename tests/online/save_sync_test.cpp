@@ -211,6 +211,23 @@ TEST_F(ServerSyncTest, TheStarBonusNeitherLowersNorOverflows) {
     EXPECT_EQ(PrefsStore::GetInt(mission), 2);
 }
 
+TEST_F(ServerSyncTest, ABadValueIsSkippedAndNeitherPiecesNorTimersAreLost) {
+    PrefsStore::SetScrambledInt(CardPieces(1), 15);
+    for (const char* kind : {"U0", "U1"}) PrefsStore::SetScrambledInt(TimerRunning(kind), 1);
+    const Json reply = Json::MakeObject({{Hide(Item(1)), "zz-zz"},
+                                         {Hide(UpgradeLevel(0)), Hide("0")},
+                                         {Hide(UpgradeLevel(1)), Hide("0")},
+                                         {Hide(CardPieces(1)), Hide("16")}});
+    server.Answer(ServerPaths::downloadSave, reply.Serialize());
+    const EventCounter cards(ServerSaveSync::OnSlotValueRaised);
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(Download());
+
+    EXPECT_FALSE(PrefsStore::HasScrambledKey(Item(1)));
+    EXPECT_EQ(PrefsStore::GetScrambledInt(CardPieces(1)), 31);
+    EXPECT_EQ(cards.Count(), 1);
+    for (const char* kind : {"U0", "U1"}) EXPECT_EQ(PrefsStore::GetScrambledInt(TimerRunning(kind)), 1) << kind;
+}
+
 TEST_F(ServerSyncTest, BadRepliesAndAWrongSecretFail) {
     setenv("VELTRANE_REQUEST_SECRET", "guessed", 1);
     SaveDataPanel& panel = OpenPanel();

@@ -4,6 +4,7 @@
 #include "online/server_protocol.h"
 #include "support/game_server.h"
 #include "support/game_test.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ TEST_F(SettingsServerTest, TheAssignedVariantIsSelectedAndOutlastsARestart) {
     EXPECT_FLOAT_EQ(Store().GetFloatValue("speed"), 2.5f);
     Store().Select("easy");
     EXPECT_EQ(Store().GetValue<int>("lives"), 3);
+}
+
+TEST_F(SettingsServerTest, AnOverrideImposesItsVariantAtEveryRebuildOfTheMap) {
+    Spawn("components: {SettingsVariantOverride: {variantName: easy}}");
+    UiManager map;
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        UiManager::OnViewRefreshing.Raise(map);
+        ASSERT_TRUE(LoopbackServer::RunUntil([] { return !Store().IsBusy(); }));
+        EXPECT_EQ(Store().GetValue<int>("lives"), 3);
+    }
+    Restart();
+    EXPECT_EQ(Store().GetValue<int>("lives"), 1) << "the server's choice is the one that is saved";
 }
 
 TEST_F(SettingsServerTest, BadRepliesLoseNothing) {

@@ -83,7 +83,8 @@ void OnlineRecords::OnRecordsReply(bool succeeded, const std::string& text) {
         const Shared<MarkerRecord> record = ReadRecord(element);
         if (!record) continue;
         records.push_back(record);
-        ownerIds.push_back(record->ownerId);
+        // Each id costs a download, however often the reply repeats it.
+        if (!ownerIds.Contains(record->ownerId)) ownerIds.push_back(record->ownerId);
     }
     if (!ownerIds.empty()) FriendScoreStore::GetInstance().RequestScoresForIds(ownerIds);
     PlaceMarkers();

@@ -5,6 +5,7 @@
 #include "online/friends/friend_files.h"
 #include "online/server_json.h"
 #include "online/server_protocol.h"
+#include "platform/net/www_form.h"
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
 #include "progression/player_progress.h"
@@ -18,7 +19,7 @@ using User = SocialLoginPlugin::User;
 constexpr const char* testFriendsFile = "data/test_facebook_friends.txt";
 
 std::string GetPictureUrl(const std::string& id) {
-    return Text::Replace(ServiceSettings::Get("profilePictureAddress"), "{id}", id);
+    return Text::Replace(ServiceSettings::Get("profilePictureAddress"), "{id}", Url::Escape(id));
 }
 
 /// Nothing unless the result is an object of users.
@@ -123,7 +124,7 @@ void FacebookService::SetConnectRewardGranted(int granted) {
 }
 
 void FacebookService::GrantConnectReward() {
-    PlayerProgress::SetStars(PlayerProgress::GetStars() + connectRewardStars);
+    PlayerProgress::AddGrantedStars(connectRewardStars);
     SetConnectRewardGranted(1);
     OnConnectRewardGranted.Raise();
 }
