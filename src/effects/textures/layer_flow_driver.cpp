@@ -16,6 +16,7 @@ void LayerFlowDriver::Describe(Schema& schema) {
     schema.Field("followMotion", followMotion);
     schema.Field("motionFactor", motionFactor);
     schema.Field("pushSmoothTime", pushSmoothTime);
+    schema.Method("SetPush", &LayerFlowDriver::SetPush);
 }
 
 void LayerFlowDriver::SetPush(const List<float>& values) {

@@ -32,7 +32,8 @@ void EscortedUnit::Update() {
 }
 
 void EscortedUnit::OnEscortKilled(UnitBase& unit) {
-    escorts.Remove(unit);
+    // One that vanished without being killed must not shield the carrier for ever.
+    escorts.RemoveIf([&](const Ref<UnitBase>& escort) { return !escort || escort.Get() == &unit; });
     if (!escorts.empty()) return;
     SetHittable(true);
     targetSpeed = 0;

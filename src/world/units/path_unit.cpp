@@ -114,7 +114,8 @@ void PathUnit::ActivateGroup(int number) {
 }
 
 void PathUnit::OnPartKilled(UnitBase& unit) {
-    activeParts.Remove(unit);
+    // A part that vanished without being killed must not hold up the next group.
+    activeParts.RemoveIf([&](const Ref<UnitBase>& part) { return !part || part.Get() == &unit; });
     if (!activeParts.empty()) return;
     IgnoreMineCollisions();
     ActivateGroup(++group);

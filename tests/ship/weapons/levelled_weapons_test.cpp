@@ -142,4 +142,35 @@ TEST_F(LevelledWeaponsTest, ARelayFiresTheWeaponBelowIt) {
     EXPECT_EQ(GetShots().Count(), 2);
 }
 
+TEST_F(LevelledWeaponsTest, EachKindKeepsItsCadenceAndDamageAtBothEndsOfItsTable) {
+    const struct {
+        const char* name;
+        int level;
+        float interval, damage;
+    } cases[] = {
+        {"twin", 0, 0.5f, 3.5f},       {"twin", 30, 0.25f, 15}, {"wingman_gun", 0, 0.4f, 2},
+        {"wingman_gun", 40, 0.24f, 9}, {"homing", 0, 1.4f, 10}, {"homing", 20, 0.55f, 28},
+    };
+    AddUnit({0, 0, 4}, 1e6f);
+    for (const auto& [name, level, interval, damage] : cases) {
+        SCOPED_TRACE(testing::Message() << name << ' ' << level);
+        auto& weapon = Equip(name, level);
+        EXPECT_NEAR(CountVolleys(interval * 10), 10, 1);
+        weapon.Fire();
+        EXPECT_FLOAT_EQ(GetShots().back()->GetDamage(), damage);
+        DestroyImmediate(weapon.GetGameObject());
+    }
+}
+
+TEST_F(LevelledWeaponsTest, AMissileWhoseTargetIsDestroyedTurnsToAnother) {
+    UnitBase& first = AddUnit({-2, 0, 4}, 2000);
+    UnitBase& second = AddUnit({2, 0, 4}, 1000);
+    const Ref missile = FirePlayerShot("missile", {0, 0, -3}, Vector3::forward, 10).As<SteeringProjectile>();
+    RunFrames(3);
+    ASSERT_EQ(missile->GetTargetUnit().Get(), &first);
+    DestroyImmediate(first.GetGameObject());
+    RunSeconds(0.3f);
+    EXPECT_EQ(missile->GetTargetUnit().Get(), &second);
+}
+
 }  // namespace

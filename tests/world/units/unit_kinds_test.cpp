@@ -136,4 +136,16 @@ TEST_F(UnitTest, BossRecordsCountAttemptsUntilTheFirstKill) {
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showcaseSelection), 16);
 }
 
+TEST_F(UnitTest, AnEscortOrPartThatVanishesShieldsNothing) {
+    const Ref carrier = Place("units/convoy", {0, 0, 3}).GetComponent<EscortedUnit>();
+    const Ref boss = Place("units/dredger", {0, 0, 3}).GetComponent<PathUnit>();
+    RunSeconds(2.1f);
+    DestroyImmediate(UnitAt(*carrier, "LeftEscort")->GetGameObject());
+    DestroyImmediate(UnitAt(*boss, "Body/Hull/OuterLeft")->GetGameObject());
+    Finish(UnitAt(*carrier, "RightEscort"));
+    Finish(UnitAt(*boss, "Body/Hull/OuterRight"));
+    EXPECT_TRUE(IsHittable(carrier));
+    EXPECT_TRUE(IsHittable(UnitAt(*boss, "Body/Hull/InnerLeft")));
+}
+
 }  // namespace
