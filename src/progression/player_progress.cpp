@@ -50,14 +50,15 @@ bool Change(T& field, T value) {
     return std::exchange(field, value) != value;
 }
 
+// A flag that was never written stays unwritten: the follow-up popup asks about notifications only while the
+// player has not answered, which is when the key is missing.
 void DeleteAllButDeviceFlags() {
-    const int pushAccepted = PrefsStore::GetInt(PrefKeys::pushAccepted);
-    const int pushTokenSent = PrefsStore::GetInt(PrefKeys::pushTokenSent);
-    const int thirdMedalLock = PrefsStore::GetInt(PrefKeys::thirdMedalLock, 1);
+    List<std::pair<const char*, int>> kept;
+    for (const char* key : {PrefKeys::pushAccepted, PrefKeys::pushTokenSent, PrefKeys::thirdMedalLock}) {
+        if (PrefsStore::HasKey(key)) kept.emplace_back(key, PrefsStore::GetInt(key));
+    }
     PlayerPrefs::DeleteAll();
-    PrefsStore::SetInt(PrefKeys::pushAccepted, pushAccepted);
-    PrefsStore::SetInt(PrefKeys::pushTokenSent, pushTokenSent);
-    PrefsStore::SetInt(PrefKeys::thirdMedalLock, thirdMedalLock);
+    for (const auto& [key, value] : kept) PrefsStore::SetInt(key, value);
 }
 
 int RateUpgrade(UpgradeKind kind, int whenOwned, int perLevel) {

@@ -1,5 +1,6 @@
 #include "foundation/game_state.h"
 
+#include "foundation/game_config.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "support/game_test.h"
@@ -27,9 +28,21 @@ TEST_F(GameStateTest, AxisSteeringIsAnnouncedButNeverSaved) {
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::controlMode, 0), 1);
 }
 
-TEST_F(GameStateTest, DoneLevelsAreCountedUpToTheFirstGap) {
+TEST_F(GameStateTest, DoneLevelsAreCountedUpToTheFirstGapAndNoFurtherThanThirteen) {
     for (const int level : {1, 2, 4}) GameState::MarkLevelDone(PlayMode::Campaign, level);
     EXPECT_EQ(GameState::CountDoneLevels(), 2);
+    for (int level = 3; level <= 14; ++level) GameState::MarkLevelDone(PlayMode::Campaign, level);
+    EXPECT_EQ(GameState::CountDoneLevels(), 13);
+}
+
+TEST_F(GameStateTest, ADifficultyOutsideTheFourReadsTheFirstRecord) {
+    GameConfig& config = Spawn<GameConfig>("prefab: managers/game");
+    for (const int difficulty : {-1, 0, 4, 7}) {
+        EXPECT_EQ(&config.GetReferenceByIndex(difficulty), &config.GetReferenceByIndex(0)) << difficulty;
+    }
+    config.GetReferenceByIndex(3).coinFactor = 2.5f;
+    EXPECT_FLOAT_EQ(config.GetKindFloat(3), 2.5f);
+    EXPECT_FLOAT_EQ(config.GetKindFloat(7), config.GetKindFloat(0));
 }
 
 }  // namespace

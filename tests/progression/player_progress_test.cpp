@@ -65,7 +65,7 @@ TEST_F(PlayerProgressTest, ResetWipesProgressAndKeepsTheDeviceFlags) {
     PlayerProgress::RaiseUpgradeLevel5(4);
     PlayerProgress::SetCardRewardFlag(true);
     PlayerProgress::SetCardRewardFlag(false);
-    PrefsStore::SetInt(PrefKeys::pushAccepted, 1);
+    PrefsStore::SetInt(PrefKeys::pushTokenSent, 1);
     PrefsStore::SetInt(PrefKeys::thirdMedalLock, 0);
 
     PlayerProgress::ResetAll();
@@ -75,8 +75,9 @@ TEST_F(PlayerProgressTest, ResetWipesProgressAndKeepsTheDeviceFlags) {
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::phase), PlayerProgress::phaseFirstRun);
     EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::started), 1);
     EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::cardRewardConfirmed), 1);
-    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushTokenSent), 1);
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::thirdMedalLock, 1), 0);
+    EXPECT_FALSE(PrefsStore::HasKey(PrefKeys::pushAccepted)) << "the notification question is still open";
 }
 
 }  // namespace
