@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/names.h"
 #include "tween/ease_functions.h"
 #include "tween/timeline_config.h"
 
@@ -49,7 +50,7 @@ public:
     TweenConfig& Shake(Vector3 amount, ShakeType type = ShakeType::Position, int frameInterval = 1, bool local = false);
 
     /// For a Material, or for a Renderer or its object or transform.
-    TweenConfig& MaterialColor(Color end, std::string colorName = "color", bool relative = false);
+    TweenConfig& MaterialColor(Color end, std::string colorName = ShaderNames::color, bool relative = false);
 
     // For a field or property that the target lists in its Describe.
     TweenConfig& ColorProperty(std::string member, Color end, bool relative = false);

@@ -63,11 +63,11 @@ inline Shared<Tween> ShakeTo(Transform& target, float duration, Vector3 amount, 
 }
 
 inline Shared<Tween> MaterialColorTo(const TweenTarget& target, float duration, Color end,
-                                     const std::string& colorName = "color") {
+                                     const std::string& colorName = ShaderNames::color) {
     return TweenUpdater::To(target, duration, TweenConfig().MaterialColor(end, colorName));
 }
 inline Shared<Tween> MaterialColorFrom(const TweenTarget& target, float duration, Color start,
-                                       const std::string& colorName = "color") {
+                                       const std::string& colorName = ShaderNames::color) {
     return TweenUpdater::From(target, duration, TweenConfig().MaterialColor(start, colorName));
 }
 

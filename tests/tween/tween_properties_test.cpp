@@ -163,3 +163,14 @@ TEST_F(TweenPropertiesTest, ASmoothedValueGlidesOnFromWhereItIs) {
     RunSeconds(0.1f);
     EXPECT_THAT(value.GetCurrent(), IsNear(Vector3(3, 1, 0)));
 }
+
+TEST_F(TweenPropertiesTest, ASharedPathRunsBackwardsOnlyForFromTweens) {
+    const auto path = Line();
+    for (int i = 0; i < 2; ++i) {
+        RunQuarter(mover, TweenConfig().PositionPath(path).SetFrom());
+        EXPECT_FLOAT_EQ(X(), 6);
+    }
+    RunQuarter(mover, TweenConfig().PositionPath(path));
+    EXPECT_FLOAT_EQ(X(), 2);
+    EXPECT_EQ(path->EndNode(), Vector3(8, 0, 0));
+}

@@ -6,6 +6,7 @@
 VELTRANE_COMPONENT(SplineGizmo);
 
 void SplineGizmo::Describe(Schema& schema) {
+    schema.Field("pathFileName", pathFileName);
     schema.Field("gizmoColor", gizmoColor);
     schema.Field("nodes", nodes);
     schema.Field("hideGizmo", hideGizmo);

@@ -11,6 +11,8 @@ protected:
     void OnDrawGizmos() override;
 
 private:
+    /// The path file that the nodes were laid out for. The game never reads it.
+    std::string pathFileName;
     Color gizmoColor = Color::magenta;
     List<Vector3> nodes{Vector3::zero, Vector3::zero};
     bool hideGizmo = false;

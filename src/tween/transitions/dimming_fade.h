@@ -6,7 +6,7 @@
 class DimmingFade : public FadeTransition {
 public:
     /// Dimmed along with the main colour, where a material has it.
-    static constexpr const char* SecondColorProperty = "emissionColor";
+    static constexpr const char* SecondColorProperty = ShaderNames::emissionColor;
 
     void SetProgress(float fraction) override;
     void Show(bool show) override { TurnTowards(show); }

@@ -97,7 +97,7 @@ List<Ref<Renderer>> FadeTransition::Collect(const GameObject& root) const {
     found.RemoveIf([this](const Ref<Renderer>& renderer) {
         if (KindOf(*renderer) != FadeTarget::Kind::Material) return false;
         const Shared<Material> material = renderer->GetSharedMaterial();
-        return !material->HasProperty(colorProperty) && material->HasProperty("tintColor");
+        return !material->HasProperty(colorProperty) && material->HasProperty(ShaderNames::tintColor);
     });
     std::ranges::stable_sort(found, {}, [this](const Ref<Renderer>& renderer) { return KindOf(*renderer); });
     return found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/names.h"
 #include "tween/transitions/timed_transition.h"
 
 class Renderer;
@@ -75,7 +76,7 @@ protected:
     virtual FadeTarget::Kind KindOf(const Renderer& renderer) const;
     void AddTarget(Renderer& renderer);
 
-    std::string colorProperty = "color";
+    std::string colorProperty = ShaderNames::color;
     /// From progress to alpha factor.
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
     List<Ref<Renderer>> renderers;

@@ -109,7 +109,7 @@ TEST_F(FadesTest, DimmingDarkensFromTheOriginalColoursAndLeavesTheObjectActive) 
     const EventCounter shown(fade.OnShown), hidden(fade.OnHidden);
     fade.SetProgress(0.5f);
     EXPECT_EQ(PanelColor(), (Color{0.5f, 0.25f, 0, 1}));
-    EXPECT_EQ(panel->GetMaterial()->GetColor("emissionColor"), (Color{0, 0, 0.5f, 1}));
+    EXPECT_EQ(panel->GetMaterial()->GetColor(DimmingFade::SecondColorProperty), (Color{0, 0, 0.5f, 1}));
     EXPECT_EQ(label->GetColor().a, 0.5f);
 
     fade.Show(false);
