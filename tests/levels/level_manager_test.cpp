@@ -86,6 +86,10 @@ TEST_F(LevelManagerTest, AnArenaCountsItsTotalsAndEndsAtTheKillGoal) {
     EXPECT_EQ(level->GetKillGoal(), 3);
     EXPECT_EQ(level->GetMaximumStars(), 26);
     EXPECT_EQ(level->GetPathSpawnerCount(), 1);
+    const int balance = PlayerProgress::GetStarsForRun();
+    level->AddStars(4);
+    EXPECT_EQ(level->GetMaximumStars(), 30);
+    EXPECT_EQ(PlayerProgress::GetStarsForRun(), balance);
 
     KillAll();
     EXPECT_EQ(level->GetKills(), 1);

@@ -49,6 +49,12 @@ TEST_F(PathSpawnerTest, OnlyTheFirstEscapeBreaksTheChainAndTheWaveIsNeverCleared
     ASSERT_TRUE(RunUntil([] { return GetUnits().empty(); }));
     EXPECT_EQ(level->GetChainCount(), 5);
     EXPECT_FALSE(spawner->IsWaveCleared());
+
+    // A restarted wave keeps the escape it has reported.
+    spawner->Restart();
+    ASSERT_TRUE(RunUntil([] { return !GetUnits().empty(); }));
+    ASSERT_TRUE(RunUntil([] { return GetUnits().empty(); }));
+    EXPECT_EQ(level->GetChainCount(), 5);
 }
 
 TEST_F(PathSpawnerTest, AUnitWithoutAPathKeepsItsOwnRotation) {
