@@ -54,8 +54,10 @@ void LevelManager::Describe(Schema& schema) {
 void LevelManager::Awake() {
     SetScore(0);
     ProjectileBase::speedFactor = shotSpeedFactor;
-    AnalyticsService::GetInstance().LogPrefixedEvent(
-        Text::Format("{}_{}", GameState::GetModeKey(), GameState::GetLevelSetting()));
+    if (AnalyticsService::Exists()) {
+        AnalyticsService::GetInstance().LogPrefixedEvent(
+            Text::Format("{}_{}", GameState::GetModeKey(), GameState::GetLevelSetting()));
+    }
 }
 
 void LevelManager::OnEnable() {

@@ -4,7 +4,9 @@
 #include "levels/level_test.h"
 #include "levels/scripted_level_manager.h"
 #include "levels/stage_settings.h"
+#include "online/analytics/flurry_analytics_service.h"
 #include "progression/player_progress.h"
+#include "support/fake_plugins.h"
 #include "world/pickups/pickup_base.h"
 
 namespace {
@@ -36,6 +38,18 @@ TEST_F(LevelManagerTest, IsWonPastTheEndMarkerOnlyOnceTheRequiredWaveIsDestroyed
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::DifficultyWon(PlayMode::Campaign, 1, 1)), 1);
     EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), 77);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 1);
+}
+
+TEST_F(LevelManagerTest, ReportsItsViewOnlyWhereThereIsAnAnalyticsService) {
+    Load();
+    EXPECT_FALSE(AnalyticsService::Exists());
+
+    const FakeAnalytics& analytics = InstallFake<FakeAnalytics>();
+    Add<FlurryAnalyticsService>();
+    GameState::SetLevelSetting(2);
+    Spawn("prefab: rig/level");
+    RunFrames();
+    EXPECT_THAT(analytics.events, testing::Contains(testing::Field(&FakeAnalytics::Logged::name, "view.stage1_2")));
 }
 
 TEST_F(LevelManagerTest, TheLastPickupShortensTheEnding) {
@@ -86,6 +100,10 @@ TEST_F(LevelManagerTest, AnArenaCountsItsTotalsAndEndsAtTheKillGoal) {
     EXPECT_EQ(level->GetKillGoal(), 3);
     EXPECT_EQ(level->GetMaximumStars(), 26);
     EXPECT_EQ(level->GetPathSpawnerCount(), 1);
+    const int balance = PlayerProgress::GetStarsForRun();
+    level->AddStars(4);
+    EXPECT_EQ(level->GetMaximumStars(), 30);
+    EXPECT_EQ(PlayerProgress::GetStarsForRun(), balance);
 
     KillAll();
     EXPECT_EQ(level->GetKills(), 1);

@@ -100,6 +100,21 @@ TEST_F(SoundBankTest, CoinsRiseInPitchUntilASecondPassesWithoutOne) {
     EXPECT_THAT(pitches, testing::ElementsAre(1, 1.5f, 2, 2, 1));
 }
 
+TEST_F(SoundBankTest, TheThrottleRunsOnGameTime) {
+    auto& bank = Spawn<SoundBank>("components: {SoundBank: {entries: [{prefab: tone}]}}");
+    bank.PlayClip(tone);
+    RunFrames();
+    EXPECT_TRUE(Heard().empty());
+
+    RunSeconds(0.2f);
+    Time::SetTimeScale(0);
+    for (int frame = 0; frame < 30; ++frame) {
+        bank.PlayClip(tone);
+        RunFrames();
+    }
+    EXPECT_EQ(Heard().Count(), 1);
+}
+
 TEST_F(SoundBankTest, ReportsASoundThatIsListedTwice) {
     Spawn("components: {SoundBank: {entries: [{prefab: tone}, {prefab: tone}]}}");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("tone twice")));

@@ -2,7 +2,9 @@
 #include "levels/level_test.h"
 #include "levels/spawning/endless_wave_spawner.h"
 #include "levels/stage_settings.h"
+#include "online/notifications/reminder_scheduler.h"
 #include "screens/results/results_screen.h"
+#include "support/fake_plugins.h"
 #include "world/pickups/pickup_base.h"
 
 namespace {
@@ -49,6 +51,12 @@ TEST_F(PathSpawnerTest, OnlyTheFirstEscapeBreaksTheChainAndTheWaveIsNeverCleared
     ASSERT_TRUE(RunUntil([] { return GetUnits().empty(); }));
     EXPECT_EQ(level->GetChainCount(), 5);
     EXPECT_FALSE(spawner->IsWaveCleared());
+
+    // A restarted wave keeps the escape it has reported.
+    spawner->Restart();
+    ASSERT_TRUE(RunUntil([] { return !GetUnits().empty(); }));
+    ASSERT_TRUE(RunUntil([] { return GetUnits().empty(); }));
+    EXPECT_EQ(level->GetChainCount(), 5);
 }
 
 TEST_F(PathSpawnerTest, AUnitWithoutAPathKeepsItsOwnRotation) {
@@ -69,6 +77,32 @@ TEST_F(PathSpawnerTest, AWaveTravelsWithTheCameraAfterAHoldThatDependsOnTheScree
     RunSeconds(0.2f);
     FlyTo(19);
     EXPECT_FLOAT_EQ(spawner->GetScrollOffset(), 2);
+}
+
+using ReminderEventSpawnerTest = GameTest;
+
+TEST_F(ReminderEventSpawnerTest, PlacesItsPrefabAtOneOfItsPointsInTheLevelThatTheReminderNames) {
+    InstallFake<FakeNotifications>();
+    auto& scheduler = Spawn<ReminderScheduler>("prefab: managers/reminders");
+    scheduler.OnApplicationPause(true);
+    clock->Advance(27 * 60 * 60);
+    scheduler.OnApplicationPause(false);
+    ASSERT_EQ(scheduler.GetActiveReminderVariant(), 1);
+
+    WriteAsset("prefabs/crate.yaml", "{}");
+    for (const int level : {2, 1}) {
+        GameState::SetLevel(level);
+        Spawn(R"(
+components: {ReminderEventSpawner: {prefab: crate}}
+children: [{name: A, position: [3, 0, 1]}, {name: B, position: [3, 0, 1]}]
+)");
+        RunFrames();
+    }
+    List<Vector3> crates;
+    for (const Ref<Transform>& object : FindObjectsOfType<Transform>()) {
+        if (object->GetName() == "crate(Clone)") crates.push_back(object->GetPosition());
+    }
+    EXPECT_THAT(crates, testing::ElementsAre(IsNear(Vector3(3, 0, 1))));
 }
 
 class EndlessTest : public LevelTest {
