@@ -1,3 +1,4 @@
+#include "effects/collectibles/radius_zone.h"
 #include "foundation/game_state.h"
 #include "online/friends/online_records.h"
 #include "online/notifications/push_registration.h"
@@ -13,7 +14,6 @@
 #include "progression/player_progress.h"
 #include "support/game_server.h"
 #include "world/collectibles/online_record_marker.h"
-#include "world/collectibles/radius_zone.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(ReminderTest, AReminderIsActiveOnlyInItsWindowAndUntilItIsUsed) {
     EXPECT_FALSE(scheduler.IsActiveReminderType8());
 
     StayAway(27);
-    RadiusZone::OnZoneEvent0.Raise();
+    RadiusZone::OnZoneEvent0.Raise(Add<RadiusZone>());
     EXPECT_FALSE(scheduler.IsActiveReminderType8());
 }
 

@@ -1,5 +1,6 @@
 #include "online/notifications/reminder_scheduler.h"
 
+#include "effects/collectibles/radius_zone.h"
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pref_keys.h"
@@ -8,7 +9,6 @@
 #include "online/server_json.h"
 #include "progression/player_progress.h"
 #include "world/collectibles/beam_catchable.h"
-#include "world/collectibles/radius_zone.h"
 
 VELTRANE_COMPONENT(ReminderScheduler);
 

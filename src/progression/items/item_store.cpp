@@ -1,5 +1,6 @@
 #include "progression/items/item_store.h"
 
+#include "effects/collectibles/radius_zone.h"
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
 #include "levels/level_manager.h"
@@ -31,6 +32,7 @@ void ItemStore::Describe(Schema& schema) {
     schema.Field("definitions", definitions).Required();
     schema.Field("rescueShieldTime", rescueShieldTime);
     schema.Field("unlockLevel", unlockLevel);
+    schema.Field("zoneCoinAmount", zoneCoinAmount);
     schema.Field("indicatorPrefab", indicatorPrefab);
     schema.Field("awardPrefab", awardPrefab);
     schema.Field("timedIndicatorPrefab", timedIndicatorPrefab);
@@ -56,6 +58,7 @@ void ItemStore::Subscribe() {
     LevelManager::OnResultsSaved.Add(this, &ItemStore::EndRunWithAward);
     LevelManager::OnLevelCompleted.Add(this, &ItemStore::EndRun);
     UiManager::OnStartPressed.Add(this, &ItemStore::PrepareRun);
+    RadiusZone::OnZoneEvent0.Add(this, &ItemStore::OnZoneReached);
     CloudSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);
     ServerSaveSync::OnItemValueRaised.Add(this, &ItemStore::RefreshItemCount);
 }

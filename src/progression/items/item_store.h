@@ -6,6 +6,7 @@
 #include "progression/items/item_id.h"
 #include "progression/reward_flight.h"
 
+class RadiusZone;
 class Sprite;
 
 /// The player's items: what is owned and what it does, the one item that may drop in a level, and its award.
@@ -111,6 +112,8 @@ public:
     Ref<ItemBase> PickRandom(int difficulty, bool useRemoteRoll);
 
     void OnItemPickupSpawned();
+    /// A reminder's cargo has been delivered: it brings the level's item, or else coins.
+    void OnZoneReached(RadiusZone& zone);
     void OnItemPickupCollected(Vector3 pickupPosition);
     void EndRun();
     void EndRunWithAward();
@@ -176,6 +179,8 @@ private:
     float rescueShieldTime = 3;
     /// Items drop once this campaign level is won.
     int unlockLevel = 2;
+    /// Paid at a delivered cargo that brings no item, and added to the level's obtainable stars.
+    int zoneCoinAmount = 50;
     Ref<GameObject> indicatorPrefab;
     Ref<GameObject> awardPrefab;
     Ref<GameObject> timedIndicatorPrefab;

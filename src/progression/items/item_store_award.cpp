@@ -1,18 +1,36 @@
+#include "effects/collectibles/radius_zone.h"
 #include "foundation/game_state.h"
+#include "levels/level_manager.h"
 #include "progression/cards/card_manager.h"
 #include "progression/items/award_card_view.h"
 #include "progression/items/item_store.h"
+#include "world/pickups/bonus_dropper.h"
 
 namespace {
 
 /// The award card gets this long to settle before the item's listeners react.
 constexpr int awardSettleFrames = 3;
+/// How quickly a delivered item or its coins come to rest.
+constexpr float zoneItemDamping = 0.1f;
+constexpr float zoneCoinScatter = 2;
 
 }  // namespace
 
 void ItemStore::OnItemPickupSpawned() {
     luck.NoteDrop();
     if (picked && !picked->IsTimed()) luck.SetLuckBonus(0);
+}
+
+void ItemStore::OnZoneReached(RadiusZone& zone) {
+    const Ref<BonusDropper> dropper = BonusDropper::Instance;
+    if (!dropper) return;
+    // A roll of 0 lets every candidate in.
+    if (!luck.HasDroppedInRun() && PickWithRoll(GameState::GetLevelSetting(), false, 0)) {
+        dropper->Drop(PickupKind::Item, true, false, false, zone.GetPosition(), zoneItemDamping);
+        return;
+    }
+    dropper->DropCoins(zoneCoinAmount, false, zone.GetPosition(), zoneCoinScatter);
+    if (LevelManager::Instance) LevelManager::Instance->AddStars(zoneCoinAmount);
 }
 
 void ItemStore::OnItemPickupCollected(Vector3 pickupPosition) {

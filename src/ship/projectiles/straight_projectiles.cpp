@@ -1,5 +1,6 @@
 #include "ship/projectiles/straight_projectiles.h"
 
+#include "effects/collectibles/radius_zone.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "ship/player_ship_base.h"
@@ -24,9 +25,11 @@ StraightProjectile::Outcome StraightProjectile::Strike(Collider& collider, Ref<P
 }
 
 StraightProjectile::Outcome StraightProjectile::StrikeBody(Collider& collider) {
-    if (!collider.GetAttachedRigidbody()) return Outcome::NoTarget;
-    const Ref<UnitBase> unit = FindUnit(collider);
+    const Ref<Rigidbody> body = collider.GetAttachedRigidbody();
+    if (!body) return Outcome::NoTarget;
+    const Ref<UnitBase> unit = body->GetComponent<UnitBase>();
     if (!unit) {
+        if (const Ref cargo = body->GetComponent<RadiusZone>()) cargo->PushAwayFrom(GetTransformPosition());
         ShowEffect(hitEffect);
         return Outcome::Stopped;
     }

@@ -1,8 +1,8 @@
 #include "world/collectibles/reminder_marker.h"
 
+#include "effects/collectibles/radius_zone.h"
 #include "foundation/game_state.h"
 #include "online/notifications/reminder_scheduler.h"
-#include "world/collectibles/radius_zone.h"
 #include "world/game_camera.h"
 
 VELTRANE_COMPONENT(ReminderMarker);

@@ -82,6 +82,7 @@ void UnitBase::Describe(Schema& schema) {
     schema.Field("neutral", neutral);
     schema.Field("bankAlongPath", bankAlongPath);
     schema.Field("keepRotation", keepRotation);
+    schema.Field("pathEndObject", pathEndObject);
     schema.Field("startInvulnerability", startInvulnerability);
     schema.Field("effectFollowsBody", effectFollowsBody);
     schema.Field("wreckShrink", wreckShrink);

@@ -88,6 +88,12 @@ TEST_F(ProjectilesTest, ASpentBlastNoLongerListensForTheLostRun) {
     EXPECT_TRUE(LevelManager::OnLevelCompleted.HasSubscribers());
     ASSERT_TRUE(RunUntil([&] { return !blast; }));
     EXPECT_FALSE(LevelManager::OnLevelCompleted.HasSubscribers());
+
+    const Ref spent = Instantiate(Resources::Load<BlastProjectile>("shots/blast"));
+    spent->Activate();
+    spent->SetGrowth(0);
+    spent->GetGameObject().SetActive(false);
+    EXPECT_FALSE(LevelManager::OnLevelCompleted.HasSubscribers()) << "switched off with no lifetime left";
 }
 
 TEST_F(ProjectilesTest, ACurveShotTakesOnlyItsDirectionFromTheGun) {

@@ -4,6 +4,7 @@
 #include "ship/projectiles/blast_projectile.h"
 #include "support/unit_test.h"
 #include "world/guns/gun_base.h"
+#include "world/guns/mine_gun.h"
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST_F(GunTest, ABlastSwallowsAStreamAndTheLevelsEndShutsItOff) {
     Instantiate(Resources::Load<BlastProjectile>("shots/blast"), unit->GetPosition(), {})->Activate();
     RunSeconds(0.5f);
     EXPECT_EQ(particles->GetParticleCount(), 0);
+}
+
+TEST_F(GunTest, ADroppedMineIsALiveBlastThatSwallowsEnemyShots) {
+    MineGun& gun = Spawn<MineGun>("{prefab: guns/mine, position: [1, 0, 3]}");
+    const Ref bullet = ProjectileBase::Spawn(Resources::Load<ProjectileBase>("shots/enemy_bullet"), {1.3f, 0, 3},
+                                             Vector3::back, 1, {});
+    gun.DropMine();
+    EXPECT_EQ(ProjectileBase::GetAbsorbers().Count(), 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(bullet);
 }
 
 }  // namespace

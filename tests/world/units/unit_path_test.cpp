@@ -36,12 +36,13 @@ TEST_F(UnitPathTest, AUnitWithoutABodyWaitsThenFliesFacesAndEscapesWithItsDrop) 
     EXPECT_EQ(kills.Count(), 0);
 }
 
-TEST_F(UnitPathTest, OtherEndModesKeepTheUnit) {
+TEST_F(UnitPathTest, OtherEndModesKeepTheUnitAndShowItsEndObject) {
     using enum PathEndMode;
     for (const auto& [mode, x] : {std::pair{Stop, 2}, {Hold, 2}, {Loop, 0}, {Restart, 0}}) {
-        const Ref unit = Send(mode);
+        const Ref unit = Send(mode, "pathEndObject: ./Arrived", "children: [{name: Arrived, active: false}]");
         RunSeconds(3);
         EXPECT_NEAR(unit->GetPosition().x, x, 0.12f) << NameOfEnum(mode);
+        EXPECT_TRUE(unit->GetTransform().Find("Arrived")->GetGameObject().IsActiveSelf()) << NameOfEnum(mode);
     }
 }
 
