@@ -196,8 +196,10 @@ TEST_F(LifecycleTest, AnAsynchronousLoadHoldsUntilAllowedAndSparesPersistentObje
     EXPECT_TRUE(load->IsDone() && !old && kept && GameObject::Find("Extra"));
 
     SceneManager::UnloadScene("extra");
+    WriteAsset("scenes/broken.yaml", "children: [{name: Broken, components: {Gizmo: }}]");
     LoadScene("absent");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent")));
+    LoadScene("broken");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent"), HasSubstr("broken.yaml:1: Gizmo")));
     EXPECT_TRUE(GameObject::Find("New") && !GameObject::Find("Extra"));
 }
 
