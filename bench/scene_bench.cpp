@@ -23,8 +23,14 @@ private:
 };
 
 void FrameOfMovingScripts(benchmark::State& state) {
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create().AddComponent<Drifter>();
+    Ref<Transform> first;
+    for (int i = 0; i < state.range(0); ++i) {
+        Transform& moving = GameObject::Create().AddComponent<Drifter>().GetTransform();
+        if (!first) first = moving;
+    }
     for (auto _ : state) Engine::RunFrame();
+    // A frame loop that sent no Update would look fast.
+    if (first->GetPosition().z <= 0) state.SkipWithError("the scripts did not move");
     Engine::Shutdown();
 }
 BENCHMARK(FrameOfMovingScripts)->Arg(10'000)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/assets/content_node.h"
 #include "platform/core/text.h"
 #include "platform/services/service_settings.h"
 
@@ -10,9 +11,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr std::size_t scrambleKeyLength = 6;
+
+/// Another length would leave every scrambled entry of existing saves unreadable, and unfindable by its key.
 const Bytes& GetScrambleKey() {
-    static const std::string text = ServiceSettings::Get("scrambleKey");
-    static const Bytes key(text.begin(), text.end());
+    static const Bytes key = [] {
+        const std::string text = ServiceSettings::Get("scrambleKey");
+        if (text.size() != scrambleKeyLength)
+            throw ContentError(Text::Format("the setting scrambleKey must be {} bytes long", scrambleKeyLength));
+        return Bytes(text.begin(), text.end());
+    }();
     return key;
 }
 

@@ -17,6 +17,7 @@ enum class PickupKind;
 class LevelManager : public Script {
 public:
     static constexpr int chainTierCount = 10;
+    static constexpr int startOrder = std::numeric_limits<int>::min();  // Others' Start reads what its Start sets up.
 
     /// Set in Start.
     static inline Ref<LevelManager> Instance;

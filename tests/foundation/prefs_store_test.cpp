@@ -18,7 +18,9 @@ TEST_F(PrefsStoreTest, ScrambledFormStaysWhatExistingSavesHold) {
     EXPECT_FALSE(PrefsStore::Unscramble("37-3G"));
 }
 
-TEST_F(PrefsStoreTest, ScrambleKeyIsASetting) {
+TEST_F(PrefsStoreTest, ScrambleKeyIsASettingOfSixBytes) {
+    setenv("VELTRANE_SCRAMBLE_KEY", "v7#Q", 1);
+    EXPECT_THROW(PrefsStore::Scramble("A"), ContentError);
     setenv("VELTRANE_SCRAMBLE_KEY", "ABCDEF", 1);
     EXPECT_EQ(PrefsStore::Scramble("A"), "00-42");
     EXPECT_THROW(PrefsStore::XorWithKey({}, {}), std::invalid_argument);

@@ -11,6 +11,10 @@ class LastingProbeManager : public SingletonBehaviour<LastingProbeManager> {
 public:
     static inline int setUpCount = 0;
 
+    void Describe(Schema& schema) override { schema.Field("level", level); }
+
+    int level = 0;
+
 protected:
     void Awake() override {
         SingletonBehaviour::Awake();
@@ -55,4 +59,18 @@ TEST_F(SingletonBehaviourTest, ManagerEndsWithItsSceneUnlessItAsksToLast) {
     EXPECT_FALSE(SceneProbeManager::Exists());
     EXPECT_NE(Ref(SceneProbeManager::GetInstance()), passing);
     EXPECT_EQ(Ref(LastingProbeManager::GetInstance()), lasting);
+}
+
+TEST_F(SingletonBehaviourTest, SceneCopyOfALastingManagerGoesAndLeavesTheFirstAsItWas) {
+    WriteAsset("scenes/with_manager.yaml", "children: [{name: Copy, components: {LastingProbeManager: {level: 2}}}]");
+    LastingProbeManager& lasting = Add<LastingProbeManager>();
+    lasting.level = 1;
+    LoadScene("with_manager");
+    RunFrames();
+
+    EXPECT_FALSE(GameObject::Find("Copy"));
+    EXPECT_EQ(&LastingProbeManager::GetInstance(), &lasting);
+    EXPECT_EQ(lasting.level, 1);
+    EXPECT_EQ(LastingProbeManager::setUpCount, 1);
+    EXPECT_EQ(TakeWarnings().Count(), 1);
 }

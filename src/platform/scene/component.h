@@ -16,7 +16,8 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// A part of a scene object. Game code derives from Script; the platform's own components derive from this.
 class Component : public Object {
 public:
-    /// Classes with a lower order wake and start earlier. A class sets its own by declaring this constant again.
+    /// Classes with a lower order wake and start earlier. A class sets its own by declaring this constant again, and
+    /// one that must start at another point than it wakes also declares `static constexpr int startOrder`.
     static constexpr int executionOrder = -1000;
 
     /// Names the fields that content sets and Instantiate copies, and the methods that content may call.

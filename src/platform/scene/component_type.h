@@ -7,6 +7,8 @@ struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*create)() = nullptr;
     int executionOrder = 0;
+    /// Usually the same as executionOrder.
+    int startOrder = 0;
     bool isScript = false;
     bool hasFixedUpdate = false;
     bool hasUpdate = false;
@@ -44,6 +46,11 @@ template <class T>
 const ComponentType& ComponentType::Of() {
     static const ComponentType type = [] {
         ComponentType made{NameOfType(typeid(T)), [] { return std::unique_ptr<Component>(new T); }, T::executionOrder};
+        if constexpr (requires { T::startOrder; }) {
+            made.startOrder = T::startOrder;
+        } else {
+            made.startOrder = T::executionOrder;
+        }
         if constexpr (std::derived_from<T, Script>) Probe<T>::Fill(made);
         return made;
     }();

@@ -48,7 +48,7 @@ void ScriptLoop::StartNewScripts() {
     while (!GetList(ToStart).empty()) {
         std::vector<Ref<Script>> batch = std::exchange(GetList(ToStart), {});
         std::ranges::stable_sort(batch, {},
-                                 [](const auto& script) { return script ? script->GetType().executionOrder : 0; });
+                                 [](const auto& script) { return script ? script->GetType().startOrder : 0; });
         for (const Ref<Script>& entry : batch) {
             Script* script = entry.Get();
             if (!script) continue;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/math/vector.h"
+
 constexpr float frame = 1.0f / 60;
 
 TEST(MathfTest, RoundsHalvesToEvenAndSaturates) {
@@ -18,6 +20,29 @@ TEST(MathfTest, RoundsHalvesToEvenAndSaturates) {
 TEST(MathfTest, ClampTestsTheMinimumFirst) {
     EXPECT_EQ(Mathf::Clamp(2, 3, 1), 3);
     EXPECT_EQ(Mathf::Clamp(4, 3, 1), 1);
+}
+
+TEST(MathfTest, BlendsClampTheirParameterSignCallsZeroPositiveAndEpsilonIsTheSmallestFloat) {
+    const std::tuple<float, float> cases[] = {
+        {Mathf::Lerp(0, 10, 2), 10},
+        {Mathf::Lerp(0, 10, -1), 0},
+        {Mathf::Lerp(4, 2, 0.5f), 3},
+        {Mathf::InverseLerp(0, 10, 20), 1},
+        {Mathf::InverseLerp(10, 0, 2.5f), 0.75f},
+        {Mathf::InverseLerp(5, 5, 5), 0},
+        {Mathf::Sign(0), 1},
+        {Mathf::Sign(-0.0f), 1},
+        {Mathf::Sign(-1e-30f), -1},
+        {Mathf::Epsilon / 2, 0},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) EXPECT_EQ(std::get<0>(cases[i]), std::get<1>(cases[i])) << i;
+    EXPECT_GT(Mathf::Epsilon, 0);
+}
+
+TEST(MathfTest, VectorsNearerThanTheirToleranceAreEqual) {
+    EXPECT_EQ(Vector3(1, 0, 0), Vector3(1 + 9e-6f, 0, 0));
+    EXPECT_NE(Vector3(1, 0, 0), Vector3(1 + 1.1e-5f, 0, 0));
+    EXPECT_EQ(Vector2(0, 0), Vector2(0, 5e-6f));
 }
 
 TEST(MathfTest, WrapsValuesAndTurnsTheShortWay) {

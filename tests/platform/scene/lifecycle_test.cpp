@@ -41,6 +41,14 @@ public:
 };
 VELTRANE_COMPONENT(EarlyTracer);
 
+/// Wakes after the others and starts before them.
+class StarterTracer : public Tracer {
+public:
+    static constexpr int executionOrder = 1;
+    static constexpr int startOrder = -2;
+};
+VELTRANE_COMPONENT(StarterTracer);
+
 class LifecycleTest : public GameTest {
 protected:
     /// A, with its child B, both started.
@@ -58,15 +66,49 @@ children:
   - {name: A, components: {Tracer: }}
   - {name: Off, components: {Tracer: {enabled: false}}}
   - {name: Hidden, active: false, components: {Tracer: }}
-  - {name: Early, components: {EarlyTracer: }})");
+  - {name: Early, components: {EarlyTracer: }}
+  - {name: Starter, components: {StarterTracer: }})");
     LoadScene("one");
-    EXPECT_THAT(TakeTrace(), ElementsAre("Early.Awake", "Early.OnEnable", "A.Awake", "A.OnEnable", "Off.Awake"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("Early.Awake", "Early.OnEnable", "A.Awake", "A.OnEnable", "Off.Awake",
+                                         "Starter.Awake", "Starter.OnEnable"));
     RunFrames();
-    EXPECT_THAT(TakeTrace(), ElementsAre("Early.Start", "A.Start", "Early.Update", "A.Update"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Starter.Start", "Early.Start", "A.Start", "Starter.Update", "Early.Update", "A.Update"));
 
     LoadScene("one");
-    EXPECT_THAT(Text::Join(TakeTrace(), " "),
-                HasSubstr("A.OnDisable Early.OnDisable A.OnDestroy Off.OnDestroy Early.OnDestroy Early.Awake"));
+    EXPECT_THAT(Text::Join(TakeTrace(), " "), HasSubstr("A.OnDisable Early.OnDisable Starter.OnDisable A.OnDestroy "
+                                                        "Off.OnDestroy Early.OnDestroy Starter.OnDestroy Early.Awake"));
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheCopyAndStartsItLaterButNeverThePrefab) {
+    WriteAsset("prefabs/traced.yaml",
+               "{name: P, components: {Tracer: }, children: [{name: Q, components: {Tracer: "
+               "{enabled: false}}}]}");
+    const Ref<GameObject> prefab = Resources::Load<GameObject>("traced");
+    const Ref<GameObject> copy = Instantiate(prefab);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P(Clone).Awake", "P(Clone).OnEnable", "Q.Awake"));
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("P(Clone).Start", "P(Clone).Update"));
+
+    Ref<Tracer> disabled = copy->GetTransform().GetChild(0).GetComponent<Tracer>();
+    disabled->SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Q.OnEnable", "Q.Start", "P(Clone).Update", "Q.Update"));
+
+    // A copy of an inactive object stays asleep until it is switched on.
+    copy->SetActive(false);
+    TakeTrace();
+    const Ref<GameObject> asleep = Instantiate(copy);
+    EXPECT_FALSE(asleep->IsActiveSelf());
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    asleep->SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P(Clone)(Clone).Awake", "P(Clone)(Clone).OnEnable", "Q.Awake", "Q.OnEnable"));
+
+    Engine::Shutdown();
+    const List<std::string> lastMessages = TakeTrace();
+    EXPECT_THAT(lastMessages, testing::Contains("P(Clone)(Clone).Quit"));
+    EXPECT_THAT(lastMessages, testing::Not(testing::Contains(testing::StartsWith("P."))));
+    EXPECT_TRUE(prefab && prefab->IsPrefab());
 }
 
 TEST_F(LifecycleTest, SwitchesActAtOnceThroughTheSubtreeAndStartRunsOnce) {
@@ -108,6 +150,16 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndLeavesDeadReferences) {
     EXPECT_THROW(child->GetPosition(), std::logic_error);
 }
 
+TEST_F(LifecycleTest, DelayedDestructionFollowsScaledTime) {
+    const Ref<GameObject> top = SpawnFamily();
+    Time::SetTimeScale(0.5f);
+    Destroy(top, 1);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(top);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(top);
+}
+
 TEST_F(LifecycleTest, DestructionMayReenterFromItsOwnMessages) {
     GameObject& top = SpawnFamily();
     Tracer::actions["B.OnDisable"] = [&](Tracer&) { DestroyImmediate(top); };
@@ -144,8 +196,10 @@ TEST_F(LifecycleTest, AnAsynchronousLoadHoldsUntilAllowedAndSparesPersistentObje
     EXPECT_TRUE(load->IsDone() && !old && kept && GameObject::Find("Extra"));
 
     SceneManager::UnloadScene("extra");
+    WriteAsset("scenes/broken.yaml", "children: [{name: Broken, components: {Gizmo: }}]");
     LoadScene("absent");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent")));
+    LoadScene("broken");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent"), HasSubstr("broken.yaml:1: Gizmo")));
     EXPECT_TRUE(GameObject::Find("New") && !GameObject::Find("Extra"));
 }
 
@@ -183,6 +237,29 @@ TEST_F(LifecycleTest, ShutdownPausesThenQuitsEvenForDisabledScripts) {
     EXPECT_THAT(TakeTrace(), ElementsAre("A.Awake", "A.Pause", "A.Quit", "A.OnDestroy"));
 }
 
+TEST_F(LifecycleTest, SearchesMatchBaseClassesAndGoDepthFirstWithParentsFirst) {
+    GameObject& top = Spawn(R"(
+name: Top
+components: {Tracer: }
+children:
+  - {name: Off, active: false, components: {EarlyTracer: }}
+  - {name: Middle, children: [{name: Low, components: {EarlyTracer: }}]}
+  - {name: Last, components: {Tracer: }})");
+    const auto names = [](const List<Ref<Tracer>>& found) {
+        List<std::string> named;
+        for (const Ref<Tracer>& tracer : found) named.push_back(tracer->GetName());
+        return named;
+    };
+    EXPECT_THAT(names(top.GetComponentsInChildren<Tracer>()), ElementsAre("Top", "Low", "Last"));
+    EXPECT_THAT(names(top.GetComponentsInChildren<Tracer>(Search::IncludeInactive)),
+                ElementsAre("Top", "Off", "Low", "Last"));
+    EXPECT_EQ(top.GetComponentInChildren<EarlyTracer>()->GetName(), "Low");
+    EXPECT_EQ(top.GetComponentInChildren<EarlyTracer>(Search::IncludeInactive)->GetName(), "Off");
+    const Transform& low = *top.GetTransform().Find("Middle/Low");
+    EXPECT_EQ(low.GetComponentInParent<Tracer>()->GetName(), "Low");
+    EXPECT_EQ(top.GetTransform().Find("Middle")->GetComponentInParent<Tracer>()->GetName(), "Top");
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     Transform& parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}").GetTransform();
     Transform& child = Spawn("{position: [5, 0, 0]}").GetTransform();
@@ -193,6 +270,8 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
 
     parent.Translate({0, 0, 1});
     EXPECT_THAT(child.GetPosition(), IsNear(Vector3(6, 0, 0)));
+    child.LookAt(child.GetPosition());
+    EXPECT_THAT(child.GetForward(), IsNear(Vector3::forward));
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
