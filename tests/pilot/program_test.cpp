@@ -66,10 +66,14 @@ TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
     EXPECT_NE(Follow(script, "--seed 6 --size 90x160").GetLastLine(), plain.GetLastLine());
 }
 
-TEST_F(PilotProgramTest, TheAssetCheckReportsBadReferencesAndUnusedClasses) {
+TEST_F(PilotProgramTest, TheAssetCheckReportsBadReferencesMissingTextsAndUnusedClasses) {
     WriteAsset("prefabs/mute.yaml", "components: {AudioSource: {clip: no_such_sound}}");
+    WriteAsset("prefabs/sign.yaml", "components: {TextMesh: {}, LocalizedText: {key: no.such.text}}");
+    WriteAsset("prefabs/plain_sign.yaml", "components: {TextMesh: {}, LocalizedText: {key: ui.ok}}");
     const ShellResult result = Run("--check-assets");
     EXPECT_FALSE(result.succeeded);
     EXPECT_THAT(result.output, ContainsRegex("mute.yaml:1.*no_such_sound"));
+    EXPECT_THAT(result.output, HasSubstr("prefabs/sign: sign (LocalizedText): unknown text key \"no.such.text\""));
+    EXPECT_THAT(result.output, Not(HasSubstr("prefabs/plain_sign:")));
     EXPECT_THAT(result.output, Not(HasSubstr("unused component: Rigidbody\n")));
 }

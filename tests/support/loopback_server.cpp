@@ -3,11 +3,41 @@
 #include <future>
 
 #include <httplib.h>
+#include <openssl/x509v3.h>
 
 #include "platform/scene/engine.h"
 #include "platform/services/application.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    EVP_PKEY* const key = EVP_EC_gen("P-256");
+    X509* const certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* const name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    // Right for the address, so that only the missing signature can make a client refuse it.
+    X509_EXTENSION* const address = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate, address, -1);
+    X509_EXTENSION_free(address);
+    X509_sign(certificate, key, EVP_sha256());
+
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    if (!server->is_valid()) throw std::runtime_error("the loopback server could not use its certificate");
+    return server;
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     using Route = std::function<void(const HttpRequest&, httplib::Response&)>;
@@ -27,7 +57,8 @@ struct LoopbackServer::State {
         response.status = 404;
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::thread thread;
     std::promise<void> stop;
@@ -38,8 +69,11 @@ struct LoopbackServer::State {
     const std::shared_future<void> stopped = stop.get_future();
 };
 
-LoopbackServer::LoopbackServer(HttpLimits limits) : state(std::make_unique<State>()) {
-    httplib::Server& server = state->server;
+LoopbackServer::LoopbackServer(HttpLimits limits, Security security) : state(std::make_unique<State>()) {
+    const bool isSecure = security == Security::SelfSigned;
+    state->server = isSecure ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    state->scheme = isSecure ? "https" : "http";
+    httplib::Server& server = *state->server;
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         state->Serve(request.path, {.url = request.target}, response);
     });
@@ -66,12 +100,12 @@ LoopbackServer::~LoopbackServer() {
     Application::OverrideReachability(std::nullopt);
     Http::Install(nullptr);
     state->stop.set_value();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 std::string LoopbackServer::GetUrl(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+    return state->scheme + "://127.0.0.1:" + std::to_string(state->port) + path;
 }
 
 void LoopbackServer::Handle(const std::string& path, Http::Handler handler) {

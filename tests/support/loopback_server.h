@@ -8,10 +8,16 @@
 /// A real HTTP server on this machine. While it lives the game has the real network and counts as online.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(HttpLimits limits = {});
+    enum class Security {
+        Plain,
+        /// HTTPS with a certificate for 127.0.0.1 that no authority has signed.
+        SelfSigned,
+    };
+
+    explicit LoopbackServer(HttpLimits limits = {}, Security security = Security::Plain);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT", or "https://" for a secure one, followed by `path`.
     std::string GetUrl(const std::string& path = "") const;
 
     /// Paths are matched whole; any other gets status 404. The handler runs on a thread of the server, so it must not

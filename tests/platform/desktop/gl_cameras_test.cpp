@@ -83,6 +83,34 @@ TEST_F(GlCameras, AMirroredCameraFillsATextureFromInsideAnotherCamerasMessage) {
     EXPECT_THAT(At(picture, 5, 5), Shows(Color::blue));
 }
 
+TEST_F(GlCameras, ACustomProjectionMayMirrorThePictureOrClipItAtATiltedPlane) {
+    Camera& camera = AddCamera();
+    AddQuad("position: [-5, 5, 0], scale: 4", "color: '#ff0000'");
+    AddQuad("position: [5, -5, 0], scale: 4", "color: '#00ff00'");
+    const Matrix4x4 ordinary = camera.GetProjectionMatrix();
+
+    camera.SetProjectionMatrix(Matrix4x4::TRS({}, {}, {-1, 1, 1}) * ordinary);
+    Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 5, 5), Shows(Color::red)) << "a mirrored front still faces the camera";
+    EXPECT_THAT(At(picture, -5, -5), Shows(Color::green));
+
+    // The near plane becomes one in view space that keeps x >= 0 at the quads' distance, as reflections set it.
+    const Vector4 plane(1, 0, -1, -10);
+    const auto sign = [](float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; };
+    const Vector4 farCorner = ordinary.Inverse() * Vector4(sign(plane.x), sign(plane.y), 1, 1);
+    const Vector4 scaled = plane * (2 / Vector4::Dot(plane, farCorner));
+    const float nearRow[] = {scaled.x, scaled.y, scaled.z, scaled.w};
+    Matrix4x4 oblique = ordinary;
+    for (int column = 0; column < 4; ++column) oblique(2, column) = nearRow[column] - oblique(3, column);
+    camera.SetProjectionMatrix(oblique);
+    picture = Draw();
+    EXPECT_THAT(At(picture, -5, 5), Shows(Color::black));
+    EXPECT_THAT(At(picture, 5, -5), Shows(Color::green));
+
+    camera.ResetProjectionMatrix();
+    EXPECT_THAT(At(Draw(), -5, 5), Shows(Color::red));
+}
+
 TEST_F(GlCameras, ImageEffectsChainOverEarlierCamerasWithinTheViewport) {
     WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
 #pragma passes 2

@@ -106,6 +106,26 @@ TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
     EXPECT_GT(CountPixels(Draw(), Color::gray), 20);
 }
 
+TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
+    const auto fill = std::make_shared<Texture2D>(2, 1);
+    fill->SetPixel(0, 0, Color::green);
+    fill->SetPixel(1, 0, Color::red);
+    fill->filterMode = FilterMode::Point;
+    fill->wrapMode = TextureWrapMode::Clamp;
+    const Shared<Material> material = AddQuad("scale: 16", "").GetComponent<Renderer>()->GetMaterial();
+    material->SetMainTexture(fill);
+
+    for (const float fullness : {0.25f, 0.75f}) {
+        material->SetMainTextureOffset({0.5f - fullness, 0});
+        const Texture2D picture = Draw();
+        const float edge = -8 + 16 * fullness;
+        EXPECT_THAT(At(picture, -7.5f, 0), Shows(Color::green)) << fullness;
+        EXPECT_THAT(At(picture, edge - 0.5f, 0), Shows(Color::green)) << fullness;
+        EXPECT_THAT(At(picture, edge + 0.5f, 0), Shows(Color::red)) << fullness;
+        EXPECT_THAT(At(picture, 7.5f, 0), Shows(Color::red)) << fullness;
+    }
+}
+
 TEST_F(GlDrawing, DrawsTextInItsColourInsideItsOutline) {
     WriteAsset("fonts/probe.yaml", "{weight: 700, outlineWidth: 0.1, outlineColor: '#0000ff'}");
     Spawn("components: {TextMesh: {text: H, font: probe, characterSize: 8, color: '#ff0000'}}");

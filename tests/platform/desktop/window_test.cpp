@@ -1,7 +1,12 @@
 #include "platform/desktop/window.h"
 
+#include <SDL2/SDL.h>
+
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/window_events.h"
 #include "platform/graphics/screen.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "support/game_test.h"
 
 TEST(WindowTest, ThePictureKeepsItsShapeBetweenBars) {
@@ -37,4 +42,85 @@ TEST(FramePacerTest, JitterDoublesNoStepAndAStallIsNotMadeUp) {
     }
     EXPECT_EQ(pacer.TakeDueSteps(50), FramePacer::maxStepsAtOnce);
     EXPECT_LE(pacer.TakeDueSteps(50), 1);
+}
+
+/// Feeds the window the events that the desktop would send it.
+class WindowEventsTest : public GameTest {
+protected:
+    WindowEventsTest() { window.UpdateScreen(); }
+
+    static void PushButton(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event event{.type = type};
+        event.button = {.type = type, .button = button, .x = x, .y = y};
+        SDL_PushEvent(&event);
+    }
+    static void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{.type = type};
+        event.key = {.type = type, .keysym = {.sym = key}};
+        SDL_PushEvent(&event);
+    }
+    static void PushWindowChange(SDL_WindowEventID change) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)};
+        SDL_PushEvent(&event);
+    }
+    void Settle() {
+        events.Pump();
+        RunFrames();
+    }
+
+    Window window{Window::Kind::Offscreen, 300, 400};
+    WindowEvents events{window};
+};
+
+TEST_F(WindowEventsTest, TheMouseIsTheFirstFingerTheWheelPinchesAndKeysArriveByName) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 90, 90);
+    Settle();
+    ASSERT_EQ(Input::GetTouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 300));
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 60, 200);
+    Settle();
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(60, 200));
+    EXPECT_EQ(Input::GetTouch(0).pressure, Input::GetTouch(0).maximumPossiblePressure);
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) PushButton(SDL_MOUSEBUTTONUP, button, 60, 200);
+    Settle();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+
+    SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+    wheel.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1};
+    SDL_PushEvent(&wheel);
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_LEFT, SDLK_4, SDLK_F11}) PushKey(SDL_KEYDOWN, key);
+    Settle();
+    Settle();
+    EXPECT_EQ(Input::GetTouchCount(), 2);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape) && Input::GetKey(KeyCode::Alpha4));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
+    Settle();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(WindowEventsTest, LosingTheFocusOrMinimisingSendsTheGameToTheBackground) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100);
+    Settle();
+    PushWindowChange(SDL_WINDOWEVENT_FOCUS_LOST);
+    Settle();
+    EXPECT_FALSE(events.IsInForeground());
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+
+    PushWindowChange(SDL_WINDOWEVENT_FOCUS_GAINED);
+    events.Pump();
+    EXPECT_TRUE(events.IsInForeground());
+    PushWindowChange(SDL_WINDOWEVENT_MINIMIZED);
+    events.Pump();
+    EXPECT_FALSE(events.IsInForeground());
+    PushWindowChange(SDL_WINDOWEVENT_RESTORED);
+    events.Pump();
+    EXPECT_TRUE(events.IsInForeground());
+
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+    events.Pump();
+    EXPECT_TRUE(Engine::IsQuitRequested());
 }

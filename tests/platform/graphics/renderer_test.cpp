@@ -2,6 +2,7 @@
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite.h"
+#include "platform/particles/particle_system.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,6 +68,18 @@ TEST_F(RendererTest, AVisibilityMessageMayDestroyOtherRenderers) {
 
     EXPECT_EQ(last.log, "+");
     EXPECT_EQ(Renderer::GetAll().size(), 2u);
+}
+
+TEST_F(RendererTest, AParticleSystemIsSeenWhereverItsParticlesAre) {
+    auto& system = Spawn<ParticleSystem>(
+        "{position: [20, 0, 10], components: {ParticleSystem: {playOnAwake: false, simulationSpace: World}}}");
+    VisibilityProbe& probe = system.GetGameObject().AddComponent<VisibilityProbe>();
+    RunFrames(2);
+    system.Emit({.position = Vector3(0, 0, 10), .lifetime = 0.5f});
+    RunFrames(2);
+    EXPECT_EQ(probe.log, "+");
+    RunSeconds(1);
+    EXPECT_EQ(probe.log, "+-");
 }
 
 TEST_F(RendererTest, CopiesItsMaterialOnFirstReadOnly) {

@@ -81,6 +81,15 @@ TEST_F(WWWTest, BadAnswersAndAddressesGiveAnErrorAndNoText) {
     }
 }
 
+TEST_F(WWWTest, AServerWhoseCertificateNobodyVouchesForIsToldNothing) {
+    LoopbackServer server({}, LoopbackServer::Security::SelfSigned);
+    server.Answer("/scores", "sent");
+    const Shared<WWW> request = Await(WWW::Get(server.GetUrl("/scores")));
+    EXPECT_THAT(request->GetError(), HasSubstr("certificate"));
+    EXPECT_EQ(request->GetText(), "");
+    EXPECT_TRUE(server.GetRequests().empty());
+}
+
 TEST_F(WWWTest, AServerThatNeverAnswersTimesOut) {
     LoopbackServer server({.timeout = 300ms});
     server.NeverAnswer("/silent");

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/services/ad_network_plugin.h"
+#include "platform/services/alert_view.h"
 #include "platform/services/application.h"
 #include "platform/services/install_services.h"
 #include "platform/services/local/desktop_links.h"
@@ -74,6 +75,25 @@ TEST_F(ServicesTest, TheLocalPlayersBestScoreSurvivesARestart) {
     ASSERT_EQ(results.Count(), 2);
     EXPECT_THAT(results[0].scores, ElementsAre(testing::Field(&Games::Score::value, 700)));
     EXPECT_TRUE(results[1].scores.empty());
+}
+
+TEST_F(ServicesTest, TheLocalPlayersAchievementsKeepTheirBestProgressAcrossARestart) {
+    const EventCounter failures(Games::OnAchievementReportFailed);
+    const EventCounter reports(Games::OnAchievementReported);
+    LocalGameServices first(scratchFolder / "games.json");
+    first.ReportAchievement("ace", 50);
+    first.Authenticate(true);
+    for (const float percent : {40.0f, 99.9f, 20.0f}) first.ReportAchievement("ace", percent);
+    first.ReportAchievement("veteran", 250);
+    RunFrames();
+    EXPECT_EQ(failures.Count(), 1) << "the report made while signed out";
+    EXPECT_EQ(reports.Count(), 4);
+
+    LocalGameServices second(scratchFolder / "games.json");
+    second.Authenticate(true);
+    second.ShowView(Games::View::Achievements, Games::TimeScope::AllTime, "");
+    ASSERT_TRUE(AlertView::GetCurrent());
+    EXPECT_EQ(AlertView::GetCurrent()->message, "ace  99%\nveteran  100%");
 }
 
 TEST_F(ServicesTest, AScoreThatCannotBeSavedIsReportedAsFailed) {
