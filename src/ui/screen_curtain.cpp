@@ -9,6 +9,7 @@ void ScreenCurtain::Describe(Schema& schema) {
     schema.Field("transition", transition);
     schema.Field("keepInputBlocked", keepInputBlocked);
     schema.Field("blockInputWhileCovered", blockInputWhileCovered);
+    schema.Field("duration", duration);
 }
 
 void ScreenCurtain::Awake() {
@@ -43,7 +44,9 @@ void ScreenCurtain::ShowImmediate(bool cover) {
 
 bool ScreenCurtain::IsVisible() const { return transition ? transition->IsVisible() : GetGameObject().IsActiveSelf(); }
 
-void ScreenCurtain::SetProgress(float amount) { transition->SetProgress(amount); }
+void ScreenCurtain::SetProgress(float fraction) {
+    if (transition) transition->SetProgress(fraction);
+}
 
 void ScreenCurtain::SetDuration(float seconds) {
     if (const Ref<TimedTransition> timed = transition.As<TimedTransition>()) timed->SetDuration(seconds);

@@ -18,7 +18,9 @@ public:
     void Show(bool cover);
     void ShowImmediate(bool cover);
     bool IsVisible() const;
-    void SetProgress(float amount);
+    /// Paints the cover between gone (0) and down (1), and changes no state.
+    void SetProgress(float fraction);
+    /// Seconds, as the transition had them when the curtain woke.
     float GetDuration() const { return duration; }
 
     /// Sets the seconds of the fades to come. GetDuration keeps the length that the curtain woke with.

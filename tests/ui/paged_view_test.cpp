@@ -28,13 +28,14 @@ protected:
                    "components: {SavedStateWidget: {labelKey: ui.yes, doneMaterial: {color: '#00ff00'}}}");
         WriteAsset("prefabs/sheet.yaml", R"({components: {ColorFade: {}}, children: [{name: Tab}, {name: Plain},
             {name: A, components: {TextMesh: {}}}, {name: B, components: {TextMesh: {}}},
-            {name: Count, components: {TextMesh: {text: "x{0}"}}}, {name: Icon, components: {MeshRenderer: {mesh: quad}}}]})");
+            {name: Count, components: {TextMesh: {text: "{0}/4"}}}, {name: Icon, components: {MeshRenderer: {mesh: quad}}},
+            {name: Medal, components: {MeshRenderer: {mesh: quad}}}]})");
         Spawn("components: {SaveKeys: {campaignSets: [{goals: [goal]}]}}");
     }
 
     PagedViewBase& ShowPages() {
         const std::string page = R"({root: ./C/@, transition: ./C/@, countText: ./C/@/Count,
-            doneColour: {color: "#00ff00"}, notDoneColour: {color: "#ff0000"}, tabStates: [./C/@/Tab, ./C/@/Plain],
+            doneColour: {color: "#00ff00"}, notDoneColour: {color: "#ff0000"}, medalRenderers: [./C/@/Medal], tabStates: [./C/@/Tab, ./C/@/Plain],
             rows: [{text: ./C/@/A, icon: ./C/@/Icon}, {text: ./C/@/B, icon: ./C/@/Icon}]})";
         return Show<PagedViewBase>(R"({children: [{name: C, children: [{name: P, prefab: sheet},
             {name: Q, prefab: sheet, position: [20, 0, 0], overrides: {Tab: {active: false}}}]}],
@@ -50,17 +51,26 @@ TEST_F(PagedViewTest, ANewMissionLooksOpenUntilItIsRevealed) {
     PagedViewBase& view = ShowPages();
     LevelTile tile;
     tile.missionGrid[0][0] = SavedStateWidget::completedState;
+    const Ref<Renderer> medal = Find(view, "C/P/Medal").GetComponent<Renderer>();
+    const Color unearned = medal->GetMaterial()->GetColor();
     view.Setup(tile, 0);
     const TextMesh& mission = *Find(view, "C/P/A").GetComponent<TextMesh>();
+    const TextMesh& count = *Find(view, "C/P/Count").GetComponent<TextMesh>();
     EXPECT_EQ(mission.GetText(), "Yes");
     EXPECT_EQ(mission.GetColor(), Color::red);
     EXPECT_FALSE(Find(view, "C/P/B").IsActiveSelf()) << "the stage has one mission";
-    EXPECT_EQ(Find(view, "C/P/Count").GetComponent<TextMesh>()->GetText(), "x2");
+    EXPECT_EQ(count.GetText(), "1/4");
+    EXPECT_EQ(medal->GetMaterial()->GetColor(), unearned);
 
     EXPECT_TRUE(view.RevealNextNewMission(tile, 0));
     EXPECT_FALSE(view.RevealNextNewMission(tile, 0));
     EXPECT_EQ(mission.GetColor(), Color::green);
     EXPECT_EQ(Find(view, "C/P/Icon").GetComponent<Renderer>()->GetMaterial()->GetColor(), Color::green);
+
+    for (std::array<int, 4>& row : tile.missionGrid) row[0] = 1;
+    view.Setup(tile, 0);
+    EXPECT_EQ(count.GetText(), "4/4");
+    EXPECT_EQ(medal->GetMaterial()->GetColor(), Color::green);
 }
 
 TEST_F(PagedViewTest, TheContentGlidesUntilItIsTouchedOrArrives) {

@@ -48,6 +48,9 @@ TEST_F(ScreenManagerTest, AModalScreenStaysOnTopUntilItHides) {
     EXPECT_LT(Get("popup").GetTransform().GetPosition().z, Get("page").GetTransform().GetPosition().z);
     Hand::Tap(At(0, 0));
     Hand::Tap(At(40, 0));
+    InputLayer::SetTouchEnabled(false);
+    Hand::HitKey(KeyCode::Escape);
+    InputLayer::SetTouchEnabled(true);
     Hand::HitKey(KeyCode::Escape);
     manager.CloseScreen("popup");
     Hand::HitKey(KeyCode::Escape);

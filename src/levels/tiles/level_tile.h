@@ -65,6 +65,7 @@ public:
     /// Done, and not yet revealed to the player.
     bool IsMissionNew(int row, int column) const { return missionGrid.at(row).at(column) == 2; }
     bool IsMissionColumnComplete(int column) const { return CountDone(column) == missionCount; }
+    int CountDone(int column) const;
     bool HasNewInColumn(int column) const;
     /// The score multiplier: 1 to 5 in the first column, up to 16 to 20 in the last.
     int GetMissionNumber(int column) const;
@@ -112,7 +113,6 @@ protected:
     std::array<bool, medalCount> medalShown{};
 
 private:
-    int CountDone(int column) const;
     Ref<GameObject> Place(Ref<GameObject> prefab) const;
     Ref<GameObject> GetBlinkTarget() const;
 

@@ -76,7 +76,7 @@ void PagedViewPage::Refresh(const LevelTile& tile, int column) {
         Paint(rows[i], *goals[i], isDone);
         allDone = allDone && isDone;
     }
-    if (countText) countText->SetText(Text::Format(countFormat, tile.GetMissionNumber(column)));
+    if (countText) countText->SetText(Text::Format(countFormat, tile.CountDone(column)));
     ShowMedal(column != 0 || tile.HasMedal1());
     SetColours(allDone);
 }
@@ -93,9 +93,12 @@ void PagedViewPage::ShowMedal(bool show) {
 }
 
 void PagedViewPage::SetColours(bool allDone) {
-    const Color color = (allDone ? doneColour : notDoneColour)->color;
-    for (const Ref<Renderer>& medal : medalRenderers) MaterialColor::SetKeepAlpha(*medal->GetMaterial(), color);
-    if (medalText) TextMeshUtil::SetColorKeepAlpha(*medalText, color);
+    // A medal not yet earned keeps its own look.
+    if (allDone) {
+        for (const Ref<Renderer>& medal : medalRenderers)
+            MaterialColor::SetKeepAlpha(*medal->GetMaterial(), doneColour->color);
+    }
+    if (medalText) TextColorHelper::SetRgbKeepAlpha(*medalText, allDone ? *doneColour : *notDoneColour);
 }
 
 bool PagedViewPage::RevealNextNew(LevelTile& tile, int stageIndex) {

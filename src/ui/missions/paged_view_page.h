@@ -70,7 +70,7 @@ private:
     List<Ref<Renderer>> medalRenderers;
     Ref<GameObject> medalObject;
     Ref<TextMesh> medalText;
-    /// Its authored text is the format, such as "x{0}".
+    /// Shows how many of the page's missions are done. Its authored text is the format, such as "{0}/4".
     Ref<TextMesh> countText;
     Shared<ColorHolder> doneColour;
     Shared<ColorHolder> notDoneColour;
