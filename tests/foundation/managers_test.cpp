@@ -1,4 +1,5 @@
 #include "effects/animation/animation_cue_relay.h"
+#include "effects/animation/sprite_sheet_animation.h"
 #include "foundation/application_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
@@ -6,10 +7,13 @@
 #include "foundation/prefs_store.h"
 #include "foundation/statistics_tracker.h"
 #include "foundation/utilities/enum_helpers.h"
+#include "foundation/utilities/random_frame_interval.h"
 #include "foundation/vibration_setting.h"
 #include "online/analytics/analytics_service.h"
 #include "platform/graphics/screen.h"
 #include "platform/services/application.h"
+#include "screens/hangar/drawer_buttons.h"
+#include "screens/hangar/upgrade_badge_button.h"
 #include "support/fake_plugins.h"
 #include "support/game_test.h"
 
@@ -98,6 +102,11 @@ TEST_F(ManagersTest, MilestonesAreReportedOnceAndRunsAreCountedPerDifficulty) {
     }
     EXPECT_THAT(analytics.actions, ElementsAre("prologueStarted"));
 
+    Add<StatisticsTracker>();
+    UpgradeBadgeButton::OnPressed.Raise();
+    MenuDrawerButton::OnPressed.Raise();
+    EXPECT_THAT(analytics.actions, ElementsAre("prologueStarted", "shop", "drawer"));
+
     StatisticsTracker::SetLevelCounterS1(3);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 3);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 0);
@@ -132,6 +141,19 @@ TEST_F(ManagersTest, VibrationIsOnUntilSwitchedOff) {
     VibrationSetting::VibratePattern({});
     EXPECT_EQ(device.vibrationCount, 1);
     EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+TEST_F(ManagersTest, ASpriteSheetGetsItsFrameTimeBeforeItStarts) {
+    const SpriteSheetAnimation& sheet = Spawn<SpriteSheetAnimation>(R"(
+components:
+  MeshRenderer: {mesh: quad, material: {shader: sprite}}
+  RandomFrameInterval: {minimum: 0.25, maximum: 0.25}
+  SpriteSheetAnimation: {clips: [{frames: [0, 1], frameTime: 1}, {frames: [2], frameTime: 1}]})");
+    EXPECT_EQ(sheet.GetClips()[0].frameTime, 0.25f);
+    EXPECT_EQ(sheet.GetClips()[1].frameTime, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(sheet.GetFrame(), 1);
+    Spawn("components: {RandomFrameInterval: {minimum: 1, maximum: 2}}");
 }
 
 enum class Sparse { One = 1, Five = 5, Forty = 40 };
