@@ -9,9 +9,15 @@
 #include "foundation/utilities/enum_helpers.h"
 #include "foundation/utilities/random_frame_interval.h"
 #include "foundation/vibration_setting.h"
+#include "foundation/web/version_checker.h"
 #include "online/analytics/analytics_service.h"
 #include "platform/graphics/screen.h"
 #include "platform/services/application.h"
+#include "progression/achievement_tracker.h"
+#include "progression/cards/card_manager.h"
+#include "progression/items/item_store.h"
+#include "progression/reward_manager.h"
+#include "progression/upgrades/upgrade_timers.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/hangar/upgrade_badge_button.h"
 #include "support/fake_plugins.h"
@@ -29,6 +35,25 @@ public:
 };
 
 using ManagersTest = GameTest;
+
+TEST_F(ManagersTest, TheRunsManagersOutlastASceneAndTheCardManagerDoesNot) {
+    WriteAsset("scenes/next.yaml", "children: [{prefab: managers/card_manager}]");
+    LoadScene("boot");
+    RunFrames();
+    const auto identities = [] {
+        return std::vector{ItemStore::GetInstance().GetId(),         UpgradeTimers::GetInstance().GetId(),
+                           RewardManager::GetInstance().GetId(),     AchievementTracker::GetInstance().GetId(),
+                           PendingOfferSlots::GetInstance().GetId(), VersionChecker::GetInstance().GetId()};
+    };
+    const auto before = identities();
+    LoadScene("next");
+    RunFrames();
+    EXPECT_EQ(identities(), before);
+    const ObjectId cards = CardManager::GetInstance().GetId();
+    LoadScene("next");
+    RunFrames();
+    EXPECT_NE(CardManager::GetInstance().GetId(), cards);
+}
 
 TEST_F(ManagersTest, OsVersionsCompareNumberByNumber) {
     const std::tuple<const char*, float, bool> cases[] = {{"Some OS 9.3.1", 9.31f, true},
