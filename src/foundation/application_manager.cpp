@@ -57,8 +57,8 @@ void ApplicationManager::Awake() {
     AddIfMissing<FacebookServiceDevice>(GetGameObject());
     AddIfMissing<GameCenterHub>(GetGameObject());
     AddIfMissing<FriendScoreStore>(GetGameObject());
-    if (!PushRegistration::Instance) GetGameObject().AddComponent<PushRegistration>();
     orientation = Screen::GetOrientation();
+    if (!PushRegistration::Instance) GetGameObject().AddComponent<PushRegistration>();
     AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));
     DontDestroyOnLoad(GetGameObject());
 }

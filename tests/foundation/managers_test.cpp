@@ -1,4 +1,5 @@
 #include "effects/animation/animation_cue_relay.h"
+#include "effects/animation/sprite_sheet_animation.h"
 #include "foundation/application_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
@@ -6,10 +7,19 @@
 #include "foundation/prefs_store.h"
 #include "foundation/statistics_tracker.h"
 #include "foundation/utilities/enum_helpers.h"
+#include "foundation/utilities/random_frame_interval.h"
 #include "foundation/vibration_setting.h"
+#include "foundation/web/version_checker.h"
 #include "online/analytics/analytics_service.h"
 #include "platform/graphics/screen.h"
 #include "platform/services/application.h"
+#include "progression/achievement_tracker.h"
+#include "progression/cards/card_manager.h"
+#include "progression/items/item_store.h"
+#include "progression/reward_manager.h"
+#include "progression/upgrades/upgrade_timers.h"
+#include "screens/hangar/drawer_buttons.h"
+#include "screens/hangar/upgrade_badge_button.h"
 #include "support/fake_plugins.h"
 #include "support/game_test.h"
 
@@ -25,6 +35,25 @@ public:
 };
 
 using ManagersTest = GameTest;
+
+TEST_F(ManagersTest, TheRunsManagersOutlastASceneAndTheCardManagerDoesNot) {
+    WriteAsset("scenes/next.yaml", "children: [{prefab: managers/card_manager}]");
+    LoadScene("boot");
+    RunFrames();
+    const auto identities = [] {
+        return std::vector{ItemStore::GetInstance().GetId(),         UpgradeTimers::GetInstance().GetId(),
+                           RewardManager::GetInstance().GetId(),     AchievementTracker::GetInstance().GetId(),
+                           PendingOfferSlots::GetInstance().GetId(), VersionChecker::GetInstance().GetId()};
+    };
+    const auto before = identities();
+    LoadScene("next");
+    RunFrames();
+    EXPECT_EQ(identities(), before);
+    const ObjectId cards = CardManager::GetInstance().GetId();
+    LoadScene("next");
+    RunFrames();
+    EXPECT_NE(CardManager::GetInstance().GetId(), cards);
+}
 
 TEST_F(ManagersTest, OsVersionsCompareNumberByNumber) {
     const std::tuple<const char*, float, bool> cases[] = {{"Some OS 9.3.1", 9.31f, true},
@@ -98,6 +127,11 @@ TEST_F(ManagersTest, MilestonesAreReportedOnceAndRunsAreCountedPerDifficulty) {
     }
     EXPECT_THAT(analytics.actions, ElementsAre("prologueStarted"));
 
+    Add<StatisticsTracker>();
+    UpgradeBadgeButton::OnPressed.Raise();
+    MenuDrawerButton::OnPressed.Raise();
+    EXPECT_THAT(analytics.actions, ElementsAre("prologueStarted", "shop", "drawer"));
+
     StatisticsTracker::SetLevelCounterS1(3);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), 3);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 0);
@@ -132,6 +166,19 @@ TEST_F(ManagersTest, VibrationIsOnUntilSwitchedOff) {
     VibrationSetting::VibratePattern({});
     EXPECT_EQ(device.vibrationCount, 1);
     EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+TEST_F(ManagersTest, ASpriteSheetGetsItsFrameTimeBeforeItStarts) {
+    const SpriteSheetAnimation& sheet = Spawn<SpriteSheetAnimation>(R"(
+components:
+  MeshRenderer: {mesh: quad, material: {shader: sprite}}
+  RandomFrameInterval: {minimum: 0.25, maximum: 0.25}
+  SpriteSheetAnimation: {clips: [{frames: [0, 1], frameTime: 1}, {frames: [2], frameTime: 1}]})");
+    EXPECT_EQ(sheet.GetClips()[0].frameTime, 0.25f);
+    EXPECT_EQ(sheet.GetClips()[1].frameTime, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(sheet.GetFrame(), 1);
+    Spawn("components: {RandomFrameInterval: {minimum: 1, maximum: 2}}");
 }
 
 enum class Sparse { One = 1, Five = 5, Forty = 40 };

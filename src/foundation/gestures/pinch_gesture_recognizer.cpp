@@ -18,7 +18,9 @@ void PinchGestureRecognizer::TouchesMoved(const Touches&) {
     if (initialDistance > 0) {
         deltaScale = (distance - lastDistance) / initialDistance;
     } else {
-        initialDistance = distance;  // The fingers landed on one point.
+        // The fingers landed on one point, so the first distance they reach is the measure.
+        deltaScale = 0;
+        initialDistance = distance;
     }
     lastDistance = distance;
     SetState(GestureState::Recognized);

@@ -98,7 +98,8 @@ void SceneLoader::DisableLoadingCamera() { loadingCamera->SetEnabled(false); }
 
 void SceneLoader::OnLoaderCue() {
     AnimationCueRelay::OnCue1.RemoveAll(this);
-    DismissIndicator();
+    indicator->Hide();
+    Invoke(&SceneLoader::DismissIndicator, indicatorExitSeconds);
 }
 
 void SceneLoader::DismissIndicator() {

@@ -48,15 +48,23 @@ void ScreenFader::Start() {
     }
 }
 
-Ref<Renderer> ScreenFader::CreateBar(std::string name) {
+void ScreenFaderBar::SetPosition(float newX, float newY, float newZ) {
+    x = newX;
+    y = newY;
+    z = newZ;
+    transform->SetLocalPosition(GetPosition());
+}
+
+ScreenFaderBar ScreenFader::CreateBar(std::string name) {
     GameObject& bar = CreatePrimitive(PrimitiveType::Quad);
     bar.SetName(std::move(name));
     bar.SetLayer(LayerMask::NameToLayer(LayerNames::screenBars));
+    bar.GetComponent<Renderer>()->SetSharedMaterial(material);
     bar.GetTransform().SetParent(GetTransform());
     bar.GetTransform().SetLocalScale({viewHeight * std::max(camera->GetAspect(), leastAspect), barHeight, 1});
-    const Ref<Renderer> renderer = bar.GetComponent<Renderer>();
-    renderer->SetSharedMaterial(material);
-    return renderer;
+    ScreenFaderBar record{.transform = bar.GetTransform()};
+    record.SetPosition(0, 0, barDepth);
+    return record;
 }
 
 Routine ScreenFader::DelayedShowRoutine(float delay) {
@@ -69,14 +77,13 @@ void ScreenFader::Slide(float from, float newVelocity) {
     velocity = newVelocity;
     SetEnabled(true);
     // Before Start there are no bars, and it takes the slide over.
-    if (!topBar) return;
+    if (!topBar.transform) return;
     UpdateBars();
     SetBarRenderersEnabled(true);
 }
 
 void ScreenFader::SetBarRenderersEnabled(bool shown) {
-    topBar->SetEnabled(shown);
-    bottomBar->SetEnabled(shown);
+    for (const ScreenFaderBar* bar : {&topBar, &bottomBar}) bar->transform->GetComponent<Renderer>()->SetEnabled(shown);
 }
 
 void ScreenFader::Update() {
@@ -92,6 +99,6 @@ void ScreenFader::Update() {
 void ScreenFader::UpdateBars() {
     const float outside = (viewHeight + barHeight) / 2 + marginPixels * pixelSize;
     const float y = outside - barHeight * curve.Evaluate(progress);
-    topBar->GetTransform().SetLocalPosition({0, y, barDepth});
-    bottomBar->GetTransform().SetLocalPosition({0, -y, barDepth});
+    topBar.SetPosition(topBar.x, y, topBar.z);
+    bottomBar.SetPosition(bottomBar.x, -y, bottomBar.z);
 }

@@ -4,7 +4,17 @@
 
 class Camera;
 class Material;
-class Renderer;
+
+/// One bar of a ScreenFader, and the local position last given to it.
+struct ScreenFaderBar {
+    void SetPosition(float newX, float newY, float newZ);
+    Vector3 GetPosition() const { return {x, y, z}; }
+
+    Ref<Transform> transform;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
 
 /// Letterbox bars that slide in from the top and bottom of an orthographic camera's view, in real time.
 class ScreenFader : public Script {
@@ -20,7 +30,7 @@ protected:
     void Update() override;
 
 private:
-    Ref<Renderer> CreateBar(std::string name);
+    ScreenFaderBar CreateBar(std::string name);
     Routine DelayedShowRoutine(float delay);
     void Slide(float from, float newVelocity);
     void UpdateBars();
@@ -41,6 +51,6 @@ private:
     float viewHeight = 0;
     float barHeight = 0;
     float pixelSize = 0;
-    Ref<Renderer> topBar;
-    Ref<Renderer> bottomBar;
+    ScreenFaderBar topBar;
+    ScreenFaderBar bottomBar;
 };

@@ -25,6 +25,8 @@ public:
     static void SetPrefDateAlt(std::string_view key, DateTime date);
     static DateTime GetPrefDateAlt(std::string_view key);
 
+    /// The local date and time in the one date pattern, to whole seconds.
+    static std::string NowString() { return DateTime::Now().ToString(); }
     /// "01:02:03". Whole days are dropped.
     static std::string FormatClock(int seconds);
     /// "000 012 500".

@@ -2,6 +2,7 @@
 
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
 #include "platform/net/www.h"
 #include "platform/services/service_settings.h"
 
@@ -39,7 +40,7 @@ Routine RemoteSettings::Download() {
     const std::string address = ServiceSettings::Get("remoteSettingsAddress");
     if (address.empty()) co_return;
     // The time keeps caches from answering.
-    const Shared<WWW> transfer = WWW::Get(address + "?time=" + Url::Escape(DateTime::Now().ToString()));
+    const Shared<WWW> transfer = WWW::Get(address + "?time=" + Url::Escape(TextUtil::NowString()));
     co_await transfer;
     if (transfer->GetText().empty()) co_return;
 

@@ -70,8 +70,12 @@ TEST_F(SceneLoaderTest, ThePrologueKeepsTheSpinnerUntilItsCue) {
     EXPECT_TRUE(camera.IsEnabled() && IsShowing("Indicator"));
     EXPECT_FALSE(curtain.IsVisible() || IsShowing("Art"));
 
+    // The spinner shrinks away, and the loading camera stays a moment longer.
     AnimationCueRelay::OnCue1.Raise();
     RunSeconds(0.6f);
+    EXPECT_TRUE(camera.IsEnabled());
+    EXPECT_FALSE(IsShowing("Indicator"));
+    RunSeconds(0.5f);
     EXPECT_FALSE(camera.IsEnabled() || IsShowing("Indicator"));
 }
 

@@ -54,7 +54,8 @@ TEST_F(WebRequestTest, PostsASignedBodyAndOutlastsASceneLoad) {
     EXPECT_EQ(server.GetRequests().at(0).body, "data=bc&signature=a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
-TEST_F(WebRequestTest, ErrorsAndEmptyRepliesFailWithoutBeingQueued) {
+TEST_F(WebRequestTest, ErrorsAndEmptyRepliesFailWithoutBeingQueuedOrShowingTheSecret) {
+    setenv("VELTRANE_REQUEST_SECRET", "hush-hush", 1);
     server.Answer("/empty", "");
     server.Answer("/broken", "oops", 500);
     Send("/empty", "{}");
@@ -64,6 +65,8 @@ TEST_F(WebRequestTest, ErrorsAndEmptyRepliesFailWithoutBeingQueued) {
     EXPECT_THAT(replies, UnorderedElementsAre(Pair(false, WebRequest::emptyReplyText),
                                               Pair(false, StartsWith(WebRequest::errorPrefix))));
     EXPECT_FALSE(PrefsStore::HasScrambledKey(PrefKeys::QueuedRequest(1)));
+    for (const auto& [succeeded, text] : replies) EXPECT_THAT(text, Not(HasSubstr("hush")));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(WebRequestTest, ADestroyedReceiverHearsNothing) {
