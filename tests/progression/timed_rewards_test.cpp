@@ -151,6 +151,13 @@ TEST_F(FreeRewardTest, OnlyTheServersClockCountsWhicheverWayTheDeviceClockIsSet)
     Http::Serve(ServerPaths::time, {});
 }
 
+TEST_F(FreeRewardTest, TheTimeLeftIsShownInWholeSecondsRoundedUp) {
+    for (const auto& [elapsed, text] : {std::pair{1.0f, "00:59:59"}, {3599.8f, "00:00:01"}, {4000.0f, "00:00:00"}}) {
+        Rewards().SetElapsed(elapsed);
+        EXPECT_EQ(Rewards().GetTimeLeftText(), text) << elapsed;
+    }
+}
+
 TEST_F(FreeRewardTest, ATimedDrawThatFindsNothingOffersNothingButStillCounts) {
     DestroyImmediate(ItemStore::GetInstance().GetGameObject());
     Spawn(
