@@ -71,7 +71,7 @@ void EnergyTimer::Restore() {
 }
 
 int EnergyTimer::GetSavedCount() const {
-    return std::clamp(PrefsStore::GetScrambledInt(PrefKeys::energyCount, GetCapacity()), 0, GetCapacity());
+    return Mathf::Clamp(PrefsStore::GetScrambledInt(PrefKeys::energyCount, GetCapacity()), 0, GetCapacity());
 }
 
 void EnergyTimer::SaveProgress() const {
@@ -115,7 +115,7 @@ void EnergyTimer::SetCount(int value) {
     // Time spent full never counts.
     if (IsFull()) RestartInterval();
     if (!limited || value <= count) {
-        count = std::clamp(value, 0, GetCapacity());
+        count = Mathf::Clamp(value, 0, GetCapacity());
         PrefsStore::SetScrambledInt(PrefKeys::energyCount, count);
     }
     OnCountChanged.Raise(count);
@@ -146,9 +146,7 @@ void EnergyTimer::RefillAndSave() {
     RefillFull();
 }
 
-float EnergyTimer::GetSecondsToNext() const {
-    return interval > 0 ? std::clamp(interval - elapsed, 0.0f, interval) : 0;
-}
+float EnergyTimer::GetSecondsToNext() const { return interval > 0 ? Mathf::Clamp(interval - elapsed, 0, interval) : 0; }
 
 float EnergyTimer::GetProgress01() const { return IsFull() || interval <= 0 ? 1 : Mathf::Clamp01(elapsed / interval); }
 
@@ -163,11 +161,11 @@ int EnergyTimer::ComputeInterval() const {
     if (PlayerProgress::GetStartedFlag()) {
         for (const UpgradeKind kind : {U0, U1, U2, U3, U4}) {
             const int owned = PlayerProgress::GetUpgradeLevel(kind);
-            const int counted = kind == U0 ? std::clamp(owned, 0, highestCountedHullLevel) : owned;
+            const int counted = kind == U0 ? Mathf::Clamp(owned, 0, highestCountedHullLevel) : owned;
             for (int level = 0; level <= counted; ++level) seconds += GetLevelAmount(level);
         }
     }
-    return Mathf::RoundToInt(std::clamp(seconds, 0, intervalCap) * intervalFactor);
+    return Mathf::RoundToInt(Mathf::Clamp(seconds, 0, intervalCap) * intervalFactor);
 }
 
 int EnergyTimer::GetLevelAmount(int level) const {

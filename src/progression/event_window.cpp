@@ -104,7 +104,7 @@ double EventWindow::GetPhaseLength() const {
 
 int EventWindow::GetLevel() const {
     if (overrideLevel != noOverride) return overrideLevel;
-    return std::clamp(Text::ParseInt(levelText).value_or(0), 1, levelCount);
+    return Mathf::Clamp(Text::ParseInt(levelText).value_or(0), 1, levelCount);
 }
 
 std::string EventWindow::GetEventId() {

@@ -1,6 +1,11 @@
+#include "online/social_test.h"
 #include "online/sync/server_save_sync.h"
 #include "progression/collection_test.h"
 #include "progression/gifts.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -75,6 +80,31 @@ TEST_F(CardManagerTest, BadLuckOutlastsScenesAndEndsWithADrop) {
     EXPECT_FALSE(Cards().RollCardDrop(false, 0));
 }
 
+TEST_F(CardManagerTest, EachEmptyPickLowersTheBarOfTheNextUpToItsCap) {
+    StartUnlockedLevel();
+    for (int pick = 0; pick < 4; ++pick) EXPECT_FALSE(Cards().PickCard(0, false, 0.95f)) << pick;
+    for (int pick = 0; pick < 50; ++pick) {
+        const int number = Cards().PickCard(0, false, 0.95f)->GetNumber();
+        EXPECT_TRUE(number == 2 || number == 3) << number << " weighs less than 0.6";
+    }
+    for (int pick = 0; pick < 5; ++pick) EXPECT_FALSE(Cards().PickCard(0, false, 1.15f)) << "luck stops at 0.5";
+
+    Reload();
+    StartUnlockedLevel();
+    EXPECT_TRUE(Cards().PickCard(0, false, 1.05f));
+}
+
+TEST_F(CardManagerTest, TheSearchForAMissingPieceNeverStartsAtTheLast) {
+    Card& card = CardNumber(3);
+    std::set<int> found;
+    for (int search = 0; search < 400; ++search) found.insert(card.GetRandomMissingPiece());
+    EXPECT_THAT(found, ElementsAre(0, 1, 2, 3));
+    card.SetPieceMask(0b11110);
+    EXPECT_EQ(card.GetRandomMissingPiece(), 4);
+    card.CompleteAll();
+    EXPECT_EQ(card.GetRandomMissingPiece(), 0);
+}
+
 TEST_F(CardManagerTest, WinningWithACollectedCardGrantsAMissingPiece) {
     CardNumber(2).SetPieceMask(0b11101);
     StartUnlockedLevel();
@@ -145,6 +175,44 @@ TEST_F(CardManagerTest, ThePendingCardNeedsConfirmationTenPlaysAndAPause) {
     Cards().GrantPendingCard();
     EXPECT_TRUE(CardNumber(8).IsComplete());
     EXPECT_FALSE(isOffered());
+}
+
+/// The card manager among friends who trade pieces through the game's server.
+class CardGiftTest : public SocialTest {
+protected:
+    CardGiftTest() {
+        Add<GameConfig>();
+        Add<SettingsStore>();
+        Add<PendingOfferSlots>();
+        Add<RewardManager>();
+        Spawn("prefab: managers/item_store");
+        Spawn("prefab: managers/card_manager");
+        AddGameCenterFriend("ann", 900);
+        SignIn();
+    }
+
+    static CardManager& Cards() { return CardManager::GetInstance(); }
+};
+
+TEST_F(CardGiftTest, OnlyAPieceWonInPlayIsSharedAndAResumeFetchesTheGiftsThatWait) {
+    replies[ServerPaths::checkRecipients] = R"({"ann":0})";
+    Cards().GrantPiece("card3", 1, true);
+    RunSeconds(1);
+    EXPECT_THAT(posts[ServerPaths::checkRecipients], IsEmpty());
+    Cards().GrantPiece("card3", 1, false);
+    RunSeconds(1);
+    EXPECT_THAT(posts[ServerPaths::sendGifts], ElementsAre(HasSubstr(Gifts::ComposeCardGift("card3", 1, "Me"))));
+
+    replies[ServerPaths::fetchGifts] =
+        Json::MakeArray({Gifts::ComposeCardGift("card4", 2, "Ann"), "a second"}).Serialize();
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    RunSeconds(1);
+    const Shared<PendingOffer> offer = PendingOfferSlots::GetInstance().GetSlot(PendingOfferSlots::giftSlot);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->object, "card4");
+    EXPECT_EQ(offer->value, 2);
+    EXPECT_EQ(offer->text, "Ann");
 }
 
 }  // namespace

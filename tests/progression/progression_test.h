@@ -24,22 +24,28 @@ protected:
     static EnergyTimer& Energy() { return EnergyTimer::GetInstance(); }
     static RewardManager& Rewards() { return RewardManager::GetInstance(); }
 
-    void PauseFor(double seconds) {
+    /// While away, the player may also set the device's clock by `clockShift` seconds.
+    void PauseFor(double seconds, double clockShift = 0) {
         Engine::SetPaused(true);
-        clock->Advance(seconds);
+        PassTime(seconds, clockShift);
         Engine::SetPaused(false);
     }
 
     /// Replaces the managers, so that only what they saved is left.
-    void RestartAfter(double seconds) {
+    void RestartAfter(double seconds, double clockShift = 0) {
         Engine::SetPaused(true);
         DestroyImmediate(Timers().GetGameObject());
-        clock->Advance(seconds);
+        PassTime(seconds, clockShift);
         Engine::SetPaused(false);
         Launch();
     }
 
 private:
+    void PassTime(double seconds, double clockShift) {
+        clock->Advance(seconds);
+        clock->SetLocalTime(DateTime::Now().AddSeconds(clockShift));
+    }
+
     void Launch() {
         Spawn("prefab: managers/progression");
         EXPECT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));

@@ -1,19 +1,27 @@
 #include "foundation/application_manager.h"
+#include "foundation/names.h"
 #include "foundation/web/web_request.h"
 #include "levels/level_manager.h"
 #include "online/server_protocol.h"
+#include "online/settings/settings_store.h"
 #include "online/social/social_hub.h"
+#include "platform/net/http.h"
 #include "platform/services/application.h"
 #include "progression/achievement_tracker.h"
+#include "progression/cards/card_manager.h"
+#include "progression/collection_test.h"
 #include "progression/event_window.h"
+#include "progression/items/item_id.h"
 #include "progression/message_inbox.h"
 #include "progression_test.h"
+#include "screens/hangar/reward_grant_button.h"
 #include "screens/results/results_screen.h"
 
 namespace {
 
 using EnergyTest = ProgressionTest;
 using FreeRewardTest = ProgressionTest;
+using EnergyIntervalTest = CollectionTest;
 
 Shared<PendingOffer> OfferIn(int slot) { return PendingOfferSlots::GetInstance().GetSlot(slot); }
 
@@ -31,6 +39,71 @@ TEST_F(EnergyTest, RefillsByRealTimeWhetherStoppedPausedOrClosed) {
     EXPECT_TRUE(Energy().IsFull());
 }
 
+TEST_F(EnergyIntervalTest, UpgradesLengthenTheIntervalOnlyWhereTheCapLeavesRoom) {
+    PlayerProgress::SetStartedFlag(true);
+    EnergyTimer* timer = &Spawn<EnergyTimer>(
+        "components: {EnergyTimer: {baseInterval: 100, intervalCap: 100000, levelZeroAmount: 7, levelAmounts: [1, "
+        "11]}}");
+    // The hull and the main gun are owned at level 0 and add the level-0 amount; the rest add nothing.
+    EXPECT_EQ(timer->ComputeInterval(), 114);
+    PlayerProgress::RaiseUpgradeLevel0(15);  // Counted up to level 10: 7 + 1 + 2 + ... + 10.
+    EXPECT_EQ(timer->ComputeInterval(), 169);
+    PlayerProgress::RaiseUpgradeLevel3(0);
+    EXPECT_EQ(timer->ComputeInterval(), 176);
+    PlayerProgress::SetStartedFlag(false);
+    EXPECT_EQ(timer->ComputeInterval(), 100);
+
+    PlayerProgress::SetStartedFlag(true);
+    DestroyImmediate(timer->GetGameObject());
+    timer = &Spawn<EnergyTimer>("components: {EnergyTimer: {levelAmounts: [30]}}");
+    EXPECT_EQ(timer->ComputeInterval(), 120) << "the default cap lies below the default base";
+    timer->SetIntervalFactor(0.5f);
+    EXPECT_EQ(timer->ComputeInterval(), 60);
+}
+
+TEST_F(EnergyTest, ADeviceClockSetBackTakesTimeAwayAndOneSetForwardGivesIt) {
+    const int interval = Energy().ComputeInterval();
+    Energy().SetCount(4);
+    ASSERT_EQ(Energy().Tick(), 5);
+    struct Step {
+        double clockShift;
+        double later;
+        int count;
+    };
+    for (const Step& step : {Step{-2, 2.5, 5}, Step{3, 0, 8}, Step{-1, 0.6, 8}}) {
+        PauseFor(0, step.clockShift * interval);
+        clock->Advance(step.later * interval);
+        EXPECT_EQ(Energy().Tick(), step.count) << step.clockShift;
+    }
+    RestartAfter(1.2 * interval, -0.2 * interval);
+    EXPECT_EQ(Energy().GetCount(), 9);
+}
+
+TEST_F(EnergyTest, AServerLimitLetsTheCountOnlyFallAndLeavesTenUnitsOnceLifted) {
+    List<TypedValue>& settings = *SettingsStore::GetInstance().currentValues;
+    settings.push_back({.name = SettingNames::energyLimit, .intValue = 5});
+    LevelManager::OnLevelCompleted.Raise();
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(Energy().GetCapacity(), 5);
+    EXPECT_EQ(Energy().GetCount(), 5);
+
+    UiManager::OnStartPressed.Raise();
+    LevelManager::OnResultsSaved.Raise();
+    clock->Advance(10 * Energy().ComputeInterval());
+    EXPECT_EQ(Energy().Tick(), 4);
+    Energy().RefillAndSave();
+    EXPECT_EQ(Energy().GetCount(), 5);
+    UiManager::OnStartPressed.Raise();
+
+    settings.back().intValue = 0;
+    LevelManager::OnLevelCompleted.Raise();
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(Energy().GetCapacity(), 10);
+    EXPECT_EQ(Energy().GetCount(), 4);
+    LevelManager::OnResultsSaved.Raise();
+    EXPECT_EQ(Energy().GetCount(), 5);
+}
+
 TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {
     UiManager::OnStartPressed.Raise();
     LevelManager::OnLevelCompleted.Raise();
@@ -42,7 +115,7 @@ TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {
 
 TEST_F(EnergyTest, OnlyAWholeGiftIsOffered) {
     Energy().SetCount(3);
-    Energy().OnGiftsReply({"energyGift"});
+    Energy().OnGiftsReply({"energyGift", "energyGift.Only the first is looked at"});
     EXPECT_EQ(OfferIn(PendingOfferSlots::giftSlot), nullptr);
     Energy().OnGiftsReply({"energyGift.J. Doe"});
     EXPECT_EQ(OfferIn(PendingOfferSlots::giftSlot)->text, "J. Doe");
@@ -61,6 +134,45 @@ TEST_F(FreeRewardTest, TimeAwayCountsOnceEvenWhenItBeganOffline) {
     RunSeconds(1);
     RestartAfter(1000);
     EXPECT_NEAR(Rewards().GetElapsed(), 2002, 3);
+}
+
+TEST_F(FreeRewardTest, OnlyTheServersClockCountsWhicheverWayTheDeviceClockIsSet) {
+    constexpr double hour = 3600;
+    DateTime serverNow = DateTime::UtcNow();
+    Http::Serve(ServerPaths::time, [&](const HttpRequest&) { return HttpResponse{.body = serverNow.ToString()}; });
+    const float before = Rewards().GetElapsed();
+
+    serverNow = serverNow.AddSeconds(600);
+    PauseFor(600, -5 * hour);
+    ASSERT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));
+    serverNow = serverNow.AddSeconds(600);
+    RestartAfter(600, 9 * hour);
+    EXPECT_NEAR(Rewards().GetElapsed() - before, 1200, 3);
+    Http::Serve(ServerPaths::time, {});
+}
+
+TEST_F(FreeRewardTest, TheTimeLeftIsShownInWholeSecondsRoundedUp) {
+    for (const auto& [elapsed, text] : {std::pair{1.0f, "00:59:59"}, {3599.8f, "00:00:01"}, {4000.0f, "00:00:00"}}) {
+        Rewards().SetElapsed(elapsed);
+        EXPECT_EQ(Rewards().GetTimeLeftText(), text) << elapsed;
+    }
+}
+
+TEST_F(FreeRewardTest, ATimedDrawThatFindsNothingOffersNothingButStillCounts) {
+    DestroyImmediate(ItemStore::GetInstance().GetGameObject());
+    Spawn(
+        "components: {ItemStore: {definitions: [./Idle]}}\n"
+        "children:\n"
+        "- {name: Idle, components: {PlainTimedItem: {key: x1, weights: [0, 1, 1, 1]}}}\n");
+    Rewards().SetClaimIndex(100);
+    Rewards().SetElapsed(Rewards().GetInterval());
+    Random::SetSource([] { return 0.99f; });  // The last of the fallbacks, which is a timed item.
+
+    const EventCounter granted(RewardManager::OnRewardGranted);
+    Rewards().GrantReward();
+    EXPECT_EQ(granted.Count(), 1);
+    EXPECT_EQ(OfferIn(PendingOfferSlots::rewardSlot), nullptr);
+    EXPECT_EQ(Rewards().GetClaimIndex(), 101);
 }
 
 TEST_F(FreeRewardTest, TheTenthStartBringsTheScheduledRewardAndLaterClaimsDraw) {
@@ -83,7 +195,7 @@ TEST_F(FreeRewardTest, TheTenthStartBringsTheScheduledRewardAndLaterClaimsDraw) 
 }
 
 TEST_F(ProgressionTest, TheStandInServerRunsWeekendEventsAndRefusesTheRest) {
-    auto& window = Add<EventWindow>();
+    EventWindow& window = EventWindow::GetInstance();
     clock->SetLocalTime(DateTime(2030, 6, 6, 23));  // A Thursday.
     window.Refresh();
     std::optional<bool> succeeded;
@@ -118,6 +230,37 @@ TEST_F(ProgressionTest, AchievementsFollowMissionsAndPendingOnesWaitForTheResult
         LevelManager::OnResultsSaved.Raise();
     }
     EXPECT_TRUE(tracker.IsDone(1));
+}
+
+TEST_F(ProgressionTest, AnEventRunARewardPressAndEveryItemOwnedAreAchievements) {
+    const AchievementTracker& tracker = AchievementTracker::GetInstance();
+    const auto grantEveryItem = [] {
+        for (int number = 1; number <= itemCount; ++number)
+            ItemStore::GetInstance().GrantItem(PrefKeys::Item(number), true);
+    };
+    const auto startAnEvent = [] {
+        GameState::SetMode(PlayMode::Event);
+        UiManager::OnStartPressed.Raise();
+    };
+    for (const auto& [number, earn] : List<std::pair<int, std::function<void()>>>{
+             {2, startAnEvent}, {3, [] { RewardGrantButton::OnPressed.Raise(); }}, {7, grantEveryItem}}) {
+        EXPECT_FALSE(tracker.IsDone(number));
+        earn();
+        EXPECT_TRUE(SocialHub::GetInstance().IsAchievementDone(AchievementTracker::GetAchievementId(number))) << number;
+    }
+}
+
+TEST_F(ProgressionTest, WinningEveryStageWithCardFourEarnsTheHardestCampaignsAchievement) {
+    AchievementTracker& tracker = AchievementTracker::GetInstance();
+    CardManager& cards = Spawn<CardManager>("prefab: managers/card_manager");
+    cards.GetCardEntryByNumber(4)->CompleteAll();
+    ASSERT_TRUE(cards.SelectActiveCard(4));
+    for (int level = 1; level <= GameState::stageCount; ++level) {
+        EXPECT_FALSE(tracker.IsDone(10)) << level;
+        GameState::SetLevel(level);
+        LevelManager::OnResultsSaved.Raise();
+    }
+    EXPECT_TRUE(SocialHub::GetInstance().IsAchievementDone("achievement10"));
 }
 
 TEST_F(ProgressionTest, TheInboxDropsItsFirstReplyAndStepsOverBadMessages) {

@@ -94,6 +94,7 @@ void CardManager::OnIncomingMessages(const List<std::string>& messages) {
 void CardManager::ReceiveCardGift(const std::string& text) {
     const std::optional<CardGift> gift = ParseCardGift(text);
     if (!gift) return Debug::LogError("Dropped a malformed card gift: {}", text);
+    Debug::Log("The gift is piece {} of {}, from {}", gift->piece, gift->cardKey, gift->sender);
 
     const Ref<Card> card = GetCardDefinitionById(gift->cardKey);
     if (card && !card->HasPiece(gift->piece)) {
@@ -101,6 +102,7 @@ void CardManager::ReceiveCardGift(const std::string& text) {
         SetOfferPending();
         Offers().OfferKind0(PendingOfferSlots::giftSlot, gift->cardKey, gift->piece, gift->sender);
     } else {
+        Debug::Log("The gift's piece is of no use, so stars are offered for it");
         Gifts::OfferStars(PendingOfferSlots::giftSlot, gift->sender);
     }
     OnGiftOffered.Raise();
