@@ -52,7 +52,7 @@ private:
             glyph.emplace();
             glyphLine = word.line;
         } else if (word.text == "end") {
-            if (!glyph) Fail(word.line, "end of no glyph");
+            if (!glyph) Fail(word.line, "end without a glyph");
             glyphs.push_back(*std::exchange(glyph, std::nullopt));
         } else if (std::ranges::find(glyphKeys, word.text) != glyphKeys.end()) {
             if (!glyph) Fail(word.line, word.text + " outside a glyph");
