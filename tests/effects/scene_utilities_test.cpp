@@ -54,6 +54,13 @@ TEST_F(SceneUtilityTest, TheMipBiasFollowsTheLowResolutionMode) {
     EXPECT_EQ(texture->mipMapBias, 0);
 }
 
+TEST_F(SceneUtilityTest, TheFrameRateDisplayIsGoneBeforeItShowsAnything) {
+    const Ref<GameObject> display = Spawn("components: {TextMesh: {}, FpsCounter: {}}");
+    RunFrames();
+    EXPECT_FALSE(display);
+    RunSeconds(6);
+}
+
 TEST_F(SceneUtilityTest, ASpriteFadeSpansItsWholeDuration) {
     auto& sprite =
         Spawn<SpriteRenderer>("components: {SpriteRenderer: {}, SpriteAlphaFader: {sprites: [.], duration: 2}}");

@@ -1,4 +1,5 @@
 #include "levels/level_test.h"
+#include "levels/tiles/level_tile.h"
 #include "ui/missions/save_keys.h"
 #include "ui/missions/saved_state_widget.h"
 #include "ui/ui_manager.h"
@@ -59,6 +60,33 @@ TEST_F(MissionGoalsTest, TheFirstEndDecidesAndEarlierAchievementsStand) {
     LevelManager::OnResultsSaved.Raise();
     EXPECT_THAT(GetSaved(), ElementsAre(1, 0, 0, 2, 0));
     EXPECT_FALSE(keys->AllAchieved());
+}
+
+TEST_F(MissionGoalsTest, SavedStatesCountOnceForEachMissionOfAStageThatHasMissions) {
+    const auto save = [](int level, int mission, int difficulty, PlayMode mode, int state) {
+        PrefsStore::SetInt(SaveKeys::Compose(level, mission, difficulty, mode), state);
+    };
+    for (const int mission : {0, 1, 3}) save(2, mission, 1, PlayMode::Campaign, 2);
+    EXPECT_FALSE(SaveKeys::AllMissionsSet(1, PlayMode::Campaign, 1));
+    save(2, 2, 1, PlayMode::Campaign, 1);
+    EXPECT_TRUE(SaveKeys::AllMissionsSet(1, PlayMode::Campaign, 1));
+    EXPECT_EQ(SaveKeys::SumMissionStates(2, PlayMode::Campaign), 7);
+
+    save(1, 0, 3, PlayMode::Arena, 2);
+    save(2, 0, 0, PlayMode::Arena, 1);
+    save(9, 0, 0, PlayMode::Campaign, 1);
+    EXPECT_EQ(SaveKeys::CountMissionsDone(), 5);
+}
+
+TEST_F(MissionGoalsTest, TheThirdMedalCanBeEarnedOnceTheCampaignIsFinished) {
+    LevelTile tile;
+    for (auto& missions : tile.missionGrid) missions[2] = 1;
+    GameState::MarkLevelDone(PlayMode::Campaign, 8);
+    EXPECT_FALSE(tile.HasMedal3()) << "not before the player has played";
+    PlayForGoals();
+    EXPECT_TRUE(tile.HasMedal3());
+    tile.missionGrid[3][2] = 0;
+    EXPECT_FALSE(tile.HasMedal3());
 }
 
 }  // namespace

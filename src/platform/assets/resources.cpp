@@ -90,7 +90,7 @@ auto LoggingFaults(Loader load) -> decltype(load()) {
 Shared<TextAsset> TextAsset::LoadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw ContentError(file.string() + ": cannot be read");
-    return std::make_shared<TextAsset>(std::string(std::istreambuf_iterator<char>(stream), {}));
+    return std::make_shared<TextAsset>(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
 }
 
 void Resources::AddRoot(fs::path folder) { Roots().insert(Roots().begin(), std::move(folder)); }

@@ -35,13 +35,16 @@ public:
     static constexpr const char* folder = "";
     static constexpr const char* extension = "";
 
-    explicit TextAsset(std::string text) : text(std::move(text)) {}
+    explicit TextAsset(std::string text, std::string origin = {}) : text(std::move(text)), origin(std::move(origin)) {}
     static Shared<TextAsset> LoadFile(const std::filesystem::path& file);
 
     const std::string& GetText() const { return text; }
+    /// The file that the text was read from, for messages about its content; empty for a text made in code.
+    const std::string& GetOrigin() const { return origin; }
 
 private:
     std::string text;
+    std::string origin;
 };
 
 /// Prefabs and assets by path. A path is relative to the folder of its kind and has no extension:

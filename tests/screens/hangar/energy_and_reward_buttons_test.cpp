@@ -1,4 +1,7 @@
 #include "../../progression/progression_test.h"
+#include "foundation/application_manager.h"
+#include "online/ads/ad_event_hub.h"
+#include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "screens/hangar/energy_buttons.h"
 #include "screens/hangar/free_reward_button.h"
@@ -70,6 +73,26 @@ TEST_F(HangarButtonsTest, TheRewardPanelTurnsReadyWithoutATouch) {
     RunSeconds(2);
     EXPECT_EQ(panel.GetLook(), TextPanel::Look::Ready);
     EXPECT_FALSE(panel.GetComponentInChildren<TextMesh>());
+}
+
+TEST_F(HangarButtonsTest, TheRewardPanelShowsALostConnectionAndLooksAgainAfterAnAd) {
+    auto& panel = OpenWith<TextPanel>("TextPanel", "waitingObjects: [./Text], offlineObjects: [./Badge]");
+    ASSERT_EQ(panel.GetLook(), TextPanel::Look::Waiting);
+    Application::OverrideReachability(false);
+    ApplicationManager::OnReachabilityChecked.Raise(true);
+    EXPECT_EQ(panel.GetLook(), TextPanel::Look::Waiting);
+    ApplicationManager::OnReachabilityChecked.Raise(false);
+    EXPECT_EQ(panel.GetLook(), TextPanel::Look::Offline);
+
+    Application::OverrideReachability(true);
+    auto& network = Add<AdEventHub>();
+    AdEventHub::OnAdFailed.Raise(network);
+    RunSeconds(1.5f);
+    AdEventHub::OnAdFailed.Raise(network);
+    RunSeconds(1.5f);
+    EXPECT_EQ(panel.GetLook(), TextPanel::Look::Offline);
+    RunSeconds(1);
+    EXPECT_EQ(panel.GetLook(), TextPanel::Look::Waiting);
 }
 
 TEST_F(HangarButtonsTest, TheFreeRewardBadgeLastsUntilTheClaim) {

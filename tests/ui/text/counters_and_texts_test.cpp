@@ -153,15 +153,31 @@ TEST_F(BitmapTextTest, KeepsATextThatWasSetBeforeItStarted) {
     EXPECT_FALSE(MeshOf(text).IsDrawable());
 }
 
-TEST_F(BitmapTextTest, AMalformedDescriptorIsReportedAndGivesNoGlyphs) {
+TEST_F(BitmapTextTest, AMalformedDescriptorIsReportedWithItsLineAndGivesNoGlyphs) {
+    const std::pair<const char*, int> cases[] = {
+        {"atlasWidth=0\nglyph code=65 end", 3},
+        {"glyph code=A end", 2},
+        {"glyph code=65 widht=4 end", 2},
+        {"glyph end\nglyph code=65\n", 3},
+        {"glyph code=65\nglyph code=66 end", 2},
+        {"end", 2},
+        {"glyph code", 2},
+        {"", 2},
+    };
     int count = 0;
-    for (const std::string glyphs : {"atlasWidth=0 glyph code=65 end", "glyph code=A end", "glyph end glyph code=65",
-                                     "glyph code=65 glyph code=66 end", "glyph code", ""}) {
+    for (const auto& [glyphs, line] : cases) {
         const std::string file = Text::Format("bad{}.txt", ++count);
-        WriteAsset(file, "atlasWidth=8 atlasHeight=8 " + glyphs);
+        WriteAsset(file, std::string("atlasWidth=8 atlasHeight=8\n") + glyphs);
         EXPECT_EQ(Spawn<BitmapFont>("components: {BitmapFont: {definition: " + file + "}}").GetGlyph(U'A'), nullptr);
-        EXPECT_EQ(TakeErrors().Count(), 1) << glyphs;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(Text::Format("{}:{}: ", file, line))))
+            << glyphs;
     }
+
+    WriteAsset("plain.txt", "atlasWidth=8 atlasHeight=8 glyph code=65 end");
+    BitmapFont& plain = Spawn<BitmapFont>("components: {BitmapFont: {definition: plain.txt}}");
+    EXPECT_NE(plain.GetGlyph(U'A'), nullptr);
+    EXPECT_EQ(plain.GetGlyph(U'B'), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("plain.txt has no glyph for its fallback")));
 }
 
 }  // namespace
