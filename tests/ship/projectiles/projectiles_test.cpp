@@ -240,6 +240,8 @@ TEST_F(HomingTest, AStagedMissileClimbsToThePlaneAndJamsTheShipWithoutHurtingIt)
     ship.SetFiringEnabled(true);
     const float health = ship.GetHealth();
     const Ref missile = FireEnemyShot("enemy_jammer", {1, -1, 4}, Vector3::back);
+    RunFrames(2);
+    EXPECT_LT(missile->GetPosition().y, -0.9f);
     ASSERT_TRUE(RunUntil([&] { return !missile || missile->GetPosition().y > -0.2f; }, 4));
     EXPECT_TRUE(RunUntil([&] { return !ship.IsFiringEnabled(); }, 2));
     EXPECT_EQ(ship.GetHealth(), health);
