@@ -26,10 +26,15 @@ void StagedMissile::Launch() {
     velocity = Vector3::up;
 }
 
+/// From the first, or its start would put a missile that is fired from below onto the plane at once.
+void StagedMissile::Awake() {
+    SteeringProjectile::Awake();
+    worldSpace = true;
+}
+
 void StagedMissile::Start() {
     SteeringProjectile::Start();
     acceleration = accelBase;
-    worldSpace = true;
     absorbable = false;
     LevelManager::OnResultsSaved.Add(this, &StagedMissile::Detonate);
 }

@@ -10,6 +10,7 @@ public:
     void Detonate();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnHit(Collider& collider, Ref<PlayerShipBase> ship) override;

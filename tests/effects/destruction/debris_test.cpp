@@ -20,6 +20,22 @@ TEST_F(DebrisTest, FallsFromThePoseItWasHandedUntilTheKillHeight) {
     EXPECT_FALSE(debris);
 }
 
+TEST_F(DebrisTest, ANegativeSpinLimitMakesThePieceShudderFromFrameToFrame) {
+    // The limit about z comes out at -720 degrees a second, and is left so.
+    Random::SetSource(
+        [draws = List<float>{0, 0, 0.9f}, next = 0]() mutable { return next < draws.Count() ? draws[next++] : 0.5f; });
+    const Ref debris = Spawn<Debris>("components: {Debris: {spinLimitScale: [0, 0, 720], spinAccel: 0, gravity: 0}}");
+    List<float> roll;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        roll.push_back(Mathf::DeltaAngle(0, debris->GetTransform().GetEulerAngles().z));
+    }
+    for (int frame = 2; frame < roll.Count(); ++frame) {
+        EXPECT_NEAR(std::abs(roll[frame] - roll[frame - 1]), 12, 1e-3) << frame;
+        EXPECT_NEAR(roll[frame], roll[frame - 2], 1e-3) << frame;
+    }
+}
+
 TEST_F(DebrisTest, SplashesOnceAndSinksSlowlyInWater) {
     Spawn("{layer: Water, position: [0, -7, 0], components: {BoxCollider: {size: [20, 10, 20]}}}");
     const Ref wreck = Spawn("prefab: debris/wreck");

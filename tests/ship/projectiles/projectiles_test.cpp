@@ -1,5 +1,6 @@
 #include "levels/level_manager.h"
 #include "platform/physics/collider.h"
+#include "progression/items/item_store.h"
 #include "ship/projectiles/blast_projectile.h"
 #include "ship/projectiles/homing_projectiles.h"
 #include "support/combat_test.h"
@@ -170,15 +171,57 @@ TEST_F(HomingTest, SeekersPreferPriorityThenToughnessAndGiveUpOnAnEmptySky) {
 }
 
 TEST_F(HomingTest, AClusterSplitsIntoAFanThatSharesItsDamage) {
-    const Ref cluster = Launch("cluster_missile", 30);
-    ASSERT_TRUE(RunUntil([&] { return !cluster; }, 0.5f));
-    const auto children = GetShots();
-    ASSERT_EQ(children.Count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(GetHeading(children[i]), 30 * (i - 1), 1e-2);
-        EXPECT_FLOAT_EQ(children[i]->GetDamage(), 10);
-        EXPECT_EQ(children[i].As<SteeringProjectile>()->maxTurn, 12);
+    WriteAsset("prefabs/shots/cluster_pair.yaml",
+               "{prefab: shots/cluster_missile, components: {ClusterProjectile: {childCount: 2}}}");
+    const struct {
+        const char* name;
+        List<float> headings;
+    } cases[] = {
+        {"cluster_missile", {-30, 0, 30}},
+        // One child always flies straight on, so an even fan leans to one side.
+        {"cluster_pair", {-40, 0}},
+    };
+    for (const auto& [name, headings] : cases) {
+        SCOPED_TRACE(name);
+        const Ref cluster = Launch(name, 30);
+        ASSERT_TRUE(RunUntil([&] { return !cluster; }, 0.5f));
+        const auto children = GetShots();
+        ASSERT_EQ(children.Count(), headings.Count());
+        for (int i = 0; i < children.Count(); ++i) {
+            EXPECT_NEAR(GetHeading(children[i]), headings[i], 1e-2);
+            EXPECT_FLOAT_EQ(children[i]->GetDamage(), 30.0f / headings.Count());
+            EXPECT_EQ(children[i].As<SteeringProjectile>()->maxTurn, 12);
+            DestroyImmediate(children[i]->GetGameObject());
+        }
     }
+}
+
+TEST_F(HomingTest, TheHomingItemStrengthensTheEnemysMissilesToo) {
+    ItemStore::GetInstance().GrantItem(KeyOf(ItemId::HomingDamage), true);
+    const float factor = ItemStore::GetInstance().GetItemFactorD();
+    ASSERT_GT(factor, 1);
+    const Ref ours = Launch("missile", 10);
+    const Ref theirs = FireEnemyShot("enemy_missile", {0, 0, 4}, Vector3::back, 10);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(ours->GetDamage(), 10 * factor);
+    EXPECT_FLOAT_EQ(theirs->GetDamage(), 10 * factor);
+}
+
+TEST_F(HomingTest, ACirclingShotTurnsByTheSameAngleInEveryFrame) {
+    WriteAsset("prefabs/shots/circler.yaml",
+               "{prefab: shots/seeker, components: {SeekerProjectile: {lifetime: 0, spinMode: true, spread: 1, "
+               "turnRamp: 3}}}");
+    // The whole of the spin, and never a change of direction.
+    Random::SetSource([] { return 1.0f; });
+    const Ref shot = FirePlayerShot("circler", {}, Vector3::forward, 1);
+    const auto heading = [&] {
+        const Vector3 forward = shot->GetTransform().GetForward();
+        return std::atan2(forward.x, forward.z) * Mathf::Rad2Deg;
+    };
+    RunFrames(2);
+    const float start = heading();
+    RunFrames(20);
+    EXPECT_NEAR(heading() - start, 60, 1e-2);
 }
 
 TEST_F(HomingTest, AnEnemyMissileFollowsTheShipOnlyForItsLockTime) {
@@ -197,6 +240,8 @@ TEST_F(HomingTest, AStagedMissileClimbsToThePlaneAndJamsTheShipWithoutHurtingIt)
     ship.SetFiringEnabled(true);
     const float health = ship.GetHealth();
     const Ref missile = FireEnemyShot("enemy_jammer", {1, -1, 4}, Vector3::back);
+    RunFrames(2);
+    EXPECT_LT(missile->GetPosition().y, -0.9f);
     ASSERT_TRUE(RunUntil([&] { return !missile || missile->GetPosition().y > -0.2f; }, 4));
     EXPECT_TRUE(RunUntil([&] { return !ship.IsFiringEnabled(); }, 2));
     EXPECT_EQ(ship.GetHealth(), health);

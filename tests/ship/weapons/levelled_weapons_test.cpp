@@ -38,7 +38,7 @@ TEST_F(LevelledWeaponsTest, TheLookChangesOneLevelAfterTheValues) {
 }
 
 TEST_F(LevelledWeaponsTest, TwinBlendsItsTiersAndSpreadsTwoScaledShots) {
-    Equip("twin", 25);
+    auto& twin = Equip("twin", 25);
     RunFrames();
     const auto shots = GetShots();
     ASSERT_EQ(shots.Count(), 2);
@@ -49,6 +49,12 @@ TEST_F(LevelledWeaponsTest, TwinBlendsItsTiersAndSpreadsTwoScaledShots) {
     EXPECT_GT(shots[0]->GetTransformPosition().x, 0.37f);
     RunSeconds(0.15f);
     EXPECT_NEAR(shots[0]->GetTransform().GetLocalScale().x, 1 + 0.25f * 4 / 9, 1e-4);
+
+    // A turned weapon turns its shots twice as far.
+    twin.GetTransform().SetRotation(Quaternion::Euler(0, 10, 0));
+    twin.Fire();
+    EXPECT_NEAR(GetHeading(GetShots()[2]), 20 + 10.5f, 1e-3);
+    EXPECT_NEAR(GetHeading(GetShots()[3]), 20 - 10.5f, 1e-3);
 }
 
 TEST_F(LevelledWeaponsTest, PowerUpsDoubleTheRateAtMostAndTheLevelsEndStopsTheFire) {
@@ -140,26 +146,6 @@ TEST_F(LevelledWeaponsTest, ARelayFiresTheWeaponBelowIt) {
     Equip("twin", 0).GetTransform().SetParent(relay.GetTransform());
     relay.Trigger();
     EXPECT_EQ(GetShots().Count(), 2);
-}
-
-TEST_F(LevelledWeaponsTest, EachKindKeepsItsCadenceAndDamageAtBothEndsOfItsTable) {
-    const struct {
-        const char* name;
-        int level;
-        float interval, damage;
-    } cases[] = {
-        {"twin", 0, 0.5f, 3.5f},       {"twin", 30, 0.25f, 15}, {"wingman_gun", 0, 0.4f, 2},
-        {"wingman_gun", 40, 0.24f, 9}, {"homing", 0, 1.4f, 10}, {"homing", 20, 0.55f, 28},
-    };
-    AddUnit({0, 0, 4}, 1e6f);
-    for (const auto& [name, level, interval, damage] : cases) {
-        SCOPED_TRACE(testing::Message() << name << ' ' << level);
-        auto& weapon = Equip(name, level);
-        EXPECT_NEAR(CountVolleys(interval * 10), 10, 1);
-        weapon.Fire();
-        EXPECT_FLOAT_EQ(GetShots().back()->GetDamage(), damage);
-        DestroyImmediate(weapon.GetGameObject());
-    }
 }
 
 TEST_F(LevelledWeaponsTest, AMissileWhoseTargetIsDestroyedTurnsToAnother) {

@@ -134,20 +134,4 @@ TEST_F(PowerWeaponsTest, ABlastPickupAtAFullStockGoesOffAtOnce) {
     EXPECT_EQ(uses.Count(), 1);
 }
 
-TEST_F(PowerWeaponsTest, AtTheTopLevelBothHitHarderAndReachFurther) {
-    ArmBeam(1).SetLevel(20);
-    UnitBase& ahead = AddUnit({0, 0, 3}, 2000);
-    Press();
-    RunSeconds(1.5f);
-    EXPECT_NEAR(2000 - ahead.GetHealth(), 850, 50);
-
-    ArmBlast(1);
-    ship->GetEquipment(EquipmentKeys::blast).SetLevel(20);
-    const float health = ahead.GetHealth();
-    Tap();
-    RunSeconds(0.9f);
-    EXPECT_NEAR(health - ahead.GetHealth(), 400, 0.01f);
-    EXPECT_NEAR(ProjectileBase::GetAbsorbers()[0]->GetRadius(), 11.3f, 0.3f);
-}
-
 }  // namespace

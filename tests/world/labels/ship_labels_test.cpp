@@ -34,6 +34,19 @@ TEST_F(ShipLabelsTest, AScoreFadesInItsLastSecond) {
     EXPECT_FALSE(score);
 }
 
+TEST_F(ShipLabelsTest, AScoreSlowsByTheSameShareInEveryFrame) {
+    BonusDropper::Instance->ShowScoreLabel(250, farFromShip);
+    const Transform& score = FindObjectOfType<FloatingLabel>()->GetTransform();
+    List<Vector3> path;
+    for (int frame = 0; frame < 14; ++frame) {
+        RunFrames();
+        path.push_back(score.GetPosition());
+    }
+    const auto step = [&](int frame) { return Vector3::Distance(path[frame], path[frame - 1]); };
+    ASSERT_GT(step(2), 0);
+    EXPECT_NEAR(step(12) / step(2), std::pow(0.96f, 10), 1e-3);
+}
+
 TEST_F(ShipLabelsTest, HealthRoundsAwayFromBothEnds) {
     for (const auto& [percent, shown] : {std::pair{99.5f, "99%"}, {0.2f, "1%"}, {100.0f, "100%"}, {40.1f, "41%"}}) {
         ShowPercent(percent);
