@@ -1,11 +1,15 @@
+#include "effects/orientation/rotator.h"
 #include "foundation/input_layer.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
 #include "levels/flow/scene_start_screen.h"
 #include "platform/graphics/quality_settings.h"
+#include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "screens/showcase/showcase_item.h"
+#include "support/fake_plugins.h"
 #include "support/menu_test.h"
 #include "ui/preview/prefab_preview_screen.h"
 
@@ -81,10 +85,11 @@ TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {
 }
 
 TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
-    const ScreenBase& preview = SpawnMenus("screens/prefab_preview").GetScreenByName(ScreenNames::prefabPreview);
+    ScreenBase& preview = SpawnMenus("screens/prefab_preview").GetScreenByName(ScreenNames::prefabPreview);
     const EventCounter closed(PrefabPreviewScreen::OnClosed);
     RunFrames(2);
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+    preview.CloseImmediate();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "it has not been opened, and has nothing to restore";
 
     Present(0x25);
     RunSeconds(2.5f);
@@ -102,6 +107,40 @@ TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     Present(0xc0);
     EXPECT_EQ(closed.Count(), 2);
     EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+TEST_F(ShowcaseTest, AModelDraggedPastAFullTurnSpinsOnTheSameWay) {
+    SpawnMenus("screens/prefab_preview");
+    RunFrames(2);
+    Present(0x10);
+    RunSeconds(2.5f);
+    const Rotator& spinner = *GameObject::Find("Holder")->GetComponentInChildren<Rotator>();
+    const auto yaw = [&] { return spinner.GetTransform().GetLocalEulerAngles().y; };
+    ASSERT_GT(yaw(), 180);
+    Hand::Press(At(70, 10));
+    Hand::Move(At(-70, 10));
+    ASSERT_TRUE(RunUntil([&] { return yaw() < 90; }, 5)) << "the drag turns it on past 360 degrees";
+    Hand::Release();
+    EXPECT_GT(spinner.GetSpeed().y, 20);
+}
+
+TEST_F(ShowcaseTest, AShareWithoutANewPictureNeverSendsAnOldOne) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    const FakeShare& share = InstallFake<FakeShare>();
+    SpawnMenus("screens/prefab_preview");
+    RunFrames(2);
+    Present(0x10);
+    RunSeconds(2.5f);
+    const std::filesystem::path earlier = Application::GetPersistentDataPath() / "screenshot.png";
+    TextUtil::WriteFileBytes(earlier, "an earlier picture");
+
+    Hand::Tap(At(52, -82));
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    RunSeconds(4);
+    EXPECT_EQ(share.shares.Count(), 0);
+    EXPECT_EQ(device.alerts.Count(), 1);
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
+    EXPECT_TRUE(GameObject::Find("Buttons/Continue"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "foundation/gestures/gesture_manager.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "platform/text/text_mesh.h"
@@ -26,6 +27,28 @@ protected:
     static void Tap(Vector2 point) {
         Hand::Tap(point);
         RunSeconds(1);
+    }
+    /// Replaces the album with one whose row runs upwards.
+    void LoadVertical(const std::string& fields = "") {
+        WriteAsset("scenes/vertical.yaml", R"(
+children:
+  - {prefab: rig/screens}
+  - {name: Eye, tag: MainCamera, position: [0, 0, -5], components: {Camera: {orthographic: true}}}
+  - {name: Close, prefab: ui/looks/icon_button, position: [-61, 88, 0]}
+  - {name: Page, prefab: ui/number}
+  - {name: Next, prefab: ui/icon}
+  - {name: Previous, prefab: ui/icon}
+  - {name: Cover, prefab: ui/icon}
+  - name: Album
+    components:
+      CarouselVertical: {columns: 4, rows: 6, cellWidth: 3, cellHeight: 3, rowSpacing: 4, cardPrefab: album/card,
+        albumCamera: /Eye, buttonCamera: /Menus/MenuCamera, closeButton: /Close, normalLook: /Close/Normal,
+        pressedLook: /Close/Pressed, cover: /Cover, pressClip: ui/click, tapClip: ui/click, pageText: /Page,
+        nextArrow: /Next, previousArrow: /Previous, )" +
+                                               fields + "}");
+        LoadScene("vertical");
+        RunSeconds(1);
+        album = FindObjectOfType<CarouselVertical>();
     }
 
     Ref<CarouselBase> album;
@@ -77,25 +100,8 @@ TEST_F(AlbumTest, TimedItemsAreNumberedAgainAndTheNewMarkerShowsOnce) {
 }
 
 TEST_F(AlbumTest, TheVerticalKindPagesUpwardsAndTheOldAlbumLetsGoOfItsGestures) {
-    WriteAsset("scenes/vertical.yaml", R"(
-children:
-  - {prefab: rig/screens}
-  - {name: Eye, tag: MainCamera, position: [0, 0, -5], components: {Camera: {orthographic: true}}}
-  - {name: Close, prefab: ui/looks/icon_button, position: [-61, 88, 0]}
-  - {name: Page, prefab: ui/number}
-  - {name: Next, prefab: ui/icon}
-  - {name: Previous, prefab: ui/icon}
-  - {name: Cover, prefab: ui/icon}
-  - name: Album
-    components:
-      CarouselVertical: {columns: 4, rows: 6, cellWidth: 3, cellHeight: 3, rowSpacing: 4, cardPrefab: album/card,
-        albumCamera: /Eye, buttonCamera: /Menus/MenuCamera, closeButton: /Close, normalLook: /Close/Normal,
-        pressedLook: /Close/Pressed, cover: /Cover, pressClip: ui/click, tapClip: ui/click, pageText: /Page,
-        nextArrow: /Next, previousArrow: /Previous}
-)");
-    LoadScene("vertical");
-    RunSeconds(1);
-    album = FindObjectOfType<CarouselVertical>();
+    LoadVertical();
+    EXPECT_EQ(GestureManager::GetRecognizerCount(), 2) << "a pinch and a tap, and no pan outside the row";
     Tap(OnCard(0));
     EXPECT_FALSE(GameObject::Find("Previous"));
 
@@ -104,6 +110,21 @@ children:
     EXPECT_EQ(GameObject::Find("Page")->GetComponent<TextMesh>()->GetText(), "2/24");
     EXPECT_TRUE(GameObject::Find("Previous"));
     EXPECT_NEAR(PlaceOf(1).y - PlaceOf(0).y, 4, 0.001f);
+}
+
+TEST_F(AlbumTest, AVerticalPinchWithNoCardUnderTheCameraKeepsTheFocusedCard) {
+    LoadVertical("cameraOffset: [4, 0, 0]");
+    Tap(OnCard(5));
+    ASSERT_EQ(album->GetMode(), Carousel::Mode::Zoomed);
+    Hand::Press(At(-30, 0), 0);
+    Hand::Press(At(30, 0), 1);
+    for (float step = 1; step <= 8; ++step) Hand::Move(At(30 + 5 * step, 0), 1);
+    RunSeconds(1);
+    Hand::Release(0);
+    Hand::Release(1);
+    RunSeconds(1);
+    EXPECT_EQ(album->GetMode(), Carousel::Mode::Zoomed);
+    EXPECT_EQ(album->GetFocusIndex(), 5);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "foundation/game_state.h"
 #include "foundation/prefs_store.h"
 #include "levels/tiles/level_tile.h"
 #include "platform/text/text_mesh.h"
@@ -33,14 +34,23 @@ protected:
         Spawn("components: {SaveKeys: {campaignSets: [{goals: [goal]}]}}");
     }
 
-    PagedViewBase& ShowPages() {
+    /// A page for each letter of `names`, 20 apart, on a view of this kind.
+    PagedViewBase& ShowPages(const std::string& kind = "ProbePages", const std::string& names = "PQ",
+                             const std::string& fields = "") {
         const std::string page = R"({root: ./C/@, transition: ./C/@, countText: ./C/@/Count,
             doneColour: {color: "#00ff00"}, notDoneColour: {color: "#ff0000"}, medalRenderers: [./C/@/Medal], tabStates: [./C/@/Tab, ./C/@/Plain],
             rows: [{text: ./C/@/A, icon: ./C/@/Icon}, {text: ./C/@/B, icon: ./C/@/Icon}]})";
-        return Show<PagedViewBase>(R"({children: [{name: C, children: [{name: P, prefab: sheet},
-            {name: Q, prefab: sheet, position: [20, 0, 0], overrides: {Tab: {active: false}}}]}],
-            components: {BoxCollider: {size: 20}, ProbePages: {hitCollider: ., content: ./C, visible: true, pages: [)" +
-                                   Text::Replace(page, "@", "P") + ", " + Text::Replace(page, "@", "Q") + "]}}}");
+        List<std::string> sheets, pages;
+        for (int i = 0; i < std::ssize(names); ++i) {
+            const std::string name(1, names[i]);
+            sheets.push_back(Text::Format("{{name: {}, prefab: sheet, position: [{}, 0, 0]{}}}", name, 20 * i,
+                                          i > 0 ? ", overrides: {Tab: {active: false}}" : ""));
+            pages.push_back(Text::Replace(page, "@", name));
+        }
+        return Show<PagedViewBase>("{children: [{name: C, children: [" + Text::Join(sheets, ", ") +
+                                   "]}], components: {BoxCollider: {size: 20}, " + kind +
+                                   ": {hitCollider: ., content: ./C, visible: true, " + fields + " pages: [" +
+                                   Text::Join(pages, ", ") + "]}}}");
     }
     static GameObject& Find(const Component& view, const char* path) {
         return view.GetTransform().Find(path)->GetGameObject();
@@ -94,6 +104,33 @@ TEST_F(PagedViewTest, TheContentGlidesUntilItIsTouchedOrArrives) {
     EXPECT_EQ(hidden.Count(), 0);
     RunSeconds(1);
     EXPECT_EQ(hidden.Count(), 1);
+}
+
+TEST_F(PagedViewTest, AReleaseWhereTheFingerRestsSettlesOnTheNearestEarnedPage) {
+    PagedViewBase& view = ShowPages("PagedScrollView", "PQRS", "overscroll: 30,");
+    const Transform& content = Find(view, "C").GetTransform();
+    const auto dragAndRest = [](float distance) {
+        Hand::Press(At(0, 0));
+        for (int i = 1; i <= 10; ++i) Hand::Move(At(-distance * static_cast<float>(i) / 10, 0));
+        RunFrames(2);
+        Hand::Release();
+        RunSeconds(2);
+    };
+    LevelTile tile, bare;
+    for (auto& row : tile.missionGrid) row[0] = row[1] = 1;  // two medals open three of the four pages
+    // The last drag goes past every page, up to the overscroll.
+    for (const auto& [distance, page] : {std::pair{28.f, 1}, {32.f, 2}, {80.f, 2}}) {
+        view.Setup(tile, 0);
+        dragAndRest(distance);
+        EXPECT_EQ(GameState::GetLevelSetting(), page) << distance;
+        EXPECT_NEAR(content.GetLocalPosition().x, -20.f * static_cast<float>(page), 0.1f) << distance;
+    }
+
+    view.Setup(bare, 0);
+    Hand::Tap(At(0, 0));
+    RunSeconds(2);
+    EXPECT_EQ(GameState::GetLevelSetting(), 0) << "a stage with one page";
+    EXPECT_EQ(content.GetLocalPosition().x, 0);
 }
 
 TEST_F(PagedViewTest, AGoalIsSavedAndAnnouncedOnlyOnceAchieved) {

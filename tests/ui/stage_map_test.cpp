@@ -1,3 +1,4 @@
+#include "foundation/game_config.h"
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/pending_offer_slots.h"
@@ -5,13 +6,17 @@
 #include "foundation/prefs_store.h"
 #include "foundation/web/version_checker.h"
 #include "levels/hud/pause_screen.h"
+#include "online/social/game_center_hub.h"
+#include "online/sync/cloud_sync_controller.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
 #include "progression/player_progress.h"
 #include "screens/hangar/collection_buttons.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
+#include "screens/popups/reward_ad_popup.h"
 #include "screens/shop/upgrade_shop_screen.h"
+#include "support/fake_plugins.h"
 #include "support/menu_test.h"
 #include "ui/missions/save_keys.h"
 #include "ui/screen_curtain.h"
@@ -176,6 +181,37 @@ TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
     EXPECT_EQ(TextOf("Details/Missions/Frame/Title"), "Arena 01");
 }
 
+TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
+    InstallFake<FakeGameServices>().isAuthenticated = true;
+    for (const int level : {1, 2, 3}) PrefsStore::SetInt(PrefKeys::StageState(campaign, level), 1);
+    OpenMap();
+    Tap("Window/Chart/Event");
+    EXPECT_EQ(GameState::GetMode(), campaign) << "nobody is signed in";
+
+    Add<GameCenterHub>();
+    GameConfig::GetInstance().friendsNeeded = 0;
+    map->ReturnWithRefresh();
+    Settle();
+    Tap("Window/Chart/Event");
+    EXPECT_EQ(GameState::GetMode(), PlayMode::Event);
+    EXPECT_TRUE(map->GetTile(0, PlayMode::Event).IsOpen());
+}
+
+TEST_F(StageMapTest, OpeningTheMapMergesTheCloudsSnapshotOnlyWhileTheSyncIsOn) {
+    FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
+    CloudSyncController& sync = Add<IosCloudSyncController>();
+    sync.Disable();
+    cloud.ChangeRemotely(PrefKeys::cloudEntry, R"({"playCount": "9"})");
+    RunFrames(2);
+    OpenMap();
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::playCount), 0);
+
+    sync.Enable();
+    map->SetEnabled(false);
+    map->SetEnabled(true);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::playCount), 9);
+}
+
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
     OpenMap();
     const EventCounter left(UiManager::OnLeaveAfterCover16);
@@ -249,6 +285,15 @@ TEST_F(StageMapTest, OffersWaitForTheUpdateNoticeAndAreAnnouncedOnce) {
     offer();
     offer();
     EXPECT_EQ(offers.Count(), 1);
+
+    PendingOfferSlots::GetInstance().ClearSlot(0);
+    map->CheckPendingNotices();
+    RewardAdPopup::OnOpened.Raise();
+    offer();
+    EXPECT_EQ(offers.Count(), 1) << "not while the reward popup is open";
+    RewardAdPopup::OnClosed.Raise();
+    offer();
+    EXPECT_EQ(offers.Count(), 2);
 }
 
 }  // namespace

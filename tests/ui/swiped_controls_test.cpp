@@ -88,10 +88,16 @@ TEST_F(SwipedControlTest, APageListsEachPlayerOnce) {
     EXPECT_THAT(page.list->GetItems()[3]->GetLocalPosition(), IsNear(Vector3{0, 67 - 3 * 16, 0}));
     page.BuildRowsTwoSections(Friends({"a"}), Friends({"a"}));
     EXPECT_EQ(NamesOn(page), "a,-");
-    page.BuildRows({});
-    RunFrames(3);
-    EXPECT_EQ(NamesOn(page), "");
-    EXPECT_EQ(page.root->GetComponentsInChildren<ListRowView>(Search::IncludeInactive).Count(), 0);
+    const std::function<void()> emptyBuilds[] = {[&] { page.BuildRows({}); },
+                                                 [&] { page.BuildRowsWithPrompt({}, nullptr); },
+                                                 [&] { page.BuildRowsTwoSections({}, {}); }};
+    for (const auto& build : emptyBuilds) {
+        page.BuildRows(Friends({"a"}));
+        build();
+        RunFrames(3);
+        EXPECT_EQ(NamesOn(page), "");
+        EXPECT_EQ(page.root->GetComponentsInChildren<ListRowView>(Search::IncludeInactive).Count(), 0);
+    }
 }
 
 TEST_F(SwipedControlTest, ADragPanelCoastsAndComesBackWithinItsBounds) {

@@ -14,6 +14,7 @@ public:
     /// Resets it. Harmless once the manager is gone; while it exists, an unknown recognizer is logged as an error.
     static void RemoveRecognizer(const Shared<GestureRecognizerBase>& recognizer);
     static void RemoveAllRecognizers();
+    static int GetRecognizerCount() { return instance ? instance->recognizers.Count() : 0; }
     /// The frame's step, for a manager without `autoUpdate`.
     static void ProcessTouches();
 

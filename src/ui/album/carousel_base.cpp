@@ -20,6 +20,7 @@
 #include "tween/tween_config.h"
 #include "tween/tween_updater.h"
 #include "ui/album/carousel_card.h"
+#include "ui/screen_curtain.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void CarouselBase::Start() {
     if (startHidden) startHidden->SetActive(false);
     if (overlayPrefab) Instantiate(overlayPrefab, Vector3::zero, Quaternion::identity)->SetActive(false);
     FadeCover(0, &CarouselBase::HideCover);
+    // The map covered the screen to come here; the album's own cover takes over.
+    if (ScreenCurtain::Exists()) ScreenCurtain::GetInstance().ShowImmediate(false);
 
     overviewPosition = cameraTarget = albumCamera->GetTransform().GetPosition();
     zoomTarget = overviewZoom;
