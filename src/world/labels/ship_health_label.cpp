@@ -69,7 +69,8 @@ void ShipHealthLabel::Show(bool show) {
     fade->Show(show);
 }
 
-bool ShipHealthLabel::IsShown() const { return fade->IsShown(); }
+// Also while fading, so that a change during the fade-in does not make the label jump back to the ship.
+bool ShipHealthLabel::IsShown() const { return fade->IsVisible(); }
 
 void ShipHealthLabel::OnShipHealthChanged(PlayerShipBase& changed, float fraction) {
     if (ship.Get() != &changed) return;

@@ -48,7 +48,8 @@ void UnitHealthLabel::DrawLine() {
     line->Regenerate({{Vector3::zero}, {anchor->GetPosition() - line->GetTransform().GetPosition()}});
 }
 
-bool UnitHealthLabel::IsShown() const { return fade->IsShown(); }
+// Also while fading, so that a unit that dies during the fade-in still takes its label with it.
+bool UnitHealthLabel::IsShown() const { return fade->IsVisible(); }
 
 void UnitHealthLabel::Show(bool show) {
     if (show && !IsShown()) GetTransform().SetPosition(anchor->GetPosition() + offset);

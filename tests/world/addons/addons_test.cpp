@@ -115,6 +115,26 @@ TEST_F(AddonTest, TheMagnetPullsWithinItsRangeWhileTheShipMayFire) {
     EXPECT_EQ(pullAt(1), 0);
 }
 
+// A pickup that was there before play began is announced twice, and so is pulled twice as hard.
+TEST_F(AddonTest, TheMagnetPullsATwiceAnnouncedPickupTwiceAndSkipsOneThatIsGone) {
+    PlayerProgress::RaiseUpgradeLevel3(10);
+    Launch();
+    const auto addPickup = [&](Vector3 offset) -> PickupBase& {
+        PickupBase& pickup = Spawn<PickupBase>("components: {SphereCollider: {}, ShipPickupB: {scatterSpeed: 0}}");
+        pickup.SetPosition(ship->GetPosition() + offset);
+        return pickup;
+    };
+    PickupBase& early = addPickup(Vector3::right * 1.05f);
+    PickupBase::OnSpawned.Raise(early);
+    const PickupBase& late = addPickup(Vector3::left * 1.05f);
+    DestroyImmediate(addPickup(Vector3::forward).GetGameObject());
+    const float start = ship->GetPosition().x;
+    RunFrames();
+    const float latePull = late.GetPosition().x - (start - 1.05f);
+    EXPECT_GT(latePull, 0);
+    EXPECT_NEAR(start + 1.05f - early.GetPosition().x, 2 * latePull, latePull * 0.1f);
+}
+
 TEST_F(AddonTest, RegenerationHealsAfterEachHitUntilTheRunEnds) {
     Own(ItemId::Regeneration);
     Launch();

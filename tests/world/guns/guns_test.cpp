@@ -19,7 +19,16 @@ protected:
         /// Degrees from straight up the screen, 0 to 360.
         float heading;
         float x;
+        float damage;
     };
+
+    /// The two ends of the difficulty, with the seconds between a unit's volleys at each.
+    struct Level {
+        int difficulty;
+        float interval;
+        float damageFactor;
+    };
+    static constexpr Level levels[] = {{0, 4, 1}, {3, 2, 1.5f}};
 
     /// Mounts a real gun on a unit that faces away from the ship, with three muzzles at x = -1, 0 and 1.
     void Mount(const std::string& gun, float interval, const std::string& mountFields = "",
@@ -27,8 +36,8 @@ protected:
         if (unit) DestroyImmediate(unit->GetGameObject());
         for (const auto& shot : FindObjectsOfType<ProjectileBase>()) DestroyImmediate(shot->GetGameObject());
         unit = AddUnit(
-            fmt::format("fireRateEasy: {}, gunMounts: [{{anchor: ./B, gunPrefab: guns/{}, {}}}]", 60 / interval, gun,
-                        mountFields),
+            fmt::format("fireRateEasy: {0}, fireRateHard: {0}, gunMounts: [{{anchor: ./B, gunPrefab: guns/{1}, {2}}}]",
+                        60 / interval, gun, mountFields),
             "children: [{name: A, position: [-1, 0, 0]}, {name: B}, {name: C, position: [1, 0, 0]}, " + children + "]");
     }
 
@@ -42,10 +51,21 @@ protected:
                 seen.push_back(shot);
                 const Vector3 velocity = shot->GetVelocity();
                 const float heading = std::atan2(velocity.x, velocity.z) * Mathf::Rad2Deg;
-                shots.push_back({frame / 60.0f, Mathf::Repeat(heading + 0.01f, 360), shot->GetPosition().x});
+                shots.push_back(
+                    {frame / 60.0f, Mathf::Repeat(heading + 0.01f, 360), shot->GetPosition().x, shot->GetDamage()});
             }
         }
         return shots;
+    }
+
+    /// Shots that follow each other within `gap` seconds belong to one volley.
+    static List<List<Shot>> SplitIntoVolleys(const List<Shot>& shots, float gap) {
+        List<List<Shot>> volleys;
+        for (const Shot& shot : shots) {
+            if (volleys.empty() || shot.time - volleys.back().back().time > gap) volleys.emplace_back();
+            volleys.back().push_back(shot);
+        }
+        return volleys;
     }
 
     static List<float> Take(const List<Shot>& shots, float Shot::*member) {
@@ -73,6 +93,65 @@ protected:
 };
 
 constexpr const char* allMuzzles = "muzzles: [./A, ./B, ./C]";
+
+TEST_F(GunTest, EveryShotKindFiresItsVolleysAtTheIntervalAndDamageOfEachDifficulty) {
+    const struct {
+        const char* gun;
+        const char* mountFields;
+        /// From the unit's start delay to the first shot: an interval, or the step between the rounds of a volley.
+        float firstShotAfterDelay;
+        int shotsInAVolley;
+        float baseDamage;
+    } cases[] = {
+        {"plain", "", -1, 1, 2},
+        {"single", "", -1, 1, 2},
+        {"limited", "", -1, 1, 3},
+        {"twin", "", -1, 2, 1.5f},
+        {"volley", allMuzzles, -1, 3, 2.5f},
+        {"ring", "", 0.4f, 2 * 10, 1.5f},
+        {"curve_ring", "", 0.16f, 9 * 5, 1.5f},
+        {"spread", allMuzzles, 0.11f, 5, 1.5f},
+    };
+    constexpr float delay = 0.25f;
+    // So many shots would end the run.
+    ship->SuspendDamage();
+    for (const auto& [gun, mountFields, firstShotAfterDelay, shotsInAVolley, baseDamage] : cases) {
+        for (const auto& [difficulty, interval, damageFactor] : levels) {
+            SCOPED_TRACE(fmt::format("{} at difficulty {}", gun, difficulty));
+            GameState::SetLevelSetting(difficulty);
+            Mount(gun, interval, fmt::format("initialDelayRange: {}, {}", delay, mountFields));
+            const List<List<Shot>> volleys = SplitIntoVolleys(Watch(delay + 2 * interval + 0.2f), 0.5f);
+            ASSERT_GE(volleys.Count(), 2);
+            const float firstShot = delay + (firstShotAfterDelay < 0 ? interval : firstShotAfterDelay);
+            EXPECT_NEAR(volleys[0][0].time, firstShot, 0.05f);
+            EXPECT_NEAR(volleys[1][0].time - volleys[0][0].time, interval, 0.05f);
+            EXPECT_EQ(volleys[0].Count(), shotsInAVolley);
+            EXPECT_THAT(Take(volleys[0], &Shot::damage), testing::Each(baseDamage * damageFactor));
+        }
+    }
+}
+
+TEST_F(GunTest, EveryStreamRunsForItsDurationAndPausesForTheIntervalOfEachDifficulty) {
+    const struct {
+        const char* gun;
+        float emitDuration;
+    } cases[] = {{"emitter", 1}, {"looping_emitter", 2}, {"multi_emitter", 0.8f}};
+    constexpr float delay = 0.25f;
+    for (const auto& [gun, emitDuration] : cases) {
+        for (const auto& [difficulty, interval, damageFactor] : levels) {
+            SCOPED_TRACE(fmt::format("{} at difficulty {}", gun, difficulty));
+            GameState::SetLevelSetting(difficulty);
+            Mount(gun, interval, fmt::format("initialDelayRange: {}", delay));
+            unit->GetTransform().LookAt(ship->GetPosition());
+            const float health = ship->GetHealth();
+            const float secondOn = delay + emitDuration + interval;
+            EXPECT_THAT(WatchStream(secondOn + emitDuration + 0.2f),
+                        AreNear({delay, delay + emitDuration, secondOn, secondOn + emitDuration}, 0.05f));
+            EXPECT_LT(ship->GetHealth(), health);
+            ship->SetHealth(health);
+        }
+    }
+}
 
 TEST_F(GunTest, TheClockKeepsTheDelayTheIntervalAndTheBursts) {
     Mount("plain", 0.5f, "initialDelayRange: 1, burstCount: 3, burstPause: 2");
@@ -197,6 +276,24 @@ TEST_F(GunTest, ADroppedMineIsALiveBlastThatSwallowsEnemyShots) {
     EXPECT_EQ(ProjectileBase::GetAbsorbers().Count(), 1);
     RunSeconds(0.2f);
     EXPECT_FALSE(bullet);
+}
+
+TEST_F(GunTest, AMineHurtsTheUnitsAroundItByItsOwnDamageAtEveryDifficulty) {
+    for (const auto& [difficulty, interval, damageFactor] : levels) {
+        SCOPED_TRACE(difficulty);
+        GameState::SetLevelSetting(difficulty);
+        MineGun& gun = Spawn<MineGun>("{prefab: guns/mine, position: [1, 0, 3]}");
+        const Ref near = Place("units/beetle", {1.3f, 0, 3}).GetComponent<UnitBase>();
+        RunSeconds(0.5f);
+        near->SetMaxHealth(100);
+        gun.DropMine();
+        const Ref<BlastProjectile> mine = ProjectileBase::GetAbsorbers().back();
+        EXPECT_THAT(mine->GetTransformPosition(), IsNear(Vector3{1, 0, 3}));
+        EXPECT_EQ(mine->GetDamage(), 40);
+        RunSeconds(0.5f);
+        EXPECT_EQ(near->GetHealth(), 60);
+        Finish(near);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ class UnitHealthLabelTest : public UnitTest {
 protected:
     void SetUp() override {
         UnitTest::SetUp();
+        AddLabelledUnit();
+    }
+
+    void AddLabelledUnit() {
         unit = AddUnit(
             "",
             "children: [{prefab: labels/unit_health_label, components: {UnitHealthLabel: {unit: .., anchor: ..}}}]");
@@ -50,12 +54,16 @@ TEST_F(UnitHealthLabelTest, HidesAfterTheLastHitOnlyWhileTheUnitIsHealthy) {
 }
 
 TEST_F(UnitHealthLabelTest, FadesOutAndGoesWithItsUnit) {
-    unit->SetHealth(40);
-    RunSeconds(0.5f);
-    Finish(unit);
-    EXPECT_EQ(text->GetText(), "0%");
-    RunSeconds(0.5f);
-    EXPECT_FALSE(label);
+    // The second unit dies while its label is still fading in.
+    for (const float secondsAfterHit : {0.5f, 0.03f}) {
+        if (!unit) AddLabelledUnit();
+        unit->SetHealth(40);
+        RunSeconds(secondsAfterHit);
+        Finish(unit);
+        EXPECT_EQ(text->GetText(), "0%");
+        RunSeconds(0.5f);
+        EXPECT_FALSE(label) << secondsAfterHit;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/pref_keys.h"
 #include "platform/assets/resources.h"
+#include "progression/player_progress.h"
 #include "ship/projectiles/blast_projectile.h"
 #include "support/unit_test.h"
 #include "world/units/drop_table_unit.h"
@@ -119,6 +120,31 @@ TEST_F(UnitTest, ABossPaysItsCoinsAsItLosesHealth) {
     for (const auto& [damage, total] : {std::pair{26, 3}, {2, 3}, {7, 4}, {500, 10}, {1, 10}}) {
         boss->TakeDamageAt(damage, farFromShip);
         EXPECT_EQ(paid(), total) << damage;
+    }
+}
+
+TEST_F(UnitTest, ABossRollsForAPlainDeathOnlyWhenTheShipHasItsUpgrade) {
+    const struct {
+        bool upgraded;
+        float chance;
+        bool plain;
+    } cases[] = {{false, 1, false}, {true, 0, false}, {true, 1, true}};
+    for (const auto& [upgraded, chance, plain] : cases) {
+        SCOPED_TRACE(fmt::format("upgraded {}, chance {}", upgraded, chance));
+        if (upgraded) PlayerProgress::RaiseUpgradeLevel2(0);
+        const Ref boss = AddUnit<PathUnit>(
+            fmt::format("plainDeathRoll: true, plainDeathChance: {}, explosionPrefab: effects/explosion_small, "
+                        "deathEffectPrefab: effects/small_blast, wreck: ./Wreck",
+                        chance),
+            "children: [{name: Wreck, active: false}]");
+        Finish(boss);
+        // Without the plain death, the death effect takes the explosion's place and the wreck stays.
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("explosion_small(Clone)")), plain);
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("small_blast(Clone)")), !plain);
+        EXPECT_EQ(static_cast<bool>(GameObject::Find("Wreck")), !plain);
+        for (const char* name : {"explosion_small(Clone)", "small_blast(Clone)", "Wreck"}) {
+            if (const Ref left = GameObject::Find(name)) DestroyImmediate(left);
+        }
     }
 }
 

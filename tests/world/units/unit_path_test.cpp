@@ -1,14 +1,16 @@
 #include "levels/spawning/path_spawner.h"
 #include "levels/spawning/path_spline.h"
 #include "support/unit_test.h"
+#include "world/units/path_unit.h"
 
 namespace {
 
 class UnitPathTest : public UnitTest {
 protected:
     /// Sends a unit along +x, from -2 to 2, in two seconds.
-    Ref<UnitBase> Send(PathEndMode mode, const std::string& fields = "", const std::string& rest = "") {
-        const Ref unit = AddUnit("speed: 2, " + fields, rest);
+    template <class T = UnitBase>
+    Ref<T> Send(PathEndMode mode, const std::string& fields = "", const std::string& rest = "") {
+        const Ref unit = AddUnit<T>("speed: 2, " + fields, rest);
         unit->SetSpawner(Spawn<PathSpawner>(
             "components: {PathSpawner: {enabled: false, unitPrefab: units/dart, followCamera: false, unitCount: 9}}"));
         unit->pathEndMode = mode;
@@ -71,6 +73,20 @@ TEST_F(UnitPathTest, TheBodyRollsHeavesAndPitchesWhileTheUnitKeepsItsRotation) {
               1);
     EXPECT_THAT(unit->GetTransform().GetForward(), IsNear(Vector3::forward));
     EXPECT_THAT(unit->GetVelocity(), IsNear(Vector3{1, 1, 0}.Normalized() * 2, 0.1f));
+}
+
+TEST_F(UnitPathTest, ABossTurnsIntoItsSidewaysMotionAndFliesANewPathAtEachRestart) {
+    WriteAsset("paths/back.json", "[2, 0, 2,  0, 0, 2,  -2, 0, 2]");
+    const Ref boss =
+        Send<PathUnit>(PathEndMode::Restart, "yawEnabled: true, yawFactor: 10, pathTexts: [paths/back.json]");
+    const auto yaw = [&] { return Mathf::DeltaAngle(0, boss->GetTransform().GetLocalRotation().GetEulerAngles().y); };
+    RunSeconds(1.5f);
+    EXPECT_GT(yaw(), 15);
+    // The first path ends after two seconds; the one from the file leads back.
+    RunSeconds(1);
+    EXPECT_NEAR(boss->GetPosition().x, 1, 0.15f);
+    RunSeconds(1);
+    EXPECT_LT(yaw(), -15);
 }
 
 }  // namespace
