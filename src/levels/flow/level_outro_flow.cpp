@@ -4,6 +4,7 @@
 #include "foundation/utilities/activate_all.h"
 #include "levels/flow/cinematic.h"
 #include "levels/flow/results_watch.h"
+#include "levels/level_manager.h"
 #include "levels/spawning/path_spawner.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
@@ -65,6 +66,8 @@ void LevelOutroFlow::Cover() {
     ScreenCurtain::GetInstance().SetBlockInput(false);
     Cinematic::FadeOut(fadeSeconds);
     OnOutroCovering.Raise(*this);
+    // Play is over once the curtain closes. Winning now puts the run's results and missions in before they are shown.
+    if (LevelManager::Instance) LevelManager::Instance->EndNow();
     StartCoroutine(&LevelOutroFlow::Step, fadeSeconds, State::Results);
 }
 

@@ -119,6 +119,7 @@ void HudController::SubscribeToLevel() {
 
 void HudController::OnDisable() {
     ScreenBase::OnDisable();
+    PlayerShipBase::OnHealthChanged.Remove(this, &HudController::OnHealthChanged);
     // The time scale and the volume outlast the scene.
     if (slowMotionFade && slowMotionFade->GetProgress() > 0) OnSlowMotionHidden();
 }

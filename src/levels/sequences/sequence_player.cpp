@@ -176,8 +176,9 @@ void SequencePlayer::Skip() {
 }
 
 void SequencePlayer::Quit() {
-    if (!IsActive()) return;
+    // Also while the panel leaves: the cutscene that waits would begin after the level is left.
     nextIndex = noSequence;
+    if (!IsActive()) return;
     AnnounceFinish();
     StopVoice();
     SetStreaming(false);

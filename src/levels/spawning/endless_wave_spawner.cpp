@@ -32,7 +32,7 @@ void EndlessWaveSpawner::Describe(Schema& schema) {
     schema.Field("weaponFactorStep", weaponFactorStep);
     schema.Field("cameraSpeedStep", cameraSpeedStep);
     schema.Field("difficultyStep", difficultyStep);
-    schema.Field("shotSpeedStep", shotSpeedStep);
+    schema.Field("shotDamageStep", shotDamageStep);
     schema.Field("damageStep", damageStep);
     schema.Field("coinStep", coinStep);
     schema.Field("survivalPoints", survivalPoints);
@@ -94,7 +94,7 @@ void EndlessWaveSpawner::RaiseTuning() {
     GameCamera::Instance->AddTargetSpeed(cameraSpeedStep);
 
     DifficultyRecord& record = GetRaisedRecord();
-    record.weaponFactor += shotSpeedStep;
+    record.weaponFactor += shotDamageStep;
     Difficulty = Mathf::Clamp01(Difficulty + difficultyStep);
     OnDifficultyChanged.Raise(Difficulty);
     record.damageFactor += damageStep;

@@ -55,7 +55,7 @@ private:
     float weaponFactorStep = 0.5f;
     float cameraSpeedStep = 0.1f;
     float difficultyStep = 0.1f;
-    float shotSpeedStep = 1;
+    float shotDamageStep = 1;
     float damageStep = 1;
     float coinStep = 1;
     bool survivalPoints = false;

@@ -56,22 +56,27 @@ protected:
     EventCounter started{LevelOutroFlow::OnOutroStarted};
 };
 
-TEST_F(OutroTest, ReplacesTheEndMarkerAndIsSkippedByAFullHold) {
+TEST_F(OutroTest, ReplacesTheEndMarkerWinsAsItCoversAndIsSkippedByAFullHold) {
     KillAll();
     outro->Begin();
     EXPECT_EQ(started.Count(), 1);
     FlyTo(60);
     Hand::Press(anywhere);
-    RunSeconds(10);
+    RunSeconds(4.1f);
+    EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Covering);
+    EXPECT_EQ(wins.Count(), 1);
+    RunSeconds(6);
     EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Results);
     Hand::Release();
 
+    const EventCounter finished(LevelOutroFlow::OnOutroFinished);
     for (const float seconds : {1.5f, 1.5f, 2.1f}) {
-        EXPECT_EQ(wins.Count(), 0);
+        EXPECT_EQ(finished.Count(), 0);
         Hand::Press(anywhere);
         RunSeconds(seconds);
         Hand::Release();
     }
+    EXPECT_EQ(finished.Count(), 1);
     EXPECT_EQ(wins.Count(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "levels/hud/pause_screen.h"
 #include "levels/level_hint_selector.h"
 #include "levels/level_manager.h"
+#include "levels/sequences/sequence_player.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -21,7 +22,9 @@
 #include "screens/stage/loading_screen.h"
 #include "ship/player_ship_base.h"
 #include "support/menu_test.h"
+#include "tween/transitions/show_hide_transition.h"
 #include "ui/screen_curtain.h"
+#include "world/pickups/pickup_base.h"
 
 namespace {
 
@@ -156,6 +159,31 @@ TEST_F(FlightScreensTest, ARunLostInSlowMotionEndsAtFullSpeedAndHandsOverOnce) {
     EXPECT_FALSE(Screen(hud).IsVisible());
 }
 
+TEST_F(FlightScreensTest, SlowMotionIsAt0_3OnlyInTheFrameInWhichItsFadeEnds) {
+    EnterShop();
+    TakeOff();
+    ShowHideTransition& fade = *Screen(hud).GetTransform().Find("SlowMotion")->GetComponent<ShowHideTransition>();
+    float settled = 0;
+    fade.OnShown.Add(&fade, [&] { settled = Time::GetTimeScale(); });
+    Hand::Tap(At(0, -50));
+    ASSERT_TRUE(RunUntil([&] { return settled > 0; }));
+    EXPECT_FLOAT_EQ(settled, 0.3f);
+    RunFrames(1);
+    EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+}
+
+TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThem) {
+    EnterShop();
+    TakeOff();
+    PickupBase& coin = Spawn<PickupBase>("prefab: pickups/coin");
+    PlayerShipBase::OnPickupCollected.Raise(coin, 31, 1);
+    PlayerShipBase::mainShip->Explode();
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    EXPECT_EQ(TextOf(hud, "End/Coins"), "15");
+    ASSERT_TRUE(RunUntil([] { return Find(hud, "End/Badge").GetGameObject().IsActiveSelf(); }));
+    EXPECT_EQ(TextOf(hud, "End/Coins"), "31");
+}
+
 TEST_F(FlightScreensTest, TheTimerRoundsBeforeItSplitsAndTheChainBarEmptiesWhenItsTierIsPaid) {
     EnterShop();
     TakeOff();
@@ -226,5 +254,79 @@ TEST_F(FlightScreensTest, TheTitleFinishesOnceHoweverOftenItIsToldToContinue) {
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(Screen(ScreenNames::map).IsVisible());
 }
+
+enum class WayOut { Won, Lost, Left };
+
+struct LevelExit {
+    WayOut way;
+    bool inCutscene;
+};
+
+class WaysOutTest : public FlightScreensTest, public testing::WithParamInterface<LevelExit> {
+protected:
+    /// A cutscene that slows the game down and lasts longer than the way out.
+    SequencePlayer& PlaySlowCutscene() {
+        auto& player = Spawn<SequencePlayer>(R"(
+components:
+  AudioSource: {}
+  Animator: {controller: {states: {Idle: {}, EnterAlly: {}, ExitAlly: {}}}}
+  SequencePlayer: {sequences: [./Slow], animator: ., panels: [{caption: ./Caption}, {caption: ./Caption}]}
+children:
+  - {name: Caption, components: {TextMesh: {}}}
+  - name: Slow
+    components:
+      SequenceData: {slowMotion: true, entries: [{captionKey: level.won, duration: 10, raisesFinished: true}]}
+)");
+        player.PlaySequence(0);
+        RunSeconds(1);
+        return player;
+    }
+
+    static void WaitForTheEndButtonAndTapIt() {
+        ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+        Tap(hud, "End");
+    }
+};
+
+std::string NameExit(const testing::TestParamInfo<LevelExit>& info) {
+    static constexpr std::array ways{"Won", "Lost", "Left"};
+    return std::string(ways.at(static_cast<int>(info.param.way))) +
+           (info.param.inCutscene ? "InACutscene" : "InSlowMotion");
+}
+
+TEST_P(WaysOutTest, LeaveTheTimeScaleAndTheVolumeAtFull) {
+    FlyArmed();
+    Ref<SequencePlayer> cutscene;
+    if (GetParam().inCutscene) cutscene = PlaySlowCutscene();
+    EXPECT_LT(Time::GetTimeScale(), 0.5f);
+    EXPECT_LT(AudioListener::GetVolume(), 1);
+
+    switch (GetParam().way) {
+        case WayOut::Won:
+            LevelManager::Instance->EndLevel(0);
+            WaitForTheEndButtonAndTapIt();
+            break;
+        case WayOut::Lost:
+            PlayerShipBase::mainShip->Explode();
+            WaitForTheEndButtonAndTapIt();
+            break;
+        case WayOut::Left:
+            Tap(hud, "Top/Pause");
+            Tap(pause, "Leave");
+            Tap(pause, "Confirm/Yes");
+            ASSERT_TRUE(RunUntil([] { return Screen(ScreenNames::map).IsVisible(); }));
+            break;
+    }
+    RunSeconds(2);
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+    EXPECT_EQ(AudioListener::GetVolume(), 1);
+    EXPECT_FALSE(cutscene && cutscene->IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, WaysOutTest,
+                         testing::Values(LevelExit{WayOut::Won, false}, LevelExit{WayOut::Lost, false},
+                                         LevelExit{WayOut::Left, false}, LevelExit{WayOut::Won, true},
+                                         LevelExit{WayOut::Lost, true}, LevelExit{WayOut::Left, true}),
+                         NameExit);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "levels/sequences/sequence_player.h"
 
+#include "levels/hud/hud_controller.h"
 #include "levels/hud/pause_screen.h"
 #include "levels/level_test.h"
 #include "platform/text/text_mesh.h"
@@ -72,6 +73,17 @@ TEST_F(SequenceTest, SlowMotionRespectsAPauseAndAlwaysEndsAtFullSpeed) {
     player->PlaySequence(slow);
     RunSeconds(1);
     PauseScreen::OnLeaveCovered.Raise();
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+}
+
+TEST_F(SequenceTest, LeavingTheLevelAsOneLeavesDropsTheOneThatWaits) {
+    player->PlaySequence(plain);
+    player->PlaySequence(slow);
+    RunSeconds(2.2f);
+    ASSERT_FALSE(player->IsActive());
+    HudController::OnLevelQuit.Raise();
+    RunSeconds(2);
+    EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(Time::GetTimeScale(), 1);
 }
 
