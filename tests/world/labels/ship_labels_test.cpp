@@ -1,5 +1,6 @@
 #include "levels/hud/hud_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "support/field_test.h"
 #include "world/labels/floating_label.h"
@@ -32,6 +33,17 @@ TEST_F(ShipLabelsTest, AScoreFadesInItsLastSecond) {
     EXPECT_NEAR(score->color.a, 0.5f, 0.03f);
     RunSeconds(0.6f);
     EXPECT_FALSE(score);
+}
+
+TEST_F(ShipLabelsTest, AScoreIsWrittenInParticlesWhenTheLevelHasTheFont) {
+    Spawn(
+        "components: {ParticleText: {glyphTexture: effects/pixel_font, digitTexture: effects/pixel_digits, "
+        "textMaterial: effects/pixel_text}}");
+    BonusDropper::Instance->ShowScoreLabel(250, farFromShip);
+    const Ref<FloatingLabel> score = FindObjectOfType<FloatingLabel>();
+    EXPECT_GT(score->GetComponentInChildren<ParticleSystem>()->GetParticleCount(), 0);
+    RunFrames();
+    EXPECT_FALSE(score->GetComponentInChildren<TextMesh>());
 }
 
 TEST_F(ShipLabelsTest, HealthRoundsAwayFromBothEnds) {
