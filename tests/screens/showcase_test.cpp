@@ -1,3 +1,4 @@
+#include "effects/post/screen_to_particles.h"
 #include "foundation/input_layer.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
@@ -86,12 +87,16 @@ TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     RunFrames(2);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
 
+    ScreenToParticles& sparkles = *FindObjectOfType<ScreenToParticles>();
+    sparkles.SetStopped(true);
     Present(0x25);
     RunSeconds(2.5f);
+    EXPECT_FALSE(sparkles.IsStopped()) << "started with the effects";
     EXPECT_EQ(TextOf("View/Name"), "Dredger II");
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     Hand::Drag(At(-40, 10), At(40, 10));
     Hand::Tap(At(0, -82));
+    EXPECT_TRUE(sparkles.IsStopped());
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(1.5f);
     EXPECT_EQ(closed.Count(), 1);
