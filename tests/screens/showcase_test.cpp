@@ -1,4 +1,5 @@
 #include "effects/orientation/rotator.h"
+#include "effects/post/screen_to_particles.h"
 #include "foundation/input_layer.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
@@ -91,12 +92,16 @@ TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     preview.CloseImmediate();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "it has not been opened, and has nothing to restore";
 
+    ScreenToParticles& sparkles = *FindObjectOfType<ScreenToParticles>();
+    sparkles.SetStopped(true);
     Present(0x25);
     RunSeconds(2.5f);
+    EXPECT_FALSE(sparkles.IsStopped()) << "started with the effects";
     EXPECT_EQ(TextOf("View/Name"), "Dredger II");
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     Hand::Drag(At(-40, 10), At(40, 10));
     Hand::Tap(At(0, -82));
+    EXPECT_TRUE(sparkles.IsStopped());
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(1.5f);
     EXPECT_EQ(closed.Count(), 1);
