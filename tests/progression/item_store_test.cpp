@@ -1,3 +1,4 @@
+#include "foundation/names.h"
 #include "online/sync/cloud_save_sync.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
@@ -251,6 +252,13 @@ TEST_F(ItemStoreTest, AGiftIsOfferedOrTurnsIntoStarsWhileATimedItemRuns) {
     StartUnlockedLevel();
     Grant(ItemId::TimedPowerUp);
     Cards().OnIncomingMessages({gift});
+    EXPECT_EQ(GiftOffer()->amount, 1500);
+
+    // Texts that name no item are logged, and leave the offer that is waiting as it was.
+    Cards().OnIncomingMessages({std::string(GiftTags::item) + GiftTags::separator + "no-sender"});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no-sender")));
+    Cards().OnIncomingMessages({Gifts::ComposeItemGift("item99", "J. R. Reef")});
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("item99")));
     EXPECT_EQ(GiftOffer()->amount, 1500);
 }
 
