@@ -5,6 +5,7 @@
 #include "foundation/prefs_store.h"
 #include "foundation/web/version_checker.h"
 #include "levels/hud/pause_screen.h"
+#include "online/sync/cloud_sync_controller.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
 #include "progression/player_progress.h"
@@ -12,6 +13,7 @@
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/shop/upgrade_shop_screen.h"
+#include "support/fake_plugins.h"
 #include "support/menu_test.h"
 #include "ui/missions/save_keys.h"
 #include "ui/screen_curtain.h"
@@ -78,6 +80,22 @@ TEST_F(StageMapTest, ANewPlayerGetsTheFirstStageAndStartsItBehindTheCurtain) {
     RunSeconds(3);
     EXPECT_EQ(left.Count(), 1);
     EXPECT_FALSE(map->IsVisible());
+}
+
+TEST_F(StageMapTest, MergesTheWaitingCloudValuesOnlyWhileTheSyncIsOn) {
+    FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
+    const std::string stage = PrefKeys::StageState(campaign, 3);
+    PrefsStore::SetInt(PrefKeys::cloudEnabled, 0);
+    OpenMap();
+    // Heard while the sync is off, as after a reset of the progress.
+    cloud.ChangeRemotely(PrefKeys::cloudEntry, Json::MakeObject({{stage, "2"}}).Serialize());
+    RunFrames(2);
+    for (const bool isOn : {false, true}) {
+        if (isOn) CloudSyncController::GetInstance().Enable();
+        map->GetGameObject().SetActive(false);
+        map->GetGameObject().SetActive(true);
+        EXPECT_EQ(GetState(3), isOn ? 2 : 0) << isOn;
+    }
 }
 
 TEST_F(StageMapTest, StaysClosedWhenTheSceneIsToBePlayed) {
