@@ -30,7 +30,7 @@ void FriendScoreStore::SaveSnapshot() const {
     List<std::string> lines{ToLine(facebook.local), ToLine(gameCenter.local)};
     for (const Shared<FriendRecord>& record : savedList) lines.push_back(ToLine(record));
     try {
-        TextUtil::WriteAllLines(GetSnapshotFile(), lines);
+        TextUtil::WriteAllText(GetSnapshotFile(), Text::Join(lines, "\n") + '\n');
     } catch (const std::exception& error) {
         Debug::LogError("Cannot save {}: {}", GetSnapshotFile().string(), error.what());
     }

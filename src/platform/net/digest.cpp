@@ -10,18 +10,19 @@ namespace {
 const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 unsigned char* Writable(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
-std::string HexDigest(std::string_view bytes, const EVP_MD* algorithm) {
+std::string RawDigest(std::string_view bytes, const EVP_MD* algorithm) {
     std::string digest(EVP_MD_get_size(algorithm), '\0');
     if (!EVP_Digest(bytes.data(), bytes.size(), Writable(digest), nullptr, algorithm, nullptr)) {
         throw std::runtime_error("the system does not offer this digest");
     }
-    return Digest::ToHex(digest);
+    return digest;
 }
 
 }  // namespace
 
-std::string Digest::Md5Hex(std::string_view bytes) { return HexDigest(bytes, EVP_md5()); }
-std::string Digest::Sha1Hex(std::string_view bytes) { return HexDigest(bytes, EVP_sha1()); }
+std::string Digest::Md5Hex(std::string_view bytes) { return ToHex(RawDigest(bytes, EVP_md5())); }
+std::string Digest::Sha1Hex(std::string_view bytes) { return ToHex(Sha1(bytes)); }
+std::string Digest::Sha1(std::string_view bytes) { return RawDigest(bytes, EVP_sha1()); }
 
 std::string Digest::ToHex(std::string_view bytes) {
     constexpr std::string_view digits = "0123456789abcdef";

@@ -9,6 +9,8 @@ namespace Digest {
 
 std::string Md5Hex(std::string_view bytes);
 std::string Sha1Hex(std::string_view bytes);
+/// The 20 bytes themselves.
+std::string Sha1(std::string_view bytes);
 std::string ToHex(std::string_view bytes);
 
 }  // namespace Digest
