@@ -1,12 +1,14 @@
 #include "effects/textures/texture_scrollers.h"
 
 #include "foundation/names.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 
 VELTRANE_COMPONENT(DistanceTextureScroller);
 VELTRANE_COMPONENT(TiltTextureOffset);
 VELTRANE_COMPONENT(TextureFlipper);
+VELTRANE_COMPONENT(TextureScroller);
 
 namespace {
 
@@ -96,4 +98,56 @@ void TextureFlipper::Stop(bool keepActive) {
 void TextureFlipper::StopAndDestroy() {
     SetEnabled(false);
     Destroy(GetGameObject());
+}
+
+void ScrollEntry::Describe(Schema& schema) {
+    schema.Field("target", target);
+    schema.Field("propertyName", propertyName);
+    schema.Field("speed", speed);
+    schema.Field("materialIndex", materialIndex);
+    schema.Field("materialSource", materialSource);
+    schema.Field("uvChannel", uvChannel);
+}
+
+void TextureScroller::Describe(Schema& schema) { schema.Field("entries", entries); }
+
+void TextureScroller::Start() {
+    targetRenderer = GetComponent<Renderer>();
+    meshRenderer = GetComponent<MeshRenderer>();
+    if (!targetRenderer) return;
+    for (ScrollEntry& entry : entries) {
+        if (entry.target == ScrollEntry::Target::Mesh) {
+            if (meshRenderer) mesh = meshRenderer->GetMesh();
+        } else {
+            const List<Shared<Material>> materials = entry.materialSource == ScrollEntry::Source::Shared
+                                                         ? targetRenderer->GetSharedMaterials()
+                                                         : targetRenderer->GetMaterials();
+            entry.material = materials[entry.materialIndex];
+        }
+    }
+}
+
+void TextureScroller::Update() {
+    for (const ScrollEntry& entry : entries) {
+        const Vector2 step = entry.speed * Time::GetDeltaTime();
+        if (entry.target == ScrollEntry::Target::Mesh) {
+            ScrollMesh(entry, step);
+        } else if (entry.material) {
+            Vector2 offset = entry.material->GetTextureOffset(entry.propertyName) + step;
+            if (std::abs(offset.x) > 1 || std::abs(offset.y) > 1)
+                offset = {std::fmod(offset.x, 1.0f), std::fmod(offset.y, 1.0f)};
+            entry.material->SetTextureOffset(entry.propertyName, offset);
+        }
+    }
+}
+
+void TextureScroller::ScrollMesh(const ScrollEntry& entry, Vector2 step) {
+    if (!mesh) return;
+    List<Vector2> uv = entry.uvChannel == 0 ? mesh->GetUv() : mesh->GetUv2();
+    for (Vector2& point : uv) point += step;
+    if (entry.uvChannel == 0) {
+        mesh->SetUv(uv);
+    } else {
+        mesh->SetUv2(uv);
+    }
 }

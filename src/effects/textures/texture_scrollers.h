@@ -3,6 +3,8 @@
 #include "platform/scripting.h"
 
 class Material;
+class Mesh;
+class MeshRenderer;
 class Renderer;
 
 /// Slides texture offsets along y by the distance that its object moves, so that treads and wakes keep pace. It runs
@@ -69,4 +71,46 @@ private:
     bool flipped = true;
     float timer = 0;
     Ref<Renderer> renderer;
+};
+
+/// One texture that a TextureScroller moves.
+struct ScrollEntry {
+    enum class Target { Material = 0, Mesh = 1 };
+    enum class Source { Instance = 0, Shared = 1 };
+
+    void Describe(Schema& schema);
+
+    /// A material's texture offset, or the texture coordinates of the mesh itself.
+    Target target = Target::Material;
+    /// A texture of the material.
+    std::string propertyName;
+    /// Texture lengths a second.
+    Vector2 speed;
+    int materialIndex = 0;
+    /// A shared material moves the texture for every renderer that uses it.
+    Source materialSource = Source::Instance;
+    /// 0 the first texture coordinates, any other the second.
+    int uvChannel = 0;
+
+    Shared<Material> material;
+};
+
+/// Moves textures at a steady speed: material offsets, which fold back into -1 to 1, or the mesh's own texture
+/// coordinates, which grow for good.
+class TextureScroller : public Script {
+public:
+    void Describe(Schema& schema) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ScrollMesh(const ScrollEntry& entry, Vector2 step);
+
+    List<ScrollEntry> entries;
+
+    Ref<Renderer> targetRenderer;
+    Ref<MeshRenderer> meshRenderer;
+    Shared<Mesh> mesh;
 };
