@@ -163,7 +163,11 @@ public:
     void ShowActivityIndicator(const std::string& label) override { activity = label; }
     void HideActivityIndicator() override { activity.reset(); }
     void AskForReview(const ReviewPrompt& prompt) override { reviewPrompts.push_back(prompt); }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+        if (refusedUrls.Contains(url)) return false;
+        openedUrls.push_back(url);
+        return true;
+    }
     bool CanSendMail() const override { return canSendMail; }
     void ShowMailComposer(const Mail& mail) override { mails.push_back(mail); }
     void SaveImageToAlbum(const std::filesystem::path& image) override { savedImages.push_back(image); }
@@ -177,6 +181,8 @@ public:
     std::optional<std::string> activity;
     List<ReviewPrompt> reviewPrompts;
     List<std::string> openedUrls;
+    /// Such as the links of apps that the device does not have.
+    List<std::string> refusedUrls;
     List<Mail> mails;
     List<std::filesystem::path> savedImages;
     int vibrationCount = 0;

@@ -16,7 +16,7 @@ bool runsInBackground = false;
 }  // namespace
 
 void Quit() { Engine::RequestQuit(); }
-void OpenURL(const std::string& url) { DevicePlugin::Get().OpenUrl(url); }
+bool OpenURL(const std::string& url) { return DevicePlugin::Get().OpenUrl(url); }
 std::string GetVersion() { return VELTRANE_VERSION; }
 SystemLanguage GetSystemLanguage() { return SystemInfo::GetLocale().language; }
 

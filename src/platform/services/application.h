@@ -11,8 +11,8 @@ namespace Application {
 
 /// The program ends after this frame.
 void Quit();
-/// Hands a web or mail address to the DevicePlugin.
-void OpenURL(const std::string& url);
+/// Hands a web or mail address to the DevicePlugin. False when nothing took it.
+bool OpenURL(const std::string& url);
 /// Such as "1.0.0".
 std::string GetVersion();
 constexpr bool IsEditor() { return false; }

@@ -34,7 +34,8 @@ public:
     virtual void HideActivityIndicator() {}
     virtual void AskForReview(const ReviewPrompt& /*prompt*/) {}
 
-    virtual void OpenUrl(const std::string& /*url*/) {}
+    /// False when nothing on the device takes such an address.
+    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
     virtual bool CanSendMail() const { return false; }
     virtual void ShowMailComposer(const Mail& /*mail*/) {}
     virtual void SaveImageToAlbum(const std::filesystem::path& /*image*/) {}

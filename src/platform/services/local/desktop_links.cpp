@@ -12,8 +12,8 @@
 
 namespace {
 
-/// `target` is the opener's one argument; no shell sees it.
-void OpenOnDesktop(std::string target) {
+/// `target` is the opener's one argument; no shell sees it. False when the opener could not be started.
+bool OpenOnDesktop(std::string target) {
     // The browser may outlive the game, and must not keep holding the profile's lock.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -24,8 +24,12 @@ void OpenOnDesktop(std::string target) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, opener.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error) return Debug::LogWarning("Cannot start {}: {}", opener, std::strerror(error));
+    if (error) {
+        Debug::LogWarning("Cannot start {}: {}", opener, std::strerror(error));
+        return false;
+    }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 /// A mail address can carry plain text only.
@@ -38,12 +42,12 @@ std::string WithoutMarkup(const std::string& html) {
 
 }  // namespace
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
-        OpenOnDesktop(url);
-    } else {
-        Debug::Log("Not opening \"{}\", which is no web or mail address", url);
+        return OpenOnDesktop(url);
     }
+    Debug::Log("Not opening \"{}\", which is no web or mail address", url);
+    return false;
 }
 
 void DesktopDevice::ShowMailComposer(const Mail& mail) {

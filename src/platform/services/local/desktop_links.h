@@ -7,7 +7,7 @@ class DesktopDevice : public LocalDevice {
 public:
     using LocalDevice::LocalDevice;
 
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     bool CanSendMail() const override { return true; }
     void ShowMailComposer(const Mail& mail) override;
 };
