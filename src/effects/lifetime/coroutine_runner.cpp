@@ -1,0 +1,3 @@
+#include "effects/lifetime/coroutine_runner.h"
+
+VELTRANE_COMPONENT(CoroutineRunner);
