@@ -12,5 +12,5 @@ Ref<GameObject> ResourcePaths::LoadByIndices(int first, int second) {
 }
 
 std::string DataPathHelper::GetSiblingFolder() {
-    return (Application::GetDataPath().parent_path() / "Documents").string();
+    return (Application::GetDataPath().parent_path().parent_path() / "Documents").string();
 }

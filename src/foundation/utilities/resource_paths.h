@@ -12,7 +12,7 @@ Ref<GameObject> LoadByIndices(int first, int second);
 
 namespace DataPathHelper {
 
-/// The folder "Documents" beside the one that holds the game's data.
+/// The folder "Documents" beside the program's own folder, which holds the game's data.
 std::string GetSiblingFolder();
 
 }  // namespace DataPathHelper
