@@ -24,7 +24,8 @@ TEST_F(FriendScoreStoreTest, APersonOnBothServicesIsRankedOnceWithTheHigherScore
     EXPECT_EQ(Board().FindFriend("gcBob")->rank, 3);
     EXPECT_EQ(Board().GetOtherPlayerCount(), 3);
     EXPECT_THAT(posts[ServerPaths::store], ElementsAre(R"({"key":"idLink","array":"{\"me\":\"social-me\"}"})"));
-    EXPECT_EQ(PrefsStore::GetString(PrefKeys::FriendIdLink("gcAnn")), "fbAnn");
+    // Under the bare player id, as earlier versions saved it.
+    EXPECT_EQ(PrefsStore::GetString("gcAnn"), "fbAnn");
 }
 
 namespace {
@@ -138,6 +139,21 @@ TEST_P(SocialFlowTest, SigningInAndRankingEndAndCanBeTriedAgain) {
     EXPECT_FALSE(SocialHub::WasSignInCancelled());
 }
 
+TEST_F(FriendScoreStoreTest, OfThePlayersTwoEntriesOnlyOneIsLeftOutOfTheOthers) {
+    AddGameCenterFriend("gcBob", 300);
+    login.friends = {{"fbCy", "Cy"}};
+    replies[ServerPaths::friendScores] = R"([{"id":"fbCy","score":500}])";
+    SignIn();
+    List<int> counts;
+    FriendScoreStore::OnFacebookFriendsUpdated.Add(&counts, [&] {
+        counts.push_back(Board().GetFriendCount());
+        counts.push_back(Board().GetOtherPlayerCount());
+    });
+    LogIn();
+    EXPECT_THAT(counts, ElementsAre(4, 3));
+    EXPECT_EQ(Board().GetOtherPlayerCount(), 2);
+}
+
 TEST_F(FriendScoreStoreTest, ALookupAnswerThatIsNoIdIsNotKeptAsALink) {
     AddGameCenterFriend("gcBob", 300);
     login.friends = {{"fbCy", "Cy"}};
@@ -166,6 +182,12 @@ TEST_F(FriendScoreStoreTest, ARisingScoreOvertakesAndALowerOneChangesNothing) {
     for (const auto& record : before) ranks.push_back(record->rank);
     EXPECT_THAT(ranks, ElementsAre(1, 3, 4, 2));
     EXPECT_EQ(Board().GetLocalGameCenterRecord()->score, 90);
+
+    // The service's own answer counts, even a lower one.
+    services.scores[0].value = 60;
+    Board().RefreshFriends(LeaderboardIds::totalScore);
+    RunSeconds(1);
+    EXPECT_EQ(Board().FindFriend("a")->score, 60);
 }
 
 TEST_F(FriendScoreStoreTest, TheSnapshotKeepsAwkwardNamesAndHugeScores) {
