@@ -38,6 +38,14 @@ TEST_F(SocialDataServiceTest, AFriendsRewardGrowsWithTheirCoins) {
     }
 }
 
+TEST_F(SocialDataServiceTest, AFriendSeenForTheFirstTimeHoldsBackThoseAfterThem) {
+    ReceiveStats({{"ann", {{StatKeys::coins, "1000"}}}});
+    ReceiveStats({{"bob", {{StatKeys::coins, "50"}}}, {"ann", {{StatKeys::coins, "1500"}}}});
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FriendReward("ann")), 0);
+    ReceiveStats({{"bob", {{StatKeys::coins, "50"}}}, {"ann", {{StatKeys::coins, "1500"}}}});
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FriendReward("ann")), 5);
+}
+
 TEST_F(SocialDataServiceTest, TheRivalIsComparedOnASharedStatisticUnderItsOwnKind) {
     const auto pick = [this](const char* key, const char* rivalValue) {
         ReceiveStats({{"me", {{StatKeys::playTime, "9"}, {key, "40"}}},

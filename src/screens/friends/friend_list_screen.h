@@ -7,6 +7,7 @@ class FriendListScreen : public Script {
 public:
     /// It has closed behind the curtain.
     static inline Event<> OnClosedByBack;
-    static inline Event<> OnGameCenterSignInRequested;
+    /// Its Game Center button was pressed, after the button asked the board to sign in.
+    static inline Event<> OnSignInPressed;
     static inline Event<> OnClosedAfterDelay;
 };
