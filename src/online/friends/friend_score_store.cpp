@@ -26,7 +26,7 @@ void FriendScoreStore::Awake() {
     FacebookService::OnScoresLoaded.Add(this, &FriendScoreStore::HandleFacebookScoresLoaded);
     FacebookService::OnScoresFailed.Add(this, &FriendScoreStore::HandleFacebookScoresFailed);
     FacebookService::OnPictureReady.Add(this, &FriendScoreStore::HandleFacebookPictureReady);
-    FriendListScreen::OnSignInPressed.Add(this, &FriendScoreStore::HandleFriendListSignIn);
+    FriendListScreen::OnGameCenterSignInRequested.Add(this, &FriendScoreStore::HandleFriendListSignIn);
 }
 
 int FriendScoreStore::GetOtherPlayerCount() const {
