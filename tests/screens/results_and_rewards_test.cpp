@@ -161,6 +161,7 @@ protected:
         Hand::HitKey(KeyCode::Escape);
         EXPECT_TRUE(RunUntil([&] { return !screen->IsVisible(); }));
         EXPECT_FALSE(IsCovered());
+        EXPECT_TRUE(InputLayer::IsTouchEnabled());
     }
 
     Ref<RewardRevealScreen> screen;
@@ -216,6 +217,11 @@ TEST_F(RewardRevealTest, ATimedItemTicksInItsPanelAndTurnsTheNextItemIntoStars) 
     EXPECT_EQ(TextOf("ItemStatus/Panel/Time"), "(hidden)");
 }
 
+TEST(ItemStatusPanelTest, TheTimeLeftShowsWholeMinutesAndSecondsCutDown) {
+    const std::pair<float, const char*> cases[] = {{59.9f, "00:59"}, {60, "01:00"}, {125.7f, "02:05"}, {0, "00:00"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(ItemStatusPanel::FormatTime(seconds), shown) << seconds;
+}
+
 TEST_F(RewardRevealTest, AnAdRewardLeavesWaitingOffersAloneAndAnAbandonedAdLiftsTheCurtain) {
     slots.OfferKind2(0, 700, "");
     screen->ArmAdReward();
@@ -249,6 +255,8 @@ TEST_F(PrizeScreenTest, OnlyACompleteCardBecomesActive) {
     Tap("View/Card7");
     RunSeconds(1);
     EXPECT_EQ(TextOf("Progress/Count"), "2/5");
+    EXPECT_EQ(GameObject::Find("View/Selected")->GetTransform().GetPosition().x,
+              GameObject::Find("View/Card7/Icon")->GetTransform().GetPosition().x);
     EXPECT_EQ(TextOf("Info/Name"), "(hidden)");
     EXPECT_EQ(cards.GetActiveCard().GetNumber(), 4);
 

@@ -6,6 +6,7 @@
 #include "platform/graphics/quality_settings.h"
 #include "platform/text/text_mesh.h"
 #include "screens/showcase/showcase_item.h"
+#include "support/fake_plugins.h"
 #include "support/menu_test.h"
 #include "ui/preview/prefab_preview_screen.h"
 
@@ -78,6 +79,20 @@ TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {
     Hand::Tap(At(0, -64));
     EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Date"), "First beaten: not yet");
     EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Attempts"), "Attempts: 4");
+}
+
+TEST_F(ShowcaseTest, AShareLeavesTheButtonsOutOfThePictureAndEndsInOneAlertWithoutOne) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    Beat(1);
+    Enter();
+    Hand::Tap(At(60, -64));
+    RunFrames(2);
+    EXPECT_FALSE(GameObject::Find("View/Tabs"));
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    RunSeconds(4);
+    EXPECT_EQ(device.alerts.size(), 1u);
+    EXPECT_TRUE(GameObject::Find("View/Tabs"));
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
 }
 
 TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
