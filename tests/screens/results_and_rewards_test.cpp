@@ -133,7 +133,7 @@ TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainAndTheBackKeyLeaves) {
     EXPECT_EQ(finishes.Count(), 1);
 }
 
-TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverShared) {
+TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverSharedAndAFailedOneGivesOneAlert) {
     const FakeDevice& device = InstallFake<FakeDevice>();
     const std::filesystem::path old = Application::GetPersistentDataPath() / "screenshot.png";
     std::filesystem::create_directories(old);
@@ -145,6 +145,13 @@ TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverShared) {
     EXPECT_FALSE(std::filesystem::exists(old));
     EXPECT_EQ(device.alerts.size(), 1u);
     EXPECT_TRUE(InputLayer::IsTouchEnabled());
+
+    std::filesystem::create_directories(old / "in the way");  // the capture cannot begin
+    Tap("View/Share");
+    RunSeconds(4);
+    EXPECT_EQ(device.alerts.size(), 2u);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
 }
 
 class RewardRevealTest : public PrizeScreenTest {
@@ -154,11 +161,11 @@ protected:
         ScreenCurtain::GetInstance().ShowImmediate(true);
     }
 
-    void Claim() {
+    /// By the button, or else by the back request.
+    void Claim(bool byTouch = true) {
         ASSERT_TRUE(AwaitShown("Prompt/Claim"));
         RunSeconds(1);
-        Tap("Prompt/Claim");
-        Hand::HitKey(KeyCode::Escape);
+        byTouch ? Tap("Prompt/Claim") : Hand::HitKey(KeyCode::Escape);
         EXPECT_TRUE(RunUntil([&] { return !screen->IsVisible(); }));
         EXPECT_FALSE(IsCovered());
         EXPECT_TRUE(InputLayer::IsTouchEnabled());
@@ -195,7 +202,7 @@ TEST_F(RewardRevealTest, APieceIsGrantedOnlyByTheClaim) {
     screen->Open();
     RunSeconds(3);
     EXPECT_FALSE(card.HasAnyPiece());
-    Claim();
+    Claim(false);
     EXPECT_TRUE(card.HasPiece(2));
 }
 
