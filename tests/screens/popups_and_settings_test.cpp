@@ -256,6 +256,10 @@ TEST_F(SettingsScreenTest, SlidersAndSwitchesChangeTheSettings) {
     EXPECT_TRUE(IsActive("Cloud/CloudOn/Lit"));
     Tap("Cloud/Switch");
     EXPECT_FALSE(CloudSyncController::IsCloudEnabled());
+
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::returnedFromLevel), 1) << "the map greets a returning player";
 }
 
 TEST_F(SettingsScreenTest, TheHardPressRowOffersWhatIsOwnedAndNeedsNoShip) {
@@ -290,6 +294,12 @@ TEST_F(SettingsScreenTest, TheLanguageListFollowsTheArrowsAndLeadsBack) {
     Tap("German");
     EXPECT_EQ(Settle(), ScreenNames::settings);
     EXPECT_EQ(Localization::GetLanguage(), Language::German);
+
+    Tap("Language/Languages");
+    ASSERT_EQ(Settle(), ScreenNames::language);
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+    EXPECT_EQ(Localization::GetLanguage(), Language::German);
 }
 
 TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
@@ -299,6 +309,11 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
     Hand::Drag(At(0, 60), At(0, -60));
     EXPECT_NEAR(Find("Roll").GetLocalPosition().y, 20, 1);
     Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+
+    Tap("Actions/About");
+    ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
+    Tap("Back");
     EXPECT_EQ(Settle(), ScreenNames::settings);
 }
 
