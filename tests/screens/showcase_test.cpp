@@ -85,6 +85,20 @@ TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {
     EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Attempts"), "Attempts: 4");
 }
 
+TEST_F(ShowcaseTest, AShareLeavesTheButtonsOutOfThePictureAndEndsInOneAlertWithoutOne) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    Beat(1);
+    Enter();
+    Hand::Tap(At(60, -64));
+    RunFrames(2);
+    EXPECT_FALSE(GameObject::Find("View/Tabs"));
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    RunSeconds(4);
+    EXPECT_EQ(device.alerts.size(), 1u);
+    EXPECT_TRUE(GameObject::Find("View/Tabs"));
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
+}
+
 TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     ScreenBase& preview = SpawnMenus("screens/prefab_preview").GetScreenByName(ScreenNames::prefabPreview);
     const EventCounter closed(PrefabPreviewScreen::OnClosed);

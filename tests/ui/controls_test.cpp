@@ -1,5 +1,6 @@
 #include "foundation/game_state.h"
 #include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
 #include "ui/controls/slider_control.h"
 #include "ui/controls/touch_button.h"
 #include "ui/controls/touch_toggle.h"
@@ -76,6 +77,19 @@ TEST_F(ControlsTest, AButtonWhoseReleaseWasLostDoesNotSwallowTheNextPress) {
     Hand::Tap(At(40, 0));
     EXPECT_THAT(TakeClicks(), ElementsAre("Other"));
     EXPECT_TRUE(Shows(stuck, "Normal"));
+}
+
+TEST_F(ControlsTest, AButtonSwitchedOffWhileHeldClearsItsParticles) {
+    TouchButton& button = Show<TouchButton>(R"(
+        {prefab: ui/icon_button, components: {TouchButton: {particles: [./Sparks]}},
+         children: [{name: Sparks, components: {ParticleSystem: {playOnAwake: false, emissionRate: 100}}}]})");
+    const ParticleSystem& sparks = *button.GetComponentInChildren<ParticleSystem>();
+    Hand::Press(At(0, 0));
+    RunFrames(5);
+    ASSERT_GT(sparks.GetParticleCount(), 0);
+    button.SetEnabled(false);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_EQ(sparks.GetParticleCount(), 0);
 }
 
 TEST_F(ControlsTest, AHardPressFiresOnceAndTakesThePlaceOfTheClick) {

@@ -61,7 +61,8 @@ struct ActionListItem {
     float fadeLength = 0;
     std::string stateName;
     std::string parameterName;
-    bool value = false;
+    /// The bool or the animator's switch; a new item switches on.
+    bool value = true;
 
     /// The gate lets `chance` + 1 of 100 runs pass.
     int chance = 0;

@@ -44,7 +44,10 @@ void QuadMesh::Build() {
         uvs.push_back({uvRect.x + corner.x * uvRect.width, uvRect.y + corner.y * uvRect.height});
     }
 
-    if (!mesh) mesh = std::make_shared<Mesh>();
+    if (!mesh) {
+        mesh = std::make_shared<Mesh>();
+        mesh->SetName("Quad");
+    }
     mesh->SetVertices(vertices);
     if (useColour) mesh->SetColors({colour, colour, colour, colour});
     mesh->SetUv(uvs);

@@ -1,12 +1,14 @@
 #include "effects/scenery/scenery_sections.h"
 
 #include "effects/animation/animation_cue_relay.h"
+#include "effects/meshes/keep_mesh_separate.h"
+#include "effects/meshes/mesh_combiner.h"
 #include "foundation/display/quality_manager.h"
 #include "foundation/names.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/level_manager.h"
 #include "online/friends/online_records.h"
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "ship/player_ship_base.h"
@@ -41,6 +43,7 @@ void ScenerySections::Describe(Schema& schema) {
     schema.Field("activeDistance", activeDistance);
     schema.Field("sectionStep", sectionStep);
     schema.Field("stepInterval", stepInterval);
+    schema.Field("combineMeshes", combineMeshes);
     schema.Method("SetScroll", &ScenerySections::SetScroll);
 }
 
@@ -118,11 +121,17 @@ void ScenerySections::ScanScenery() {
         }
         RegisterChildren(decorations);
     }
-    if (parentToSection) {
-        RegisterChildren(FindRoot(ObjectNames::attachments));
-        for (Section& section : registry) {
-            for (const Ref<GameObject>& object : section.objects) object->GetTransform().SetParent(section.root);
+    if (parentToSection) RegisterChildren(FindRoot(ObjectNames::attachments));
+    const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    const bool excludeMarked = !preset || preset->excludeMarkedMeshes;
+    for (Section& section : registry) {
+        List<Ref<MeshRenderer>> filters;
+        for (const Ref<GameObject>& object : section.objects) {
+            const Ref<MeshRenderer> filter = object->GetComponent<MeshRenderer>();
+            if (filter && !(excludeMarked && object->GetComponent<KeepMeshSeparate>())) filters.push_back(filter);
+            if (parentToSection) object->GetTransform().SetParent(section.root);
         }
+        if (combineMeshes && !filters.empty()) MeshCombiner::GetInstance().Combine(filters, section.root);
     }
     if (const Ref<Transform> placed = FindRoot(ObjectNames::liveTargets)) {
         for (const Ref<UnitBase>& unit : placed->GetComponentsInChildren<UnitBase>()) {

@@ -66,6 +66,8 @@ private:
     /// Seconds between two streaming steps.
     float stepInterval = 1;
 
+    /// Each section's meshes are merged after they are registered, which the scene's MeshCombiner does.
+    bool combineMeshes = false;
     bool parentToSection = false;
     bool reachedEnd = false;
     bool looping = false;

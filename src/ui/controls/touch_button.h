@@ -47,6 +47,8 @@ public:
 protected:
     void Awake() override { Init(); }
     void OnDestroy() override { OnBaseHook(); }
+    /// A button switched off mid-press would otherwise leave its particles running.
+    void OnDisable() override { StopParticles(); }
     /// The button's Awake.
     virtual void Init();
     /// The button's Start.

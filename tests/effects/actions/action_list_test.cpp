@@ -1,6 +1,7 @@
 #include "effects/actions/action_list.h"
 
 #include "levels/hud/pause_screen.h"
+#include "platform/animation/animator.h"
 #include "support/game_test.h"
 
 namespace {
@@ -27,7 +28,8 @@ class ActionListTest : public GameTest {
 protected:
     ActionList& SpawnList(const std::string& items, const std::string& fields = "enabled: false") {
         return Spawn<ActionList>("{components: {ActionLog: {}, ActionList: {items: [" + items + "], " + fields +
-                                 "}}, children: [{name: A, tag: Player}, {name: B}]}");
+                                 "}}, children: [{name: A, tag: Player, components: {Animator: {enabled: false, "
+                                 "controller: {states: {Idle: {}}}}}}, {name: B}]}");
     }
 };
 
@@ -98,13 +100,18 @@ TEST_F(ActionListTest, ActsOnObjectsAndSkipsMissingOnes) {
         {kind: SetLocalRotation, target: ./B, eulerAngles: [0, 90, 0]},
         {kind: SetObjectActive, target: ./B, mode: Toggle},
         {kind: SendMessageToTarget, target: ., methodName: NoteSum, arguments: [1.5, 2.5]},
-        {kind: SendMessageToTarget, target: ., targetSource: Tag, tag: Player, methodName: Note})");
+        {kind: SendMessageToTarget, target: ., targetSource: Tag, tag: Player, methodName: Note},
+        {kind: SetAnimatorEnabled, target: ./A}, {kind: SetAnimatorBool, target: ./A, parameterName: open})");
     list.Play();
     RunFrames();
     const Ref<Transform> moved = list.GetTransform().Find("A/B");
     EXPECT_THAT(moved->GetForward(), IsNear(Vector3::right));
     EXPECT_FALSE(moved->GetGameObject().IsActiveSelf());
     EXPECT_EQ(ActionLog::text, "4");
+    // A new item's value switches on.
+    const Ref<Animator> animator = list.GetTransform().Find("A")->GetComponent<Animator>();
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_TRUE(animator->GetBool("open"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "effects/animation/animation_cue_relay.h"
 #include "online/friends/online_records.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "support/field_test.h"
 
 namespace {
@@ -116,6 +117,29 @@ TEST_F(ScenerySectionsTest, TheLoopIsCutOutOfSightAndTheEndingFollowsTheCut) {
     EXPECT_TRUE(IsActive("End0"));
     EXPECT_FALSE(IsActive("Ahead"));
     EXPECT_FLOAT_EQ(Part("Behind")->GetPosition().z, shipZ - 30);
+}
+
+TEST_F(ScenerySectionsTest, EachSectionsMeshesAreMergedButForMarkedOnes) {
+    Spawn("components: {MeshCombiner: {}}");
+    Spawn(R"(
+name: Terrain
+children:
+  - {name: Rock, position: [0, 0, 2], components: {MeshRenderer: {mesh: cube}}}
+  - {name: Reef, position: [0, 0, 4], components: {MeshRenderer: {mesh: cube}}}
+  - {name: Mill, position: [0, 0, 6], components: {MeshRenderer: {mesh: cube}, KeepMeshSeparate: {}}}
+  - {name: Tower, position: [0, 0, 25], components: {MeshRenderer: {mesh: cube}}}
+)");
+    Build("sections: [./S0, ./S1], activeDistance: 15, combineMeshes: true",
+          "{name: S0}, {name: S1, position: [0, 0, 20]}");
+    RunFrames(4);
+    EXPECT_FALSE(GameObject::Find("Rock"));
+    EXPECT_FALSE(GameObject::Find("Reef"));
+    EXPECT_TRUE(GameObject::Find("Mill"));
+    const Ref<Transform> merged = Part("S0/CombinedMeshes");
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->GetChildCount(), 1);
+    EXPECT_EQ(merged->GetChild(0).GetGameObject().GetComponent<MeshRenderer>()->GetSharedMesh()->GetVertexCount(), 48);
+    EXPECT_EQ(Part("S1/CombinedMeshes")->GetChildCount(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "effects/meshes/keep_mesh_separate.h"
+
+VELTRANE_COMPONENT(KeepMeshSeparate);

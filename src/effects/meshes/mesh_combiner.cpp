@@ -1,0 +1,136 @@
+#include "effects/meshes/mesh_combiner.h"
+
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+
+VELTRANE_COMPONENT(MeshCombiner);
+
+namespace {
+
+using GroupTable = List<std::pair<Shared<Material>, List<CombineGroup>>>;
+
+List<CombineGroup>& GroupsOf(GroupTable& table, const Shared<Material>& material) {
+    for (auto& [key, groups] : table) {
+        if (key == material) return groups;
+    }
+    return table.emplace_back(material, List<CombineGroup>{}).second;
+}
+
+/// A source that still has work of its own stays, switched off.
+bool HasOtherWork(const GameObject& source) {
+    const Ref<Collider> collider = source.GetComponent<Collider>();
+    return source.GetTransform().GetChildCount() > 0 || (collider && collider->IsEnabled()) ||
+           source.GetComponent<ParticleSystem>() || source.GetComponent<Script>();
+}
+
+template <class T>
+void AppendOrFill(List<T>& merged, const List<T>& source, int vertexCount, T missing) {
+    if (source.Count() == vertexCount) {
+        merged.insert(merged.end(), source.begin(), source.end());
+    } else {
+        merged.insert(merged.end(), vertexCount, missing);
+    }
+}
+
+}  // namespace
+
+void MeshCombiner::Combine(List<Ref<MeshRenderer>> filters, Ref<Transform> root) {
+    StartCoroutine(CombineRoutine(std::move(filters), root));
+}
+
+List<Ref<MeshRenderer>>* MeshCombiner::FindGroupList(List<CombineGroup>& groups, const Renderer& renderer) {
+    for (CombineGroup& group : groups) {
+        if (group.layer == renderer.GetGameObject().GetLayer()) return &group.filters;
+    }
+    return nullptr;
+}
+
+Routine MeshCombiner::CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transform> root) {
+    if (const Ref<Transform> old = root->Find(containerName)) DestroyImmediate(old->GetGameObject());
+    GameObject& container = GameObject::Create(containerName);
+    container.GetTransform().SetParent(root);
+    container.GetTransform().SetLocalPosition(Vector3::zero);
+    const Ref<Transform> containerTransform = container.GetTransform();
+
+    GroupTable table;
+    List<Ref<MeshRenderer>> merged;
+    for (int i = filters.Count() - 1; i >= 0; --i) {
+        const Ref<MeshRenderer> filter = filters[i];
+        // One that draws nothing is left as it is, and the clean-up leaves it alone too.
+        if (!filter || !filter->GetSharedMesh()) continue;
+        merged.push_back(filter);
+        for (const Shared<Material>& material : filter->GetSharedMaterials()) {
+            List<CombineGroup>& groups = GroupsOf(table, material);
+            filter->GetGameObject().SetActive(false);
+            filter->SetEnabled(false);
+            List<Ref<MeshRenderer>>* list = FindGroupList(groups, *filter);
+            if (!list) list = &groups.emplace_back(CombineGroup{filter->GetGameObject().GetLayer(), {}}).filters;
+            list->push_back(filter);
+        }
+    }
+    co_await NextFrame{};
+
+    for (const auto& [material, groups] : table) {
+        for (const CombineGroup& group : groups) {
+            List<MeshInstance> instances;
+            for (const Ref<MeshRenderer>& filter : group.filters) {
+                if (!filter) continue;
+                const int subMesh = filter->GetSharedMaterials().IndexOf(material);
+                instances.push_back({filter, filter->GetSharedMesh(), filter->GetTransform().GetLocalToWorldMatrix(),
+                                     std::max(subMesh, 0)});
+            }
+            GameObject& object =
+                GameObject::Create(Text::Format("{0}{1}_{2}", mergedPrefix, material->GetName(), group.layer));
+            MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+            renderer.SetMesh(CombineMeshes(instances));
+            renderer.SetSharedMaterial(material);
+            if (containerTransform) object.GetTransform().SetParent(containerTransform);
+            object.SetLayer(group.layer);
+            co_await NextFrame{};
+        }
+    }
+
+    for (int i = merged.Count() - 1; i >= 0; --i) {
+        if (merged[i] && !HasOtherWork(merged[i]->GetGameObject())) Destroy(merged[i]->GetGameObject());
+    }
+}
+
+Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
+    List<Vector3> vertices, normals;
+    List<Vector2> uvs, uvs2;
+    List<Color> colors;
+    List<int> triangles;
+    for (const MeshInstance& instance : instances) {
+        if (!instance.mesh) continue;
+        const Mesh& mesh = *instance.mesh;
+        const int base = vertices.Count();
+        const int count = mesh.GetVertexCount();
+        // A renderer draws its extra materials with the last sub-mesh.
+        const int subMesh = std::min(instance.subMesh, mesh.GetSubMeshCount() - 1);
+        for (const int index : mesh.GetTriangles(subMesh)) triangles.push_back(index + base);
+        for (const Vector3 vertex : mesh.GetVertices())
+            vertices.push_back(instance.localToWorld.MultiplyPoint3x4(vertex));
+        if (mesh.GetNormals().Count() == count) {
+            // Turned, not renormalised.
+            for (const Vector3 normal : mesh.GetNormals())
+                normals.push_back(instance.localToWorld.MultiplyVector(normal));
+        } else {
+            normals.insert(normals.end(), count, Vector3::up);
+        }
+        AppendOrFill(uvs, mesh.GetUv(), count, Vector2{});
+        AppendOrFill(uvs2, mesh.GetUv2().Count() == count ? mesh.GetUv2() : mesh.GetUv(), count, Vector2{});
+        // The models' colours are in their vertices.
+        AppendOrFill(colors, mesh.GetColors(), count, Color::white);
+    }
+    auto combined = std::make_shared<Mesh>();
+    combined->SetName("Combined");
+    combined->SetVertices(vertices);
+    combined->SetNormals(normals);
+    combined->SetUv(uvs);
+    combined->SetUv2(uvs2);
+    combined->SetColors(colors);
+    combined->SetTriangles(triangles);
+    combined->RecalculateBounds();
+    return combined;
+}

@@ -1,0 +1,100 @@
+#include "effects/meshes/mesh_combiner.h"
+
+#include "platform/graphics/mesh_renderer.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MeshCombinerTest : public GameTest {
+protected:
+    MeshCombinerTest() {
+        WriteAsset("materials/stone.yaml", "color: '#808080'\n");
+        WriteAsset("materials/moss.yaml", "color: '#40a040'\n");
+        root = Spawn("{name: Scenery, position: [1, 2, 3], children: [{name: Pieces}]}").GetTransform();
+    }
+
+    Ref<MeshRenderer> Place(const std::string& fields) {
+        const Ref<MeshRenderer> filter = Spawn<MeshRenderer>("{" + fields + "}");
+        filter->GetTransform().SetParent(root->Find("Pieces"));
+        return filter;
+    }
+    Ref<MeshRenderer> PlaceCube(const std::string& placement, const std::string& components = "") {
+        return Place(placement + "components: {MeshRenderer: {mesh: cube, material: stone}" + components + "}");
+    }
+
+    void CombineAndWait(const List<Ref<MeshRenderer>>& filters) {
+        MeshCombiner::GetInstance().Combine(filters, root);
+        RunFrames(5);
+    }
+    List<Ref<MeshRenderer>> Merged() const {
+        return root->Find(MeshCombiner::containerName)->GetGameObject().GetComponentsInChildren<MeshRenderer>();
+    }
+
+    Ref<Transform> root;
+};
+
+TEST_F(MeshCombinerTest, MergesTheMeshesOfAMaterialAndLayerInWorldSpace) {
+    CombineAndWait({PlaceCube("position: [5, 0, 0], scale: 2, "), PlaceCube("position: [-5, 0, 0], ")});
+    const List<Ref<MeshRenderer>> merged = Merged();
+    ASSERT_THAT(merged, testing::SizeIs(1));
+    EXPECT_EQ(merged[0]->GetGameObject().GetName(), "Combined_stone_0");
+    EXPECT_EQ(merged[0]->GetSharedMaterial()->GetName(), "stone");
+    EXPECT_EQ(merged[0]->GetTransform().GetPosition(), Vector3::zero);
+
+    const Mesh& mesh = *merged[0]->GetSharedMesh();
+    EXPECT_EQ(mesh.GetVertexCount(), 48);
+    EXPECT_EQ(mesh.GetTriangles().Count(), 72);
+    // The grouping runs from the last renderer to the first.
+    const Mesh& cube = *Mesh::GetPrimitive(PrimitiveType::Cube);
+    EXPECT_EQ(mesh.GetTriangles()[36], cube.GetTriangles()[0] + 24);
+    EXPECT_EQ(mesh.GetVertices()[0], cube.GetVertices()[0] + Vector3(-5, 0, 0));
+    EXPECT_EQ(mesh.GetVertices()[24], cube.GetVertices()[0] * 2 + Vector3(5, 0, 0));
+    EXPECT_THAT(mesh.GetColors(), testing::Each(Color::white));
+}
+
+TEST_F(MeshCombinerTest, KeepsLayersAndMaterialsApart) {
+    auto twoFaced = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Quad));
+    twoFaced->SetTriangles({0, 2, 3}, 1);
+    const Ref<MeshRenderer> both = Place("components: {MeshRenderer: {material: stone, extraMaterials: [moss]}}");
+    both->SetSharedMesh(twoFaced);
+    CombineAndWait({PlaceCube(""), PlaceCube("layer: Scenery, "), both});
+
+    List<std::string> names;
+    for (const Ref<MeshRenderer>& merged : Merged()) {
+        names.push_back(merged->GetGameObject().GetName() + " " +
+                        std::to_string(merged->GetSharedMesh()->GetTriangles().Count()));
+    }
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre("Combined_stone_0 42", "Combined_stone_16 36", "Combined_moss_0 3"));
+    EXPECT_EQ(GameObject::Find("Combined_stone_16")->GetLayer(), 16);
+}
+
+TEST_F(MeshCombinerTest, DestroysOnlyMergedSourcesWithNothingElseToDo) {
+    const Ref<MeshRenderer> bare = PlaceCube("");
+    const Ref<MeshRenderer> parent = PlaceCube("children: [{name: Light}], ");
+    const Ref<MeshRenderer> solid = PlaceCube("", ", BoxCollider: {}");
+    const Ref<MeshRenderer> empty = Place("components: {MeshRenderer: {}}");
+    CombineAndWait({bare, parent, solid, empty});
+    EXPECT_FALSE(bare);
+    for (const Ref<MeshRenderer>& survivor : {parent, solid}) {
+        ASSERT_TRUE(survivor);
+        EXPECT_FALSE(survivor->GetGameObject().IsActiveSelf());
+        EXPECT_FALSE(survivor->IsEnabled());
+    }
+    // Left out of the merge, it is left alone.
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(empty->IsEnabled());
+}
+
+TEST_F(MeshCombinerTest, ASecondRunReplacesTheFirstContainer) {
+    CombineAndWait({PlaceCube("", ", BoxCollider: {}")});
+    CombineAndWait({PlaceCube("")});
+    int containers = 0;
+    for (const Ref<Transform>& child : root->GetChildren())
+        containers += child->GetGameObject().GetName() == "CombinedMeshes";
+    EXPECT_EQ(containers, 1);
+    EXPECT_THAT(Merged(), testing::SizeIs(1));
+}
+
+}  // namespace
