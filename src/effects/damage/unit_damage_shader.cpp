@@ -6,7 +6,10 @@
 
 VELTRANE_COMPONENT(UnitDamageShader);
 
-void UnitDamageShader::Describe(Schema& schema) { schema.Field("damageRenderers", damageRenderers); }
+void UnitDamageShader::Describe(Schema& schema) {
+    schema.Field("damageRenderers", damageRenderers);
+    schema.Method("SetDamage", &UnitDamageShader::SetDamage);
+}
 
 void UnitDamageShader::Start() {
     unit = GetComponent<UnitBase>();
