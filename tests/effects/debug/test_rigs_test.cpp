@@ -1,4 +1,5 @@
 #include "effects/motion/leg_step.h"
+#include "platform/graphics/gizmos.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/rigidbody.h"
 #include "support/game_test.h"
@@ -65,6 +66,28 @@ components:
     EXPECT_GT(body->velocity.y, 1);
     EXPECT_GT(body->velocity.x, 1);
     EXPECT_NEAR(body->velocity.z, 0, 1e-4f);
+}
+
+TEST_F(TestRigsTest, TheSkeletonIsDrawnFromEachJointToItsParentWithATailOnTheEnd) {
+    Spawn(R"(
+components: {BoneGizmo: {radius: 0.1}}
+children:
+  - name: Upper
+    position: [0, 1, 0]
+    children: [{name: Lower, position: [1, 0, 0]}]
+)");
+    RunFrames();
+    const std::vector<Gizmos::Line> lines = Gizmos::Collect();
+    const auto hasLine = [&](Vector3 from, Vector3 to) {
+        return std::ranges::any_of(lines, [&](const Gizmos::Line& line) {
+            return Vector3::Distance(line.from, from) < 1e-4f && Vector3::Distance(line.to, to) < 1e-4f;
+        });
+    };
+    EXPECT_TRUE(hasLine({0, 1, 0}, {0, 0, 0}));
+    EXPECT_TRUE(hasLine({1, 1, 0}, {0, 1, 0}));
+    EXPECT_TRUE(hasLine({1, 1, 0}, {0.5f, 1, 0})) << "the end bone's tail, five radii back along its right";
+    EXPECT_FALSE(hasLine({0, 1, 0}, {-0.5f, 1, 0})) << "a bone with children has none";
+    EXPECT_EQ(lines.front().color, Color::red);
 }
 
 }  // namespace
