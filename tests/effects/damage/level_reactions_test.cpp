@@ -103,11 +103,11 @@ TEST_F(LevelReactionsTest, AWreckCoastsHalfItsStartSpeedForItsDriftTimeAndTurnsA
 TEST_F(LevelReactionsTest, SceneryBreaksForGoodButShowsOnlyAboutHalfItsDebrisOnTheWeakestPreset) {
     Spawn("components: {QualityManager: {presets: [{id: 0}], startPresetId: 0}}");
     WriteAsset("prefabs/probe_chips.yaml", "{name: Chips}");
-    const Collider& shot = *Spawn("{layer: PlayerShots, components: {SphereCollider: {}}}").GetComponent<Collider>();
+    Collider& shot = *Spawn("{layer: PlayerShots, components: {SphereCollider: {}}}").GetComponent<Collider>();
     constexpr int contacts = 40;
     for (int contact = 0; contact < contacts; ++contact) {
         Spawn<DebrisOnTrigger>("components: {DebrisOnTrigger: {debrisPrefab: probe_chips, debrisLayers: PlayerShots}}")
-            .OnTriggerEnter(const_cast<Collider&>(shot));
+            .OnTriggerEnter(shot);
     }
     RunFrames();
     EXPECT_TRUE(FindObjectsOfType<DebrisOnTrigger>().empty());
