@@ -67,6 +67,8 @@ public:
     // The snapshot: the last ranking, kept in a file for when the services cannot be reached.
 
     const FriendList& GetSavedRecords() const { return savedList; }
+    /// The ranking screen plays its changes on the snapshot itself, so that the next one keeps what was seen.
+    FriendList& GetSavedRecords() { return savedList; }
     int GetSavedCount() const { return savedList.Count(); }
     /// Saves the board when it holds anybody but the player, and otherwise loads the snapshot.
     void SyncSnapshot();

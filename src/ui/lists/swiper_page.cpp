@@ -91,6 +91,7 @@ void SwiperPage::AddPrompt(PanelHome& prompt) {
     prompt.GetTransform().SetParent(rows.back()->GetTransform());
     prompt.GetTransform().SetLocalPosition(promptOffset);
     for (int i = 0; i < promptFillerRows; ++i) AddRow().GetGameObject().SetActive(false);
+    prompt.Refresh();
 }
 
 void SwiperPage::FillList() {
