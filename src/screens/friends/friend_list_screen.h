@@ -9,4 +9,8 @@ public:
     static inline Event<> OnClosedByBack;
     static inline Event<> OnGameCenterSignInRequested;
     static inline Event<> OnClosedAfterDelay;
+    /// A friend's row was tapped: the id and the name.
+    static inline Event<const std::string&, const std::string&> OnFriendTapped;
+    /// It has closed behind the curtain after such a tap.
+    static inline Event<> OnFriendCardsRequested;
 };
