@@ -1,6 +1,7 @@
 #include "online/social/social_identity.h"
 #include "online/social_test.h"
 #include "progression/player_progress.h"
+#include "support/loopback_server.h"
 
 using testing::ElementsAre;
 
@@ -84,4 +85,22 @@ TEST_F(FacebookServiceTest, PicturesComeBackFromDiskExceptForIdsThatCouldLeaveTh
     replies.clear();
     loadAll();
     EXPECT_EQ(pictures.Count(), 3);
+}
+
+TEST_F(FacebookServiceTest, ADownloadThatHangsGivesUpAfterFourSecondsForTheCopyOnDisk) {
+    login.friends = {{"ann", "Ann"}};
+    replies["/picture/ann"] = MakePng(64);
+    LogIn();
+    Facebook().LoadPictures(GetRecords(Facebook().GetFriends()));
+    RunFrames(5);
+    LoopbackServer server;
+    server.NeverAnswer("/ann");
+    Facebook().ClearPictures();
+    const EventCounter pictures(FacebookService::OnPictureReady);
+
+    Facebook().LoadPicture("ann", server.GetUrl("/ann"));
+    RunSeconds(3.5f);
+    EXPECT_EQ(pictures.Count(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(pictures.Count(), 1);
 }

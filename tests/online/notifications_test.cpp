@@ -63,6 +63,14 @@ TEST_F(ReminderTest, AReminderIsActiveOnlyInItsWindowAndUntilItIsUsed) {
     EXPECT_FALSE(scheduler.IsActiveReminderType8());
 }
 
+TEST_F(ReminderTest, ALevelReminderNamesOneOfTheStagesThatHaveBeenStarted) {
+    for (const int level : {1, 2, 3}) PrefsStore::SetInt(PrefKeys::StageState(PlayMode::Campaign, level), 1);
+    Random::SetSource([] { return 0.99f; });
+    StayAway(27);
+    EXPECT_TRUE(scheduler.IsActiveReminderType8());
+    EXPECT_EQ(scheduler.GetActiveReminderVariant(), 3);
+}
+
 TEST_F(ReminderTest, AnUpgradeReminderOffersItsKindUntilThatIsBought) {
     PlayerProgress::RaiseUpgradeLevel6(0);
     for (int tries = 0; tries < 100 && !scheduler.HasActiveOffer(); ++tries) StayAway(27);

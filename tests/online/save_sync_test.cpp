@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "online/server_protocol.h"
@@ -10,6 +12,7 @@
 #include "support/fake_plugins.h"
 #include "support/game_server.h"
 #include "support/game_test.h"
+#include "support/shell.h"
 
 namespace {
 
@@ -19,6 +22,15 @@ using testing::SizeIs;
 constexpr PlayMode campaign = PlayMode::Campaign;
 
 std::string Hide(std::string_view text) { return PrefsStore::Scramble(text); }
+
+/// Plays the steps in a pilot of its own, as a device with its own saves. Every device shares the cloud file.
+ShellResult PlayOnDevice(const std::filesystem::path& folder, const std::string& device,
+                         const List<std::string>& steps) {
+    std::ofstream(folder / (device + ".pilot")) << Text::Join(steps, "\n") << '\n';
+    const std::filesystem::path pilot = GetBuildFolder() / "veltrane-pilot";
+    return RunShell(folder, Text::Format("VELTRANE_CLOUD_FILE=\"$PWD/cloud.json\" '{}' --profile {} {}.pilot",
+                                         pilot.string(), device, device));
+}
 
 class CloudSyncTest : public GameTest {
 protected:
@@ -141,6 +153,41 @@ TEST_F(CloudSyncTest, BadMembersAreSkippedAndABadEntryLosesNothing) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
+/// Each device is a process of its own with its own saves, and they share a cloud file.
+class DevicesTest : public GameTest {
+protected:
+    static List<std::string> Steps(std::initializer_list<List<std::string>> parts) {
+        List<std::string> steps;
+        for (const List<std::string>& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+        return steps;
+    }
+};
+
+TEST_F(DevicesTest, TwoDevicesMeetThroughTheCloudInEitherOrder) {
+    const List<std::string> one = {
+        "set int " + StageState(campaign, 2) + " 2", "set scrambled " + BestScore(campaign, 1) + " 100",
+        "set scrambled " + CardPieces(2) + " 1", "set int " + Mission(campaign, 2, 0, 0) + " 1"};
+    const List<std::string> other = {"set int " + StageState(campaign, 2) + " 1",
+                                     "set scrambled " + BestScore(campaign, 1) + " 900",
+                                     "set scrambled " + CardPieces(2) + " 6", "set scrambled " + Item(3) + " 4"};
+    // A pause pushes what the device holds, after merging what it read from the cloud as it started.
+    const List<std::string> sync = {"load boot", "wait frames 3", "suspend 1 seconds"};
+    const List<std::string> merged = {
+        "expect pref " + StageState(campaign, 2) + " = 2", "expect scrambled " + BestScore(campaign, 1) + " = 900",
+        "expect scrambled " + CardPieces(2) + " = 7", "expect pref " + Mission(campaign, 2, 0, 0) + " = 1",
+        "expect scrambled " + Item(3) + " = 4"};
+    for (const auto& [order, first, second] : {std::tuple{"one-first", one, other}, {"other-first", other, one}}) {
+        SCOPED_TRACE(order);
+        const std::filesystem::path folder = scratchFolder / order;
+        std::filesystem::create_directories(folder);
+        for (const ShellResult& run : {PlayOnDevice(folder, "first", Steps({first, sync})),
+                                       PlayOnDevice(folder, "second", Steps({second, sync, merged})),
+                                       PlayOnDevice(folder, "first", Steps({sync, merged}))}) {
+            EXPECT_TRUE(run.succeeded) << run.output;
+        }
+    }
+}
+
 class ServerSyncTest : public GameTest {
 protected:
     /// Whether it was merged.
@@ -197,6 +244,30 @@ TEST_F(ServerSyncTest, WhatSupportUploadsIsRestoredWithoutLoweringAnything) {
     EXPECT_EQ(PrefsStore::GetInt(Mission(campaign, 2, 3, 3)), 1);
     EXPECT_EQ(PrefsStore::GetScrambledInt(Item(2)), 3);
     EXPECT_EQ(PrefsStore::GetScrambledInt(CardPieces(2)), 31);
+}
+
+TEST_F(ServerSyncTest, ADeviceRestoresWhatSupportUploadedWithoutLoweringAnything) {
+    SaveDataPanel& panel = OpenPanel();
+    panel.ResetUpgrades();
+    panel.OnUpgradeSlider(UpgradeKind::U0, 3);
+    panel.FillStageFlags(2, campaign);
+    panel.NextCard();
+    for (int press = 0; press < 2; ++press) panel.IncreaseCard();
+    panel.AddStarAmount();
+    panel.uploadCode = ServerSaveSync::GetDeviceCode();
+    panel.SendUpload();
+    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return panel.uploadCode.empty(); }));
+
+    // The upload holds level 0 for U1 and two pieces of the second card.
+    const ShellResult run = PlayOnDevice(
+        scratchFolder, "player",
+        {"set scrambled " + UpgradeLevel(1) + " 6", "set scrambled " + CardPieces(2) + " 16", "load boot",
+         "load settings", "wait screen SettingsScreen", "tap Restore", "timeout 600",
+         "wait scrambled " + UpgradeLevel(0) + " = 3", "expect scrambled " + UpgradeLevel(1) + " = 6",
+         "expect scrambled " + CardPieces(2) + " = 19", "expect pref " + Mission(campaign, 2, 3, 3) + " = 1",
+         "expect scrambled " + std::string(stars) + " >= 5000"});
+    EXPECT_TRUE(run.succeeded) << run.output;
+    EXPECT_THAT(server.GetForms(ServerPaths::downloadSave), SizeIs(1));
 }
 
 TEST_F(ServerSyncTest, TheStarBonusNeitherLowersNorOverflows) {

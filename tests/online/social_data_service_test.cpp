@@ -38,6 +38,14 @@ TEST_F(SocialDataServiceTest, AFriendsRewardGrowsWithTheirCoins) {
     }
 }
 
+TEST_F(SocialDataServiceTest, AFriendSeenForTheFirstTimeHoldsBackThoseAfterThem) {
+    ReceiveStats({{"ann", {{StatKeys::coins, "1000"}}}});
+    ReceiveStats({{"bob", {{StatKeys::coins, "50"}}}, {"ann", {{StatKeys::coins, "1500"}}}});
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FriendReward("ann")), 0);
+    ReceiveStats({{"bob", {{StatKeys::coins, "50"}}}, {"ann", {{StatKeys::coins, "1500"}}}});
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FriendReward("ann")), 5);
+}
+
 TEST_F(SocialDataServiceTest, TheRivalIsComparedOnASharedStatisticUnderItsOwnKind) {
     const auto pick = [this](const char* key, const char* rivalValue) {
         ReceiveStats({{"me", {{StatKeys::playTime, "9"}, {key, "40"}}},
@@ -67,6 +75,7 @@ TEST_F(SocialDataServiceTest, TheLoadingScreenGrowsTheComparisonBeforeItLoadsThe
     Spawn("children: [{prefab: managers/item_store}, {prefab: managers/curtain}]");
     auto& screen = Spawn<LoadingScreen>("prefab: screens/loading");
     const auto part = [&](const std::string& path) { return screen.GetTransform().Find("View/Rival/" + path); };
+    part("Markers/Local")->SetLocalPosition({-5, 0, 0});
 
     bool isLoading = false;
     LoadingScreen::OnLevelLoadStarted.Add(&screen, [&] { isLoading = true; });
@@ -77,6 +86,9 @@ TEST_F(SocialDataServiceTest, TheLoadingScreenGrowsTheComparisonBeforeItLoadsThe
     EXPECT_EQ(part("Other/Score")->GetComponent<TextMesh>()->GetText(), "10");
     EXPECT_EQ(part("Other/Name")->GetComponent<TextMesh>()->GetText(), "Name of an...");
     EXPECT_FALSE(part("Other/Highlight")->GetGameObject().IsActiveSelf());
+    // Each marker takes the other's line, so both end up on one.
+    EXPECT_THAT(part("Markers/Local")->GetLocalPosition(), IsNear(Vector3{0, 52.5f, 0}));
+    EXPECT_THAT(part("Markers/Other")->GetLocalPosition(), IsNear(Vector3{0, 17.5f, 0}));
     EXPECT_TRUE(RunUntil([&] { return isLoading; }, 2));
 }
 

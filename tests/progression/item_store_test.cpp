@@ -1,3 +1,4 @@
+#include "foundation/names.h"
 #include "online/sync/cloud_save_sync.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
@@ -34,7 +35,34 @@ protected:
         }
         Reload("components: {ItemStore: {definitions: [" + paths + "]}}\nchildren:\n" + children);
         GameState::MarkLevelDone(PlayMode::Campaign, 2);
+        GameState::SetLevel(1);
         UiManager::OnStartPressed.Raise();
+    }
+
+    /// The mean number of tries to a success, when the k-th try after the last success has this chance.
+    static double MeanTries(const std::function<double(int)>& chanceAfter) {
+        double mean = 0;
+        double missed = 1;
+        for (int k = 0; missed > 1e-9; ++k) {
+            mean += missed;
+            missed *= 1 - std::min(1.0, chanceAfter(k));
+        }
+        return mean;
+    }
+
+    /// Starts levels until `tries` has succeeded so often, and gives the mean number of levels to a success.
+    static double MeanLevelsTo(const std::function<bool()>& tries) {
+        constexpr int successes = 2000;
+        int levels = 0;
+        for (int count = 0; count < successes && levels < 100 * successes; ++levels) {
+            UiManager::OnStartPressed.Raise();
+            if (tries()) {
+                ++count;
+                Items().OnItemPickupSpawned();
+            }
+            LoseLevel();
+        }
+        return static_cast<double>(levels) / successes;
     }
 
     static std::map<std::string, double> ShareOfDraws(float roll) {
@@ -95,6 +123,33 @@ TEST_F(ItemStoreTest, ATimedItemSurvivesARestartAndGainsNothingFromTheClock) {
     EXPECT_EQ(expired.Count(), 0);
 }
 
+TEST_F(ItemStoreTest, DefinitionsSayWhereAnItemMayDropAndWhileItIsStillOffered) {
+    const ItemBase& chargeShot = *Items().GetDefinition(KeyOf(ItemId::ChargeShot));  // in stages 1 to 8
+    for (const auto& [level, difficulty, allowed] :
+         {std::tuple{0, 0, false}, {1, 3, true}, {8, 0, true}, {9, 0, false}, {1, 7, true}}) {
+        EXPECT_EQ(chargeShot.IsAllowedAt(level, difficulty), allowed) << level << " " << difficulty;
+    }
+    EXPECT_FALSE(chargeShot.CanDrop(PlayMode::Campaign, 7, 1)) << "it has no weight there";
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(2));
+
+    const auto isOffered = [](ItemId id) { return Items().GetDefinition(KeyOf(id))->IsAvailable(); };
+    for (const ItemId id : {ItemId::TimedEnergyRate, ItemId::TimedUpgradeRate, ItemId::TimedLuck}) {
+        EXPECT_TRUE(isOffered(id));
+        Grant(id);
+    }
+    EXPECT_FALSE(isOffered(ItemId::TimedEnergyRate)) << "it comes once";
+    EXPECT_TRUE(isOffered(ItemId::TimedUpgradeRate));
+    EXPECT_TRUE(isOffered(ItemId::TimedLuck));
+    for (const UpgradeKind kind : allUpgradeKinds) PlayerProgress::RaiseUpgradeLevel(kind, GetUpgradeCap(kind));
+    EXPECT_FALSE(isOffered(ItemId::TimedUpgradeRate)) << "nothing is left to upgrade";
+    for (int number = 1; number <= permanentItemCount; ++number) {
+        while (!Items().GetEntryByNumber(number)->IsMaxed()) Items().GrantItem(PrefKeys::Item(number), true);
+    }
+    EXPECT_FALSE(isOffered(ItemId::TimedLuck)) << "nothing is left to find";
+    EXPECT_TRUE(isOffered(ItemId::TimedMagnet));
+    EXPECT_FLOAT_EQ(Items().GetDefinition(KeyOf(ItemId::TimedMagnet))->GetValue(), 10);
+}
+
 TEST_F(ItemStoreTest, CandidatesFollowUpgradesModeAndRunningItems) {
     StartUnlockedLevel();
     EXPECT_TRUE(IsCandidate(ItemId::TimedMagnet));
@@ -148,6 +203,19 @@ TEST_F(ItemStoreTest, DrawsFollowTheWeightsOfTheItemsThatReachTheRoll) {
     shares = ShareOfDraws(0.5f);
     EXPECT_NEAR(shares["x0"], 0.5, 0.03);
     EXPECT_NEAR(shares["x2"], 0.125, 0.03);
+}
+
+TEST_F(ItemStoreTest, BadLuckMakesDropsAndDrawsAsMuchLikelierAsItShould) {
+    // Every level without a drop adds 0.005 to the chance of one, and the hundredth makes it certain.
+    StartUnlockedLevel();
+    ASSERT_EQ(Items().GetItemDropBonus(), 0);
+    const double levelsToADrop = MeanLevelsTo([] { return Items().RollItemDrop(true, 0.1f); });
+    EXPECT_NEAR(levelsToADrop, MeanTries([](int dry) { return dry >= 100 ? 1 : 0.1 + 0.005 * dry; }), 0.4);
+
+    // Every empty draw adds 0.1, up to 0.5, to the weight that must reach the roll.
+    UseItems({{"PlainItem", 0.2f}});
+    const double drawsToAnItem = MeanLevelsTo([] { return Items().TryPickForDrop(0, false); });
+    EXPECT_NEAR(drawsToAnItem, MeanTries([](int empty) { return 0.2 + 0.1 * std::min(empty, 5); }), 0.1);
 }
 
 TEST_F(ItemStoreTest, EmptyDrawsRaiseLuckUntilAPermanentItemDrops) {
@@ -251,6 +319,13 @@ TEST_F(ItemStoreTest, AGiftIsOfferedOrTurnsIntoStarsWhileATimedItemRuns) {
     StartUnlockedLevel();
     Grant(ItemId::TimedPowerUp);
     Cards().OnIncomingMessages({gift});
+    EXPECT_EQ(GiftOffer()->amount, 1500);
+
+    // Texts that name no item are logged, and leave the offer that is waiting as it was.
+    Cards().OnIncomingMessages({std::string(GiftTags::item) + GiftTags::separator + "no-sender"});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no-sender")));
+    Cards().OnIncomingMessages({Gifts::ComposeItemGift("item99", "J. R. Reef")});
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("item99")));
     EXPECT_EQ(GiftOffer()->amount, 1500);
 }
 

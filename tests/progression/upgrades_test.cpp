@@ -1,3 +1,4 @@
+#include "online/notifications/reminder_scheduler.h"
 #include "platform/assets/resources.h"
 #include "platform/text/text_mesh.h"
 #include "progression/upgrades/upgrade_price_table.h"
@@ -11,6 +12,32 @@ namespace {
 class UpgradesTest : public ProgressionTest {
 protected:
     static int HullLevel() { return PlayerProgress::GetUpgradeLevel(UpgradeKind::U0); }
+
+    /// A shop panel for the kind, whose prices come from the curve.
+    UpgradeShopPanel& SpawnPanel(const std::string& kind, const std::string& curve) {
+        return Spawn<UpgradeShopPanel>(Text::Format(R"(
+name: {0}
+components:
+  UpgradePriceTable: {{curve: {1}}}
+  UpgradeShopPanel: {{kindName: {0}, priceTable: ., levelBar: ./Part, groupNumberText: ./Group, background: ./Part,
+    titleText: ./Part, buyButton: ./Buy, finishNowButton: ./Finish, priceText: ./Price, priceIcon: ./Part,
+    saleGroup: ./Sale, regularPriceText: ./Sale, strikeLine: ./Sale, timeLeftText: ./Time,
+    pips: [./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part]}}
+children:
+  - {{name: Part, components: {{TextMesh: {{}}}}}}
+  - {{name: Group, components: {{TextMesh: {{}}}}}}
+  - {{name: Price, components: {{TextMesh: {{}}}}}}
+  - {{name: Sale, components: {{TextMesh: {{}}}}}}
+  - {{name: Time, components: {{TextMesh: {{}}}}}}
+  - {{name: Buy, components: {{TouchButton: {{}}}}}}
+  - {{name: Finish, components: {{TouchButton: {{}}}}}}
+)",
+                                                    kind, curve));
+    }
+
+    static std::string TextOf(const UpgradeShopPanel& panel, const char* part) {
+        return panel.GetTransform().Find(part)->GetComponent<TextMesh>()->GetText();
+    }
 };
 
 TEST_F(UpgradesTest, CurvesRunBetweenAnchorsThatStandOneLevelEarly) {
@@ -56,6 +83,35 @@ TEST_F(UpgradesTest, FinishingAndCancellingAreSavedAtOnce) {
     EXPECT_TRUE(Timers().IsTimerFinished("U0"));
 }
 
+TEST_F(UpgradesTest, AWaitGoesOnAfterTheShopHasClosed) {
+    Timers().SetRunning(true);
+    Timers().StartUpgrade("U0", 0, 30);
+    Timers().SetRunning(false);
+    const EventCounter done(UpgradeTimers::OnUpgrade0Done);
+    RunSeconds(16);
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(HullLevel(), 1);
+}
+
+TEST_F(UpgradesTest, OnSaleTheBadgesRoundHalfThePriceWhileTheShopTruncatesItAndNeverHalvesTheFirstPrice) {
+    WriteAsset("data/upgrades/odd_prices.yaml", "{baseValue: 51, anchors: [101, 303]}");
+    Spawn<ReminderScheduler>("prefab: managers/reminders").SetEnabled(true);
+    ASSERT_TRUE(ReminderScheduler::GetInstance().IsUpgradeBelowCap("U1"));
+    const UpgradeTimerSlot slot{.kind = UpgradeKind::U1,
+                                .prices = Resources::Load<LevelCurveAsset>("upgrades/odd_prices")};
+    auto& shop = Spawn<UpgradeShopScreen>("prefab: screens/upgrade_shop");
+    auto& panel = SpawnPanel("U1", "upgrades/odd_prices");
+
+    // The level after the last anchor's, and a kind that is not owned yet.
+    for (const auto& [level, badgePrice, shopPrice] : {std::tuple{9, 152, 151}, {upgradeNotOwned, 26, 51}}) {
+        EXPECT_EQ(slot.GetPrice(level), badgePrice) << level;
+        EXPECT_EQ(panel.GetPrice(level), shopPrice) << level;
+    }
+    panel.Init(9, 40, shop, 9999);
+    EXPECT_EQ(TextOf(panel, "Price"), "151");
+    EXPECT_EQ(TextOf(panel, "Sale"), "302");
+}
+
 TEST_F(UpgradesTest, ASpeedFactorNeverLengthensAWait) {
     UpgradeTimer timer("U0", Resources::Load<DurationCurveAsset>("upgrades/hull_seconds"));
     timer.Start(19, 30);
@@ -80,26 +136,8 @@ TEST_F(UpgradesTest, TheBadgeIsForWhatHasNewlyBecomeAffordable) {
 
 TEST_F(UpgradesTest, APanelOffersCountsDownAndEndsAtTheCap) {
     auto& shop = Spawn<UpgradeShopScreen>("prefab: screens/upgrade_shop");
-    auto& panel = Spawn<UpgradeShopPanel>(R"(
-name: U0
-components:
-  UpgradePriceTable: {curve: upgrades/hull_prices}
-  UpgradeShopPanel: {kindName: U0, priceTable: ., levelBar: ./Part, groupNumberText: ./Group, background: ./Part,
-    titleText: ./Part, buyButton: ./Buy, finishNowButton: ./Finish, priceText: ./Price, priceIcon: ./Part,
-    saleGroup: ./Sale, regularPriceText: ./Sale, strikeLine: ./Sale, timeLeftText: ./Time,
-    pips: [./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part, ./Part]}
-children:
-  - {name: Part, components: {TextMesh: {}}}
-  - {name: Group, components: {TextMesh: {}}}
-  - {name: Price, components: {TextMesh: {}}}
-  - {name: Sale, components: {TextMesh: {}}}
-  - {name: Time, components: {TextMesh: {}}}
-  - {name: Buy, components: {TouchButton: {}}}
-  - {name: Finish, components: {TouchButton: {}}}
-)");
-    const auto text = [&](const char* name) {
-        return panel.GetTransform().Find(name)->GetComponent<TextMesh>()->GetText();
-    };
+    auto& panel = SpawnPanel("U0", "upgrades/hull_prices");
+    const auto text = [&](const char* part) { return TextOf(panel, part); };
     panel.Init(0, 30, shop, 99);
     EXPECT_EQ(text("Price"), "100");
     EXPECT_FALSE(panel.buyButton->IsInteractable());

@@ -6,6 +6,7 @@
 #include "online/ads/ad_adapters.h"
 #include "online/ads/ad_mediation.h"
 #include "online/sync/cloud_sync_controller.h"
+#include "platform/net/http.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "progression/progression_test.h"
@@ -17,6 +18,7 @@
 #include "screens/popups/update_notice_screen.h"
 #include "screens/rewards/reward_reveal_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "ship/player_ship_base.h"
 #include "support/fake_plugins.h"
 #include "ui/screen_curtain.h"
 
@@ -101,7 +103,8 @@ TEST_F(PopupTest, TheAdOfferSaysWhyThereIsNoAdAndTheMapOpensOnTheFreeReward) {
         EnergyAdButton::OnPressed.Raise();
         ASSERT_EQ(Settle(), ScreenNames::rewardAd);
         EXPECT_FALSE(IsActive("Offer"));
-        Tap(isOnline ? "NoAd/Close" : "Offline/Close");
+        EXPECT_TRUE(IsActive(isOnline ? "NoAd" : "Offline"));
+        isOnline ? Tap("NoAd/Close") : Hand::HitKey(KeyCode::Escape);
         EXPECT_EQ(Settle(), "");
     }
     PrefsStore::SetInt(PrefKeys::playCount, 1000);
@@ -172,6 +175,39 @@ TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
     EXPECT_FALSE(VersionChecker::GetInstance().GetFlag());
 }
 
+TEST_F(PopupTest, TheServersMessageIsBrokenIntoLinesThatFitItsBox) {
+    setenv("VELTRANE_SERVER_ADDRESS", "http://game.test", 1);
+    // The first message that a player is sent counts as seen.
+    Http::Serve("http://game.test", [messageVersion = std::make_shared<int>(0)](const HttpRequest&) {
+        return HttpResponse{.body = Text::Format(R"({{"latestVersion": 0.1, "messageVersion": {}, "message": )"
+                                                 R"("The spring regatta starts on Friday: fly the event stage for )"
+                                                 R"(double stars all weekend long, and bring a friend or two. )"
+                                                 R"(春のレガッタは金曜日に始まります。週末はずっと星が二倍です。"}})",
+                                                 ++*messageVersion)};
+    });
+    for (int check = 0; check < 2; ++check) {
+        PauseFor(61);
+        RunSeconds(0.2f);
+    }
+
+    Load("screens/update_notice");
+    ASSERT_TRUE(VersionChecker::GetInstance().GetPromptFlag());
+    UiManager::OnUiEvent15.Raise();
+    ASSERT_EQ(Settle(), ScreenNames::updateNotice);
+    EXPECT_TRUE(IsActive("Close"));
+
+    const TextMesh& message = *Find("Content/Notice/Message").GetComponent<TextMesh>();
+    const List<std::string> lines = Text::Split(message.GetText(), "\n");
+    EXPECT_GE(lines.Count(), 3);
+    for (const std::string& line : lines) EXPECT_LE(Text::Length(line), 44) << line;
+    EXPECT_LE(message.GetBounds().GetSize().x, 114.01f);
+    EXPECT_LE(message.GetBounds().GetSize().y, 36.01f);
+    EXPECT_GT(message.characterSize, 2) << "still readable";
+    Tap("Close");
+    EXPECT_EQ(Settle(), "");
+    EXPECT_FALSE(VersionChecker::GetInstance().GetPromptFlag());
+}
+
 TEST_F(PopupTest, TheRefillDisplayShowsThePriceUntilTheEnergyIsFull) {
     Transform& panel = *Spawn("prefab: ui/energy_refill_display").GetTransform().Find("Panel");
     PlayerProgress::RaiseUpgradeLevel0(1);
@@ -220,6 +256,31 @@ TEST_F(SettingsScreenTest, SlidersAndSwitchesChangeTheSettings) {
     EXPECT_TRUE(IsActive("Cloud/CloudOn/Lit"));
     Tap("Cloud/Switch");
     EXPECT_FALSE(CloudSyncController::IsCloudEnabled());
+
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::returnedFromLevel), 1) << "the map greets a returning player";
+}
+
+TEST_F(SettingsScreenTest, TheHardPressRowOffersWhatIsOwnedAndNeedsNoShip) {
+    EXPECT_FALSE(IsActive("Press")) << "nothing to offer";
+    PlayerProgress::RaiseUpgradeLevel(UpgradeKind::U6, 0);
+    PlayerProgress::RaiseUpgradeLevel(UpgradeKind::U7, 0);
+    PlayerShipBase::SetPressureMode(PressureMode::Blast);
+    LoadScene(SceneNames::settings);
+    ASSERT_EQ(Settle(), ScreenNames::settings);
+    ASSERT_FALSE(PlayerShipBase::mainShip);
+    const auto label = [] { return Find("Press/Mode").GetComponent<TextMesh>()->GetText(); };
+    EXPECT_EQ(label(), Localization::Get("settings.press.blast"));
+
+    for (const auto& [button, mode, key] : {std::tuple{"Press/NextPress", PressureMode::None, "settings.off"},
+                                            {"Press/NextPress", PressureMode::Shield, "settings.press.shield"},
+                                            {"Press/PreviousPress", PressureMode::None, "settings.off"},
+                                            {"Press/PreviousPress", PressureMode::Blast, "settings.press.blast"}}) {
+        Tap(button);
+        EXPECT_EQ(PlayerShipBase::GetPressureMode(), mode) << button;
+        EXPECT_EQ(label(), Localization::Get(key)) << button;
+    }
 }
 
 TEST_F(SettingsScreenTest, TheLanguageListFollowsTheArrowsAndLeadsBack) {
@@ -233,6 +294,12 @@ TEST_F(SettingsScreenTest, TheLanguageListFollowsTheArrowsAndLeadsBack) {
     Tap("German");
     EXPECT_EQ(Settle(), ScreenNames::settings);
     EXPECT_EQ(Localization::GetLanguage(), Language::German);
+
+    Tap("Language/Languages");
+    ASSERT_EQ(Settle(), ScreenNames::language);
+    Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+    EXPECT_EQ(Localization::GetLanguage(), Language::German);
 }
 
 TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
@@ -242,6 +309,11 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
     Hand::Drag(At(0, 60), At(0, -60));
     EXPECT_NEAR(Find("Roll").GetLocalPosition().y, 20, 1);
     Hand::HitKey(KeyCode::Escape);
+    EXPECT_EQ(Settle(), ScreenNames::settings);
+
+    Tap("Actions/About");
+    ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
+    Tap("Back");
     EXPECT_EQ(Settle(), ScreenNames::settings);
 }
 

@@ -133,7 +133,7 @@ TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainAndTheBackKeyLeaves) {
     EXPECT_EQ(finishes.Count(), 1);
 }
 
-TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverShared) {
+TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverSharedAndAFailedOneGivesOneAlert) {
     const FakeDevice& device = InstallFake<FakeDevice>();
     const std::filesystem::path old = Application::GetPersistentDataPath() / "screenshot.png";
     std::filesystem::create_directories(old);
@@ -145,6 +145,13 @@ TEST_F(ResultsScreenTest, AnOldScreenshotIsNeverShared) {
     EXPECT_FALSE(std::filesystem::exists(old));
     EXPECT_EQ(device.alerts.size(), 1u);
     EXPECT_TRUE(InputLayer::IsTouchEnabled());
+
+    std::filesystem::create_directories(old / "in the way");  // the capture cannot begin
+    Tap("View/Share");
+    RunSeconds(4);
+    EXPECT_EQ(device.alerts.size(), 2u);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
 }
 
 class RewardRevealTest : public PrizeScreenTest {
@@ -154,13 +161,14 @@ protected:
         ScreenCurtain::GetInstance().ShowImmediate(true);
     }
 
-    void Claim() {
+    /// By the button, or else by the back request.
+    void Claim(bool byTouch = true) {
         ASSERT_TRUE(AwaitShown("Prompt/Claim"));
         RunSeconds(1);
-        Tap("Prompt/Claim");
-        Hand::HitKey(KeyCode::Escape);
+        byTouch ? Tap("Prompt/Claim") : Hand::HitKey(KeyCode::Escape);
         EXPECT_TRUE(RunUntil([&] { return !screen->IsVisible(); }));
         EXPECT_FALSE(IsCovered());
+        EXPECT_TRUE(InputLayer::IsTouchEnabled());
     }
 
     Ref<RewardRevealScreen> screen;
@@ -194,7 +202,7 @@ TEST_F(RewardRevealTest, APieceIsGrantedOnlyByTheClaim) {
     screen->Open();
     RunSeconds(3);
     EXPECT_FALSE(card.HasAnyPiece());
-    Claim();
+    Claim(false);
     EXPECT_TRUE(card.HasPiece(2));
 }
 
@@ -214,6 +222,11 @@ TEST_F(RewardRevealTest, ATimedItemTicksInItsPanelAndTurnsTheNextItemIntoStars) 
     ItemStore::GetInstance().FirstRunningTimedEntry()->SetTimeLeft(0.1f);
     RunSeconds(1);
     EXPECT_EQ(TextOf("ItemStatus/Panel/Time"), "(hidden)");
+}
+
+TEST(ItemStatusPanelTest, TheTimeLeftShowsWholeMinutesAndSecondsCutDown) {
+    const std::pair<float, const char*> cases[] = {{59.9f, "00:59"}, {60, "01:00"}, {125.7f, "02:05"}, {0, "00:00"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(ItemStatusPanel::FormatTime(seconds), shown) << seconds;
 }
 
 TEST_F(RewardRevealTest, AnAdRewardLeavesWaitingOffersAloneAndAnAbandonedAdLiftsTheCurtain) {
@@ -249,6 +262,8 @@ TEST_F(PrizeScreenTest, OnlyACompleteCardBecomesActive) {
     Tap("View/Card7");
     RunSeconds(1);
     EXPECT_EQ(TextOf("Progress/Count"), "2/5");
+    EXPECT_EQ(GameObject::Find("View/Selected")->GetTransform().GetPosition().x,
+              GameObject::Find("View/Card7/Icon")->GetTransform().GetPosition().x);
     EXPECT_EQ(TextOf("Info/Name"), "(hidden)");
     EXPECT_EQ(cards.GetActiveCard().GetNumber(), 4);
 

@@ -1,4 +1,5 @@
 #include "effects/orientation/rotator.h"
+#include "effects/post/screen_to_particles.h"
 #include "foundation/input_layer.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
@@ -84,6 +85,20 @@ TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {
     EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Attempts"), "Attempts: 4");
 }
 
+TEST_F(ShowcaseTest, AShareLeavesTheButtonsOutOfThePictureAndEndsInOneAlertWithoutOne) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    Beat(1);
+    Enter();
+    Hand::Tap(At(60, -64));
+    RunFrames(2);
+    EXPECT_FALSE(GameObject::Find("View/Tabs"));
+    EXPECT_FALSE(InputLayer::IsTouchEnabled());
+    RunSeconds(4);
+    EXPECT_EQ(device.alerts.size(), 1u);
+    EXPECT_TRUE(GameObject::Find("View/Tabs"));
+    EXPECT_TRUE(InputLayer::IsTouchEnabled());
+}
+
 TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     ScreenBase& preview = SpawnMenus("screens/prefab_preview").GetScreenByName(ScreenNames::prefabPreview);
     const EventCounter closed(PrefabPreviewScreen::OnClosed);
@@ -91,12 +106,16 @@ TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     preview.CloseImmediate();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "it has not been opened, and has nothing to restore";
 
+    ScreenToParticles& sparkles = *FindObjectOfType<ScreenToParticles>();
+    sparkles.SetStopped(true);
     Present(0x25);
     RunSeconds(2.5f);
+    EXPECT_FALSE(sparkles.IsStopped()) << "started with the effects";
     EXPECT_EQ(TextOf("View/Name"), "Dredger II");
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     Hand::Drag(At(-40, 10), At(40, 10));
     Hand::Tap(At(0, -82));
+    EXPECT_TRUE(sparkles.IsStopped());
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(1.5f);
     EXPECT_EQ(closed.Count(), 1);

@@ -1,6 +1,7 @@
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/storage/pref_cache.h"
 #include "platform/text/text_mesh.h"
 #include "progression/upgrades/upgrade_shop_panel.h"
 #include "progression/upgrades/upgrade_timers.h"
@@ -37,6 +38,30 @@ protected:
         return *UpgradeInfoPopup::Find()->GetTransform().Find("View/" + path);
     }
     static Vector2 PointOf(const Transform& target) { return At(target.GetPosition().x, target.GetPosition().y); }
+    /// Of the watched preferences, plain or scrambled, those that each frame changed from a tap on the target on,
+    /// leaving out frames that changed none of them.
+    static List<std::set<std::string>> ChangesByFrame(const Transform& target, const std::set<std::string>& watched) {
+        List<std::set<std::string>> frames;
+        const auto takeChanges = [&] {
+            const std::set<std::string>& unsaved = PrefCache::Get().unsavedKeys;
+            std::set<std::string> changed;
+            for (const std::string& key : watched) {
+                if (unsaved.contains(key) || unsaved.contains(PrefsStore::Scramble(key))) changed.insert(key);
+            }
+            if (!changed.empty()) frames.push_back(changed);
+            PrefCache::Get().unsavedKeys.clear();
+        };
+        PrefCache::Get().unsavedKeys.clear();
+        Hand::Press(PointOf(target));
+        takeChanges();
+        Hand::Release();
+        takeChanges();
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            takeChanges();
+        }
+        return frames;
+    }
     static bool IsActive(const Transform& target) { return target.GetGameObject().IsActiveInHierarchy(); }
     static bool IsUpgrading(const char* kind) { return UpgradeTimers::GetInstance().IsTimerRunning(kind); }
     static void Tap(const Transform& target) {
@@ -66,6 +91,16 @@ TEST_F(UpgradeShopTest, APurchaseChargesOnceAndTheWaitCanBeBoughtOff) {
     EXPECT_LT(PlayerProgress::GetStars(), 50);
     EXPECT_EQ(PlayerProgress::GetStars() + PlayerProgress::GetTotalSpent(), 150);
     EXPECT_EQ(bought.Count(), 1);
+}
+
+TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndAreEachSavedWholeInTheFrameOfTheirTap) {
+    Enter(150);
+    const std::set<std::string> bought = {PrefKeys::stars, PrefKeys::starsSpent, PrefKeys::TimerRunning("U0")};
+    EXPECT_THAT(ChangesByFrame(InShop("List/A/U0/Buy"), bought), testing::ElementsAre(bought));
+
+    const std::set<std::string> finished = {PrefKeys::stars, PrefKeys::starsSpent, PrefKeys::UpgradeLevel(0),
+                                            PrefKeys::TimerRunning("U0"), PrefKeys::TimerFinished("U0")};
+    EXPECT_THAT(ChangesByFrame(InShop("List/A/U0/Finish"), finished), testing::ElementsAre(finished));
 }
 
 TEST_F(UpgradeShopTest, APowerUpIsConfirmedFirstAndComesChargedEvenWithoutTheShop) {

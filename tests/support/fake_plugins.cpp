@@ -18,7 +18,7 @@ void FakeGameServices::LoadPlayerData(const List<std::string>& playerIds, bool w
 }
 
 void FakeGameServices::AnswerPlayers(const std::function<bool(const Player&)>& isWanted, bool withPhotos) {
-    if (!error.empty()) return Post(OnPlayerDataFailed, error);
+    if (!error.empty() || !playersError.empty()) return Post(OnPlayerDataFailed, error + playersError);
     List<Player> found = otherPlayers;
     found.RemoveIf(std::not_fn(isWanted));
     Post(OnPlayerDataLoaded, found);
@@ -40,7 +40,7 @@ void FakeGameServices::ReportScore(std::int64_t score, const std::string& leader
 }
 
 void FakeGameServices::RetrieveScoresForPlayers(const List<std::string>& playerIds, const std::string& leaderboardId) {
-    if (!error.empty()) return Post(OnPlayerScoresFailed, error);
+    if (!error.empty() || !scoresError.empty()) return Post(OnPlayerScoresFailed, error + scoresError);
     ScoreResult result = FindScores(leaderboardId);
     result.scores.RemoveIf([&](const Score& score) { return !playerIds.Contains(score.playerId); });
     Post(OnPlayerScoresLoaded, result);

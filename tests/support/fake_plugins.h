@@ -41,6 +41,9 @@ public:
 
     /// While it is not empty, every request fails with it.
     std::string error;
+    /// The same for the player data and for the score requests alone.
+    std::string playersError;
+    std::string scoresError;
     bool isAuthenticated = false;
     Player player{"me", "Me", true};
     List<Player> otherPlayers;

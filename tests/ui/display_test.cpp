@@ -4,6 +4,7 @@
 #include "platform/text/text_mesh.h"
 #include "support/menu_test.h"
 #include "tween/transitions/curve_scale_transition.h"
+#include "tween/transitions/scale_transition.h"
 #include "world/units/unit_base.h"
 
 using UiDisplayTest = MenuTest;
@@ -20,6 +21,35 @@ TEST_F(UiDisplayTest, ACurveScaleTransitionTurnsRoundWithoutAJumpEvenWhilePaused
     EXPECT_NEAR(transition.GetTransform().GetLocalScale().x, 0.2f - 2.f / 60, 0.01f);
     RunSeconds(0.2f);
     EXPECT_FALSE(transition.GetGameObject().IsActiveSelf());
+}
+
+TEST_F(UiDisplayTest, AScaleTransitionGrowsOnGameTimeAndTurnsRoundWhereItIs) {
+    auto& transition = Spawn<ScaleTransition>("{scale: 2, components: {ScaleTransition: {startMode: HideOnWake}}}");
+    const auto scale = [&] { return transition.GetTransform().GetLocalScale().x; };
+    const EventCounter shown(transition.OnShown), hidden(transition.OnHidden);
+    transition.Show(true);
+    EXPECT_TRUE(transition.GetGameObject().IsActiveSelf());
+    RunSeconds(0.25f);
+    EXPECT_NEAR(scale(), 1, 0.05f);
+
+    transition.Show(false);
+    EXPECT_FALSE(transition.IsVisible());
+    RunFrames();
+    EXPECT_NEAR(scale(), 1 - 2.f / 30, 0.05f);
+    Time::SetTimeScale(0);
+    const float paused = scale();
+    RunSeconds(0.5f);
+    EXPECT_EQ(scale(), paused);
+    Time::SetTimeScale(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(scale(), 0);
+    EXPECT_EQ(hidden.Count(), 1);
+    EXPECT_TRUE(transition.GetGameObject().IsActiveSelf()) << "only an immediate hide switches it off";
+
+    transition.Show(true);
+    RunSeconds(0.6f);
+    EXPECT_EQ(scale(), 2);
+    EXPECT_EQ(shown.Count(), 1);
 }
 
 TEST_F(UiDisplayTest, AMoverArrivesWhilePaused) {

@@ -85,6 +85,22 @@ TEST_F(StageMapTest, ANewPlayerGetsTheFirstStageAndStartsItBehindTheCurtain) {
     EXPECT_FALSE(map->IsVisible());
 }
 
+TEST_F(StageMapTest, MergesTheWaitingCloudValuesOnlyWhileTheSyncIsOn) {
+    FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
+    const std::string stage = PrefKeys::StageState(campaign, 3);
+    PrefsStore::SetInt(PrefKeys::cloudEnabled, 0);
+    OpenMap();
+    // Heard while the sync is off, as after a reset of the progress.
+    cloud.ChangeRemotely(PrefKeys::cloudEntry, Json::MakeObject({{stage, "2"}}).Serialize());
+    RunFrames(2);
+    for (const bool isOn : {false, true}) {
+        if (isOn) CloudSyncController::GetInstance().Enable();
+        map->GetGameObject().SetActive(false);
+        map->GetGameObject().SetActive(true);
+        EXPECT_EQ(GetState(3), isOn ? 2 : 0) << isOn;
+    }
+}
+
 TEST_F(StageMapTest, StaysClosedWhenTheSceneIsToBePlayed) {
     PrefsStore::SetInt(PrefKeys::showMap, 0);
     OpenMap();
@@ -195,21 +211,6 @@ TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
     Tap("Window/Chart/Event");
     EXPECT_EQ(GameState::GetMode(), PlayMode::Event);
     EXPECT_TRUE(map->GetTile(0, PlayMode::Event).IsOpen());
-}
-
-TEST_F(StageMapTest, OpeningTheMapMergesTheCloudsSnapshotOnlyWhileTheSyncIsOn) {
-    FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
-    CloudSyncController& sync = Add<IosCloudSyncController>();
-    sync.Disable();
-    cloud.ChangeRemotely(PrefKeys::cloudEntry, R"({"playCount": "9"})");
-    RunFrames(2);
-    OpenMap();
-    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::playCount), 0);
-
-    sync.Enable();
-    map->SetEnabled(false);
-    map->SetEnabled(true);
-    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::playCount), 9);
 }
 
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {

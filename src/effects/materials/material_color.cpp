@@ -2,6 +2,7 @@
 
 #include "foundation/names.h"
 #include "platform/graphics/material.h"
+#include "ui/color_holder.h"
 
 namespace {
 
@@ -17,3 +18,11 @@ Color MaterialColor::Get(const Material& material) { return material.GetColor(Ch
 void MaterialColor::Set(Material& material, Color color) { material.SetColor(ChooseProperty(material), color); }
 
 void MaterialColor::SetKeepAlpha(Material& material, Color color) { Set(material, color.WithAlpha(Get(material).a)); }
+
+void MaterialColor::SetFrom(Material& material, const ColorHolder& holder) { Set(material, holder.color); }
+
+void MaterialColor::SetKeepAlphaFrom(Material& material, const ColorHolder& holder) {
+    SetKeepAlpha(material, holder.color);
+}
+
+void MaterialColor::SetAlpha(Material& material, float alpha) { Set(material, Get(material).WithAlpha(alpha)); }

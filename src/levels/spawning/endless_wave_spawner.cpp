@@ -1,5 +1,6 @@
 #include "levels/spawning/endless_wave_spawner.h"
 
+#include "effects/scenery/scenery_sections.h"
 #include "foundation/game_config.h"
 #include "levels/level_manager.h"
 #include "levels/spawning/endless_markers.h"
@@ -9,7 +10,6 @@
 #include "ship/player_ship_base.h"
 #include "ui/ui_manager.h"
 #include "world/game_camera.h"
-#include "world/scenery/scenery_sections.h"
 #include "world/units/drop_table_unit.h"
 
 VELTRANE_COMPONENT(EndlessWaveSpawner);

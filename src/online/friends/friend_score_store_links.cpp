@@ -24,7 +24,11 @@ TextTable ReadLookupReply(const List<std::string>& ids, const std::string& text)
         return {};
     }
     TextTable byId;
-    for (int i = 0; i < ids.Count(); ++i) byId[ids[i]] = answers[i].ToText();
+    for (int i = 0; i < ids.Count(); ++i) {
+        // A list or an object is no id, and once saved as a link it would keep that friend from being asked again.
+        const Json& answer = answers[i];
+        byId[ids[i]] = answer.IsArray() || answer.IsObject() ? "" : answer.ToText();
+    }
     return byId;
 }
 

@@ -16,6 +16,7 @@ public:
     /// A new segment begins.
     void PlaceNext();
     void AddDistance(float advanced) { distance += advanced; }
+    int GetSegment() const { return segment; }
     /// The level was won.
     void OnLevelCompleted();
 

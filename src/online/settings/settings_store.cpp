@@ -113,7 +113,8 @@ void SettingsStore::BeginBusy() {
 }
 
 void SettingsStore::EndBusy() {
-    if (--busyCount > 0) return;
+    busyCount = std::max(0, busyCount - 1);
+    if (busyCount > 0) return;
     OnBusyEnded.Raise();
     OnRequestsDone.Raise();
 }

@@ -6,8 +6,12 @@
 
 namespace {
 
-bool IsSafeInFileName(unsigned char character) {
-    return std::isalnum(character) || character == '-' || character == '_';
+/// A download that takes longer counts as failed, and the copy on disk stands in. In seconds of game time.
+constexpr float downloadSeconds = 4;
+
+bool IsSafeInFileName(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '-' || character == '_';
 }
 
 /// Ids come from outside, so one that could lead out of the folder gets no file.
@@ -43,12 +47,14 @@ void FacebookService::LoadPictures(const FriendList& records) {
 
 Routine FacebookService::DownloadPicture(std::string id, std::string url) {
     const Shared<WWW> request = WWW::Get(url);
-    co_await request;
+    for (float waited = 0; !request->IsDone() && waited < downloadSeconds; waited += Time::GetDeltaTime()) {
+        co_await NextFrame{};
+    }
     const Shared<FriendRecord> record = FindRecord(friends, id);
     if (!record) co_return;
 
     const std::optional<std::filesystem::path> file = GetPictureFile(id);
-    Shared<Texture2D> picture = request->GetError().empty() ? request->GetTexture() : nullptr;
+    Shared<Texture2D> picture = request->IsDone() && request->GetError().empty() ? request->GetTexture() : nullptr;
     if (picture) record->picture = picture;
     if (file && picture) {
         record->pictureFile = *file;

@@ -99,9 +99,11 @@ void GameCenterHub::UpdateFriends(const Players& players) {
     update(GetPlayerId(), GetPlayerAlias());
 }
 
+/// The wait ends before anyone hears of it, so that a handler may ask again.
 void GameCenterHub::HandleFriendsFailure(const std::string& message) {
+    const bool wasLeaderboardPending = std::exchange(pendingFriendsLeaderboard, std::nullopt).has_value();
     SocialHub::HandleFriendsFailure(message);
-    FailFriendsLeaderboard();
+    if (wasLeaderboardPending) OnLeaderboardFailed.Raise(leaderboardFailedText);
 }
 
 void GameCenterHub::FailFriendsLeaderboard() {

@@ -58,8 +58,9 @@ void SocialDataService::PostIdsForList(const List<std::string>& ids,
 }
 
 void SocialDataService::RequestServerTime(std::function<void(bool, DateTime)> callback) {
-    WebRequest::Send(ServerPaths::time, "{}", [callback](bool, const std::string& text) {
+    WebRequest::Send(ServerPaths::time, "{}", [callback](bool succeeded, const std::string& text) {
         const std::optional<DateTime> time = DateTime::Parse(Text::Trim(text));
+        if (succeeded && !time) Debug::LogWarning("Cannot read the server time ({} bytes)", text.size());
         if (callback) callback(time.has_value(), time.value_or(DateTime()));
     });
 }

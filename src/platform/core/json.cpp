@@ -41,6 +41,31 @@ Document ToDocument(const Json& json) {
     return document;
 }
 
+/// Looks at the brackets once, outside texts. The parser's own depth callback would do the same, but it also makes the
+/// parser search the open list or object after every value it closes, so that long lists take quadratic time.
+bool IsNestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isInText) {
+            if (character == '\\') {
+                ++at;
+            } else if (character == '"') {
+                isInText = false;
+            }
+        } else if (character == '"') {
+            isInText = true;
+        } else if (character == '[' || character == '{') {
+            if (depth == Json::maxDepth) return true;
+            ++depth;
+        } else if ((character == ']' || character == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 template <class T, class Variant>
 const T& GetOrEmpty(const Variant& value) {
     static const T empty;
@@ -76,14 +101,9 @@ Json Json::MakeObject(Members members) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    using Event = Document::parse_event_t;
-    bool tooDeep = false;
-    const auto keep = [&](int depth, Event event, const Document&) {
-        tooDeep |= depth >= maxDepth && (event == Event::array_start || event == Event::object_start);
-        return !tooDeep;
-    };
-    const Document document = Document::parse(text, keep, /*allow_exceptions=*/false);
-    if (tooDeep || document.is_discarded()) return std::nullopt;
+    if (IsNestedTooDeep(text)) return std::nullopt;
+    const Document document = Document::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) return std::nullopt;
     return FromDocument(document);
 }
 

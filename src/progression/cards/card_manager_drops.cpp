@@ -1,3 +1,4 @@
+#include "effects/cards/card_reveal.h"
 #include "foundation/game_state.h"
 #include "foundation/names.h"
 #include "progression/cards/card_manager.h"
@@ -77,7 +78,12 @@ Routine CardManager::CardRevealRoutine(float delay) {
     co_await WaitForSeconds{delay};
 
     const int piece = card->GetRandomMissingPiece();
-    flight.Reveal(revealPrefab);
+    if (const Ref<GameObject> shown = flight.Reveal(revealPrefab)) {
+        CardReveal& reveal = *shown->GetComponentInChildren<CardReveal>();
+        reveal.cardId = card->GetKey();
+        reveal.highlightSlot = piece;
+        reveal.Prepare();
+    }
     GrantPiece(card->GetKey(), piece, false);
     SupersedeGift();
     if (card->IsComplete()) dropPool.Remove(card);

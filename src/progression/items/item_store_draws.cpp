@@ -157,16 +157,20 @@ void ItemStore::GrantRandomGift() {
 }
 
 void ItemStore::ReceiveItemGift(const std::string& message) {
+    LogWithPrefix("a gift has come: " + message);
     const std::optional<Gifts::Fields> fields = Gifts::SplitOffFirst(message);
     if (!fields) return Debug::LogError("Dropped a malformed item gift: {}", message);
     const auto& [key, sender] = *fields;
+    LogWithPrefix(Text::Format("the gift is item '{}' from '{}'", key, sender));
     const Ref<ItemBase> item = GetDefinition(key);
     if (!item) return Debug::LogWarning("Dropped a gift of an unknown item: {}", message);
 
     CardManager& cards = CardManager::GetInstance();
     if (AnyTimedItemRunning() || !item->IsAvailable()) {
         Gifts::OfferStars(PendingOfferSlots::giftSlot, sender);
-    } else if (!cards.IsOfferPending()) {
+    } else if (cards.IsOfferPending()) {
+        LogWithPrefix("the gift gives way to the offer on show");
+    } else {
         cards.SetOfferPending();
         PendingOfferSlots::GetInstance().OfferKind1(PendingOfferSlots::giftSlot, key, sender);
     }

@@ -159,9 +159,9 @@ int UpgradeTimers::GetDisplayPrice(UpgradeKind kind, int level) const {
 }
 
 void UpgradeTimers::SetRunning(bool run) {
-    if (run == IsRunning()) return;
+    if (run == isShown) return;
     TickAll();
-    SetEnabled(run);
+    isShown = run;
 }
 
 void UpgradeTimers::TickAll() {

@@ -43,9 +43,9 @@ public:
     /// The very first upgrade costs all the player has, if that is more than its price.
     int GetDisplayPrice(UpgradeKind kind, int level) const;
 
-    /// Whether the timers tick every frame. They also do when the map shows, a level loads or play resumes.
+    /// Whether the shop is showing the timers. They tick every frame either way, on the map and in a level too.
     void SetRunning(bool run);
-    bool IsRunning() const { return IsEnabled(); }
+    bool IsRunning() const { return isShown; }
     void TickAll();
     void SaveAll() const;
     void LoadAll();
@@ -68,4 +68,5 @@ private:
     bool CanAffordNextLevel(const UpgradeTimerSlot& slot) const;
 
     List<UpgradeTimerSlot> slots;
+    bool isShown = false;
 };

@@ -31,6 +31,7 @@ void CardSelectScreen::Describe(Schema& schema) {
     schema.Field("markers", markers);
     schema.Field("pictures", pictures);
     schema.Field("activeFrame", activeFrame).Required();
+    schema.Field("selectionFrame", selectionFrame);
     schema.Field("progressGroup", progressGroup).Required();
     schema.Field("infoGroup", infoGroup).Required();
     schema.Field("blockerGroup", blockerGroup);
@@ -122,13 +123,17 @@ void CardSelectScreen::RefreshCard() {
 }
 
 void CardSelectScreen::RefreshTiles() const {
+    const Card& active = CardManager::GetInstance().GetActiveCard();
     for (int i = 0; i < pictures.Count(); ++i) {
         const Card& card = CardOf(i + 1);
         const Color tint = card.IsComplete() ? card.GetSlotMaterial()->GetColor() : lockedTint;
         pictures[i]->SetColor(tint.WithAlpha(pictures[i]->GetColor().a));
-        if (&card != &CardManager::GetInstance().GetActiveCard()) continue;
-        activeFrame->SetPosition(pictures[i]->GetTransform().GetPosition());
+        if (&card == &active) activeFrame->SetPosition(pictures[i]->GetTransform().GetPosition());
     }
+    if (!selectionFrame) return;
+    const bool isOther = selectedCard != active.GetNumber() && pictures.HasIndex(selectedCard - 1);
+    selectionFrame->GetGameObject().SetActive(isOther);
+    if (isOther) selectionFrame->SetPosition(pictures[selectedCard - 1]->GetTransform().GetPosition());
 }
 
 void CardSelectScreen::BeginClose() {

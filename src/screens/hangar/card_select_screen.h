@@ -43,6 +43,8 @@ private:
     List<Ref<SpriteRenderer>> pictures;
     /// Frames the active card.
     Ref<Transform> activeFrame;
+    /// Frames the card on show when that is another, so that its count of pieces says whose it is.
+    Ref<Transform> selectionFrame;
     Ref<ShowHideTransition> progressGroup, infoGroup, blockerGroup;
     Ref<TextMesh> progressText;
     Ref<LocalizedText> nameText, advantageText, drawbackText;

@@ -36,6 +36,7 @@ private:
     void FollowPopups();
     void FollowReveals();
     void SetPopupBlocked(bool blocked);
+    void OnQuitPopupClosed();
     void OnViewRefreshing();
     void OnMenuIdle();
     void OnCountChanged();

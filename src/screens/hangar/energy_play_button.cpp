@@ -46,8 +46,11 @@ void EnergyPlayButton::FollowPopups() {
     RewardAdPopup::OnOpened.Add(this, [this] { popupBlocked = true; });
     RewardAdPopup::OnClosed.Add(this, [this] { SetPopupBlocked(false); });
     RewardAdPopup::OnRewardClaimed.Add(this, &EnergyPlayButton::Hide);
-    QuitConfirmPopup::OnOpened.Add(this, [this] { SetPopupBlocked(IsVisibleInHierarchy()); });
-    QuitConfirmPopup::OnClosed.Add(this, [this] { SetPopupBlocked(false); });
+    QuitConfirmPopup::OnOpened.Add(this, [this] {
+        if (!IsVisibleInHierarchy()) return;
+        QuitConfirmPopup::OnClosed.AddUnique(this, &EnergyPlayButton::OnQuitPopupClosed);
+        SetPopupBlocked(true);
+    });
 }
 
 void EnergyPlayButton::FollowReveals() {
@@ -79,6 +82,8 @@ void EnergyPlayButton::SetLevelUsable(bool usable) {
     levelUsable = usable;
     SetInteractable(true);
 }
+
+void EnergyPlayButton::OnQuitPopupClosed() { SetPopupBlocked(false); }
 
 void EnergyPlayButton::SetPopupBlocked(bool blocked) {
     popupBlocked = blocked;

@@ -12,6 +12,36 @@ VELTRANE_COMPONENT(UpdateNoticeScreen);
 
 namespace {
 
+/// In the width of a narrow character. A wide one counts twice.
+constexpr int messageLineWidth = 44;
+
+int WidthOf(std::u32string_view characters) {
+    // From the CJK radicals on, characters are about twice as wide as Latin ones.
+    return static_cast<int>(std::ranges::count_if(characters, [](char32_t c) { return c < 0x2E80; })) +
+           2 * static_cast<int>(std::ranges::count_if(characters, [](char32_t c) { return c >= 0x2E80; }));
+}
+
+/// The server's message comes as one line, and the text never wraps by itself: breaks it at spaces where it can.
+std::string BreakIntoLines(std::string_view message) {
+    std::u32string lines;
+    std::u32string line;
+    for (const char32_t character : Text::ToCharacters(message)) {
+        if (character == U'\n') {
+            lines += line + U'\n';
+            line.clear();
+            continue;
+        }
+        line += character;
+        if (WidthOf(line) <= messageLineWidth) continue;
+        const std::size_t space = line.rfind(U' ');
+        const bool hasSpace = space != std::u32string::npos && space > 0;
+        const std::size_t end = hasSpace ? space : line.size() - 1;
+        lines += line.substr(0, end) + U'\n';
+        line.erase(0, hasSpace ? end + 1 : end);
+    }
+    return Text::FromCharacters(lines + line);
+}
+
 std::string DescribeVersion(float version) {
     return Text::Format("{} {:.2f}", Localization::Get("update.version"), version);
 }
@@ -45,7 +75,7 @@ void UpdateNoticeScreen::Open() {
     } else if (checker.GetPromptFlag() && !checker.GetMessage().empty()) {
         Present(Subject::Notice, checker.GetRequiredVersion());
         noticeVersionText->SetText(DescribeVersion(checker.GetCurrentVersion()));
-        noticeMessageText->SetText(checker.GetMessage());
+        noticeMessageText->SetText(BreakIntoLines(checker.GetMessage()));
         noticeMessageText->FitToBounds();
         StartCoroutine(ShowButtonsLater());
     }

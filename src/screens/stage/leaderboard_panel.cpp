@@ -3,6 +3,7 @@
 #include "foundation/application_manager.h"
 #include "foundation/game_config.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/names.h"
 #include "levels/tiles/stage_select_panel.h"
 #include "online/friends/friend_score_store.h"
@@ -36,6 +37,12 @@ Shared<FriendRecord> ReadEntry(const Json& element) {
     return known && score ? FriendRecord::Construct(false, id, known->name, known->pictureUrl, *score) : nullptr;
 }
 
+/// Shrinks a text that code sets to its box, when it has one.
+void SetFitted(TextMesh& mesh, std::string text) {
+    mesh.SetText(std::move(text));
+    if (const Ref<LocalizedText> box = mesh.GetComponent<LocalizedText>()) box->FitToBounds();
+}
+
 std::string GetLocalId() {
     const FriendScoreStore& store = FriendScoreStore::GetInstance();
     if (FacebookService::IsSessionValid() && store.GetLocalFacebookRecord()) return store.GetLocalFacebookRecord()->id;
@@ -58,7 +65,8 @@ void LeaderboardRow::Describe(Schema& schema) {
 
 void LeaderboardRow::Set(int rank, const std::string& name, int score) {
     rankText->SetText(std::to_string(rank));
-    nameText->SetText(Text::ToUpper(name));
+    // A friend's name is as long as the friend chose.
+    SetFitted(*nameText, Text::ToUpper(name));
     scoreText->SetText(std::to_string(score));
 }
 
@@ -152,12 +160,12 @@ void LeaderboardPanel::UpdateFriendProgress(int count) {
     const int required = GameConfig::GetInstance().friendsNeeded;
     friendBar->SetLocalScale({1, static_cast<float>(count) / static_cast<float>(std::max(required, 1)), 1});
     friendCountText->SetText(std::to_string(count) + Formats::countSeparator + std::to_string(required));
-    friendHintText->SetText(Text::Format(Localization::Get(friendHintKey), required));
+    SetFitted(*friendHintText, Text::Format(Localization::Get(friendHintKey), required));
 }
 
 void LeaderboardPanel::ShowEvent() {
     ShowList(true);
-    titleText->SetText(Localization::Get(secondSide ? titleKeySecondSide : titleKeyFirstSide));
+    SetFitted(*titleText, Localization::Get(secondSide ? titleKeySecondSide : titleKeyFirstSide));
     Vector3 scale = timeline->GetTransform().GetLocalScale();
     scale.x = std::abs(scale.x) * (secondSide ? -1.0f : 1.0f);
     timeline->GetTransform().SetLocalScale(scale);

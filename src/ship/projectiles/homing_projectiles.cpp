@@ -1,5 +1,6 @@
 #include "ship/projectiles/homing_projectiles.h"
 
+#include "effects/textures/detached_trail.h"
 #include "levels/level_manager.h"
 #include "progression/items/item_store.h"
 #include "ship/player_ship_base.h"
@@ -30,6 +31,9 @@ void HomingProjectileBase::Describe(Schema& schema) {
 
 void HomingProjectileBase::Start() {
     SteeringProjectile::Start();
+    if (const Ref<DetachedTrail> detached = trail ? trail->GetComponent<DetachedTrail>() : nullptr) {
+        detached->SetTarget(&GetTransform());
+    }
     if (randomize && spread != 0) Randomize();
     if (spinMode) turnRamp *= Random::Range(-spread, spread);
     acceleration = std::pow(accelBase, accelerationPower);

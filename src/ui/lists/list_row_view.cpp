@@ -98,6 +98,10 @@ void ListRowView::SetNameColor(Color color) {
 }
 
 std::string ListRowView::GetValueText() const { return TextOf(valueText); }
+Ref<Transform> ListRowView::GetValueTransform() const {
+    return valueText ? Ref<Transform>(valueText->GetTransform()) : nullptr;
+}
+
 void ListRowView::SetValueText(const std::string& text) { Write(valueText, text); }
 void ListRowView::SetValueNumber(int value) { WriteOrHide(valueText, value >= 0, Grouped(value)); }
 Color ListRowView::GetValueColor() const { return ColorOf(valueText); }

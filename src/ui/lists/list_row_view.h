@@ -34,6 +34,8 @@ public:
     void SetNameColor(Color color);
 
     std::string GetValueText() const;
+    /// Null when the row has no value text.
+    Ref<Transform> GetValueTransform() const;
     void SetValueText(const std::string& text);
     /// As "000 012 345"; a negative number hides the text.
     void SetValueNumber(int value);

@@ -26,7 +26,7 @@ public:
     void Describe(Schema& schema) override;
 
     void OnCommand(int command);
-    void SelectRow(int index) { row = std::clamp(index, 0, rows.Count() - 1); }
+    void SelectRow(int index) { row = Mathf::Clamp(index, 0, rows.Count() - 1); }
     void Activate();
     Ref<TouchControlBase> GetFocused() const { return rows[row].GetFocused(); }
 

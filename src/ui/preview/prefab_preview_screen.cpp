@@ -2,6 +2,7 @@
 
 #include "effects/animation/scale_pulse.h"
 #include "effects/orientation/rotator.h"
+#include "effects/post/screen_to_particles.h"
 #include "foundation/display/screen_resolution.h"
 #include "foundation/input_layer.h"
 #include "foundation/localization/localization.h"
@@ -43,12 +44,14 @@ void ModelEntry::Describe(Schema& schema) { schema.Field("variants", variants).R
 
 void PrefabPreviewScreen::Describe(Schema& schema) {
     ScreenBase::Describe(schema);
+    schema.Field("effect", effect);
     schema.Field("models", models).Required();
     schema.Field("modelTilt", modelTilt);
     schema.Field("modelHolder", modelHolder).Required();
     schema.Field("captureHiddenObjects", captureHiddenObjects);
     schema.Field("label", label).Required();
     schema.Field("panels", panels).Required();
+    schema.Field("closingEffect", closingEffect);
     schema.Method("ShowPanel1", &PrefabPreviewScreen::ShowPanel1);
     schema.Method("ShowPanel2", &PrefabPreviewScreen::ShowPanel2);
     schema.Method("ShowPanel3", &PrefabPreviewScreen::ShowPanel3);
@@ -137,6 +140,7 @@ void PrefabPreviewScreen::ShowModel(float progress) {
 }
 
 void PrefabPreviewScreen::StartEffects() {
+    if (effect) effect->StartEffect();
     panels[pulsingPanel]->GetComponent<ScalePulse>()->Play();
     interactionEnabled = true;
 }
@@ -163,6 +167,7 @@ void PrefabPreviewScreen::CloseWithExit() {
     dragTouch = noTouch;
     GetComponent<Animation>()->Stop();
     for (int i = 1; i < panels.Count(); ++i) panels[i]->Show(false);
+    if (closingEffect) closingEffect->SetStopped(true);
     // The back key can come before the model has made its entrance.
     if (!modelTransition->IsVisible()) return OnModelHidden();
     modelTransition->OnHidden.Add(this, &PrefabPreviewScreen::OnModelHidden);

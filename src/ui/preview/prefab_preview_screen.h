@@ -3,6 +3,7 @@
 #include "ui/screen_base.h"
 
 class Rotator;
+class ScreenToParticles;
 class ScalePulse;
 class TextMesh;
 
@@ -58,6 +59,10 @@ private:
     void StartShare();
     void Drag(Vector3 position);
 
+    /// Started with the effects.
+    Ref<ScreenToParticles> effect;
+    /// Stopped by the close button.
+    Ref<ScreenToParticles> closingEffect;
     List<ModelEntry> models;
     Vector3 modelTilt{0, 30, 0};
     Ref<ScalePulse> modelHolder;

@@ -1,6 +1,6 @@
 #include "world/labels/floating_label.h"
 
-#include "effects/particles/particle_text_label.h"
+#include "effects/text/particle_text_label.h"
 #include "foundation/display/quality_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/text/text_mesh.h"
@@ -30,6 +30,7 @@ void FloatingLabel::Awake() {
 void FloatingLabel::SetValue(int value) {
     const std::string text = "+" + std::to_string(value);
     for (const Ref<TextMesh>& mesh : textMeshes) mesh->SetText(text);
+    if (useParticleText) particleLabel->Show(text);
     const Ref<Animation> animation = particleLabel ? particleLabel->GetComponent<Animation>() : nullptr;
     if (animation) animation->GetState(animation->GetClip()).SetNormalizedTime(Random::Value());
 }

@@ -95,6 +95,9 @@ TEST(TypedValueTest, ConvertsByItsType) {
     EXPECT_EQ(flag.AsFloat(), 1);
     EXPECT_EQ(flag.ToString(), "on:Bool:true;");
     EXPECT_EQ(TypedValue().GetValueText(), "0");
+    const TypedValue unknown{.textValue = "5", .floatValue = 5, .type = static_cast<TypedValueType>(4)};
+    EXPECT_EQ(unknown.GetValueText(), "");
+    EXPECT_EQ(unknown.AsFloat(), 0);
 }
 
 }  // namespace

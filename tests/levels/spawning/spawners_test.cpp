@@ -111,7 +111,7 @@ protected:
         Play("relayFlag: true", R"(
   - name: Endless
     components:
-      ScenerySections: {sections: [./First], loopSections: [./Last]}
+      ScenerySections: {cameraTransform: ../GameCamera, sections: [./First], loopSections: [./Last]}
       EndlessWaveSpawner: {segment: ., reference: ../GameCamera, cameraSpeedStep: 0, survivalPoints: true, pointsPerSecond: 7}
     children:
       - {name: First}

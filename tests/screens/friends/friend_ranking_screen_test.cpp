@@ -165,6 +165,8 @@ TEST_F(FriendRankingScreenTest, MessagesNeedBothServicesOnlineAndTheOfflineOneAl
     OpenAfterRun();
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/Message"));
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/Loading"));
+    // The score panel is put away whenever a panel shows.
+    EXPECT_FALSE(IsShown("FriendRankingScreen/View/ScorePanel/Content"));
 
     Application::OverrideReachability(false);
     screen->Refresh();

@@ -1,10 +1,13 @@
 #include "../../progression/progression_test.h"
 #include "foundation/application_manager.h"
+#include "foundation/names.h"
 #include "online/ads/ad_event_hub.h"
+#include "online/ads/ad_mediation.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "screens/hangar/energy_buttons.h"
 #include "screens/hangar/free_reward_button.h"
+#include "screens/popups/reward_ad_popup.h"
 #include "ui/widgets/text_panel.h"
 
 namespace {
@@ -13,7 +16,7 @@ class HangarButtonsTest : public ProgressionTest {
 protected:
     /// Opens a screen with this one button in its middle.
     template <class Button>
-    Button& OpenWith(const std::string& type, const std::string& fields = "") {
+    Button& OpenWith(const std::string& type, const std::string& fields = "", const std::string& otherScreens = "") {
         WriteAsset("prefabs/probe.yaml", R"(
 name: Probe
 layer: UI
@@ -28,7 +31,7 @@ children:
       - {name: Text, components: {TextMesh: {}}}
       - {name: Badge}
 )");
-        SpawnMenus("probe");
+        SpawnMenus("probe" + otherScreens);
         RunFrames();
         Open("Probe");
         return *FindObjectOfType<Button>();
@@ -62,6 +65,23 @@ TEST_F(HangarButtonsTest, ARefillTakesExactlyItsPrice) {
     Hand::Tap(At(0, 0));
     EXPECT_EQ(Energy().GetCount(), count + 1);
     EXPECT_EQ(PlayerProgress::GetStars(), 0);
+}
+
+TEST_F(HangarButtonsTest, TheAdButtonGivesAUnitAtEveryClickItselfAndGoesOnceAnAdIsWatched) {
+    auto& button = OpenWith<EnergyAdButton>("EnergyAdButton", "", ", screens/reward_ad");
+    const EventCounter offers(RewardAdPopup::OnOpened);
+    Energy().SetCount(0);
+    Hand::Tap(At(0, 0));
+    Hand::Tap(At(0, 0));
+    RunSeconds(1);
+    EXPECT_EQ(Energy().GetCount(), 2) << "whether or not an ad ran";
+    EXPECT_EQ(offers.Count(), 0) << "the popup would offer the same unit again";
+
+    AdMediation::OnAdFinished.Raise(AdPlacementNames::energy, false);
+    EXPECT_TRUE(button.IsInteractable());
+    AdMediation::OnAdFinished.Raise(AdPlacementNames::energy, true);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_FALSE(button.IsVisibleInHierarchy());
 }
 
 TEST_F(HangarButtonsTest, TheRewardPanelTurnsReadyWithoutATouch) {

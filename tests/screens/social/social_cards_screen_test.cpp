@@ -13,6 +13,7 @@
 #include "ui/lists/list_row_view.h"
 #include "ui/screen_curtain.h"
 #include "ui/screen_manager.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -33,11 +34,12 @@ protected:
         });
         Spawn(
             "{prefab: rig/screens, overrides: {Screens: {components: {ScreenManager: {screenPrefabs: "
-            "[screens/friend_ranking, screens/social_cards]}}}}}");
+            "[screens/friend_ranking, screens/friend_list, screens/social_cards]}}}}}");
         RunFrames(2);
         ScreenCurtain::GetInstance().ShowImmediate(false);
         cards = FindObjectOfType<SocialCardsScreen>();
         ranking = FindObjectOfType<FriendRankingScreen>();
+        friendList = FindObjectOfType<FriendListScreen>();
     }
 
     static void SetBest(PlayMode mode, int stage, int score) {
@@ -75,12 +77,13 @@ protected:
         Hub().ReportScore(FriendScoreStore::ComputeLocalScore(), LeaderboardIds::totalScore, true);
         RunSeconds(3);
     }
-    void PickInRanking(const std::string& id) {
-        for (const Ref<ListRowView>& row : ranking->GetRows()) {
+    static void PickRow(const List<Ref<ListRowView>>& rows, const std::string& id) {
+        for (const Ref<ListRowView>& row : rows) {
             if (row->GetRecordId() == id) return Hand::Tap(PointOf(row->GetTransform()));
         }
         ADD_FAILURE() << "no row for " << id;
     }
+    void PickInRanking(const std::string& id) const { PickRow(ranking->GetRows(), id); }
     /// As the friends list does when a row is tapped.
     static void PickInList(const std::string& id) {
         FriendListScreen::OnFriendTapped.Raise(id, "Name of " + id);
@@ -121,6 +124,7 @@ protected:
     int lookupCount = 0;
     Ref<SocialCardsScreen> cards;
     Ref<FriendRankingScreen> ranking;
+    Ref<FriendListScreen> friendList;
 };
 
 TEST_F(SocialCardsScreenTest, AFriendPickedInTheRankingIsComparedStageByStageAndTheRankingComesBack) {
@@ -177,13 +181,16 @@ TEST_F(SocialCardsScreenTest, TheCardsComeOneAfterAnotherAndADismissalStopsThem)
     EXPECT_EQ(shownCount(), shown);
 }
 
-TEST_F(SocialCardsScreenTest, OnTheSocialNetworkBothSidesComeFromTheServerInOneStepEach) {
+TEST_F(SocialCardsScreenTest, OnTheSocialNetworkBothSidesComeFromTheServerInOneStepEachAndTheListComesBack) {
     LogInWithFriends({"f1"});
     // What the game posts has -1 for a stage that was never played.
     stageBests["social-me"] = R"({"stageScore1": 120, "stageScore2": -1, "stageScore3": 80})";
     stageBests["f1"] = R"({"stageScore1": 150, "stageScore3": 80})";
     const EventCounter toList(SocialCardsScreen::OnDismissedToFriendList);
-    PickInList("f1");
+    ScreenCurtain::GetInstance().ShowImmediate(true);
+    UiManager::OnLeaveAfterCover17.Raise();
+    ASSERT_TRUE(EndsUncoveredOn(ScreenNames::friendList));
+    PickRow(friendList->GetRows(), "f1");
     EXPECT_EQ(cards->GetStepsTotal(), 2);
     ASSERT_TRUE(IsRevealed());
     EXPECT_FLOAT_EQ(Progress(), 1);
@@ -192,7 +199,7 @@ TEST_F(SocialCardsScreenTest, OnTheSocialNetworkBothSidesComeFromTheServerInOneS
     EXPECT_EQ(TextOf("Players/FriendTotal"), "000 000 230");
 
     Tap("SocialCardsScreen/View/Back");
-    RunSeconds(2);
+    EXPECT_TRUE(EndsUncoveredOn(ScreenNames::friendList));
     EXPECT_EQ(toList.Count(), 1);
     EXPECT_FALSE(cards->IsVisible());
 }

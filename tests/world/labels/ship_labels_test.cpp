@@ -1,5 +1,6 @@
 #include "levels/hud/hud_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "support/field_test.h"
 #include "world/labels/floating_label.h"
@@ -45,6 +46,17 @@ TEST_F(ShipLabelsTest, AScoreSlowsByTheSameShareInEveryFrame) {
     const auto step = [&](int frame) { return Vector3::Distance(path[frame], path[frame - 1]); };
     ASSERT_GT(step(2), 0);
     EXPECT_NEAR(step(12) / step(2), std::pow(0.96f, 10), 1e-3);
+}
+
+TEST_F(ShipLabelsTest, AScoreIsWrittenInParticlesWhenTheLevelHasTheFont) {
+    Spawn(
+        "components: {ParticleText: {glyphTexture: effects/pixel_font, digitTexture: effects/pixel_digits, "
+        "textMaterial: effects/pixel_text}}");
+    BonusDropper::Instance->ShowScoreLabel(250, farFromShip);
+    const Ref<FloatingLabel> score = FindObjectOfType<FloatingLabel>();
+    EXPECT_GT(score->GetComponentInChildren<ParticleSystem>()->GetParticleCount(), 0);
+    RunFrames();
+    EXPECT_FALSE(score->GetComponentInChildren<TextMesh>());
 }
 
 TEST_F(ShipLabelsTest, HealthRoundsAwayFromBothEnds) {

@@ -52,7 +52,8 @@ TEST_F(PickupsTest, HealthHealsOrElsePays) {
     Place("pickups/health", ship->GetPosition());
     RunFrames(4);
     EXPECT_EQ(level->GetScore(), 504);
-    EXPECT_EQ(FindObjectOfType<FloatingLabel>()->GetComponentInChildren<TextMesh>()->GetText(), "+500");
+    EXPECT_EQ(FindObjectOfType<FloatingLabel>()->GetComponentInChildren<TextMesh>(Search::IncludeInactive)->GetText(),
+              "+500");
 
     ship->SetHealth(full - 5);
     Place("pickups/health", ship->GetPosition());

@@ -1,3 +1,0 @@
-#include "effects/particles/particle_text_label.h"
-
-VELTRANE_COMPONENT(ParticleTextLabel);

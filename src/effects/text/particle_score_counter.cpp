@@ -1,0 +1,30 @@
+#include "effects/text/particle_score_counter.h"
+
+#include "effects/text/particle_text.h"
+#include "platform/particles/particle_system.h"
+#include "world/game_camera.h"
+
+VELTRANE_COMPONENT(ParticleScoreCounter);
+
+void ParticleScoreCounter::Describe(Schema& schema) {
+    schema.Field("scoreDigits", scoreDigits).Required();
+    schema.Field("pixelSize", pixelSize);
+    schema.Field("fallbackObject", fallbackObject);
+}
+
+void ParticleScoreCounter::Start() {
+    if (IsTextLookInUse()) {
+        if (fallbackObject) fallbackObject->SetActive(true);
+        return Destroy(GetGameObject());
+    }
+    Destroy(fallbackObject);
+    ScoreCounter::Start();
+    GameCamera::OnCameraEvent.Add(this, &ParticleScoreCounter::Refresh);
+    PlaceAtTopOfView();
+}
+
+void ParticleScoreCounter::Draw(int value) {
+    if (ParticleText::Instance) ParticleText::Instance->ShowNumber(value, *scoreDigits, pixelSize);
+}
+
+Ref<Transform> ParticleScoreCounter::GetWobbleTransform() { return &scoreDigits->GetTransform(); }

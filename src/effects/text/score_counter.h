@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+class Animation;
+
+/// What the two looks of the level's score share: it counts up toward the score at the top of the gameplay view, and
+/// wobbles when points arrive. It counts only once the ship's control has started.
+class ScoreCounter : public Script {
+public:
+    static constexpr float bumpWobble = 6;
+
+    /// The score, and whether it came with a bump.
+    void SetTarget(int value, bool bump);
+    /// Shows 0 and starts counting.
+    void Activate();
+    /// Redraws when the gameplay cameras come back on.
+    void Refresh(bool camerasOn);
+
+    int GetDisplayedValue() const { return displayedValue; }
+    float GetWobble() const { return wobble; }
+    bool IsCounting() const { return counterActive; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    virtual void Draw(int value) = 0;
+    /// What tilts while the counter wobbles; its rest pose is the identity.
+    virtual Ref<Transform> GetWobbleTransform() = 0;
+    /// At the middle of the top edge of the gameplay camera's view, as far from it as now.
+    void PlaceAtTopOfView();
+    /// The counter that is in use on presets without particle labels.
+    static bool IsTextLookInUse();
+
+private:
+    int displayedValue = 0;
+    float countValue = 0;
+    int targetValue = 0;
+    float countVelocity = 0;
+    float wobble = 0;
+    /// Its clip plays as fast as the counter wobbles.
+    Ref<Animation> animation;
+    bool counterActive = false;
+};

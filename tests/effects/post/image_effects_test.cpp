@@ -1,0 +1,85 @@
+#include "effects/post/ghost_trail_effect.h"
+#include "effects/post/screen_to_particles.h"
+#include "platform/graphics/camera.h"
+#include "platform/services/system_info.h"
+#include "support/picture_test.h"
+
+namespace {
+
+using ImageEffectsTest = PictureTest;
+
+TEST_F(ImageEffectsTest, WhatMovesLeavesAFadingGhostUntilTheTrailStartsAfresh) {
+    const Ref<GhostTrailEffect> trail =
+        AddCamera(
+            "backgroundColor: '#000000'}, GhostTrailEffect: {shader: ghost_trail, tint: '#ffffff80', effectAmount: 0")
+            .GetComponent<GhostTrailEffect>();
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 8", "color: '#ffffff'");
+    EXPECT_THAT(At(Draw(), -5, 0), Shows(Color::white));
+    EXPECT_EQ(trail->GetAccumulation()->GetWidth(), side);
+
+    quad.GetTransform().SetPosition({5, 0, 0});
+    Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::gray));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::gray));
+    EXPECT_THAT(At(Draw(), -5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+
+    trail->SetEnabled(false);
+    trail->SetEnabled(true);
+    quad.GetTransform().SetPosition({-5, 0, 0});
+    picture = Draw();
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::black));
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::white));
+}
+
+TEST_F(ImageEffectsTest, WithoutImageEffectsTheTrailLeavesThePictureAlone) {
+    SystemInfo::Edit().supportsImageEffects = false;
+    AddCamera("backgroundColor: '#000000'}, GhostTrailEffect: {shader: ghost_trail, tint: '#ffffff80'");
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 8", "color: '#ffffff'");
+    Draw();
+    quad.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_THAT(At(Draw(), -5, 0), Shows(Color::black));
+}
+
+class ScreenToParticlesTest : public PictureTest {
+protected:
+    ScreenToParticles& AddEffect(const std::string& offsets) {
+        return *AddCamera(
+                    "backgroundColor: '#000000'}, ParticleSystem: {playOnAwake: false, simulationSpace: World, "
+                    "startLifetime: 5}, ScreenToParticles: {sourceCamera: ., sampleOffsets: " +
+                    offsets)
+                    .GetComponent<ScreenToParticles>();
+    }
+    static int CountParticles() { return FindObjectOfType<ParticleSystem>()->GetParticleCount(); }
+};
+
+TEST_F(ScreenToParticlesTest, OnlyBrightPointsBecomeParticlesOneUnitBeforeTheCamera) {
+    ScreenToParticles& effect = AddEffect("[[50, 50]]");
+    AddQuad("position: [5, 5, 0], scale: 10", "color: '#ffffff'");
+    effect.StartEffect();
+    RunFrames(3);
+    EXPECT_EQ(effect.GetCapture()->GetWidth(), side / 2);
+    ASSERT_EQ(CountParticles(), 1);
+    EXPECT_THAT(FindObjectOfType<ParticleSystem>()->GetParticles()[0].position, IsNear(Vector3{5, 5, -9}));
+}
+
+TEST_F(ScreenToParticlesTest, StoppingEndsARunAtItsNextFrameAndTheNextStartClearsTheFlag) {
+    std::string grid = "[";
+    for (int y = 5; y < 100; y += 10) {
+        for (int x = 5; x < 100; x += 10) grid += Text::Format("[{}, {}], ", x, y);
+    }
+    ScreenToParticles& effect = AddEffect(grid + "]");
+    AddQuad("scale: 20", "color: '#ffffff'");
+    effect.StartEffect();
+    RunFrames();
+    EXPECT_EQ(CountParticles(), 65);
+    effect.SetStopped(true);
+    RunFrames(2);
+    EXPECT_EQ(CountParticles(), 65);
+
+    effect.StartEffect();
+    EXPECT_FALSE(effect.IsStopped());
+    RunFrames(10);
+    EXPECT_EQ(CountParticles(), 65 + 400);
+}
+
+}  // namespace

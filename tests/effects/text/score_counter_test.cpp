@@ -1,0 +1,69 @@
+#include "effects/text/particle_score_counter.h"
+#include "effects/text/particle_text.h"
+#include "effects/text/text_score_counter.h"
+#include "foundation/display/quality_manager.h"
+#include "platform/particles/particle_system.h"
+#include "platform/text/text_mesh.h"
+#include "support/field_test.h"
+
+namespace {
+
+class ScoreCounterTest : public FieldTest {
+protected:
+    void UsePreset(bool particleLabels) {
+        Spawn(fmt::format("components: {{QualityManager: {{presets: [{{id: 3, particleLabels: {}}}]}}}}",
+                          particleLabels));
+    }
+    void PlayWithFont() {
+        Spawn(
+            "components: {ParticleText: {glyphTexture: effects/pixel_font, digitTexture: effects/pixel_digits, "
+            "textMaterial: effects/pixel_text}}");
+        Play();
+    }
+};
+
+TEST_F(ScoreCounterTest, CountsTowardTheScoreAtTheTopOfTheViewAndWobblesOnABump) {
+    PlayWithFont();
+    const Ref<ParticleScoreCounter> counter = FindObjectOfType<ParticleScoreCounter>();
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(!FindObjectsOfType<TextScoreCounter>(Search::IncludeInactive).empty());
+    EXPECT_TRUE(counter->IsCounting());
+    const Vector3 onView = camera->GetTargetObject()->WorldToViewportPoint(counter->GetTransform().GetPosition());
+    EXPECT_THAT(onView.XY(), IsNear(Vector2{0.5f, 0.972f}));
+
+    const ParticleSystem& digits = *counter->GetComponentInChildren<ParticleSystem>();
+    const int zeros = digits.GetParticleCount();
+    EXPECT_GT(zeros, 0);
+    LevelManager::OnScoreChanged.Raise(1111, true);
+    EXPECT_EQ(counter->GetWobble(), ScoreCounter::bumpWobble);
+    RunFrames();
+    EXPECT_NEAR(counter->GetWobble(), ScoreCounter::bumpWobble * 0.9f, 1e-4f);
+    RunSeconds(3);
+    EXPECT_EQ(counter->GetDisplayedValue(), 1111);
+    EXPECT_NE(digits.GetParticleCount(), zeros);
+    EXPECT_LT(counter->GetWobble(), 0.01f);
+}
+
+TEST_F(ScoreCounterTest, WaitsForTheShipsControl) {
+    Prepare();
+    const Ref<ParticleScoreCounter> counter = FindObjectOfType<ParticleScoreCounter>();
+    LevelManager::OnScoreChanged.Raise(500, false);
+    RunSeconds(1);
+    EXPECT_FALSE(counter->IsCounting());
+    EXPECT_EQ(counter->GetDisplayedValue(), 0);
+}
+
+TEST_F(ScoreCounterTest, APresetWithoutParticleLabelsKeepsOnlyTheText) {
+    UsePreset(false);
+    Play();
+    EXPECT_FALSE(!FindObjectsOfType<ParticleScoreCounter>(Search::IncludeInactive).empty());
+    const Ref<TextScoreCounter> counter = FindObjectOfType<TextScoreCounter>();
+    ASSERT_TRUE(counter);
+    level->AddScore(54321);
+    RunSeconds(5);
+    for (const Ref<TextMesh>& text : counter->GetComponentsInChildren<TextMesh>()) {
+        EXPECT_EQ(text->GetText(), "000 054 321");
+    }
+}
+
+}  // namespace
