@@ -1,5 +1,6 @@
 #include "effects/music/event_music_player.h"
 #include "effects/music/persistent_music_set.h"
+#include "effects/post/pixel_render_mode.h"
 #include "levels/level_manager.h"
 #include "screens/stage/loading_screen.h"
 #include "support/sound_test.h"
@@ -48,6 +49,42 @@ TEST_F(MusicTest, AWaitingAlertIsDroppedWhenItEndsOrTheLevelIsLeft) {
     LevelManager::OnPlayStopped.Raise();
     RunSeconds(4);
     EXPECT_TRUE(Heard().empty());
+}
+
+// The lost level clears the count, so that a kill afterwards takes it below 0 and the next alert is not the first.
+TEST_F(MusicTest, AfterALostLevelAKillLeavesTheNextAlertWithoutItsMusic) {
+    EventMusicPlayer& music = StartLevel();
+    music.Play(Resources::Load<AudioClip>("tone"));
+    RunFrames();
+    EXPECT_EQ(VolumeOf("tone"), 0);
+
+    music.BeginAlert(1);
+    LevelManager::OnLevelCompleted.Raise();
+    music.EndAlert();
+    music.StartLevelMusic();
+    RunSeconds(2);
+    music.BeginAlert(0);
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("music/level"), 1);
+    EXPECT_EQ(VolumeOf("music/boss"), 0);
+}
+
+TEST_F(MusicTest, TheLowResolutionPiecesTakeOverAtTheNextChoiceOfMusic) {
+    auto& music =
+        Spawn<EventMusicPlayer>("{prefab: rig/music, components: {EventMusicPlayer: {lowResClipPaths: [tone, tone]}}}");
+    LevelManager::OnLevelStarted.Raise();
+    RunSeconds(2);
+    PixelRenderMode::OnModeChanged.Raise(true);
+    RunFrames();
+    EXPECT_EQ(VolumeOf("music/level"), 1);
+    music.BeginAlert(0);
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("tone"), 1);
+
+    PixelRenderMode::OnModeChanged.Raise(false);
+    music.EndAlert();
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("music/level"), 1);
 }
 
 TEST_F(MusicTest, FadesRunWhilePausedAndReverseFromTheirLevel) {
