@@ -1,3 +1,4 @@
+#include "effects/post/fixed_image_effect.h"
 #include "effects/post/ghost_trail_effect.h"
 #include "effects/post/screen_to_particles.h"
 #include "platform/graphics/camera.h"
@@ -38,6 +39,18 @@ TEST_F(ImageEffectsTest, WithoutImageEffectsTheTrailLeavesThePictureAlone) {
     Draw();
     quad.GetTransform().SetPosition({5, 0, 0});
     EXPECT_THAT(At(Draw(), -5, 0), Shows(Color::black));
+}
+
+TEST_F(ImageEffectsTest, AFixedImageHidesTheSceneBehindItsTexture) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->SetPixel(0, 0, Color::green);
+    texture->Apply();
+    Resources::Provide("probe", texture);
+    AddCamera("backgroundColor: '#000000'}, FixedImageEffect: {texture: probe");
+    AddQuad("scale: 8", "color: '#ffffff'");
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 0, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 9, 9), Shows(Color::green));
 }
 
 class ScreenToParticlesTest : public PictureTest {

@@ -1,0 +1,11 @@
+#include "effects/post/fixed_image_effect.h"
+
+#include "platform/graphics/graphics.h"
+
+VELTRANE_COMPONENT(FixedImageEffect);
+
+void FixedImageEffect::Describe(Schema& schema) { schema.Field("texture", texture).Required(); }
+
+void FixedImageEffect::OnRenderImage(RenderTexture&, RenderTexture* destination) {
+    Graphics::Blit(*texture, destination);
+}

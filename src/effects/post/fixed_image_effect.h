@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/graphics/image_effect.h"
+
+class Texture;
+
+/// Makes its camera show a texture in place of the scene.
+class FixedImageEffect : public ImageEffect {
+public:
+    void Describe(Schema& schema) override;
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+
+private:
+    Shared<Texture> texture;
+};
