@@ -1,9 +1,11 @@
+#include "effects/animation/animation_cue_relay.h"
 #include "effects/music/event_music_player.h"
 #include "effects/music/persistent_music_set.h"
 #include "effects/post/pixel_render_mode.h"
 #include "levels/level_manager.h"
 #include "screens/stage/loading_screen.h"
 #include "support/sound_test.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -118,6 +120,28 @@ TEST_F(MusicTest, MenuMusicGivesWayToALevelAndTheSliderOnlySetsItsVolume) {
     LoadingScreen::OnLevelLoadStarted.Raise();
     RunSeconds(3);
     EXPECT_FLOAT_EQ(VolumeOf("music/menu"), 0.6f);
+}
+
+TEST_F(MusicTest, TheMenuMusicStopsForALevelOrItsCueAndPlaysForTheMenusOrALoad) {
+    Spawn("prefab: managers/menu_music");
+    // A stand-in that never wakes, for the event's argument.
+    UiManager menus;
+    const struct {
+        const char* event;
+        std::function<void()> raise;
+        float volume;
+    } cases[] = {
+        {"level started", [] { LevelManager::OnLevelStarted.Raise(); }, 0},
+        {"view refreshed", [&] { UiManager::OnViewRefreshed.Raise(menus); }, 1},
+        {"cue 1", [] { AnimationCueRelay::OnCue1.Raise(); }, 0},
+        {"level load started", [] { LoadingScreen::OnLevelLoadStarted.Raise(); }, 1},
+    };
+    RunSeconds(3);
+    for (const auto& [event, raise, volume] : cases) {
+        raise();
+        RunSeconds(3);
+        EXPECT_EQ(VolumeOf("music/menu"), volume) << event;
+    }
 }
 
 TEST_F(MusicTest, ASetMadeOnDemandStaysSilent) {
