@@ -85,6 +85,20 @@ TEST_F(EventRankingScreenTest, AfterAnEventLevelItRanksTheFriendsByTheirEventSco
     EXPECT_TRUE(ScreenManager::GetInstance().GetScreen(ScreenNames::eventRanking));
 }
 
+TEST_F(EventRankingScreenTest, AFriendNamedAgainThroughALinkedIdIsRankedOnceWithTheFirstScore) {
+    AddGameCenterFriend("gcAnn", 1);
+    login.friends = {{"fbAnn", "Ann of the Skies"}};
+    SetFriendScores(R"({"id": "fbAnn", "score": 1})");
+    replies[ServerPaths::lookup] = R"(["fbAnn", ""])";
+    SignIn();
+    LogIn();
+    ASSERT_TRUE(Board().HasLinkedId("gcAnn"));
+    SetFriendScores(R"({"id": "gcAnn", "score": 300}, {"id": "fbAnn", "score": 900})");
+    FinishEventLevel(100);
+    EXPECT_EQ(Describe(Board().GetCachedList()), "fbAnn:300");
+    EXPECT_EQ(Rows(), "1:fbAnn");
+}
+
 TEST_F(EventRankingScreenTest, AClimbSinceTheLastShowingIsPlayedAndSavedForTheNext) {
     for (const char* id : {"a", "b"}) AddGameCenterFriend(id, 100);
     SignIn();
