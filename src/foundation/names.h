@@ -22,6 +22,8 @@ inline constexpr const char* startMenu = "start_menu";  ///< Where a run ends fo
 // Developer tools, not reachable from the game.
 inline constexpr const char* notificationTest = "notification_test";
 inline constexpr const char* saveData = "save_data";
+/// A stage whose map opens FriendListScreenAlt in place of FriendListScreen.
+inline constexpr const char* friendsSwitches = "friends_switches";
 
 /// A scene whose name contains this has a turning camera, which keeps its authored view box.
 inline constexpr const char* arenaMarker = "arena";
@@ -136,6 +138,22 @@ inline std::string ArenaButton(int level) { return "Arena" + std::to_string(leve
 inline constexpr const char* eventButton = "Event";
 
 }  // namespace ObjectNames
+
+/// The buttons that both friends lists have, which do the same in each. The click tables know them by these names.
+namespace FriendListButtons {
+
+inline constexpr const char* leave = "Leave";
+inline constexpr const char* back = "Back";
+inline constexpr const char* leaderboard = "Leaderboard";
+inline constexpr const char* notifications = "Notifications";
+inline constexpr const char* dashboard = "Dashboard";
+inline constexpr const char* notNow = "NotNow";
+inline constexpr const char* allow = "Allow";
+inline constexpr const char* achievements = "Achievements";
+inline constexpr const char* connectSocialForReward = "ConnectSocialForReward";
+inline constexpr const char* signOutSocial = "SignOutSocial";
+
+}  // namespace FriendListButtons
 
 /// Prefabs that code loads by path, relative to assets/prefabs/ and without the extension.
 namespace ResourcePaths {

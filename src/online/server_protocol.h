@@ -14,7 +14,7 @@ inline constexpr const char* store = "/players/store";
 inline constexpr const char* postScore = "/scores/post";
 /// {ids, board} gives an array of {id, score}.
 inline constexpr const char* friendScores = "/scores/friends";
-/// {ids, board, locale, player} gives the player's standing.
+/// {ids, board, locale, player} gives the player's standing, of StandingMembers for an event.
 inline constexpr const char* standing = "/scores/standing";
 
 /// {player, levelStats, accountStats}
@@ -94,6 +94,19 @@ inline constexpr const char* noData = "none";
 inline constexpr const char* confirmed = "confirmed";
 
 }  // namespace ServerReplies
+
+/// The lists of an event's standing, best first.
+namespace StandingMembers {
+
+/// Texts, each the JSON of {id, score}, for the ids that were asked about.
+inline constexpr const char* friends = "friends";
+// Each of these three alternates id and score.
+inline constexpr const char* region = "region";
+/// The players just above and below the player.
+inline constexpr const char* nearby = "nearby";
+inline constexpr const char* world = "world";
+
+}  // namespace StandingMembers
 
 /// The tables behind ServerPaths::lookup and ServerPaths::store.
 namespace RequestKinds {

@@ -152,7 +152,7 @@ UiManager::ClickTable UiManager::MakeClickTable() {
         {"Play", &UiManager::PlayCurrentStage},
         {"Shop", &UiManager::GoToShop},
         {"Friends", &UiManager::GoToFriends},
-        {"EventFriends", &UiManager::GoToFriends},
+        {"EventFriends", &UiManager::GoToEventLeaderboard},
         {"Drawer", &UiManager::StopWaitingForNotices},
         {"Cards", [](UiManager& map) { map.CoverThen(&UiManager::OnCoveredToList); }},
         {"Album", [](UiManager& map) { map.CoverThen(&UiManager::OnCoveredLoadAlbum); }},

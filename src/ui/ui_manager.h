@@ -49,6 +49,8 @@ public:
     static inline Event<> OnLeaveAfterCover16;
     /// For the friends list.
     static inline Event<> OnLeaveAfterCover17;
+    /// For the event leaderboard, from the friends button that the events have.
+    static inline Event<> OnLeaveAfterCover19;
     /// For the card selection.
     static inline Event<> OnLeaveAfterCover20;
     /// For the loading screen.
@@ -153,8 +155,10 @@ private:
     Routine CoverAfterDelay();
     void GoToShop();
     void GoToFriends();
+    void GoToEventLeaderboard();
     void OnCoveredToShop() { HandOver(OnLeaveAfterCover16); }
     void OnCoveredToFriends() { HandOver(OnLeaveAfterCover17); }
+    void OnCoveredToEventLeaderboard() { HandOver(OnLeaveAfterCover19); }
     void OnCoveredToList() { HandOver(OnLeaveAfterCover20); }
     void OnCoveredToLevel() { HandOver(OnLeaveAfterCover21); }
     void OnCoveredLoadSettings();

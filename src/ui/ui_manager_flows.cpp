@@ -54,6 +54,12 @@ void UiManager::GoToFriends() {
     CoverThen(&UiManager::OnCoveredToFriends);
 }
 
+void UiManager::GoToEventLeaderboard() {
+    StopTilePulse();
+    StopWaitingForNotices();
+    CoverThen(&UiManager::OnCoveredToEventLeaderboard);
+}
+
 void UiManager::HandOver(const Event<>& event) {
     Close();
     event.Raise();

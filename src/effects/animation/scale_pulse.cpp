@@ -9,6 +9,7 @@ void ScalePulse::Describe(Schema& schema) {
     schema.Field("duration", duration);
     schema.Field("playOnStart", playOnStart);
     schema.Method("Play", &ScalePulse::Play);
+    schema.Method("Stop", &ScalePulse::Stop);
 }
 
 void ScalePulse::Start() {

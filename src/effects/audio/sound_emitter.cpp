@@ -23,7 +23,8 @@ void SoundEmitter::Awake() {
 }
 
 void SoundEmitter::Start() {
-    if (playOnStart) Play();
+    // A source that is switched off keeps its own pitch, unless there is a fallback sound to try.
+    if (playOnStart && ((source && source->IsEnabled()) || fallbackSound)) Play();
 }
 
 void SoundEmitter::Play(const Shared<AudioClip>& clip, float factor, float pitch) {

@@ -54,7 +54,10 @@ void EventMusicPlayer::BeginAlert(float seconds) {
 
 Routine EventMusicPlayer::SwitchToAlertTrack(float seconds) {
     co_await WaitForSeconds{seconds};
-    if (alertCount > 0) PlayClipIndex(alertClip);
+    if (alertCount <= 0) co_return;
+    // The level's music has been fading since the alert began.
+    AdvanceTrack();
+    Play(GetClip(alertClip));
 }
 
 void EventMusicPlayer::EndAlert() {

@@ -47,13 +47,14 @@ protected:
     /// Null when there is none.
     Shared<AudioClip> GetClip(int index) const { return clipsInUse.HasIndex(index) ? clipsInUse[index] : nullptr; }
     void PlayCurrentClip() { Play(GetClip(clipIndex)); }
+    /// Makes the next track the current one, without touching either.
+    void AdvanceTrack();
 
     List<Shared<AudioClip>> clips;
     List<Shared<AudioClip>> clipsInUse;
 
 private:
     void BindItem(AudioSource& source);
-    void AdvanceTrack();
     Routine LoadClipRoutine(std::string name, int index);
 
     float fadeInTime = 2;

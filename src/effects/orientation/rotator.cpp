@@ -9,6 +9,7 @@ constexpr float shortestBlend = 0.01f;
 void Rotator::Describe(Schema& schema) {
     schema.Field("speed", speed);
     schema.Field("randomStart", randomStart);
+    schema.Method("SetSpeedFromValues", &Rotator::SetSpeedFromValues);
 }
 
 void Rotator::SetSpeed(Vector3 value) {

@@ -37,38 +37,40 @@ void ParticleEmissionSwitch::SetEmitting(bool on) {
 }
 
 void ParticleEmissionSwitch::TestParticles() {
-    const List<Ref<BlastProjectile>>& blasts = ProjectileBase::GetAbsorbers();
-    for (const Ref<BlastProjectile>& blast : blasts) Swallow(blast->GetPosition(), blast->GetRadius());
-    // While a blast lasts, even the particles outside it are harmless.
-    if (!blasts.empty()) return;
-    HitShip(PlayerShipBase::mainShip);
-    HitShip(PlayerShipBase::secondShip);
-}
+    const std::array<Ref<PlayerShipBase>, 2> ships{PlayerShipBase::mainShip, PlayerShipBase::secondShip};
+    if (!ships[0] && !ships[1]) return;
 
-void ParticleEmissionSwitch::HitShip(Ref<PlayerShipBase> ship) {
-    if (!ship || ship->GetHealth() <= 0) return;
-    const Hits hits = Swallow(ship->GetTransform().GetPosition(), hitRadius);
-    if (hits.count > 0) ship->TakeDamage(hits.count * damagePerParticle, hits.lastPoint);
-}
-
-ParticleEmissionSwitch::Hits ParticleEmissionSwitch::Swallow(Vector3 centre, float radius) {
+    List<Particle> particles = ownSystem->GetParticles();
     const bool isLocal = ownSystem->simulationSpace == SimulationSpace::Local;
-    const auto positionOf = [&](const Particle& particle) {
-        return isLocal ? GetTransform().TransformPoint(particle.position) : particle.position;
-    };
-    const auto isInside = [&](const Particle& particle) {
-        return (positionOf(particle) - centre).SqrMagnitude() < radius * radius;
+    bool isChanged = false;
+    const auto strike = [&](Particle& particle, Vector3 position) {
+        particle.remainingLifetime = 0;
+        isChanged = true;
+        ObjectPool::SpawnAt(hitEffectIndex, position);
     };
 
-    Hits hits;
-    for (const Particle& particle : ownSystem->GetParticles()) {
-        if (!isInside(particle)) continue;
-        hits = {hits.count + 1, positionOf(particle)};
-        ObjectPool::SpawnAt(hitEffectIndex, hits.lastPoint);
+    const List<Ref<BlastProjectile>>& blasts = ProjectileBase::GetAbsorbers();
+    std::array<Hits, 2> hits;
+    for (Particle& particle : particles) {
+        const Vector3 position = isLocal ? GetTransform().TransformPoint(particle.position) : particle.position;
+        // While a blast lasts, even the particles outside it are harmless. One inside two blasts bursts twice.
+        for (const Ref<BlastProjectile>& blast : blasts) {
+            if ((position - blast->GetCentre()).SqrMagnitude() < blast->GetRadiusSquared()) strike(particle, position);
+        }
+        if (!blasts.empty()) continue;
+        for (std::size_t ship = 0; ship < ships.size(); ++ship) {
+            if (!IsTarget(ships[ship]) ||
+                (position - ships[ship]->GetTransform().GetPosition()).SqrMagnitude() >= hitRadius * hitRadius)
+                continue;
+            hits[ship] = {hits[ship].count + 1, position};
+            strike(particle, position);
+        }
     }
-    if (hits.count == 0) return hits;
-    List<Particle> survivors = ownSystem->GetParticles();
-    survivors.RemoveIf(isInside);
-    ownSystem->SetParticles(survivors);
-    return hits;
+    if (!isChanged) return;
+    ownSystem->SetParticles(particles);
+    for (std::size_t ship = 0; ship < ships.size(); ++ship) {
+        if (hits[ship].count > 0) ships[ship]->TakeDamage(hits[ship].count * damagePerParticle, hits[ship].lastPoint);
+    }
 }
+
+bool ParticleEmissionSwitch::IsTarget(const Ref<PlayerShipBase>& ship) { return ship && ship->GetHealth() > 0; }

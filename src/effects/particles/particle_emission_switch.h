@@ -27,10 +27,10 @@ private:
         Vector3 lastPoint;
     };
 
+    /// Ends the particles that reach a ship or a blast, and hurts the ships that they reached.
     void TestParticles();
-    void HitShip(Ref<PlayerShipBase> ship);
-    /// Ends the particles within a sphere.
-    Hits Swallow(Vector3 centre, float radius);
+    /// An exploded ship is passed through, and a revived one hit again.
+    static bool IsTarget(const Ref<PlayerShipBase>& ship);
 
     float damagePerParticle = 0;
     /// Around a ship's centre.

@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/text/text_mesh.h"
 #include "progression/achievement_tracker.h"
+#include "screens/social/social_cards_screen.h"
 #include "ui/color_holder.h"
 #include "ui/lists/list_row_view.h"
 #include "ui/lists/scroll_list.h"
@@ -59,6 +60,7 @@ void FriendListBase::OnEnable() {
     ScreenBase::OnEnable();
     list->OnTapped.AddWhileEnabled(this, &FriendListBase::OnListTouchReleased);
     UiManager::OnLeaveAfterCover17.AddWhileEnabled(this, &FriendListBase::OpenFromMap);
+    SocialCardsScreen::OnDismissedToFriendList.AddWhileEnabled(this, &FriendListBase::OpenFromMap);
 }
 
 void FriendListBase::Start() { Close(); }

@@ -42,23 +42,23 @@ enum class Button {
     share = 15,
 };
 
-/// FriendListScreenAlt uses the same texts for the buttons that the two share.
+/// The buttons that FriendListScreenAlt has too go by the shared names.
 const std::map<std::string, Button, std::less<>>& ButtonNames() {
     static const std::map<std::string, Button, std::less<>> names{
-        {"Leave", Button::leave},
-        {"Back", Button::back},
-        {"SignOutSocial", Button::signOutSocial},
+        {FriendListButtons::leave, Button::leave},
+        {FriendListButtons::back, Button::back},
+        {FriendListButtons::signOutSocial, Button::signOutSocial},
         {"SignInGame", Button::signInGame},
         {"SignOutGame", Button::signOutGame},
-        {"Leaderboard", Button::leaderboard},
-        {"Notifications", Button::notifications},
-        {"Dashboard", Button::dashboard},
-        {"NotNow", Button::notNow},
-        {"Allow", Button::allow},
-        {"Achievements", Button::achievements},
+        {FriendListButtons::leaderboard, Button::leaderboard},
+        {FriendListButtons::notifications, Button::notifications},
+        {FriendListButtons::dashboard, Button::dashboard},
+        {FriendListButtons::notNow, Button::notNow},
+        {FriendListButtons::allow, Button::allow},
+        {FriendListButtons::achievements, Button::achievements},
         {"ConnectSocial", Button::connectSocial},
         {"SignInGameAgain", Button::signInGameAgain},
-        {"ConnectSocialForReward", Button::connectSocialForReward},
+        {FriendListButtons::connectSocialForReward, Button::connectSocialForReward},
         {"ConnectSocialAgain", Button::connectSocialAgain},
         {"Share", Button::share},
     };

@@ -11,6 +11,7 @@ void TargetToggleAlt::Describe(Schema& schema) {
     schema.Field("reconnectElement", reconnectElement).Required();
     schema.Field("connectElement", connectElement).Required();
     schema.Field("connectedElement", connectedElement).Required();
+    schema.Field("inviteControl", inviteControl).Required();
     schema.Field("mailAvailable", mailAvailable);
 }
 

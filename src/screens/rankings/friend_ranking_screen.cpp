@@ -15,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/text/text_mesh.h"
 #include "screens/friends/target_toggle.h"
+#include "screens/social/social_cards_screen.h"
 #include "ui/color_holder.h"
 #include "ui/controls/slider_control.h"
 #include "ui/lists/list_row_view.h"
@@ -93,6 +94,7 @@ void FriendRankingScreen::OnDisable() {
     UnsubscribeRanked();
     RemoveSignInHandlers();
     AdMediation::OnAdSkipped.Remove(this, &FriendRankingScreen::OnAdDone);
+    SocialCardsScreen::OnDismissed.Remove(this, &FriendRankingScreen::OnCardsDismissed);
     ScreenCurtain::OnCovered.RemoveAll(this);
     ScreenCurtain::OnUncovered.RemoveAll(this);
     ScreenBase::OnDisable();
@@ -392,6 +394,7 @@ void FriendRankingScreen::OnListTouched(ScrollList&, int, Camera& camera, Vector
         const Ref<Collider> collider = row->GetComponent<Collider>();
         if (!collider || !collider->Raycast(ray)) continue;
         OnFriendPicked.Raise(row->GetRecordId(), row->GetText());
+        SocialCardsScreen::OnDismissed.AddUnique(this, &FriendRankingScreen::OnCardsDismissed);
         ScreenCurtain::OnCovered.AddUnique(this, &FriendRankingScreen::OnCoveredForCards);
         ScreenCurtain::GetInstance().Show(true);
         return;

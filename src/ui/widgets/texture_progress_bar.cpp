@@ -10,6 +10,7 @@ void TextureProgressBar::Describe(Schema& schema) {
     schema.Field("rangeStart", rangeStart);
     schema.Field("rangeEnd", rangeEnd);
     schema.Field("verticalOffset", verticalOffset);
+    schema.Method("SetProgress", &TextureProgressBar::SetProgress);
 }
 
 void TextureProgressBar::SetProgress(float progress) {

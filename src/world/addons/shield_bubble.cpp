@@ -12,6 +12,7 @@ void ShieldBubble::Describe(Schema& schema) {
     schema.Field("rippleStrength", rippleStrength);
     schema.Field("rippleRange", rippleRange);
     schema.Field("visual", visual).Required();
+    schema.Method("SetShown", &ShieldBubble::SetShown);
 }
 
 void ShieldBubble::Awake() {

@@ -52,6 +52,15 @@ TEST_F(SourcesTest, EmitterFollowsItsOwnSettingOrFallsBackToTheBank) {
     EXPECT_FLOAT_EQ(VolumeOf("weapons/missile"), 0.1f);
 }
 
+TEST_F(SourcesTest, AnEmitterWhoseSourceIsOffNeitherPlaysNorRetunesItWhenItStarts) {
+    const AudioSource& source =
+        *Spawn("components: {AudioSource: {clip: tone, pitch: 1.5, enabled: false}, SoundEmitter: {playOnStart: true}}")
+             .GetComponent<AudioSource>();
+    RunFrames();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.GetPitch(), 1.5f);
+}
+
 TEST_F(SourcesTest, RepeaterPlaysUntilItsDelaysHaveUsedUpItsTime) {
     WriteAsset("prefabs/tone.yaml", "components: {AudioSource: {clip: tone}}");
     auto& repeater = Spawn<RandomSoundRepeater>(
@@ -111,6 +120,28 @@ children:
     }
     EXPECT_THAT(played,
                 testing::ElementsAre(Resources::Load<AudioClip>("tone"), Resources::Load<AudioClip>("level/won")));
+}
+
+TEST_F(SourcesTest, ALoneUnitsKillHasTheLastSoundWhoseSourceTheMirrorFollows) {
+    GameObject& player = Spawn(R"(
+components:
+  AudioSource: {}
+  UnitKillClipPlayer: {mirror: true, groups: [{units: [./A], normalSources: [./Normal], finalSources: [./Final]}]}
+children:
+  - {name: A, active: false, components: {UnitBase: {}}}
+  - {name: Normal, components: {AudioSource: {clip: tone}}}
+  - {name: Final, components: {AudioSource: {clip: level/won}}}
+)");
+    const Ref<UnitBase> unit = player.GetComponentInChildren<UnitBase>(Search::IncludeInactive);
+    unit->OnKilled.Raise(*unit);
+    const AudioSource& own = *player.GetComponent<AudioSource>();
+    EXPECT_EQ(own.GetClip(), Resources::Load<AudioClip>("level/won"));
+
+    AudioSource& chosen = *player.GetTransform().Find("Final")->GetGameObject().GetComponent<AudioSource>();
+    chosen.SetTimeSamples(20000);
+    RunFrames();
+    EXPECT_GT(own.GetTimeSamples(), 20000);
+    EXPECT_EQ(own.GetTimeSamples(), chosen.GetTimeSamples());
 }
 
 TEST_F(SourcesTest, UnitsSoundOutlastsItsPathAndThenRemovesItself) {

@@ -1,5 +1,8 @@
+#include "effects/post/fixed_image_effect.h"
 #include "effects/post/ghost_trail_effect.h"
 #include "effects/post/screen_to_particles.h"
+#include "effects/post/slow_motion_trail_effect.h"
+#include "levels/hud/hud_controller.h"
 #include "platform/graphics/camera.h"
 #include "platform/services/system_info.h"
 #include "support/picture_test.h"
@@ -38,6 +41,43 @@ TEST_F(ImageEffectsTest, WithoutImageEffectsTheTrailLeavesThePictureAlone) {
     Draw();
     quad.GetTransform().SetPosition({5, 0, 0});
     EXPECT_THAT(At(Draw(), -5, 0), Shows(Color::black));
+}
+
+TEST_F(ImageEffectsTest, AFixedImageHidesTheSceneBehindItsTexture) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->SetPixel(0, 0, Color::green);
+    texture->Apply();
+    Resources::Provide("probe", texture);
+    AddCamera("backgroundColor: '#000000'}, FixedImageEffect: {texture: probe");
+    AddQuad("scale: 8", "color: '#ffffff'");
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 0, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 9, 9), Shows(Color::green));
+}
+
+TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
+    auto& trail = *AddCamera(
+                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
+                       "blurShader: trail_blur, enabled: false")
+                       .GetComponent<SlowMotionTrailEffect>();
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
+    HudController::OnSlowMotionChanged.Raise(true);
+    Time::SetTimeScale(0.3f);
+    Draw();
+    quad.GetTransform().SetPosition({5, 0, 0});
+    Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color{0.75f, 0.75f, 0.75f}));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+
+    HudController::OnSlowMotionChanged.Raise(false);
+    Time::SetTimeScale(0.5f);
+    RunFrames();
+    EXPECT_TRUE(trail.IsEnabled());
+    Time::SetTimeScale(1);
+    quad.GetTransform().SetPosition({-5, 0, 0});
+    picture = Draw();
+    EXPECT_FALSE(trail.IsEnabled());
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::black));
 }
 
 class ScreenToParticlesTest : public PictureTest {

@@ -1,9 +1,11 @@
 #include "effects/textures/detached_trail.h"
 #include "effects/textures/texture_scrollers.h"
+#include "effects/textures/texture_sweep.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "ship/projectiles/homing_projectiles.h"
 #include "support/field_test.h"
+#include "ui/widgets/texture_progress_bar.h"
 
 namespace {
 
@@ -75,6 +77,32 @@ children:
     RunSeconds(1);
     EXPECT_NEAR(material->GetMainTextureOffset().x, cutAt + 3, 0.06f);
     EXPECT_NEAR(material->GetFloat("cutPosition"), cutAt * 2, 1e-5f);
+}
+
+TEST_F(TextureAnimatorsTest, ASweepPassesInRealTimeAndRestsInGameTime) {
+    auto& sweep =
+        Spawn<TextureSweep>("components: {MeshRenderer: {mesh: quad}, TextureSweep: {speed: 1, renderer: .}}");
+    Time::SetTimeScale(0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(OffsetOf(sweep).x, 1, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(OffsetOf(sweep).x, 0.5f);
+    Time::SetTimeScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(OffsetOf(sweep).x, 0.5f);
+    Time::SetTimeScale(1);
+    RunSeconds(0.9f);
+    EXPECT_GT(OffsetOf(sweep).x, 0.5f);
+}
+
+TEST_F(TextureAnimatorsTest, AProgressBarSkipsTheBandBetweenTheEndsOfItsRange) {
+    auto& bar = Spawn<TextureProgressBar>(
+        "components: {MeshRenderer: {mesh: quad}, TextureProgressBar: {renderers: [.], rangeStart: 0.4, rangeEnd: "
+        "0.6, verticalOffset: 0.25}}");
+    for (const auto& [progress, offset] : {std::pair{0.25f, -0.303f}, {0.75f, 0.303f}}) {
+        bar.SetProgress(progress);
+        EXPECT_THAT(OffsetOf(bar), IsNear(Vector2{offset, 0.25f}, 1e-5f)) << progress;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// Announces once that a while has passed since it started.
+class DelayedSignal : public Script {
+public:
+    /// Nothing in the game listens to it yet.
+    static inline Event<> OnElapsed;
+
+    void Describe(Schema& schema) override;
+
+protected:
+    void Start() override { StartCoroutine(Wait()); }
+
+private:
+    Routine Wait();
+
+    /// Scaled seconds.
+    float delay = 4;
+};

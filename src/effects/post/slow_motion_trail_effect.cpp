@@ -1,0 +1,87 @@
+#include "effects/post/slow_motion_trail_effect.h"
+
+#include "levels/hud/hud_controller.h"
+#include "platform/graphics/graphics.h"
+#include "platform/services/system_info.h"
+
+VELTRANE_COMPONENT(SlowMotionTrailEffect);
+
+namespace {
+
+/// At this time scale and below the after-image is at its strongest.
+constexpr float fullTrailScale = 0.3f;
+/// The effect switches itself off once the time scale is back at this.
+constexpr float normalScale = 0.99f;
+
+}  // namespace
+
+void SlowMotionTrailEffect::Describe(Schema& schema) {
+    schema.Field("compositeShader", compositeShader).Required();
+    schema.Field("blurShader", blurShader).Required();
+    schema.Field("tint", tint);
+    schema.Method("SetSlowMotion", &SlowMotionTrailEffect::SetSlowMotion);
+}
+
+void SlowMotionTrailEffect::Awake() {
+    HudController::OnSlowMotionChanged.Add(this, &SlowMotionTrailEffect::SetSlowMotion);
+}
+
+void SlowMotionTrailEffect::SetSlowMotion(bool on) {
+    if (!on) {
+        isDisablePending = true;
+        return;
+    }
+    isDisablePending = false;
+    if (SystemInfo::SupportsImageEffects()) SetEnabled(true);
+}
+
+void SlowMotionTrailEffect::Update() {
+    if (!isDisablePending || Time::GetTimeScale() < normalScale) return;
+    isDisablePending = false;
+    SetEnabled(false);
+}
+
+void SlowMotionTrailEffect::OnDisable() {
+    if (accumulationTexture) accumulationTexture->Release();
+    accumulationTexture = nullptr;
+    compositeMaterial = nullptr;
+}
+
+Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& source, int width, int height) const {
+    auto texture = std::make_shared<RenderTexture>(width, height);
+    Graphics::Blit(source, texture.get());
+    return texture;
+}
+
+void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
+    if (!accumulationTexture || accumulationTexture->GetWidth() != source.GetWidth() ||
+        accumulationTexture->GetHeight() != source.GetHeight()) {
+        if (accumulationTexture) accumulationTexture->Release();
+        accumulationTexture = MakeTexture(source, source.GetWidth(), source.GetHeight());
+    }
+    const int halfWidth = source.GetWidth() / 2;
+    const int halfHeight = source.GetHeight() / 2;
+    if (!halfTexture) halfTexture = MakeTexture(source, halfWidth, halfHeight);
+
+    if (!blurMaterial) blurMaterial = std::make_shared<Material>(blurShader);
+    const float texelX = 1.0f / static_cast<float>(halfWidth);
+    const float texelY = 1.0f / static_cast<float>(halfHeight);
+    blurMaterial->SetFloat("offsetX1", texelX);
+    blurMaterial->SetFloat("offsetX2", 2 * texelX);
+    blurMaterial->SetFloat("offsetX3", 3 * texelX);
+    blurMaterial->SetFloat("offsetY1", texelY);
+    blurMaterial->SetFloat("offsetY2", 2 * texelY);
+    blurMaterial->SetFloat("offsetY3", 3 * texelY);
+
+    if (!compositeMaterial) compositeMaterial = std::make_shared<Material>(compositeShader, BlendMode::Alpha);
+    compositeMaterial->SetTexture("blurTexture", halfTexture);
+    const float strength = Mathf::Clamp01((Time::GetTimeScale() - fullTrailScale) / (1 - fullTrailScale));
+    compositeMaterial->SetColor(tint.WithAlpha(1 - strength));
+
+    const Shared<RenderTexture> across = RenderTexture::GetTemporary(halfWidth, halfHeight);
+    Graphics::Blit(source, across.get(), *blurMaterial, 0);
+    Graphics::Blit(*across, halfTexture.get(), *blurMaterial, 1);
+    Graphics::Blit(source, accumulationTexture.get(), *compositeMaterial);
+    Graphics::Blit(*accumulationTexture, destination);
+    RenderTexture::ReleaseTemporary(across);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/graphics/image_effect.h"
+
+class Material;
+class Shader;
+
+/// While the game runs in slow motion, leaves a tinted, blurred after-image of what moves. It grows and fades with the
+/// time scale, and once told that slow motion is over it stays until the time scale is back up. Place it switched off.
+class SlowMotionTrailEffect : public ImageEffect {
+public:
+    void Describe(Schema& schema) override;
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+
+    void SetSlowMotion(bool on);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    Shared<RenderTexture> MakeTexture(const RenderTexture& source, int width, int height) const;
+
+    Shared<Shader> compositeShader;
+    Shared<Shader> blurShader;
+    /// The alpha is the effect's own: the time scale sets it.
+    Color tint{0.6f, 0.85f, 1};
+
+    Shared<RenderTexture> accumulationTexture;
+    /// Kept while the effect is off, at the size it first had.
+    Shared<RenderTexture> halfTexture;
+    Shared<Material> compositeMaterial;
+    Shared<Material> blurMaterial;
+    bool isDisablePending = false;
+};
