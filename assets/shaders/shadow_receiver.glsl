@@ -14,7 +14,7 @@ void main() {
     fogDepth = FogDepth(world);
     gl_Position = ClipPosition(world);
     // Drawn on the receiver's own faces, so it must win the depth test against them.
-    gl_Position.z -= 0.0005 * gl_Position.w;
+    gl_Position.z -= 0.00001 * gl_Position.w;
 }
 #endif
 
