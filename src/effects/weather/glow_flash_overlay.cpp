@@ -94,6 +94,8 @@ void GlowFlashOverlay::CreateQuadCamera(const Camera& view) {
     camera.orthographicSize = 0.5f;
     camera.cullingMask = LayerMask::Of(layer);
     camera.depth = view.depth + 1;
+    // A view that has only part of the screen gets its glow there alone.
+    camera.rect = view.rect;
     camera.clearFlags = CameraClearFlags::Nothing;
     camera.nearClipPlane = -1;
     camera.farClipPlane = 1;
