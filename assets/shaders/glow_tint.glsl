@@ -9,7 +9,7 @@ uniform float intensity = 0.1;
 void main() {
     vec3 view = SampleMain(uv).rgb;
     float brightness = dot(view, vec3(0.3, 0.6, 0.1));
-    float glow = 0.12 + smoothstep(0.45, 1.0, brightness) * 0.8;
+    float glow = 0.15 + smoothstep(0.2, 0.9, brightness) * 0.85;
     fragmentColor = vec4(color.rgb * glow * intensity * color.a, 1.0);
 }
 #endif

@@ -25,7 +25,7 @@ TEST_F(GlowFlashOverlayTest, LightsThePictureForTheFlashAndThenLeavesIt) {
     const Texture2D lit = Draw();
     EXPECT_GT(At(lit, -5, -5).r, calm.r + 0.1f);
     // What is bright glows beyond its edge.
-    EXPECT_GT(At(lit, 1.5f, 5).r, At(lit, -5, -5).r + 0.05f);
+    EXPECT_GT(At(lit, 1.8f, 5).r, At(lit, -5, -5).r + 0.05f);
 
     RunSeconds(0.5f);
     EXPECT_FALSE(overlay.IsEnabled());
