@@ -9,6 +9,7 @@ public:
     static constexpr std::string_view property = "glintDirection";
 
     void Describe(Schema& /*schema*/) override {}
+    void OnDrawGizmos() override;
 
 protected:
     void OnEnable() override { Publish(); }
@@ -26,6 +27,7 @@ public:
     static constexpr std::string_view keyword = "RIM_DIRECTION";
 
     void Describe(Schema& schema) override;
+    void OnDrawGizmos() override;
 
     bool keywordOn = false;
 
