@@ -48,7 +48,7 @@ TEST_F(ArcingBombTest, HurtsTheShipByItsDistanceAcrossThePlayPlane) {
     EXPECT_NEAR(DamageFrom({0, -4, 0}), 5, 1e-4f);
 }
 
-TEST_F(ArcingBombTest, AThrowAtTheShipLeansThreePartsUpToOneToward) {
+TEST_F(ArcingBombTest, AThrowAtTheShipLeansUpThreeTimesAsMuchAsToward) {
     Launch();
     const Ref<ArcingBomb> bomb =
         Spawn<ArcingBomb>(fmt::format("{{position: [{}, 0, {}], components: {{ArcingBomb: {{aimAtShip: true}}}}}}",
