@@ -11,6 +11,9 @@ uniform bool EMISSION;
 uniform vec4 emissionColor;
 uniform bool GLOW;
 uniform vec4 glowColor;
+// A KeywordLightPublisher gives the rim light a side to come from.
+uniform bool RIM_DIRECTION;
+uniform vec4 rimDirection;
 
 varying vec2 uv;
 varying vec4 surface;
@@ -23,7 +26,9 @@ const vec3 scorched = vec3(0.5, 0.42, 0.38);
 vec3 Highlights(vec3 normal, vec3 toCamera) {
     float glint = pow(max(dot(normal, normalize(toCamera + toLight)), 1e-4), shininess);
     float edge = 1.0 - abs(dot(normal, toCamera));
-    return lightColor * glint * specular + ambientAbove * edge * edge * edge * rim;
+    float rimLight = edge * edge * edge * rim;
+    if (RIM_DIRECTION) rimLight *= 2.0 * max(dot(normal, rimDirection.xyz), 0.0);
+    return lightColor * glint * specular + ambientAbove * rimLight;
 }
 
 void main() {

@@ -2,9 +2,12 @@
 
 #include "effects/audio/sound_bank.h"
 #include "effects/post/pixel_render_mode.h"
+#include "foundation/display/quality_manager.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
+#include "platform/services/application.h"
+#include "platform/services/system_info.h"
 
 namespace {
 
@@ -31,6 +34,11 @@ void StormEffect::Describe(Schema& schema) {
     schema.Field("thunderPitchRange", thunderPitchRange);
     schema.Field("autoRepeat", autoRepeat);
     schema.Method("Thunder", &StormEffect::Thunder);
+}
+
+void StormEffect::Start() {
+    if (!QualityManager::Exists()) Application::SetTargetFrameRate(QualityManager::GetTargetFrameRate());
+    if (!material->shader || !SystemInfo::SupportsImageEffects()) SetEnabled(false);
 }
 
 void StormEffect::Thunder() {

@@ -20,14 +20,17 @@ public:
     void SetActive(bool on) { SetEnabled(on || autoRepeat); }
     /// The value of the flash's curve in this frame.
     float GetStrength() const;
+    /// How many times smaller than the picture the glow is worked out.
+    static int GetReduction();
 
 protected:
+    /// Without a shader, or image effects, the camera draws as it would without the storm.
+    void Start() override;
     void Update() override;
     void OnDisable() override { CancelInvoke(); }
 
 private:
     void PlayThunderSound();
-    static int GetReduction();
 
     Shared<Material> material;
     Color flashColour = Color::white;

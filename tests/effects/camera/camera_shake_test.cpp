@@ -1,6 +1,7 @@
 #include "effects/camera/camera_shake.h"
 
 #include "effects/post/pulse_image_effect.h"
+#include "effects/weather/storm_effect.h"
 #include "platform/graphics/camera.h"
 #include "ship/player_ship_base.h"
 #include "support/picture_test.h"
@@ -72,6 +73,20 @@ TEST_F(CameraShakeTest, APulseDiesAwayAndSwitchesItsEffectOff) {
     EXPECT_NEAR(effect->strength, 0.25f, 0.001f);
     RunSeconds(0.3f);
     EXPECT_FALSE(effect->IsEnabled());
+}
+
+TEST_F(CameraShakeTest, RandomFlashesComeAfterADelayUntilStopped) {
+    const Ref<StormEffect> storm = camera->GetComponent<StormEffect>();
+    CameraShake& shaker = CameraShake::GetInstance();
+    shaker.StartRandomFlashesFromValues({0.5f});
+    shaker.StartRandomFlashesFromValues({0.5f, 0.5f});
+    RunSeconds(0.4f);
+    EXPECT_FALSE(storm->IsEnabled());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(storm->IsEnabled());
+    shaker.StopRandomFlashes();
+    RunSeconds(2);
+    EXPECT_FALSE(storm->IsEnabled());
 }
 
 TEST_F(CameraShakeTest, BlendsToAnOverrideCamera) {

@@ -1,0 +1,66 @@
+// The sea. Two layers of waves, laid in world space so that the surface may travel with the camera, slide by the
+// camera's progress; crests catch the light; and with REFRACTION what lies below the surface shows through, bent by
+// the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun.
+#include "common.inc"
+
+uniform sampler2D crestTexture;
+uniform sampler2D refractionTexture;
+uniform bool REFRACTION;
+// Per world unit for the two layers, and how far they have slid, in tiles.
+uniform vec4 waveScales = 0.15;
+uniform vec4 waveOffset;
+// Where the waves roll to, across the surface.
+uniform vec4 waveDirection;
+uniform float aspect = 1;
+uniform vec4 glintDirection;
+uniform vec4 crestColor;
+uniform vec4 deepColor;
+// How clearly what lies below shows, and how far the waves bend it, in screen widths.
+uniform float refractionAmount = 0.6;
+uniform float distortion = 0.015;
+uniform float glintPower = 60;
+uniform float glintStrength = 0.8;
+uniform float fogAmount = 1;
+
+varying vec2 waveA;
+varying vec2 waveB;
+varying vec3 worldPosition;
+varying float fogDepth;
+varying vec4 tint;
+
+#ifdef VERTEX
+void main() {
+    worldPosition = WorldPosition();
+    vec2 along = dot(waveDirection.xz, waveDirection.xz) > 1e-6 ? normalize(waveDirection.xz) : vec2(0.0, 1.0);
+    vec2 rolled = vec2(dot(worldPosition.xz, vec2(along.y, -along.x)), dot(worldPosition.xz, along));
+    waveA = rolled * waveScales.xy + waveOffset.xy;
+    waveB = rolled * waveScales.zw + waveOffset.zw;
+    tint = TintedColor();
+    fogDepth = FogDepth(worldPosition);
+    gl_Position = ClipPosition(worldPosition);
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+    vec3 color = SampleMain(waveA).rgb * tint.rgb;
+    float near = texture(crestTexture, waveB).a;
+    float far = texture(crestTexture, waveA * 1.37 + vec2(0.31, 0.17)).a;
+    float crest = near * (0.4 + 0.6 * far);
+
+    if (REFRACTION) {
+        vec2 bend = (vec2(near, far) - 0.5) * distortion * vec2(1.0, aspect);
+        vec4 below = texture(refractionTexture, ScreenUv() + bend);
+        color = mix(color, below.rgb * deepColor.rgb, below.a * refractionAmount);
+    }
+    color += crestColor.rgb * crestColor.a * crest;
+
+    vec3 sun = dot(glintDirection.xyz, glintDirection.xyz) > 1e-6 ? normalize(glintDirection.xyz) : toLight;
+    vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
+    vec3 halfway = normalize(sun + ToCamera(worldPosition));
+    float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
+    color += lightColor * glint;
+
+    fragmentColor = vec4(Fogged(color, fogDepth, fogAmount), 1.0);
+}
+#endif

@@ -1,0 +1,127 @@
+#include "effects/water/water_surface.h"
+
+#include <fmt/format.h>
+
+#include "foundation/display/quality_manager.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/screen.h"
+#include "support/picture_test.h"
+
+namespace {
+
+class WaterSurfaceTest : public PictureTest {
+protected:
+    /// A camera high above the sea, looking straight down at it.
+    Camera& AddViewer(float z = 0) {
+        return Spawn<Camera>(fmt::format(
+            "{{tag: MainCamera, position: [0, 10, {}], rotation: [90, 0, 0], components: {{Camera: {{fieldOfView: 60, "
+            "backgroundColor: '#000000'}}}}}}",
+            z));
+    }
+
+    WaterSurface& AddWater(const std::string& fields = "") {
+        return Spawn<WaterSurface>(
+            "{name: Sea, layer: Water, scale: [4, 1, 4], components: {MeshRenderer: {mesh: plane, material: {shader: "
+            "water, waveScale: 0.15, color: '#000040', deepColor: '#ffffff'}}, WaterSurface: {" +
+            fields + "}}}");
+    }
+};
+
+TEST_F(WaterSurfaceTest, TravelsWithTheCameraAndSendsItsTriggerAhead) {
+    Camera& viewer = AddViewer(100);
+    WaterSurface& water = AddWater();
+    RunFrames();
+    EXPECT_THAT(water.GetTransform().GetPosition(), IsNear(Vector3{0, 0, 102}));
+    ASSERT_TRUE(water.GetTrigger());
+    EXPECT_EQ(water.GetTrigger()->GetGameObject().GetLayer(), water.GetGameObject().GetLayer());
+    EXPECT_THAT(water.GetTrigger()->GetPosition(), IsNear(Vector3{0, 0, 152}));
+
+    viewer.GetTransform().SetPosition({0, 10, 190});
+    RunFrames();
+    EXPECT_THAT(water.GetTrigger()->GetPosition(), IsNear(Vector3{0, 0, 152}));
+    viewer.GetTransform().SetPosition({0, 10, 203});
+    RunFrames();
+    EXPECT_THAT(water.GetTrigger()->GetPosition(), IsNear(Vector3{0, 0, 255}));
+}
+
+TEST_F(WaterSurfaceTest, StillWaterKeepsItsPlaceAndHasNoTrigger) {
+    AddViewer(100);
+    WaterSurface& water = AddWater("isStatic: true");
+    RunFrames();
+    EXPECT_THAT(water.GetTransform().GetPosition(), IsNear(Vector3::zero));
+    EXPECT_FALSE(water.GetTrigger());
+}
+
+TEST_F(WaterSurfaceTest, TheCamerasProgressSlidesTheWavesWithinOneTile) {
+    EXPECT_THAT(WaterSurface::WrapOffset({1.3f, -0.7f, 0.5f, 1.5f}),
+                IsNearVector(Vector4{0.3f, 0.3f, 0.5f, -0.5f}, 1e-5f));
+    AddViewer(10);
+    WaterSurface& water = AddWater("waveSpeed: [1, 2, 3, 4], waveBaseOffset: [0.5, 0.5, 0, 0]");
+    RunFrames();
+    const Material& material = *water.GetComponent<Renderer>()->GetSharedMaterial();
+    EXPECT_THAT(material.GetVector(WaterSurface::waveScalesProperty),
+                IsNearVector(Vector4{0.15f, 0.3f, 0.45f, 0.6f}, 1e-5f));
+    // 0.5 less a fifth of 10 times 0.3, and 0 less a fifth of 10 times 0.6.
+    EXPECT_THAT(material.GetVector(WaterSurface::waveOffsetProperty),
+                IsNearVector(Vector4{0.5f, -0.1f, 0, -0.2f}, 1e-5f));
+}
+
+TEST_F(WaterSurfaceTest, ThePresetDecidesWhetherTheWaterIsDrawn) {
+    AddViewer();
+    WaterSurface& water = AddWater();
+    Spawn(
+        "components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterLevel: 0}, {id: 1, waterLevel: 1}]}}");
+    RunFrames();
+    EXPECT_FALSE(water.GetComponent<Renderer>()->IsEnabled());
+    QualityManager::GetInstance().ApplyPresetById(1);
+    RunFrames();
+    EXPECT_TRUE(water.GetComponent<Renderer>()->IsEnabled());
+}
+
+TEST_F(WaterSurfaceTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
+    AddViewer();
+    AddWater("textureSize: 128");
+    // Red below the surface, green above it; the water stops the camera from seeing either directly.
+    Spawn(
+        "{position: [-3, -1, 0], rotation: [90, 0, 0], scale: 4, components: {MeshRenderer: {mesh: quad, material: "
+        "{color: '#ff0000'}}}}");
+    const Ref<GameObject> above = Spawn(
+        "{layer: Debris, position: [3, 1, 0], rotation: [90, 0, 0], scale: 4, components: {MeshRenderer: {mesh: quad, "
+        "material: {color: '#00ff00'}}}}");
+    Camera::GetMain()->cullingMask = ~LayerMask::Of(above->GetLayer());
+    const Texture2D picture = Draw();
+    const Color below = picture.GetPixel(side / 2 - 40, side / 2);
+    const Color open = picture.GetPixel(side / 2 + 40, side / 2);
+    EXPECT_GT(below.r, open.r + 0.3f);
+    EXPECT_LT(std::abs(open.g - picture.GetPixel(side / 2, side / 2 + 60).g), 0.1f);
+    EXPECT_EQ(FindObjectOfType<WaterSurface>()->GetRefractionTexture()->GetHeight(), 128);
+}
+
+TEST_F(WaterSurfaceTest, TheRefractionTextureHasTheScreensShape) {
+    Screen::SetResolution(1136, 640);
+    AddViewer();
+    WaterSurface& water = AddWater("textureSize: 4096");
+    Spawn("components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterTextureSize: 512}]}}");
+    RunFrames();
+    EXPECT_EQ(water.GetRefractionTexture()->GetWidth(), 909);
+    EXPECT_EQ(water.GetRefractionTexture()->GetHeight(), 512);
+    EXPECT_EQ(water.GetRefractionCameraCount(), 1);
+}
+
+TEST(WaterPlaneTest, TheBentNearPlaneLiesOnTheWater) {
+    const Matrix4x4 projection = Matrix4x4::Perspective(60, 1, 0.3f, 100);
+    // Ten before the camera in view space, which looks along -z, keeping what lies beyond.
+    const Vector4 plane{0, 0, -1, -10};
+    const Matrix4x4 bent = WaterSurface::MakeObliqueProjection(projection, plane);
+    const auto depth = [&](Vector3 point) {
+        const Vector4 clip = bent * Vector4{point, 1};
+        return clip.z / clip.w;
+    };
+    EXPECT_NEAR(depth({1, 2, -10}), -1, 1e-4f);
+    EXPECT_GT(depth({0, 0, -20}), -1);
+    EXPECT_LT(depth({0, 0, -20}), 1);
+    EXPECT_LT(depth({0, 0, -5}), -1);
+}
+
+}  // namespace
