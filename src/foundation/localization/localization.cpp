@@ -69,14 +69,16 @@ void Localization::SetLanguage(Language language) {
     OnTextChanged.Raise(language);
 }
 
-bool Localization::HasKey(std::string_view key) {
-    const TextRow* row = GetInstance().FindRow(key);
-    return row && row->cells.HasIndex(TextRow::ColumnOf(Language::English));
-}
+bool Localization::HasKey(std::string_view key) { return GetInstance().FindRow(key) != nullptr; }
 
 std::string Localization::GetTextForLanguage(Language language, std::string_view key) {
-    if (HasKey(key)) return GetInstance().FindRow(key)->GetText(language);
-    Debug::LogError("There is no text for the key \"{}\"", key);
+    const TextRow* row = GetInstance().FindRow(key);
+    if (row && row->HasText(language)) return row->cells[TextRow::ColumnOf(language)];
+    if (row) {
+        Debug::LogError("There is no {} text for the key \"{}\"", NameOfEnum(language), key);
+    } else {
+        Debug::LogError("There is no text for the key \"{}\"", key);
+    }
     return "";
 }
 

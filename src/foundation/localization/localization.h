@@ -14,10 +14,11 @@ public:
     static inline Event<Language> OnTextChanged;
     static inline Event<> OnLoaded;
 
-    /// An unknown key is logged and gives the empty text.
+    /// An unknown key, or a row too short to hold the language's text, is logged and gives the empty text.
     static std::string Get(std::string_view key) { return GetTextForLanguage(GetLanguage(), key); }
     static std::string GetString(std::string_view key) { return Get(key); }
     static std::string GetTextForLanguage(Language language, std::string_view key);
+    /// Whether a table has a row for the key, whatever its languages.
     static bool HasKey(std::string_view key);
     static Language GetLanguage() { return GetInstance().language; }
     static void SetLanguage(Language language);

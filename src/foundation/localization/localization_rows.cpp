@@ -12,12 +12,6 @@ List<TextRow> TextRow::ParseTable(std::string_view table) {
     return rows;
 }
 
-const std::string& TextRow::GetText(Language language) const {
-    const int column = ColumnOf(language);
-    const bool isTranslated = language > Language::English && cells.HasIndex(column) && !cells[column].empty();
-    return cells[isTranslated ? column : ColumnOf(Language::English)];
-}
-
 void LanguageFontRow::Describe(Schema& schema) {
     schema.Field("language", language);
     schema.Field("firstFont", firstFont);

@@ -14,8 +14,10 @@ struct TextRow {
     static List<TextRow> ParseTable(std::string_view table);
 
     const std::string& GetKey() const { return cells[0]; }
-    /// The English text when the language has none. Throws std::out_of_range when that is missing too.
-    const std::string& GetText(Language language) const;
+    /// Whether the row reaches the language's cell. An empty cell is there, and is an empty text.
+    bool HasText(Language language) const {
+        return language >= Language::English && cells.HasIndex(ColumnOf(language));
+    }
 
     List<std::string> cells;
 };

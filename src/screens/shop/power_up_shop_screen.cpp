@@ -1,6 +1,7 @@
 #include "screens/shop/power_up_shop_screen.h"
 
 #include "foundation/input_layer.h"
+#include "foundation/localization/localized_text.h"
 #include "levels/level_hint_selector.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
@@ -113,6 +114,7 @@ void PowerUpShopScreen::Prepare() {
     }
     balanceGroup->SetActive(isAvailable && ownsAny);
     levelHintText->SetText(LevelHintSelector::Instance ? LevelHintSelector::Instance->GetHintText() : "");
+    if (const Ref<LocalizedText> box = levelHintText->GetComponent<LocalizedText>()) box->FitToBounds();
     hint->HideImmediate();
     cardHintPanel->HideImmediate();
     Refresh();

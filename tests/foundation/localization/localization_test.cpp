@@ -3,7 +3,9 @@
 #include "foundation/localization/text_fit.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/assets/resources.h"
 #include "platform/services/system_info.h"
+#include "platform/text/font.h"
 #include "platform/text/text_mesh.h"
 #include "support/game_test.h"
 
@@ -16,7 +18,9 @@ protected:
     LocalizationTest() {
         WriteAsset("texts/test.tsv",
                    "# A comment\r\n\n"
-                   "test.go\tA button\tGo\tEn avant, tout le monde, et que ça saute\t\tLos\r\n"
+                   "test.go\tA button\tGo\tEn avant, tout le monde, et que ça "
+                   "saute\t\tLos\tVamos\tVai\tIdź\tВперёд\t行け\t走\t"
+                   "가자\tĐi\tAyo\tGit\r\n"
                    "test.lines\t\tOne\\nTwo\n");
     }
 
@@ -26,6 +30,76 @@ protected:
                                ": {key: test.go, fitBox: [20, 10], sizeLimit: 3}}");
     }
 };
+
+/// The game's own tables, without the test's.
+class TextTablesTest : public GameTest {
+protected:
+    struct Table {
+        std::string name;
+        List<TextRow> rows;
+    };
+
+    static List<Table> LoadTables() {
+        List<Table> tables;
+        for (const std::string& name : Resources::ListFiles("texts", ".tsv")) {
+            const Shared<TextAsset> table = Resources::Load<TextAsset>("texts/" + name + ".tsv");
+            tables.push_back({name, TextRow::ParseTable(table->GetText())});
+        }
+        return tables;
+    }
+
+    static std::string PlaceholdersOf(const std::string& text) {
+        std::string found;
+        for (std::size_t start = text.find('{'); start != std::string::npos; start = text.find('{', start + 1)) {
+            found += text.substr(start, text.find('}', start) - start + 1);
+        }
+        std::ranges::sort(found);
+        return found;
+    }
+};
+
+TEST_F(TextTablesTest, EveryRowHasATextForEachLanguageWithTheEnglishPlaceholders) {
+    const List<Table> tables = LoadTables();
+    ASSERT_GT(tables.Count(), 10);
+    List<std::string> faults;
+    for (const auto& [name, rows] : tables) {
+        for (const TextRow& row : rows) {
+            if (row.cells.Count() > TextRow::ColumnOf(Language::Turkish) + 1)
+                faults.push_back(name + ": " + row.GetKey() + " has cells beyond the last language");
+            for (int index = 1; index <= languageCount; ++index) {
+                const auto language = static_cast<Language>(index);
+                const std::string where = Text::Format("{}: {}: {}", name, row.GetKey(), NameOfEnum(language));
+                if (!row.HasText(language) || row.cells[TextRow::ColumnOf(language)].empty()) {
+                    faults.push_back(where + " is missing");
+                } else if (PlaceholdersOf(row.cells[TextRow::ColumnOf(language)]) !=
+                           PlaceholdersOf(row.cells[TextRow::ColumnOf(Language::English)])) {
+                    faults.push_back(where + " has other placeholders than English");
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(TextTablesTest, EveryLanguageFindsAGlyphForEachOfItsCharacters) {
+    const Localization& localization = Spawn<Localization>("prefab: managers/localization");
+    // The language screen shows every language's own name in the chosen language's fonts.
+    const std::string names = Text::Join(localization.GetTextRows().at(0).cells, "");
+    for (int index = 1; index <= languageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        const LanguageFontRow* row = localization.FindFontRow(language);
+        const Shared<Font> fonts[] = {row ? row->firstFont : localization.GetFirstReferenceFont(),
+                                      row ? row->secondFont : localization.GetSecondReferenceFont()};
+        std::u32string missing;
+        for (const char32_t character : Text::ToCharacters(names + localization.ConcatLanguageTexts(language))) {
+            if (character == U'\n' || missing.find(character) != std::u32string::npos) continue;
+            if (!std::ranges::all_of(fonts, [=](const Shared<Font>& font) { return font->HasCharacter(character); })) {
+                missing += character;
+            }
+        }
+        EXPECT_EQ(Text::FromCharacters(missing), "") << NameOfEnum(language);
+    }
+}
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUntilOneIsSaved) {
     const std::tuple<SystemLanguage, int, Language> cases[] = {
@@ -45,7 +119,7 @@ TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUntilOneIsSaved) {
     EXPECT_EQ(StepLanguage(Language::Turkish, 1), Language::English);
 }
 
-TEST_F(LocalizationTest, MissingTranslationsFallBackAndBadKeysAreLogged) {
+TEST_F(LocalizationTest, AShortRowLeavesOnlyTheLanguagesItLacksEmpty) {
     WriteAsset("texts/test_again.tsv", "test.go\t\tTwice\ntest.bare");
     Wake();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.go")));
@@ -55,12 +129,20 @@ TEST_F(LocalizationTest, MissingTranslationsFallBackAndBadKeysAreLogged) {
     EXPECT_EQ(changes.Count(), 1);
 
     EXPECT_EQ(Localization::Get("test.go"), "Los");
-    EXPECT_EQ(Localization::Get("test.lines"), "One\nTwo");
-    EXPECT_EQ(Localization::GetTextForLanguage(Language::Italian, "test.go"), "Go");
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::English, "test.lines"), "One\nTwo");
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::Italian, "test.go"), "") << "an empty cell is a text";
     EXPECT_EQ(Localization::GetTextForLanguage(Language::Turkish, Localization::languageNameKey), "Türkçe");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    EXPECT_EQ(Localization::Get("test.lines"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("German"), HasSubstr("test.lines"))));
+    EXPECT_EQ(Localization::GetTextForLanguage(Language::French, "test.lines"), "");
     EXPECT_EQ(Localization::Get("test.none"), "");
     EXPECT_EQ(Localization::Get("test.bare"), "");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.none"), HasSubstr("test.bare")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("French"), HasSubstr("test.lines")), HasSubstr("test.none"),
+                                          HasSubstr("test.bare")));
+    EXPECT_TRUE(Localization::HasKey("test.bare"));
+    EXPECT_FALSE(Localization::HasKey("test.none"));
 }
 
 TEST_F(LocalizationTest, EditedTablesAreLookedUp) {
