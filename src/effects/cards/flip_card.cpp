@@ -78,20 +78,13 @@ void FlipCard::LockInput() {
 }
 
 void FlipCard::OnPointerDown(int pointer) {
-    if (trackedPointer != noPointer) return;
     const Vector3 position = InputLayer::GetPointerPosition(pointer);
-    if (!flipCollider->Raycast(inputCamera->ScreenPointToRay(position))) return;
-    trackedPointer = pointer;
-    swipeStart = position;
-    swipeStartTime = Time::GetTime();
+    if (swipe.IsTracking() || !flipCollider->Raycast(inputCamera->ScreenPointToRay(position))) return;
+    swipe.Begin(pointer, position);
 }
 
 void FlipCard::OnPointerUp(int pointer) {
-    if (pointer != trackedPointer) return;
-    trackedPointer = noPointer;
-    const float swipe = (InputLayer::GetPointerPosition(pointer).x - swipeStart.x) / Screen::GetSize().x;
-    const bool isSwipe = std::abs(swipe) >= minSwipeDistance && Time::GetTime() - swipeStartTime < maxSwipeTime;
-    RequestFlip(isSwipe ? std::optional(swipe) : std::nullopt);
+    if (const auto ended = swipe.End(pointer, minSwipeDistance, maxSwipeTime)) RequestFlip(*ended);
 }
 
 void FlipCard::OnKey(int command) {

@@ -2,6 +2,7 @@
 
 #include "platform/scripting.h"
 #include "tween/ease_functions.h"
+#include "ui/cards/card_swipe.h"
 
 class Camera;
 class Collider;
@@ -31,8 +32,6 @@ protected:
     void Update() override;
 
 private:
-    static constexpr int noPointer = -1;
-
     void ResetInput();
     void OnPointerDown(int pointer);
     void OnPointerUp(int pointer);
@@ -64,9 +63,7 @@ private:
     bool flipReady = true;
     bool showingFront = true;
     bool flipQueued = false;
-    int trackedPointer = noPointer;
-    Vector3 swipeStart;
-    float swipeStartTime = 0;
+    CardSwipe swipe;
     // Only their signs count.
     float flipDirection = 0;
     float queuedDirection = 0;

@@ -57,7 +57,7 @@ void SpinStreakEffect::Start() {
 
 void SpinStreakEffect::OnEnable() {
     flipping = flipQueued = false;
-    trackedPointer = noPointer;
+    swipe.Drop();
     AddInputHandlers();
     OnEnabled.Raise();
 }
@@ -92,18 +92,12 @@ Camera& SpinStreakEffect::GetCamera() const {
 
 void SpinStreakEffect::OnPointerDown(int pointer) {
     const Vector3 position = InputLayer::GetPointerPosition(pointer);
-    if (trackedPointer != noPointer || !flipCollider->Raycast(GetCamera().ScreenPointToRay(position))) return;
-    trackedPointer = pointer;
-    swipeStart = position;
-    swipeStartTime = Time::GetTime();
+    if (swipe.IsTracking() || !flipCollider->Raycast(GetCamera().ScreenPointToRay(position))) return;
+    swipe.Begin(pointer, position);
 }
 
 void SpinStreakEffect::OnPointerUp(int pointer) {
-    if (pointer != trackedPointer) return;
-    trackedPointer = noPointer;
-    const float travel = (InputLayer::GetPointerPosition(pointer).x - swipeStart.x) / Screen::GetSize().x;
-    const bool isSwipe = std::abs(travel) >= minSwipeDistance && Time::GetTime() - swipeStartTime < maxSwipeTime;
-    RequestFlip(isSwipe ? std::optional(travel) : std::nullopt);
+    if (const auto ended = swipe.End(pointer, minSwipeDistance, maxSwipeTime)) RequestFlip(*ended);
 }
 
 void SpinStreakEffect::OnKey(int command) {

@@ -2,6 +2,7 @@
 
 #include "platform/scripting.h"
 #include "tween/ease_functions.h"
+#include "ui/cards/card_swipe.h"
 
 class Camera;
 class Collider;
@@ -33,8 +34,6 @@ protected:
     void Update() override;
 
 private:
-    static constexpr int noPointer = -1;
-
     Camera& GetCamera() const;
     void OnPointerDown(int pointer);
     void OnPointerUp(int pointer);
@@ -70,9 +69,7 @@ private:
     // Only their signs count.
     float flipDirection = 0;
     float queuedDirection = 0;
-    int trackedPointer = noPointer;
-    Vector3 swipeStart;
-    float swipeStartTime = 0;
+    CardSwipe swipe;
     /// Degrees turned lately.
     float spin = 0;
     float spinVelocity = 0;
