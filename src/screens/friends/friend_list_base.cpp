@@ -8,6 +8,7 @@
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/web/version_checker.h"
 #include "online/device/native_utils.h"
 #include "online/friends/friend_score_store.h"
 #include "online/notifications/push_registration.h"
@@ -22,6 +23,7 @@
 #include "ui/lists/list_row_view.h"
 #include "ui/lists/scroll_list.h"
 #include "ui/screen_curtain.h"
+#include "ui/screen_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -290,4 +292,23 @@ Routine FriendListBase::WaitForInternet() {
 Routine FriendListBase::ShowMessageNextFrame(std::string text) {
     co_await NextFrame{};
     ShowMessage(text);
+}
+
+void FriendListBase::OpenLeaderboard() {
+    StopAllCoroutines();
+    StartCoroutine(ReportScoresAndShowLeaderboard());
+}
+
+void FriendListBase::OpenDashboard() {
+    StopAllCoroutines();
+    if (VersionChecker::Exists() && VersionChecker::GetInstance().IsNewerAvailable()) {
+        VersionChecker::GetInstance().SetFlag(true);
+        return ScreenManager::GetInstance().ShowScreen(ScreenNames::updateNotice);
+    }
+    StartCoroutine(ShowDashboardDelayed());
+}
+
+void FriendListBase::OpenAchievements() {
+    StopAllCoroutines();
+    StartCoroutine(ShowAchievementsDelayed());
 }

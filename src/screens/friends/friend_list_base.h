@@ -42,6 +42,10 @@ protected:
     void OpenFromMap();
     void ArmAutomaticPrompt();
     void ShowPrompt();
+    // The buttons that both lists have.
+    void OpenLeaderboard();
+    void OpenDashboard();
+    void OpenAchievements();
     void HidePrompt();
     void PutHintAway();
     void ClearRows();

@@ -172,25 +172,12 @@ void FriendListScreen::OnClick(TouchControlBase& control, int, Ref<Camera>) {
             attachedPanel->ReturnHome();
             Store().SignOutGameCenter();
             return Open();
-        case Button::leaderboard:
-            StopAllCoroutines();
-            StartCoroutine(ReportScoresAndShowLeaderboard());
-            return;
+        case Button::leaderboard: return OpenLeaderboard();
         case Button::notifications: return ShowPrompt();
-        case Button::dashboard:
-            StopAllCoroutines();
-            if (VersionChecker::Exists() && VersionChecker::GetInstance().IsNewerAvailable()) {
-                VersionChecker::GetInstance().SetFlag(true);
-                return ScreenManager::GetInstance().ShowScreen(ScreenNames::updateNotice);
-            }
-            StartCoroutine(ShowDashboardDelayed());
-            return;
+        case Button::dashboard: return OpenDashboard();
         case Button::notNow: return HidePrompt();
         case Button::allow: return AskForNotifications();
-        case Button::achievements:
-            StopAllCoroutines();
-            StartCoroutine(ShowAchievementsDelayed());
-            return;
+        case Button::achievements: return OpenAchievements();
         case Button::connectSocial:
         case Button::connectSocialForReward:
         case Button::connectSocialAgain: return LoginFacebook();

@@ -164,19 +164,9 @@ void FriendListScreenAlt::OnClick(TouchControlBase& control, int, Ref<Camera>) {
     switch (named->second) {
         case Button::leave: return CoverThen(&FriendListScreenAlt::LeaveScene);
         case Button::back: PutHintAway(); return CoverThen(&FriendListScreenAlt::LeaveByBack);
-        case Button::leaderboard:
-            StopAllCoroutines();
-            StartCoroutine(ReportScoresAndShowLeaderboard());
-            return;
+        case Button::leaderboard: return OpenLeaderboard();
         case Button::notifications: return ShowPrompt();
-        case Button::dashboard:
-            StopAllCoroutines();
-            if (VersionChecker::Exists() && VersionChecker::GetInstance().IsNewerAvailable()) {
-                VersionChecker::GetInstance().SetFlag(true);
-                return ScreenManager::GetInstance().ShowScreen(ScreenNames::updateNotice);
-            }
-            StartCoroutine(ShowDashboardDelayed());
-            return;
+        case Button::dashboard: return OpenDashboard();
         case Button::notNow: return HidePrompt();
         case Button::allow: return AskForNotifications();
         case Button::connectGame: return ConnectGameCenter();
@@ -185,10 +175,7 @@ void FriendListScreenAlt::OnClick(TouchControlBase& control, int, Ref<Camera>) {
         case Button::disconnectGame: return DisconnectGameCenter();
         case Button::signOutSocial: return DisconnectFacebook();
         case Button::mail: StartCoroutine(MailDelayed()); return;
-        case Button::achievements:
-            StopAllCoroutines();
-            StartCoroutine(ShowAchievementsDelayed());
-            return;
+        case Button::achievements: return OpenAchievements();
     }
 }
 
