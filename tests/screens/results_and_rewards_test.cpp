@@ -263,7 +263,7 @@ TEST_F(PrizeScreenTest, OnlyACompleteCardBecomesActive) {
     RunSeconds(1);
     EXPECT_EQ(TextOf("Progress/Count"), "2/5");
     EXPECT_EQ(GameObject::Find("View/Selected")->GetTransform().GetPosition().x,
-              GameObject::Find("View/Card7/Icon")->GetTransform().GetPosition().x);
+              GameObject::Find("View/Card7")->GetTransform().GetPosition().x);
     EXPECT_EQ(TextOf("Info/Name"), "(hidden)");
     EXPECT_EQ(cards.GetActiveCard().GetNumber(), 4);
 
