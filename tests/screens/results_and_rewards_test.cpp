@@ -1,3 +1,4 @@
+#include "foundation/display/quality_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
@@ -6,6 +7,8 @@
 #include "levels/hud/hud_controller.h"
 #include "levels/level_manager.h"
 #include "online/ads/ad_mediation.h"
+#include "platform/animation/animation.h"
+#include "platform/particles/particle_system.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "progression/cards/card_manager.h"
@@ -194,6 +197,27 @@ TEST_F(RewardRevealTest, StarsAreCreditedAtOnceAndPileUpWithTheAmount) {
     EXPECT_EQ(PlayerProgress::GetStars(), 450);
     EXPECT_EQ(grants.Count(), 2);
     EXPECT_FALSE(slots.FirstFilled());
+}
+
+TEST_F(RewardRevealTest, ATouchOnTheClaimSparksAndTheRaysSpinOut) {
+    screen->OpenDefault();
+    ASSERT_TRUE(AwaitShown("Prompt/Claim"));
+    RunSeconds(1);
+    const ParticleSystem& burst = *GameObject::Find("View/ClaimBurst")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(burst.IsPlaying());
+    Tap("Prompt/Claim");
+    RunFrames(2);
+    EXPECT_TRUE(burst.IsPlaying());
+    EXPECT_EQ(GameObject::Find("StarVisual/Rays")->GetComponent<Animation>()->GetState("rays").speed, 5);
+    EXPECT_TRUE(RunUntil([&] { return !screen->IsVisible(); }));
+}
+
+TEST_F(RewardRevealTest, ADeviceWithoutOptionalEffectsRevealsWithoutTheRays) {
+    Spawn<QualityManager>("prefab: managers/quality").ApplyPresetById(1);
+    screen->OpenDefault();
+    Claim();
+    EXPECT_FALSE(screen->GetTransform().Find("View/StarVisual/Rays"));
+    EXPECT_EQ(claims.Count(), 1);
 }
 
 TEST_F(RewardRevealTest, APieceIsGrantedOnlyByTheClaim) {
