@@ -49,6 +49,7 @@ void LevelManager::Describe(Schema& schema) {
     schema.Field("completionEffect", completionEffect);
     schema.Field("finishEffect", finishEffect);
     schema.Method("BeginPlay", &LevelManager::BeginPlay);
+    schema.Method("EndNow", &LevelManager::EndNow);  // as when an arena's time runs out
 }
 
 void LevelManager::Awake() {
