@@ -51,6 +51,7 @@ void LevelManager::Describe(Schema& schema) {
     schema.Method("BeginPlay", &LevelManager::BeginPlay);
     // A stage's scene asks for its backdrop once the stage has been selected, after this manager has started.
     schema.Method("SpawnStageBackdrop", &LevelManager::SpawnStageBackdrop);
+    schema.Method("EndNow", &LevelManager::EndNow);  // as when an arena's time runs out
 }
 
 void LevelManager::Awake() {

@@ -200,7 +200,9 @@ void PlayerShipBase::StepBank(float bankTarget, float extraDamping) {
 }
 
 void PlayerShipBase::ShowBank(float limit) {
-    model->SetRotation(Quaternion::AngleAxis(Mathf::Clamp(-bank, -limit, limit), Vector3::forward));
+    // About the ship's own forward, which is the world's except where an arena's camera has turned the rig.
+    const Quaternion banked = Quaternion::AngleAxis(Mathf::Clamp(-bank, -limit, limit), Vector3::forward);
+    model->SetRotation(GetTransform().GetRotation() * banked);
 }
 
 void PlayerShipBase::FeedExhaust() {

@@ -115,6 +115,18 @@ TEST_F(LevelManagerTest, AnArenaCountsItsTotalsAndEndsAtTheKillGoal) {
     EXPECT_TRUE(level->IsLevelEnding());
 }
 
+TEST_F(LevelManagerTest, AnArenaWhoseTimeRunsOutIsWonAsItStands) {
+    Play("killGoalLevel: true", "[" + Wave("unitCount: 2") + R"(,
+      {name: Timer, prefab: hud/level_timer, components: {HudTimer: {totalTime: 2, endObject: ./TimeUp}}, children: [
+        {name: TimeUp, active: false, components: {ActionList: {items: [
+          {kind: SendMessageToTarget, target: ../.., methodName: EndNow}]}}}]}])");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(level->IsLevelEnding());
+    RunSeconds(1);
+    EXPECT_EQ(wins.Count(), 1);
+    EXPECT_EQ(level->GetKills(), 0);
+}
+
 TEST_F(LevelManagerTest, DistanceIsPaidInChunksExceptForTheLast) {
     Play("endMarker: ./End", "[" + endMarker + "]");
     for (const auto& [depth, score] : {std::pair{0.9f, 0}, {1.0f, 100}, {1.5f, 100}, {49.5f, 4950}, {55.0f, 5000}}) {

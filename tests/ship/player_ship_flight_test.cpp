@@ -41,6 +41,15 @@ TEST_F(ShipFlightTest, AbsoluteSteeringLeadsTheFingerExceptAtTheEdgeAndBanksInto
     EXPECT_NEAR(ship->GetOffset().z, 0.974f / 2, 0.01f);
 }
 
+TEST_F(ShipFlightTest, BanksAboutTheRigThatAnArenaTurns) {
+    Launch();
+    GameCamera::Instance->GetTransform().SetRotation(Quaternion::Euler(0, 60, 0));
+    RunFrames(2);
+    EXPECT_THAT(ship->GetModel()->GetForward(), IsNear(GameCamera::Instance->GetTransform().GetForward(), 0.01f));
+    const Ref<LevelledWeaponBase> gun = ship->GetEquipment(EquipmentKeys::mainGun);
+    EXPECT_THAT(gun->GetTransform().GetForward(), IsNear(ship->GetModel()->GetForward(), 0.01f));
+}
+
 TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndStaysOnScreen) {
     GameState::SetControlMode(ControlMode::Relative);
     Launch();

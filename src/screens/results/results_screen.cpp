@@ -141,6 +141,7 @@ void ResultsScreen::PlayFromStart(bool skip) {
 }
 
 void ResultsScreen::OnOutroResultsShown() {
+    overClosingScene = true;
     ComputeResults();
     ShowAtOnce();
 }

@@ -128,6 +128,8 @@ private:
 
     RunResult result;
     bool computed = false;
+    /// The level's closing scene plays behind the results, which therefore leave the backdrop off.
+    bool overClosingScene = false;
     bool newBest = false;
     bool spedUp = false;
     bool playSequenceOnUncover = true;

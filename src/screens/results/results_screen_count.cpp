@@ -67,7 +67,7 @@ void ResultsScreen::PrepareView() {
     PrepareMedals();
     cursor->GetTransform().SetLocalPosition(PlaceOf(coinRow) + cursorLift);
 
-    backdrop->SetEnabled(true);
+    backdrop->SetEnabled(!overClosingScene);
     promptPanel->Show(true);
     ShowEndControls(false);
     if (PlayerProgress::GetPhase() == phaseBeforeFirstResults) {

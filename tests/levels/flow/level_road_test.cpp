@@ -102,6 +102,10 @@ TEST_F(LevelRoadTest, RunsFromItsIntroThroughAPauseToItsOutro) {
 
     Hand::Release();
     RunSeconds(1);
+    // The results count up over the closing scene, which no backdrop hides.
+    const ScreenBase& results = Screen(ScreenNames::results);
+    EXPECT_TRUE(results.IsVisible());
+    EXPECT_FALSE(results.GetTransform().Find("View/Backdrop")->GetComponent<Renderer>()->IsEnabled());
     const EventCounter finished(LevelOutroFlow::OnOutroFinished);
     Hand::Press(At(0, 0));
     RunSeconds(2.1f);
