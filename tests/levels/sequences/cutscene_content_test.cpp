@@ -29,7 +29,7 @@ protected:
 // The caption is typed as it stands, so a line that runs long in some language would run off the plate.
 TEST_F(CutsceneContentTest, EveryLineFitsBesideThePortraitInEveryLanguage) {
     // Each caption starts or ends beside the portrait, and may reach the plate's far edge.
-    constexpr float widest = 108;
+    constexpr float widest = 104;
     constexpr float tallest = 26;
     const List<std::string> keys = CaptionKeys();
     ASSERT_GE(keys.Count(), 6);
@@ -38,7 +38,8 @@ TEST_F(CutsceneContentTest, EveryLineFitsBesideThePortraitInEveryLanguage) {
         const auto language = static_cast<Language>(index);
         Localization::SetLanguage(language);
         for (const char* name : {"AllyCaption", "EnemyCaption"}) {
-            LocalizedText& caption = *panel.GetTransform().Find(std::string("Slide/") + name)->GetComponent<LocalizedText>();
+            LocalizedText& caption =
+                *panel.GetTransform().Find(std::string("Slide/") + name)->GetComponent<LocalizedText>();
             for (const std::string& key : keys) {
                 caption.SetText(Localization::Get(key));
                 const Vector3 size = caption.GetTextMesh().GetBounds().GetSize();
@@ -58,7 +59,8 @@ TEST_F(CutsceneContentTest, EveryCutsceneOfTheStagesHasItsCaptionVoiceAndPortrai
             const std::string where = prefab->GetName() + "/" + sequence->GetName();
             EXPECT_EQ(sequence->entries.Count(), GameState::difficultyCount) << where;
             if (sequence->layout == CaptionLayout::Enemy) {
-                EXPECT_TRUE(Resources::Load<Texture>(Text::Format("portraits/enemy{}", sequence->portraitIndex))) << where;
+                EXPECT_TRUE(Resources::Load<Texture>(Text::Format("portraits/enemy{}", sequence->portraitIndex)))
+                    << where;
             }
             for (const SequenceEntry& entry : sequence->entries) {
                 EXPECT_TRUE(Localization::HasKey(entry.captionKey)) << where;
