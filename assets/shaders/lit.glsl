@@ -14,6 +14,9 @@ uniform vec4 glowColor;
 // A KeywordLightPublisher gives the rim light a side to come from.
 uniform bool RIM_DIRECTION;
 uniform vec4 rimDirection;
+// Below this detail, as on weak devices and while a WaterSurface draws what lies under it, the highlights are left out.
+const int highlightsLod = 1000;
+uniform int maximumLOD;
 
 varying vec2 uv;
 varying vec4 surface;
@@ -36,7 +39,7 @@ void main() {
     vec3 normal = WorldNormal();
     vec3 light = Daylight(normal) * mix(vec3(1.0), scorched, damage);
     surface = vec4(vertexColor.rgb * mix(vec3(1.0), light, vertexColor.a), 1.0) * objectTint;
-    shine = Highlights(normal, ToCamera(world)) * vertexColor.a;
+    shine = maximumLOD >= highlightsLod ? Highlights(normal, ToCamera(world)) * vertexColor.a : vec3(0.0);
     if (EMISSION) shine += emissionColor.rgb;
     if (GLOW) shine += glowColor.rgb;
     uv = MainUv();

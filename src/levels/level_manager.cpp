@@ -49,6 +49,8 @@ void LevelManager::Describe(Schema& schema) {
     schema.Field("completionEffect", completionEffect);
     schema.Field("finishEffect", finishEffect);
     schema.Method("BeginPlay", &LevelManager::BeginPlay);
+    // A stage's scene asks for its backdrop once the stage has been selected, after this manager has started.
+    schema.Method("SpawnStageBackdrop", &LevelManager::SpawnStageBackdrop);
 }
 
 void LevelManager::Awake() {

@@ -126,6 +126,7 @@ public:
     /// Adds the wingmen that the player owns.
     static void AttachWingmen(PlayerShipBase& ship, bool alternate);
     static void AttachToShip(PlayerShipBase& ship, const std::string& prefabPath, Vector3 offset);
+    /// Hangs the backdrop that the stage settings name in front of the gameplay camera, just short of its far plane.
     static void SpawnStageBackdrop();
 
     void OnApplicationPause(bool paused) override;

@@ -31,6 +31,7 @@
 #include "ui/map/map_scroller.h"
 #include "ui/missions/paged_view_base.h"
 #include "ui/screen_curtain.h"
+#include "ui/screen_manager.h"
 #include "world/game_camera.h"
 
 VELTRANE_COMPONENT(UiManager);
@@ -158,6 +159,8 @@ UiManager::ClickTable UiManager::MakeClickTable() {
         {"Album", [](UiManager& map) { map.CoverThen(&UiManager::OnCoveredLoadAlbum); }},
         {"Showcase", [](UiManager& map) { map.CoverThen(&UiManager::OnCoveredLoadShowcase); }},
         {"Settings", [](UiManager& map) { map.CoverThen(&UiManager::OnCoveredLoadSettings); }},
+        {"FreeReward", &UiManager::OfferFreeReward},
+        {"Info", [](UiManager&) { ShowInfo(); }},
         {"PreviousPage", [](UiManager& map) { map.detailsPanel->GetMissionList().PreviousPage(); }},
         {"NextPage", [](UiManager& map) { map.detailsPanel->GetMissionList().NextPage(); }},
     };
@@ -167,6 +170,17 @@ UiManager::ClickTable UiManager::MakeClickTable() {
         table["Tab" + std::to_string(i + 1)] = [i](UiManager& map) { map.detailsPanel->GetMissionList().GoToPage(i); };
     return table;
 }
+
+// The reward-grant button ("Gift") answers its own touch, by opening the reward reveal.
+
+void UiManager::OfferFreeReward() const {
+    const RewardManager& rewards = RewardManager::GetInstance();
+    if (!rewards.IsPlayThresholdReached() || !rewards.CanOfferReward()) return;
+    const Ref<RewardAdPopup> popup = ScreenManager::GetInstance().GetScreen(ScreenNames::rewardAd).As<RewardAdPopup>();
+    if (popup) popup->OfferFreeReward();
+}
+
+void UiManager::ShowInfo() { ScreenManager::GetInstance().ShowScreen(ScreenNames::info); }
 
 void UiManager::OnClick(TouchControlBase& control, int, Ref<Camera>) {
     static const ClickTable table = MakeClickTable();

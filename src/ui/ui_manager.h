@@ -171,6 +171,9 @@ private:
     void StopWaitingForNotices();
     void OnPendingNoticesChanged();
     void PrepareRewardPopupCheck();
+    /// Once the reward is ready and the player has played enough for rewards, the reward popup offers it.
+    void OfferFreeReward() const;
+    static void ShowInfo();
     void CheckAfterRewardPopup();
     void RestoreAfterRewardPopup();
     void PrepareQuitPopup();

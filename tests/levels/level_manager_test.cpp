@@ -5,6 +5,7 @@
 #include "levels/scripted_level_manager.h"
 #include "levels/stage_settings.h"
 #include "online/analytics/flurry_analytics_service.h"
+#include "platform/graphics/camera.h"
 #include "progression/player_progress.h"
 #include "support/fake_plugins.h"
 #include "world/pickups/pickup_base.h"
@@ -210,6 +211,25 @@ components:
     EXPECT_EQ(stages.GetDistanceBudget(), 700);
     stages.SelectStage("stage2", 7);
     EXPECT_EQ(stages.GetDifficultyFactor(), 2);
+}
+
+TEST_F(LevelManagerTest, TheSceneHangsTheStageBackdropJustShortOfTheCamerasFarPlane) {
+    WriteAsset("prefabs/managers/stage_settings.yaml", R"(
+components:
+  StageSettings:
+    definitions: [{sceneName: stage1, difficultyFactors: [1, 1, 1, 1], backdropName: deep}]
+)");
+    WriteAsset("prefabs/backdrops/deep.yaml", "{}");
+    Load();
+    EXPECT_FALSE(GameObject::Find("deep(Clone)"));
+
+    level->GetGameObject().SendMessage("SpawnStageBackdrop");
+    const Ref<GameObject> backdrop = GameObject::Find("deep(Clone)");
+    ASSERT_TRUE(backdrop);
+    const Camera& camera = *GameCamera::Instance->GetTargetObject();
+    const Transform& eye = camera.GetTransform();
+    EXPECT_EQ(backdrop->GetTransform().GetParent(), &eye);
+    EXPECT_EQ(backdrop->GetTransform().GetPosition(), eye.GetPosition() + eye.GetForward() * (camera.farClipPlane - 1));
 }
 
 }  // namespace

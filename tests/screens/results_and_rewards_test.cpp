@@ -1,3 +1,4 @@
+#include "foundation/display/quality_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
@@ -6,6 +7,8 @@
 #include "levels/hud/hud_controller.h"
 #include "levels/level_manager.h"
 #include "online/ads/ad_mediation.h"
+#include "platform/animation/animation.h"
+#include "platform/particles/particle_system.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "progression/cards/card_manager.h"
@@ -196,6 +199,27 @@ TEST_F(RewardRevealTest, StarsAreCreditedAtOnceAndPileUpWithTheAmount) {
     EXPECT_FALSE(slots.FirstFilled());
 }
 
+TEST_F(RewardRevealTest, ATouchOnTheClaimSparksAndTheRaysSpinOut) {
+    screen->OpenDefault();
+    ASSERT_TRUE(AwaitShown("Prompt/Claim"));
+    RunSeconds(1);
+    const ParticleSystem& burst = *GameObject::Find("View/ClaimBurst")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(burst.IsPlaying());
+    Tap("Prompt/Claim");
+    RunFrames(2);
+    EXPECT_TRUE(burst.IsPlaying());
+    EXPECT_EQ(GameObject::Find("StarVisual/Rays")->GetComponent<Animation>()->GetState("rays").speed, 5);
+    EXPECT_TRUE(RunUntil([&] { return !screen->IsVisible(); }));
+}
+
+TEST_F(RewardRevealTest, ADeviceWithoutOptionalEffectsRevealsWithoutTheRays) {
+    Spawn<QualityManager>("prefab: managers/quality").ApplyPresetById(1);
+    screen->OpenDefault();
+    Claim();
+    EXPECT_FALSE(screen->GetTransform().Find("View/StarVisual/Rays"));
+    EXPECT_EQ(claims.Count(), 1);
+}
+
 TEST_F(RewardRevealTest, APieceIsGrantedOnlyByTheClaim) {
     const Card& card = *CardManager::GetInstance().GetCardDefinitionById("card3");
     slots.OfferKind0(0, "card3", 2, "");
@@ -263,7 +287,7 @@ TEST_F(PrizeScreenTest, OnlyACompleteCardBecomesActive) {
     RunSeconds(1);
     EXPECT_EQ(TextOf("Progress/Count"), "2/5");
     EXPECT_EQ(GameObject::Find("View/Selected")->GetTransform().GetPosition().x,
-              GameObject::Find("View/Card7/Icon")->GetTransform().GetPosition().x);
+              GameObject::Find("View/Card7")->GetTransform().GetPosition().x);
     EXPECT_EQ(TextOf("Info/Name"), "(hidden)");
     EXPECT_EQ(cards.GetActiveCard().GetNumber(), 4);
 

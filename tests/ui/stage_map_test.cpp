@@ -11,6 +11,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
 #include "progression/player_progress.h"
+#include "progression/reward_manager.h"
 #include "screens/hangar/collection_buttons.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
@@ -53,6 +54,14 @@ protected:
 
     Transform& Part(const std::string& path) const { return *map->GetTransform().Find("View/" + path); }
     bool IsUp(const std::string& path) const { return Part(path).GetGameObject().IsActiveInHierarchy(); }
+    bool IsShownControl(const std::string& path) const {
+        return Part(path).GetComponent<TouchControlBase>()->IsShown();
+    }
+    static void TapObject(const std::string& path) {
+        const Vector3 place = GameObject::Find(path)->GetTransform().GetPosition();
+        Hand::Tap(At(place.x, place.y));
+        RunSeconds(0.8f);
+    }
     std::string TextOf(const std::string& path) const { return Part(path).GetComponent<TextMesh>()->GetText(); }
     void Tap(const std::string& path) const {
         const Vector3 place = Part(path).GetPosition();
@@ -71,9 +80,9 @@ TEST_F(StageMapTest, ANewPlayerGetsTheFirstStageAndStartsItBehindTheCurtain) {
     OpenMap();
     EXPECT_EQ(map->GetUnlockedStageCount(), 1);
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap, 1), 0);
-    EXPECT_EQ(TextOf("Details/Missions/Frame/Title"), "Stage 01");
-    EXPECT_EQ(TextOf("Details/Missions/Frame/Best"), "000 000 000");
-    EXPECT_FALSE(IsUp("Details/Missions/Frame/Tabs/Tab1"));
+    EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Title"), "Stage 01");
+    EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Best"), "000 000 000");
+    EXPECT_FALSE(IsUp("Bottom/Details/Missions/Frame/Tabs/Tab1"));
 
     const EventCounter started(UiManager::OnStartPressed), left(UiManager::OnLeaveAfterCover21);
     Hand::Tap(At(0, -89));
@@ -114,18 +123,18 @@ TEST_F(StageMapTest, ALockedStageSaysWhatItNeedsAndCannotBePlayed) {
     const EventCounter started(UiManager::OnStartPressed);
 
     Tap("Window/Chart/Stage2");
-    EXPECT_EQ(TextOf("Details/Locked/Needs"), "Missions still needed: 1");
+    EXPECT_EQ(TextOf("Bottom/Details/Locked/Needs"), "Missions still needed: 1");
     Tap("Window/Chart/Stage3");
-    EXPECT_EQ(TextOf("Details/Locked/Title"), "Stage 03");
-    EXPECT_THAT(TextOf("Details/Locked/Needs"), HasSubstr("stage before"));
-    EXPECT_TRUE(IsUp("Details/Locked"));
-    Tap("Buttons/Play");
+    EXPECT_EQ(TextOf("Bottom/Details/Locked/Title"), "Stage 03");
+    EXPECT_THAT(TextOf("Bottom/Details/Locked/Needs"), HasSubstr("stage before"));
+    EXPECT_TRUE(IsUp("Bottom/Details/Locked"));
+    Tap("Bottom/Buttons/Play");
     EXPECT_EQ(started.Count(), 0);
     EXPECT_EQ(GameState::GetLevel(), 1);
 
     Tap("Window/Chart/Stage1");
-    EXPECT_TRUE(IsUp("Details/Missions/Pages/Page1"));
-    EXPECT_FALSE(IsUp("Details/Locked"));
+    EXPECT_TRUE(IsUp("Bottom/Details/Missions/Pages/Page1"));
+    EXPECT_FALSE(IsUp("Bottom/Details/Locked"));
 }
 
 TEST_F(StageMapTest, ComingBackFromALevelRevealsItsMissionsAndUnlocksOneStage) {
@@ -167,7 +176,7 @@ TEST_F(StageMapTest, OnlyEarnedDifficultiesCanBeTurnedToAndEachStageRemembersIts
     Swipe(30, -30);
     EXPECT_EQ(GameState::GetLevelSetting(), 1);
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MedalShown(campaign, 1, 1)), 1);
-    Tap("Details/Missions/Pages/Page2/NextPage");
+    Tap("Bottom/Details/Missions/Pages/Page2/NextPage");
     Swipe(30, -30);
     EXPECT_EQ(GameState::GetLevelSetting(), 2) << "the fourth needs the campaign finished";
 
@@ -178,7 +187,7 @@ TEST_F(StageMapTest, OnlyEarnedDifficultiesCanBeTurnedToAndEachStageRemembersIts
 
     Tap("Window/Chart/Stage1");
     EXPECT_EQ(GameState::GetLevelSetting(), 2);
-    Tap("Details/Missions/Frame/Tabs/Tab1");
+    Tap("Bottom/Details/Missions/Frame/Tabs/Tab1");
     EXPECT_EQ(GameState::GetLevelSetting(), 0);
 }
 
@@ -194,7 +203,7 @@ TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
     EXPECT_EQ(GameState::GetSceneName(), "arena1");
     map->ReturnWithRefresh();
     Settle();
-    EXPECT_EQ(TextOf("Details/Missions/Frame/Title"), "Arena 01");
+    EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Title"), "Arena 01");
 }
 
 TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
@@ -216,13 +225,13 @@ TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
     OpenMap();
     const EventCounter left(UiManager::OnLeaveAfterCover16);
-    Tap("Buttons/Shop");
+    Tap("Bottom/Buttons/Shop");
     ASSERT_TRUE(RunUntil([&] { return left.Count() == 1; }));
 
     UpgradeShopScreen::OnEvent1.Raise();
     Settle();
     EXPECT_TRUE(map->IsShown());
-    EXPECT_TRUE(IsUp("Details/Missions/Pages/Page1"));
+    EXPECT_TRUE(IsUp("Bottom/Details/Missions/Pages/Page1"));
 }
 
 TEST_F(StageMapTest, TheQuitPopupSuspendsTheDetailsAndButtons) {
@@ -230,12 +239,12 @@ TEST_F(StageMapTest, TheQuitPopupSuspendsTheDetailsAndButtons) {
     const TouchControlBase& friends = *map->FindControl("Friends");
     QuitConfirmPopup::OnOpened.Raise();
     RunSeconds(1);
-    EXPECT_FALSE(IsUp("Details/Missions/Frame"));
+    EXPECT_FALSE(IsUp("Bottom/Details/Missions/Frame"));
     EXPECT_FALSE(friends.IsInteractable());
 
     QuitConfirmPopup::OnClosed.Raise();
     RunSeconds(1);
-    EXPECT_TRUE(IsUp("Details/Missions/Frame"));
+    EXPECT_TRUE(IsUp("Bottom/Details/Missions/Frame"));
     EXPECT_TRUE(friends.IsInteractable());
 }
 
@@ -244,22 +253,22 @@ TEST_F(StageMapTest, TheDrawerShowsWhatIsNewAndCoversTheBar) {
     PrefsStore::SetInt(PrefKeys::returnedFromLevel, 1);
     OpenMap();
     const EventCounter started(UiManager::OnStartPressed);
-    EXPECT_TRUE(IsUp("Buttons/Drawer/Badge"));
+    EXPECT_TRUE(IsUp("Bottom/Buttons/Drawer/Badge"));
 
-    Tap("Buttons/Drawer");
-    Tap("Tray/Tray/Cards");
-    EXPECT_FALSE(IsUp("Buttons/Drawer/Badge"));
-    Tap("Buttons/Play");
+    Tap("Bottom/Buttons/Drawer");
+    Tap("Bottom/Tray/Tray/Cards");
+    EXPECT_FALSE(IsUp("Bottom/Buttons/Drawer/Badge"));
+    Tap("Bottom/Buttons/Play");
     EXPECT_EQ(started.Count(), 0);
 
     // The second request finds the drawer shut, and must not spoil its next opening.
     for (int i = 0; i < 2; ++i) {
         Hand::HitKey(KeyCode::Escape);
         RunSeconds(1);
-        EXPECT_LT(Part("Tray/Tray").GetLocalPosition().y, -100);
+        EXPECT_LT(Part("Bottom/Tray/Tray").GetLocalPosition().y, -100);
     }
-    Tap("Buttons/Drawer");
-    EXPECT_EQ(Part("Tray/Tray").GetLocalPosition().y, 0);
+    Tap("Bottom/Buttons/Drawer");
+    EXPECT_EQ(Part("Bottom/Tray/Tray").GetLocalPosition().y, 0);
 }
 
 TEST_F(StageMapTest, LeavingForASideSceneFromALockedStageKeepsTheLastUnlockedOne) {
@@ -267,7 +276,7 @@ TEST_F(StageMapTest, LeavingForASideSceneFromALockedStageKeepsTheLastUnlockedOne
     PrefsStore::SetInt(PrefKeys::StageState(campaign, 2), 1);
     OpenMap();
     Tap("Window/Chart/Stage6");
-    Tap("Buttons/Settings");
+    Tap("Top/Buttons/Settings");
     EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveSceneName() == "settings"; }));
     EXPECT_EQ(GameState::GetLevel(), 2);
 }
@@ -295,6 +304,52 @@ TEST_F(StageMapTest, OffersWaitForTheUpdateNoticeAndAreAnnouncedOnce) {
     RewardAdPopup::OnClosed.Raise();
     offer();
     EXPECT_EQ(offers.Count(), 2);
+}
+
+TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
+    PrefsStore::SetInt(PrefKeys::playCount, 9);
+    Spawn("prefab: managers/progression");
+    const auto open = [this] {
+        for (const char* name : {"managers/game", "managers/stage_settings", "managers/item_store",
+                                 "managers/card_manager", "managers/curtain", "rig/missions"})
+            Spawn(std::string("prefab: ") + name);
+        map =
+            SpawnMenus("screens/map, screens/reward_ad, screens/reward_reveal").GetScreen("UiManager").As<UiManager>();
+        Settle();
+    };
+    RewardManager& rewards = RewardManager::GetInstance();
+    rewards.SetElapsed(rewards.GetInterval());
+    open();
+    const ScreenManager& screens = ScreenManager::GetInstance();
+    const auto isPopupUp = [&] { return screens.GetScreen(ScreenNames::rewardAd)->IsVisible(); };
+    EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
+    Tap("Top/Buttons/FreeReward");
+    EXPECT_FALSE(isPopupUp()) << "not before the player has played enough for rewards";
+
+    UiManager::OnStartPressed.Raise();
+    Tap("Top/Buttons/FreeReward");
+    ASSERT_TRUE(isPopupUp());
+    EXPECT_FALSE(IsUp("Top/Buttons/Gift"));
+    TapObject("RewardAdPopup/View/FreeReward/Claim");
+    EXPECT_FALSE(isPopupUp());
+    EXPECT_FALSE(IsUp("Top/Buttons/FreeReward/Badge"));
+    EXPECT_FALSE(IsShownControl("Bottom/Buttons/Shop"));
+    ASSERT_TRUE(IsShownControl("Top/Buttons/Gift")) << "the only way on while rewards wait";
+
+    // A second offer waits behind the first, so the gift comes back for it, and then stays away.
+    PendingOfferSlots::GetInstance().OfferKind2(PendingOfferSlots::giftSlot, 20, "");
+    const int stars = PlayerProgress::GetStars();
+    for (const bool isMoreWaiting : {true, false}) {
+        Tap("Top/Buttons/Gift");
+        const Ref<ScreenBase> reveal = screens.GetScreen(ScreenNames::rewardReveal);
+        ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }));
+        RunSeconds(2);
+        EXPECT_EQ(IsShownControl("Top/Buttons/Gift"), isMoreWaiting);
+        EXPECT_TRUE(IsShownControl("Bottom/Buttons/Drawer"));
+        TapObject("RewardRevealScreen/View/Prompt/Claim");
+        ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
+    }
+    EXPECT_EQ(PlayerProgress::GetStars(), stars + 500 + 20);
 }
 
 }  // namespace

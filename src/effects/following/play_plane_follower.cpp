@@ -1,6 +1,7 @@
 #include "effects/following/play_plane_follower.h"
 
 #include "levels/level_manager.h"
+#include "platform/physics/collider.h"
 #include "world/game_camera.h"
 
 VELTRANE_COMPONENT(PlayPlaneFollower);
@@ -20,7 +21,8 @@ void PlayPlaneFollower::Describe(Schema& schema) {
 
 void PlayPlaneFollower::Start() {
     if (!GameCamera::Instance) SetEnabled(false);
-    if (!followedObject) followedObject = GetTransform();
+    // Only a hit target stands in for itself.
+    if (!followedObject && GetComponent<Collider>()) followedObject = GetTransform();
 }
 
 void PlayPlaneFollower::Update() {

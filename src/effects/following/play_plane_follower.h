@@ -15,7 +15,7 @@ private:
     bool IsNearCamera() const;
     float GetYaw() const;
 
-    /// The object itself unless set.
+    /// Unset, an object with a collider follows itself, and one without does nothing.
     Ref<Transform> followedObject;
     bool copyYaw = false;
     /// How much each Euler angle of the followed object adds to the yaw.

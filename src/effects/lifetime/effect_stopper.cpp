@@ -22,6 +22,8 @@ void EffectStopper::Describe(Schema& schema) {
 }
 
 void EffectStopper::Stop() {
+    // A quality gate may have removed it.
+    if (!target) return;
     const Ref<Animation> animation = target->GetComponent<Animation>();
     if (animation && animation->IsPlaying()) animation->GetState(clipName).speed = hurriedSpeed;
     if (driver) {

@@ -124,7 +124,8 @@ Vector3 PathStrip::HermiteAt(Vector3 from, Vector3 to, Vector3 fromTangent, Vect
 
 Vector3 PathStrip::PointAt(float t) const {
     if (t >= 1) return points[pointCount - 1].position;
-    if (t <= 0) return points[0].position;
+    // A lone child is a curve that stays where it is.
+    if (t <= 0 || pointCount < 2) return points[0].position;
     const float along = length * t;
     float passed = 0;
     int segment = 0;

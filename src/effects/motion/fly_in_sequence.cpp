@@ -1,6 +1,7 @@
 #include "effects/motion/fly_in_sequence.h"
 
 #include "effects/audio/audio_fader.h"
+#include "effects/meshes/path_strip.h"
 #include "foundation/names.h"
 #include "platform/animation/animation.h"
 
@@ -45,6 +46,7 @@ void FlyInSequence::Start() {
         const Ref<GameObject> landing = GameObject::FindGameObjectWithTag(TagNames::flyInTarget);
         target = landing->GetTransform();
         targetChild = target->Find(targetChildName);
+        path = landing->GetComponent<PathStrip>();
         startPosition = position;
         phase = Phase::Approach;
         approachSpeed /= target->GetPosition().z - position.z;
@@ -87,6 +89,7 @@ void FlyInSequence::Approach() {
 
 void FlyInSequence::FollowPath() {
     progress += Time::GetDeltaTime() * pathSpeed;
+    GetTransform().SetPosition(path->PointAt(pathCurve.Evaluate(progress)));
     GetTransform().SetRotation(
         Quaternion::Slerp(startRotation, targetChild->GetRotation(), rotationCurve.Evaluate(progress)));
 }

@@ -5,6 +5,7 @@
 
 class Animation;
 class AudioFader;
+class PathStrip;
 
 /// The entrance of a craft that depends on where it was placed. Between the band's ends it flies onto the object
 /// tagged as the fly-in target and then along that target's path; before the band it dives below the surface, where a
@@ -49,6 +50,8 @@ private:
 
     Ref<Transform> target;
     Ref<Transform> targetChild;
+    /// The target's own, which the craft follows once it has landed.
+    Ref<PathStrip> path;
     float progress = 0;
     Phase phase = Phase::None;
     Vector3 startPosition;

@@ -71,6 +71,16 @@ public:
                            }});
     }
 
+    /// A static function of the class, called by name as a method is, whichever object carries the component.
+    template <class Result, class... Parameters>
+    void Method(std::string_view name, Result (*function)(Parameters...)) {
+        static_assert(sizeof...(Parameters) <= 1);
+        if (scope == Scope::Fields) return;
+        methods.push_back({name, [function](Component&, [[maybe_unused]] const MessageArgument& argument) {
+                               function(Convert<std::remove_cvref_t<Parameters>>(argument)...);
+                           }});
+    }
+
     /// Nothing when there is no property or field with this name and type.
     template <class T>
     std::optional<Accessor<T>> FindAccessor(std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "platform/core/json.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/text.h"
@@ -7,27 +9,6 @@
 namespace {
 
 using Document = nlohmann::ordered_json;
-
-Json FromDocument(const Document& document) {
-    if (document.is_boolean()) return document.get<bool>();
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_number_unsigned() && !std::in_range<std::int64_t>(document.get<std::uint64_t>())) {
-        return document.get<double>();
-    }
-    if (document.is_number_integer()) return document.get<std::int64_t>();
-    if (document.is_number()) return document.get<double>();
-    if (document.is_array()) {
-        Json::Elements elements;
-        for (const Document& element : document) elements.push_back(FromDocument(element));
-        return Json::MakeArray(std::move(elements));
-    }
-    if (document.is_object()) {
-        Json::Members members;
-        for (const auto& [name, member] : document.items()) members.emplace_back(name, FromDocument(member));
-        return Json::MakeObject(std::move(members));
-    }
-    return {};
-}
 
 Document ToDocument(const Json& json) {
     if (json.IsBool()) return *json.AsBool();
@@ -37,34 +18,85 @@ Document ToDocument(const Json& json) {
 
     Document document = json.IsArray() ? Document::array() : json.IsObject() ? Document::object() : Document();
     for (const Json& element : json.GetElements()) document.push_back(ToDocument(element));
-    for (const auto& [name, member] : json.GetMembers()) document[name] = ToDocument(member);
+    if (!json.IsObject()) return document;
+    // Appended as they stand, since the names are already unique: looking each up first is quadratic in wide objects.
+    auto& members = static_cast<Document::object_t::Container&>(document.get_ref<Document::object_t&>());
+    for (const auto& [name, member] : json.GetMembers()) members.emplace_back(name, ToDocument(member));
     return document;
 }
 
-/// Looks at the brackets once, outside texts. The parser's own depth callback would do the same, but it also makes the
-/// parser search the open list or object after every value it closes, so that long lists take quadratic time.
-bool IsNestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool isInText = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        if (isInText) {
-            if (character == '\\') {
-                ++at;
-            } else if (character == '"') {
-                isInText = false;
-            }
-        } else if (character == '"') {
-            isInText = true;
-        } else if (character == '[' || character == '{') {
-            if (depth == Json::maxDepth) return true;
-            ++depth;
-        } else if ((character == ']' || character == '}') && depth > 0) {
-            --depth;
-        }
+/// Builds values as the parser reads them. The parser's own tree would look up every member's name in the members
+/// before it, and its depth callback search the open list after every value, both quadratic in long input.
+class Builder final : public nlohmann::json_sax<Document> {
+public:
+    std::optional<Json> TakeResult() { return std::move(result); }
+
+    bool null() override { return Put({}); }
+    bool boolean(bool flag) override { return Put(flag); }
+    bool number_integer(std::int64_t number) override { return Put(number); }
+    bool number_unsigned(std::uint64_t number) override {
+        // Too large to hold as an integer: a fraction, rather than a wrapped negative.
+        if (!std::in_range<std::int64_t>(number)) return Put(static_cast<double>(number));
+        return Put(static_cast<std::int64_t>(number));
     }
-    return false;
-}
+    bool number_float(double number, const std::string&) override { return Put(number); }
+    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(std::string& name) override {
+        open.back().name = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(Json::MakeObject(std::move(open.back().members))); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(Json::MakeArray(std::move(open.back().elements))); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Container {
+        bool isObject = false;
+        Json::Elements elements;
+        Json::Members members;
+        /// Where each name is in `members`, so that a repeated name replaces the earlier member in place.
+        std::unordered_map<std::string, std::size_t> positions;
+        std::string name;
+    };
+
+    bool Open(bool isObject) {
+        if (open.size() == Json::maxDepth) return false;
+        open.emplace_back().isObject = isObject;
+        return true;
+    }
+
+    bool Close(Json value) {
+        open.pop_back();
+        return Put(std::move(value));
+    }
+
+    bool Put(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+            return true;
+        }
+        Container& container = open.back();
+        if (!container.isObject) {
+            container.elements.push_back(std::move(value));
+            return true;
+        }
+        const auto [found, isNew] = container.positions.try_emplace(container.name, container.members.size());
+        if (isNew) {
+            container.members.emplace_back(std::move(container.name), std::move(value));
+        } else {
+            container.members[found->second].second = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Container> open;
+    std::optional<Json> result;
+};
 
 template <class T, class Variant>
 const T& GetOrEmpty(const Variant& value) {
@@ -101,10 +133,9 @@ Json Json::MakeObject(Members members) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    if (IsNestedTooDeep(text)) return std::nullopt;
-    const Document document = Document::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return std::nullopt;
-    return FromDocument(document);
+    Builder builder;
+    if (!Document::sax_parse(text, &builder)) return std::nullopt;
+    return builder.TakeResult();
 }
 
 std::optional<bool> Json::AsBool() const { return IsBool() ? std::optional(std::get<bool>(value)) : std::nullopt; }

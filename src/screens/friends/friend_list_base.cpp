@@ -12,6 +12,7 @@
 #include "online/device/native_utils.h"
 #include "online/friends/friend_score_store.h"
 #include "online/notifications/push_registration.h"
+#include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/texture.h"
@@ -123,6 +124,21 @@ void FriendListBase::GetWindow(int count, int local, int windowSize, int& first,
     if (local < 0 || count - 1 <= windowSize || local < windowSize) return;
     first = Mathf::Clamp(local - windowSize + 2, 0, count - 1);
     last = Mathf::Clamp(local + 1, 0, count - 1);
+}
+
+Shared<FriendRecord> FriendListBase::MakeLonePlayer() {
+    std::string id, name;
+    if (FacebookService::IsSessionValid()) {
+        id = FacebookService::GetUserId();
+        name = FacebookService::GetUserName();
+    } else if (SocialHub::IsSignedIn()) {
+        id = SocialHub::GetInstance().GetPlayerId();
+        name = SocialHub::GetInstance().GetPlayerAlias();
+    } else {
+        return nullptr;
+    }
+    return FriendRecord::ConstructRanked(true, std::move(id), std::move(name), "",
+                                         FriendScoreStore::ComputeLocalScore(), 1);
 }
 
 Routine FriendListBase::RankAndBuild() {

@@ -57,6 +57,8 @@ protected:
     void LeaveByBack();
     void AskForNotifications();
 
+    /// The player, ranked first, as the signed-in service names them; null when signed in nowhere.
+    static Shared<FriendRecord> MakeLonePlayer();
     Routine RankAndBuild();
     Routine ReportScoresAndShowLeaderboard();
     Routine ShowAchievementsDelayed();

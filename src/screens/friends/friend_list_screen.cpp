@@ -85,6 +85,8 @@ void FriendListScreen::Describe(Schema& schema) {
     schema.Field("listButtonA", listButtonA);
     schema.Field("listButtonB", listButtonB);
     schema.Field("gameCenterIndicator", gameCenterIndicator).Required();
+    schema.Field("gameCenterSignIn", gameCenterSignIn);
+    schema.Field("gameCenterSignedIn", gameCenterSignedIn);
     schema.Field("shownOnEnable", shownOnEnable);
     schema.Field("hiddenOnEnable", hiddenOnEnable);
     schema.Field("rewardText", rewardText).Required();
@@ -247,6 +249,8 @@ void FriendListScreen::UpdateSignInState() {
     SetFacebookState(FacebookService::IsSessionValid() ? FacebookState::signedIn : FacebookState::signedOut);
     gameCenterIndicator->SetActive(false);
     ShowControl(listButtonB, false);
+    ShowControl(gameCenterSignIn, !SocialHub::IsSignedIn());
+    if (gameCenterSignedIn) gameCenterSignedIn->SetActive(SocialHub::IsSignedIn());
     SetListButtonsInteractable(!Store().IsBusy());
 }
 
@@ -296,8 +300,13 @@ void FriendListScreen::BuildRows(const FriendList& shown) {
 void FriendListScreen::OnFriendsRanked(const FriendList& ranked) {
     SetListButtonsInteractable(true);
     if (ranked.empty()) {
-        // The message shows only when both services are signed in, so the search must not seem to go on.
+        // The message shows only when both services are signed in. Signed in to one, the player would otherwise
+        // find an empty frame, so they are listed alone, as the service has not ranked them with nobody to rank.
         ShowLoading(false);
+        if (const Shared<FriendRecord> player = MakeLonePlayer()) {
+            entries = {player};
+            StartCoroutine(RankAndBuild());
+        }
         StartCoroutine(ShowMessageNextFrame(Localization::Get(noFriendsTextKey)));
         return;
     }
@@ -324,6 +333,8 @@ void FriendListScreen::OnFacebookLoginStarted() {
 void FriendListScreen::OnGameCenterSignInStarted() {
     ResetForSignIn();
     if (listButtonB) listButtonB->ShowImmediate(false);
+    // The indicator takes the button's place until the answer comes.
+    if (gameCenterSignIn) gameCenterSignIn->ShowImmediate(false);
     gameCenterIndicator->SetActive(true);
     ShowLoading(true);
 }

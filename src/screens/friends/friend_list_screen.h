@@ -76,6 +76,9 @@ private:
     Ref<TouchButton> listButtonA;
     Ref<TouchButton> listButtonB;
     Ref<GameObject> gameCenterIndicator;
+    /// Shown while the game service is signed out, and the other while it is signed in.
+    Ref<TouchControlBase> gameCenterSignIn;
+    Ref<GameObject> gameCenterSignedIn;
     Ref<GameObject> shownOnEnable;
     Ref<GameObject> hiddenOnEnable;
     /// A format with {0} for the stars.

@@ -333,20 +333,12 @@ void FriendListScreenAlt::OnFriendsRanked(const FriendList& ranked) {
         StartCoroutine(RankAndBuild());
         return;
     }
-    std::string id, name;
-    if (FacebookService::IsSessionValid()) {
-        id = FacebookService::GetUserId();
-        name = FacebookService::GetUserName();
-    } else if (SocialHub::IsSignedIn()) {
-        id = SocialHub::GetInstance().GetPlayerId();
-        name = SocialHub::GetInstance().GetPlayerAlias();
-    } else {
+    const Shared<FriendRecord> player = MakeLonePlayer();
+    if (!player) {
         StartCoroutine(ShowConnectivityMessageNextFrame());
         return;
     }
     // The player alone: this list never says that there are no friends.
-    const Shared<FriendRecord> player = FriendRecord::ConstructRanked(true, std::move(id), std::move(name), "",
-                                                                      FriendScoreStore::ComputeLocalScore(), 1);
     entries = {player};
     StartCoroutine(RankAndBuild());
 }

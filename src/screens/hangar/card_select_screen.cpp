@@ -5,8 +5,6 @@
 #include "foundation/names.h"
 #include "foundation/prefs_store.h"
 #include "platform/graphics/camera.h"
-#include "platform/graphics/material.h"
-#include "platform/graphics/sprite.h"
 #include "platform/text/text_mesh.h"
 #include "progression/cards/card_manager.h"
 #include "tween/transitions/show_hide_transition.h"
@@ -20,7 +18,6 @@ namespace {
 
 constexpr std::string_view cardButtonPrefix = "Card";
 constexpr float markerDrop = 10;
-constexpr Color lockedTint{0.17f, 0.22f, 0.33f, 1};
 
 const Card& CardOf(int number) { return CardManager::GetInstance().GetCardEntryByNumber(number)->GetCard(); }
 
@@ -29,9 +26,6 @@ const Card& CardOf(int number) { return CardManager::GetInstance().GetCardEntryB
 void CardSelectScreen::Describe(Schema& schema) {
     ScreenBase::Describe(schema);
     schema.Field("markers", markers);
-    schema.Field("pictures", pictures);
-    schema.Field("activeFrame", activeFrame).Required();
-    schema.Field("selectionFrame", selectionFrame);
     schema.Field("progressGroup", progressGroup).Required();
     schema.Field("infoGroup", infoGroup).Required();
     schema.Field("blockerGroup", blockerGroup);
@@ -68,7 +62,6 @@ void CardSelectScreen::Open() {
     }
     CardManager& cards = CardManager::GetInstance();
     cards.SelectActiveCard(cards.GetActiveCard().GetNumber());
-    RefreshTiles();
     OnOpened.Raise();
 }
 
@@ -99,7 +92,6 @@ bool CardSelectScreen::SelectCard(int number) {
         group->OnHidden.AddUnique(this, &CardSelectScreen::RefreshCard);
     }
     const bool isSelected = CardManager::GetInstance().SelectActiveCard(number);
-    RefreshTiles();
     // With both groups hidden already, neither will report it.
     if (!progressGroup->IsVisible() && !infoGroup->IsVisible()) RefreshCard();
     return isSelected;
@@ -120,20 +112,6 @@ void CardSelectScreen::RefreshCard() {
     advantageText->SetText(cards.GetActiveTextB());
     drawbackText->SetText(cards.GetActiveTextC());
     for (const Ref<LocalizedText>& text : {nameText, advantageText, drawbackText}) text->FitToBounds();
-}
-
-void CardSelectScreen::RefreshTiles() const {
-    const Card& active = CardManager::GetInstance().GetActiveCard();
-    for (int i = 0; i < pictures.Count(); ++i) {
-        const Card& card = CardOf(i + 1);
-        const Color tint = card.IsComplete() ? card.GetSlotMaterial()->GetColor() : lockedTint;
-        pictures[i]->SetColor(tint.WithAlpha(pictures[i]->GetColor().a));
-        if (&card == &active) activeFrame->SetPosition(pictures[i]->GetTransform().GetPosition());
-    }
-    if (!selectionFrame) return;
-    const bool isOther = selectedCard != active.GetNumber() && pictures.HasIndex(selectedCard - 1);
-    selectionFrame->GetGameObject().SetActive(isOther);
-    if (isOther) selectionFrame->SetPosition(pictures[selectedCard - 1]->GetTransform().GetPosition());
 }
 
 void CardSelectScreen::BeginClose() {

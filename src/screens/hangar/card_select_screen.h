@@ -3,10 +3,10 @@
 #include "ui/screen_base.h"
 
 class LocalizedText;
-class SpriteRenderer;
 class TextMesh;
 
-/// Where the player picks the active card, or sees how many pieces one still lacks. Its buttons are Card1 to Card9.
+/// Where the player picks the active card, or sees how many pieces one still lacks. Its buttons are Card1 to Card9,
+/// each holding the tile of its card, which follows the card manager by itself.
 class CardSelectScreen : public ScreenBase {
 public:
     static inline Event<> OnOpened;
@@ -36,15 +36,9 @@ private:
     void OnUncovered();
     void OnCovered();
     void RefreshCard();
-    void RefreshTiles() const;
 
-    /// In card order, as are the pictures.
+    /// In card order.
     List<Ref<Transform>> markers;
-    List<Ref<SpriteRenderer>> pictures;
-    /// Frames the active card.
-    Ref<Transform> activeFrame;
-    /// Frames the card on show when that is another, so that its count of pieces says whose it is.
-    Ref<Transform> selectionFrame;
     Ref<ShowHideTransition> progressGroup, infoGroup, blockerGroup;
     Ref<TextMesh> progressText;
     Ref<LocalizedText> nameText, advantageText, drawbackText;

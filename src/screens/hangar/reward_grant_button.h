@@ -2,7 +2,8 @@
 
 #include "screens/hangar/hangar_button.h"
 
-/// Claims a reward.
+/// Shows while rewards wait to be revealed, and opens the reveal. It comes back after a reveal only while more wait,
+/// since with nothing waiting the reveal hands out stars of its own.
 class RewardGrantButton : public HangarButton {
 public:
     static inline Event<> OnPressed;
@@ -13,6 +14,7 @@ protected:
     void Init() override;
 
 private:
+    void PresentAfterRewardPopup();
     void OnRewardPopupClosed();
     void Present();
 };

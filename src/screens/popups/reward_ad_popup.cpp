@@ -51,6 +51,11 @@ void RewardAdPopup::ShowMapOpeningView() {
     OpenImmediate();
 }
 
+void RewardAdPopup::OfferFreeReward() {
+    SelectView(mapOpeningView);
+    Open();
+}
+
 void RewardAdPopup::SelectView(const Ref<GameObject>& view) {
     for (const Ref<GameObject>& each : {offlineView, noAdView, completedView, mapOpeningView, adOfferView}) {
         if (each) each->SetActive(each == view);

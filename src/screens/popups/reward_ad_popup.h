@@ -18,6 +18,8 @@ public:
 
     void ShowAdOffer();
     void ShowMapOpeningView();
+    /// The view that ShowMapOpeningView shows, faded in.
+    void OfferFreeReward();
     void Hide() { Close(); }
     void WatchAd();
     void ChooseAlternate();

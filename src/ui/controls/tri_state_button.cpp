@@ -22,6 +22,7 @@ void TriStateButton::Describe(Schema& schema) {
     schema.Field("doneTextColor", doneTextColor).Required();
     schema.Field("usableTextColor", usableTextColor).Required();
     schema.Field("extraParticles", extraParticles);
+    schema.Method("SetState", &TriStateButton::SetStateNumber);
 }
 
 void TriStateButton::SetState(State value) {

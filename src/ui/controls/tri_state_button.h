@@ -16,6 +16,8 @@ public:
     State GetState() const { return state; }
     /// Any other value is stored and leaves the look as it is.
     void SetState(State value);
+    /// For calls by name.
+    void SetStateNumber(int value) { SetState(static_cast<State>(value)); }
     void SetInteractable(bool value) override;
     void StopParticles() override;
 

@@ -1,6 +1,7 @@
 #include "effects/audio/audio_fader.h"
 #include "effects/audio/random_sound_repeater.h"
 #include "effects/audio/sound_emitter.h"
+#include "effects/audio/sound_stop_group.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/hud/pause_screen.h"
 #include "support/sound_test.h"
@@ -69,6 +70,31 @@ TEST_F(SourcesTest, RepeaterPlaysUntilItsDelaysHaveUsedUpItsTime) {
     repeater.PlayFor(1);
     RunSeconds(1.9f);
     EXPECT_EQ(Heard().Count(), 4);
+}
+
+TEST_F(SourcesTest, AStopGroupCancelsWhatWouldSoundLaterAndFadesWhatSoundsNow) {
+    Resources::Provide("hum", AudioClip::CreateSilent(10));
+    WriteAsset("prefabs/tone.yaml", "components: {AudioSource: {clip: tone}}");
+    GameObject& group = Spawn(R"(
+components:
+  AudioSource: {clip: hum, loop: true, playOnAwake: true}
+  AudioFader: {}
+  SoundBank: {entries: [{prefab: tone}]}
+  SoundStopGroup: {stopBehaviours: [./Repeater], stopFaders: [.]}
+children:
+  - {name: Repeater, components: {RandomSoundRepeater: {sounds: [tone], delayRange: 0.4}}}
+)");
+    auto& repeater = *group.GetComponentInChildren<RandomSoundRepeater>();
+    repeater.PlayFor(10);
+    RunSeconds(0.1f);
+    group.GetComponent<SoundStopGroup>()->StopAll(1);
+    EXPECT_FALSE(repeater.IsEnabled());
+    EXPECT_FALSE(repeater.IsInvoking());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(VolumeOf("hum"), 0.5f, 0.05f);
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("hum"), 0);
+    EXPECT_EQ(VolumeOf("tone"), 0) << "no repeat came after the stop";
 }
 
 TEST_F(SourcesTest, PauseHoldsASoundButDoesNotReplayOneThatHasEnded) {

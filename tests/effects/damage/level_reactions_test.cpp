@@ -1,5 +1,5 @@
-// How scenes and units react to play: the low-health overlay, scorched units, drifting wrecks, breaking and spinning
-// scenery.
+// How scenes and units react to play: the low-health overlay, scorched units, shadows on the play plane, drifting
+// wrecks, breaking and spinning scenery.
 
 #include "effects/damage/low_health_overlay.h"
 #include "effects/damage/unit_damage_shader.h"
@@ -89,6 +89,36 @@ TEST_F(LevelReactionsTest, AUnitsMaterialsScorchAsItLosesHealth) {
     EXPECT_EQ(damage(), 0);
     unit->TakeDamage(7);
     EXPECT_NEAR(damage(), 0.7f, 1e-5f);
+}
+
+TEST_F(LevelReactionsTest, AShadowStandsOnThePlayPlaneUnderItsFlyerWhileTheFlyerIsNearTheCamera) {
+    const float nearZ = camera->GetPosition().z + 2;
+    GameObject& pair = Spawn(fmt::format(R"(
+children:
+  - {{name: Flyer, position: [1, 2, {}], rotation: [-20, 30, 0]}}
+  - name: Shadow
+    position: [0, 5, 0]
+    components: {{PlayPlaneFollower: {{followedObject: ../Flyer, copyYaw: true, yawWeights: [0.5, 1, 0], heightScale: 0.25}}}}
+  - {{name: Loose, position: [0, 5, {}], components: {{PlayPlaneFollower: {{}}}}}}
+  - {{name: Target, position: [0, 5, {}], components: {{SphereCollider: {{}}, PlayPlaneFollower: {{}}}}}}
+)",
+                                         nearZ, nearZ, nearZ));
+    const Transform& flyer = *pair.GetTransform().Find("Flyer");
+    const Transform& shadow = *pair.GetTransform().Find("Shadow");
+    RunFrames();
+    EXPECT_THAT(shadow.GetPosition(), IsNear(GameCamera::ProjectToPlayPlane(flyer.GetPosition())));
+    EXPECT_EQ(shadow.GetPosition().y, 0);
+    // The pitch of -20 reads back as 340 and counts as -20: half of it and all of the yaw of 30.
+    EXPECT_NEAR(Mathf::DeltaAngle(0, shadow.GetEulerAngles().y), 20, 0.01f);
+    EXPECT_THAT(shadow.GetLocalScale(), IsNear(Vector3::one * 1.5f));
+    // Without a collider an object has nothing to stand in for; with one it stands in for itself.
+    EXPECT_EQ(pair.GetTransform().Find("Loose")->GetPosition().y, 5);
+    EXPECT_EQ(pair.GetTransform().Find("Target")->GetPosition().y, 0);
+
+    const Vector3 left = shadow.GetPosition();
+    pair.GetTransform().Find("Flyer")->SetPosition({-1, 2, nearZ + 20});
+    RunFrames();
+    EXPECT_EQ(shadow.GetPosition(), left) << "too far ahead of the camera";
 }
 
 TEST_F(LevelReactionsTest, AWreckCoastsHalfItsStartSpeedForItsDriftTimeAndTurnsALittle) {

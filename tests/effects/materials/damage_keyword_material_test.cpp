@@ -49,6 +49,23 @@ TEST_F(DamageKeywordMaterialTest, AJumpStraightToFatalNeverScorches) {
     EXPECT_TRUE(look.IsEnabled());
 }
 
+TEST_F(DamageKeywordMaterialTest, AHitTurretKeepsItsScorchThroughItsFlash) {
+    const Ref<UnitBase> turret = Place("units/turret", farFromShip).GetComponent<UnitBase>();
+    RunSeconds(1);
+    turret->TakeDamage(turret->GetMaxHealth() / 2);
+    RunFrames();
+    for (const char* part : {"Body", "Head/Model"}) {
+        const Material& look = *turret->GetTransform().Find(part)->GetComponent<Renderer>()->GetSharedMaterial();
+        EXPECT_THAT(look.GetKeywords(), testing::IsSupersetOf({"EMISSION", "DAMAGED"})) << part;
+    }
+    RunSeconds(0.5f);
+    for (const char* part : {"Body", "Head/Model"}) {
+        const Material& look = *turret->GetTransform().Find(part)->GetComponent<Renderer>()->GetSharedMaterial();
+        EXPECT_THAT(look.GetKeywords(), testing::ElementsAre("DAMAGED")) << part;
+        EXPECT_NEAR(look.GetFloat("damage"), 0.5f, 1e-5f) << part;
+    }
+}
+
 using SpriteColorTest = GameTest;
 
 TEST_F(SpriteColorTest, AHolderGivesItsColourButNotItsAlphaAndAMissingOneIsReported) {

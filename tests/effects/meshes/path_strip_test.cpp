@@ -37,6 +37,7 @@ TEST_F(PathStripTest, FollowsAHermiteCurveThroughItsChildren) {
         {bend, "", -1, {0, 0, 0}},
         // Coincident children make a curve that stays put rather than one of no numbers.
         {{{2, 0, 0}, {2, 0, 0}}, "", 0.5f, {2, 0, 0}},
+        {{{2, 0, 0}}, "", 0.5f, {2, 0, 0}},
     };
     for (const auto& [points, fields, t, expected] : cases) {
         const PathStrip& strip = SpawnStrip(points, fields);

@@ -29,6 +29,33 @@ components:
     EXPECT_NEAR(craft.GetComponent<AudioSource>()->GetPitch(), 1.375f, 0.02f);
 }
 
+TEST_F(MotionBehavioursTest, ACraftPlacedInTheBandLandsOnItsTargetAndFliesAlongTheTargetsPath) {
+    Spawn(R"(
+tag: FlyInTarget
+position: [0, 0, 100]
+components: {PathStrip: {}}
+children:
+  - {name: Landing, rotation: [0, 90, 0]}
+  - {position: [4, 0, 4]}
+  - {position: [8, 0, 0]}
+)");
+    auto& craft = Spawn<Transform>(R"(
+position: [0, 3, 90]
+components:
+  AudioSource: {clip: world/crackle, loop: true, playOnAwake: true}
+  AudioFader: {}
+  FlyInSequence: {fader: ., bandStart: 80, bandEnd: 120, approachSpeed: 10, pathSpeed: 0.25}
+)");
+    RunSeconds(1.05f);
+    EXPECT_THAT(craft.GetPosition(), IsNear({0, 0, 100}, 0.25f)) << "landed";
+    // Half way along the path, whose middle point lies half way along its length.
+    RunSeconds(2);
+    EXPECT_THAT(craft.GetPosition(), IsNear({4, 0, 104}, 0.1f));
+    RunSeconds(3);
+    EXPECT_THAT(craft.GetPosition(), IsNear({8, 0, 100}, 1e-4f));
+    EXPECT_THAT(craft.GetEulerAngles(), IsNear({0, 90, 0}, 1e-3f));
+}
+
 TEST_F(MotionBehavioursTest, TheAttractorPullsOnlyWithinItsRadiusAndSwallowsWhatComesNear) {
     auto& field = Spawn<ParticleSystem>(R"(
 children:

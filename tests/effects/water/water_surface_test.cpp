@@ -98,6 +98,28 @@ TEST_F(WaterSurfaceTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
     EXPECT_EQ(FindObjectOfType<WaterSurface>()->GetRefractionTexture()->GetHeight(), 128);
 }
 
+TEST_F(WaterSurfaceTest, WhatLiesBelowIsDrawnWithLessDetail) {
+    WriteAsset("shaders/detail.glsl", R"(#include "flat_vertex.inc"
+uniform int maximumLOD;
+#ifdef FRAGMENT
+void main() { fragmentColor = maximumLOD < 1000 ? vec4(1, 0, 0, 1) : vec4(0, 1, 0, 1); }
+#endif)");
+    Spawn("components: {QualityManager: {startPresetId: 0, presets: [{id: 0, maximumLod: 1000}]}}");
+    AddViewer();
+    AddWater("shaders: [detail]");
+    // The same shader below the surface, where the refraction draws it, and above, where the camera sees it.
+    for (const std::string place : {"[-3, -1, 0]", "[3, 1, 0]"}) {
+        Spawn(
+            "{position: " + place +
+            ", rotation: [90, 0, 0], scale: 4, components: {MeshRenderer: {mesh: quad, material: {shader: detail}}}}");
+    }
+    const Texture2D picture = Draw();
+    const Color below = picture.GetPixel(side / 2 - 40, side / 2);
+    const Color above = picture.GetPixel(side / 2 + 40, side / 2);
+    EXPECT_GT(below.r, below.g + 0.2f);
+    EXPECT_THAT(above, Shows(Color::green));
+}
+
 TEST_F(WaterSurfaceTest, TheRefractionTextureHasTheScreensShape) {
     Screen::SetResolution(1136, 640);
     AddViewer();

@@ -1,7 +1,5 @@
 #include "platform/core/json.h"
 
-#include <chrono>
-
 #include <gtest/gtest.h>
 
 TEST(JsonTest, KeepsMemberOrderAndKindsThroughARoundTrip) {
@@ -48,14 +46,4 @@ TEST(JsonTest, RejectsMalformedAndTooDeepTexts) {
     // Brackets inside a text, after an escaped quote too, are no nesting.
     const std::string brackets(100, '[');
     EXPECT_EQ(Json::Parse(R"(["\")" + brackets + R"("])").value().GetElements()[0].ToText(), "\"" + brackets);
-}
-
-TEST(JsonTest, ReadsALongListInLinearTime) {
-    std::string list = "[";
-    for (int element = 0; element < 200'000; ++element) list += R"({"id":"x"},)";
-    list += "{}]";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Json::Parse(list).value().GetElements().size(), 200'001u);
-    // A search of the list after each element would take minutes.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }

@@ -93,6 +93,14 @@ TEST_F(GlDrawing, LightsFlashesAndFogsAModel) {
     EXPECT_THAT(shown(), Shows(Color{0.75f, 0.25f, 0.75f}));
 }
 
+TEST_F(GlDrawing, ALitModelShinesOnlyAtFullDetail) {
+    AddQuad("scale: 4", "shader: lit, color: '#ff0000', specular: 1, shininess: 1");
+    Spawn("{rotation: [0, 60, 0], components: {Light: {intensity: 0.4}}}");
+    EXPECT_GT(At(Draw(), 0, 0).g, 0.2f);
+    Shader::Find("lit")->maximumLOD = 900;
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color{0.5f + 0.4f / 2, 0, 0}));
+}
+
 TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
     camera->backgroundColor = Color::white;
     const auto dots = std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true);

@@ -111,6 +111,25 @@ TEST_F(FriendListScreenAltTest, TappingASwitchSignsInAndListsTheFriendsAndBackRe
     EXPECT_TRUE(ScreenManager::GetInstance().GetScreen(ScreenNames::friendListAlt));
 }
 
+TEST_F(FriendListScreenAltTest, EachServicesNameLightsWithItsSwitchAndTheGamesNameSignsInToo) {
+    OpenFromMap();
+    EXPECT_FALSE(IsShown("Labels/ConnectGame/On"));
+    Tap("FriendListScreenAlt/View/Labels/ConnectGame");
+    RunSeconds(4);
+    EXPECT_EQ(Switch("GameSwitch").GetValue(), 1);
+    EXPECT_EQ(Rows(), "1:me");
+    EXPECT_TRUE(IsShown("Labels/ConnectGame/On"));
+    EXPECT_FALSE(IsShown("Labels/ConnectGame/Off"));
+    EXPECT_FALSE(IsShown("Labels/SocialLabel/On"));
+
+    Tap("FriendListScreenAlt/View/Labels/SocialLabel");
+    RunSeconds(1);
+    EXPECT_FALSE(FacebookService::IsSessionValid()) << "only the switch connects the social network";
+    Tap("SocialSwitch");
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown("Labels/SocialLabel/On"));
+}
+
 TEST_F(FriendListScreenAltTest, ADraggedKnobSnapsToTheEndItLastMovedTowardsAndActsThere) {
     AddGameCenterFriend("a", 500);
     SignIn();

@@ -131,4 +131,30 @@ TEST_F(FriendListScreenTest, OfflineItSaysSoAndTheSecondVisitAsksAboutNotificati
     EXPECT_FALSE(GameObject::Find("NotificationPrompt/Allow"));
 }
 
+TEST_F(FriendListScreenTest, WithNobodyToRankThePlayerIsListedAloneAndTheSignInGivesWayToItsState) {
+    const auto isShown = [](const std::string& name) {
+        return GameObject::Find("FriendListScreen/View/Services/" + name) != nullptr;
+    };
+    const auto message = [] {
+        const Ref<GameObject> text = GameObject::Find("FriendListScreen/View/Message/Text");
+        return text ? text->GetComponent<TextMesh>()->GetText() : "";
+    };
+    OpenFromMap();
+    EXPECT_TRUE(isShown("SignInGame"));
+    EXPECT_FALSE(isShown("GameSignedIn"));
+
+    Tap("FriendListScreen/View/Services/SignInGame");
+    RunSeconds(4);
+    EXPECT_EQ(Rows(), "1:me");
+    EXPECT_EQ(screen->GetLocalRowIndex(), 0);
+    EXPECT_EQ(message(), "") << "with one service there is no message";
+    EXPECT_FALSE(isShown("SignInGame"));
+    EXPECT_TRUE(isShown("GameSignedIn"));
+
+    LogIn();
+    RunSeconds(2);
+    EXPECT_EQ(Rows(), "1:social-me");
+    EXPECT_EQ(message(), Localization::Get("friends.noFriends"));
+}
+
 }  // namespace

@@ -1,13 +1,18 @@
 #include "../../progression/progression_test.h"
 #include "foundation/application_manager.h"
 #include "foundation/names.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
 #include "online/ads/ad_event_hub.h"
 #include "online/ads/ad_mediation.h"
+#include "platform/particles/particle_system.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "screens/hangar/energy_buttons.h"
 #include "screens/hangar/free_reward_button.h"
+#include "screens/hangar/menu_buttons.h"
 #include "screens/popups/reward_ad_popup.h"
+#include "ui/controls/tri_state_button.h"
 #include "ui/widgets/text_panel.h"
 
 namespace {
@@ -123,6 +128,41 @@ TEST_F(HangarButtonsTest, TheFreeRewardBadgeLastsUntilTheClaim) {
     EXPECT_TRUE(button.IsRootActive());
     Rewards().GrantReward();
     EXPECT_FALSE(button.IsRootActive());
+}
+
+TEST_F(HangarButtonsTest, TheSparePageShowsEachButtonThatNoScreenUsesDoingItsPart) {
+    PrefsStore::SetInt(PrefKeys::StageState(PlayMode::Campaign, 1), 2);
+    SpawnMenus("screens/spare_buttons");
+    RunFrames();
+    Open("SpareButtons");
+    const auto find = [](const std::string& name) -> GameObject& {
+        return *GameObject::Find("SpareButtons/View/" + name);
+    };
+    const auto tap = [&](const std::string& name) {
+        const Vector3 place = find(name).GetTransform().GetPosition();
+        Hand::Tap(At(place.x, place.y));
+        RunFrames(2);
+    };
+    EXPECT_TRUE(find("LevelState").GetComponent<TouchButton>()->IsInteractable()) << "the selected stage is done";
+
+    // Pressing the reporter that cannot be used points at the free reward; the usable one does not.
+    const EventCounter reported(PressReportButton::OnPressed);
+    ParticleSystem& sparkle = *find("FreeReward/Sparkle").GetComponent<ParticleSystem>();
+    TouchButton& report = *find("Report").GetComponent<TouchButton>();
+    for (const bool isUsable : {true, false}) {
+        report.SetInteractable(isUsable);
+        tap("Report");
+        EXPECT_EQ(sparkle.IsPlaying(), !isUsable);
+    }
+    EXPECT_EQ(reported.Count(), 2);
+
+    TriStateButton& button = *find("Blocked").GetComponent<TriStateButton>();
+    using State = TriStateButton::State;
+    for (const auto& [state, isUsable] : {std::pair{State::Done, false}, {State::Usable, true}, {State(3), true}}) {
+        button.SetState(state);
+        EXPECT_EQ(button.GetState(), state);
+        EXPECT_EQ(button.IsInteractable(), isUsable) << static_cast<int>(state);
+    }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(EventLeaderboardScreenTest, TheMapsEventButtonLeadsToThePagesAndTheyLeadB
     for (const bool byButton : {true, false}) {
         tapOnMap("Window/Chart/Event");
         ASSERT_EQ(GameState::GetMode(), PlayMode::Event);
-        tapOnMap("Buttons/EventFriends");
+        tapOnMap("Top/Buttons/EventFriends");
         ASSERT_TRUE(EndsUncoveredOn(ScreenNames::eventLeaderboard));
         EXPECT_EQ(Page(0), "2:Name of cy 3:Name of ann");
         // A player is listed once on a page, and keeps the place that the server gave.
