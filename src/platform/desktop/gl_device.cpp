@@ -60,6 +60,8 @@ void GlDevice::RenderFrame() {
     statistics = painter.TakeStatistics();
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     const DrawItem item{.geometry = &fullQuad, .material = material ? material : &copyMaterial, .texture = &source};
     DrawOne(item, {}, SurfaceOf(destination), {.pass = pass, .isFlat = true});
