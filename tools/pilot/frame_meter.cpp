@@ -81,14 +81,14 @@ void FrameMeter::BeginFrame() {
 }
 
 void FrameMeter::EndFrame(bool isDrawn) {
-    const int drawCalls = isDrawn && finishPicture ? finishPicture() : 0;
+    const Picture picture = isDrawn && finishPicture ? finishPicture() : Picture{};
     const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
     const auto mainThread = static_cast<float>((ThreadSeconds() - threadStart) * 1000);
     if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
 
     const std::string& scene = SceneManager::GetActiveSceneName();
     if (visits.empty() || visits.back().scene != scene) visits.push_back({scene});
-    visits.back().frames.push_back({wall.count(), mainThread, drawCalls, isDrawn && finishPicture});
+    visits.back().frames.push_back({wall.count(), mainThread, picture, isDrawn && finishPicture});
     visits.back().resident = ResidentBytes();
 }
 
@@ -114,7 +114,7 @@ void FrameMeter::Report(std::ostream& out) const {
 // The loading frame is left out of the spreads: it is reported as the load.
 void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
     std::vector<float> wall, mainThread;
-    std::vector<int> drawCalls;
+    std::vector<int> drawCalls, triangles;
     double wallSum = 0;
     int hitches = 0;
     for (std::size_t i = 1; i < visit.frames.size(); ++i) {
@@ -122,7 +122,10 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         wall.push_back(frame.wall);
         wallSum += frame.wall / 1000;
         mainThread.push_back(frame.mainThread);
-        if (frame.isDrawn) drawCalls.push_back(frame.drawCalls);
+        if (frame.isDrawn) {
+            drawCalls.push_back(frame.picture.drawCalls);
+            triangles.push_back(frame.picture.triangles);
+        }
         if (frame.wall > frameBudgetMilliseconds) ++hitches;
     }
     const auto slowest = std::ranges::max_element(visit.frames.begin() + 1, visit.frames.end(), {}, &Frame::wall);
@@ -130,7 +133,10 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         << " load=" << visit.frames.front().wall << " ms";
     PrintSpread(out, "frame-ms", wall);
     PrintSpread(out, "main-thread-ms", mainThread);
-    if (!drawCalls.empty()) PrintSpread(out, "draw-calls", drawCalls);
+    if (!drawCalls.empty()) {
+        PrintSpread(out, "draw-calls", drawCalls);
+        PrintSpread(out, "triangles", triangles);
+    }
     out << " over-budget=" << hitches;
     if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
     out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)

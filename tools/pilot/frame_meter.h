@@ -10,8 +10,12 @@
 /// how long each scene took to load. It measures; it decides nothing.
 class FrameMeter {
 public:
-    /// Waits until the frame's picture is finished and returns its draw calls. Null when nothing is drawn.
-    using FinishPicture = std::function<int()>;
+    struct Picture {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+    /// Waits until the frame's picture is finished and tells what it took. Null when nothing is drawn.
+    using FinishPicture = std::function<Picture()>;
 
     explicit FrameMeter(FinishPicture finish) : finishPicture(std::move(finish)) {}
 
@@ -27,7 +31,7 @@ private:
         /// Milliseconds.
         float wall;
         float mainThread;
-        int drawCalls;
+        Picture picture;
         bool isDrawn;
     };
 

@@ -112,7 +112,8 @@ private:
         if (draws) {
             finish = [] {
                 GlDevice::Finish();
-                return static_cast<const GlDevice*>(GraphicsDevice::Get())->GetStatistics().drawCalls;
+                const DrawStatistics& drawn = static_cast<const GlDevice*>(GraphicsDevice::Get())->GetStatistics();
+                return FrameMeter::Picture{drawn.drawCalls, drawn.triangles};
             };
         }
         meter.emplace(std::move(finish));
