@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include <time.h>
 #include <unistd.h>
@@ -75,6 +76,12 @@ void PrintSpread(std::ostream& out, const char* name, std::vector<T> values) {
 
 }  // namespace
 
+FrameMeter::FrameMeter(FinishPicture finish) : finishPicture(std::move(finish)) {
+    SceneManager::OnSceneLoaded.Add(this, [this] { isLoadSeen = true; });
+}
+
+FrameMeter::~FrameMeter() { SceneManager::OnSceneLoaded.RemoveAll(this); }
+
 void FrameMeter::BeginFrame() {
     wallStart = std::chrono::steady_clock::now();
     threadStart = ThreadSeconds();
@@ -87,7 +94,7 @@ void FrameMeter::EndFrame(bool isDrawn) {
     if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
 
     const std::string& scene = SceneManager::GetActiveSceneName();
-    if (visits.empty() || visits.back().scene != scene) visits.push_back({scene});
+    if (visits.empty() || visits.back().scene != scene || std::exchange(isLoadSeen, false)) visits.push_back({scene});
     visits.back().frames.push_back({wall.count(), mainThread, picture, isDrawn && finishPicture});
     visits.back().resident = ResidentBytes();
 }

@@ -17,7 +17,10 @@ public:
     /// Waits until the frame's picture is finished and tells what it took. Null when nothing is drawn.
     using FinishPicture = std::function<Picture()>;
 
-    explicit FrameMeter(FinishPicture finish) : finishPicture(std::move(finish)) {}
+    explicit FrameMeter(FinishPicture finish);
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+    ~FrameMeter();
 
     void BeginFrame();
     /// `isDrawn` is false for a frame whose picture was skipped.
@@ -49,6 +52,8 @@ private:
     std::chrono::steady_clock::time_point wallStart;
     double threadStart = 0;
     std::vector<Visit> visits;
+    /// A scene was loaded during the frame, perhaps the one that was open.
+    bool isLoadSeen = false;
     /// Seconds from the start of the process to the end of its first frame.
     double firstFrameSeconds = -1;
 };
