@@ -139,6 +139,6 @@ void HeavyFrame(benchmark::State& state) {
     for (auto _ : state) stage.RunFrame();
     stage.Count(state);
 }
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(4)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 /// What a frame may take for sixty a second.
 constexpr float frameBudgetMilliseconds = 1000.0f / Time::framesPerSecond;
 constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
+/// The frames after a load that still show the scene for the first time, and so are not counted as its hitches.
+constexpr std::size_t settlingFrames = Time::framesPerSecond;
 
 double ThreadSeconds() {
     timespec now{};
@@ -124,6 +126,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
     std::vector<int> drawCalls, triangles;
     double wallSum = 0;
     int hitches = 0;
+    float settledMax = 0;
     for (std::size_t i = 1; i < visit.frames.size(); ++i) {
         const Frame& frame = visit.frames[i];
         wall.push_back(frame.wall);
@@ -133,7 +136,9 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
             drawCalls.push_back(frame.picture.drawCalls);
             triangles.push_back(frame.picture.triangles);
         }
+        if (i < settlingFrames) continue;
         if (frame.wall > frameBudgetMilliseconds) ++hitches;
+        settledMax = std::max(settledMax, frame.wall);
     }
     const auto slowest = std::ranges::max_element(visit.frames.begin() + 1, visit.frames.end(), {}, &Frame::wall);
     out << "measure scene " << (visit.scene.empty() ? "(none)" : visit.scene) << ": frames=" << visit.frames.size()
@@ -144,7 +149,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         PrintSpread(out, "draw-calls", drawCalls);
         PrintSpread(out, "triangles", triangles);
     }
-    out << " over-budget=" << hitches;
+    out << " settled-max-ms=" << settledMax << " settled-over-budget=" << hitches;
     if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
     out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)
         << "x resident=" << visit.resident / bytesPerMebibyte << " MiB\n";
