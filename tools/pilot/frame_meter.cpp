@@ -96,7 +96,8 @@ void FrameMeter::EndFrame(bool isDrawn) {
     if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
 
     const std::string& scene = SceneManager::GetActiveSceneName();
-    if (visits.empty() || visits.back().scene != scene || std::exchange(isLoadSeen, false)) visits.push_back({scene});
+    const bool isLoaded = std::exchange(isLoadSeen, false);
+    if (isLoaded || visits.empty() || visits.back().scene != scene) visits.push_back({scene});
     visits.back().frames.push_back({wall.count(), mainThread, picture, isDrawn && finishPicture});
     visits.back().resident = ResidentBytes();
 }
