@@ -66,6 +66,17 @@ TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
     EXPECT_NE(Follow(script, "--seed 6 --size 90x160").GetLastLine(), plain.GetLastLine());
 }
 
+// Reloading the open scene is a visit of its own, so that a run of many loads shows the memory after each.
+TEST_F(PilotProgramTest, MeasuringReportsEachVisitToAScene) {
+    const ShellResult result = Follow("launch\nwait frames 9\nload boot\nwait frames 4\nrestart\nlaunch", "--measure");
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.output, ContainsRegex("measure scene boot: frames=10 load=[0-9.]+ ms frame-ms p50="));
+    EXPECT_THAT(result.output, ContainsRegex("measure scene boot: frames=5 .* resident=[0-9.]+ MiB"));
+    EXPECT_THAT(result.output, ContainsRegex("measure run: frames=15 wall=[0-9.]+ s speed=[0-9.]+x"));
+    EXPECT_THAT(result.output, HasSubstr("measure run: frames=1 "));
+    EXPECT_THAT(result.GetLastLine(), HasSubstr("frames=16 errors=0"));
+}
+
 TEST_F(PilotProgramTest, TheAssetCheckReportsBadReferencesMissingTextsAndUnusedClasses) {
     WriteAsset("prefabs/mute.yaml", "components: {AudioSource: {clip: no_such_sound}}");
     WriteAsset("prefabs/sign.yaml", "components: {TextMesh: {}, LocalizedText: {key: no.such.text}}");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pilot/asset_check.h"
+#include "pilot/frame_meter.h"
 #include "pilot/game_state.h"
 #include "pilot/monkey.h"
 #include "pilot/options.h"
@@ -56,6 +57,7 @@ public:
         }
         const std::uint64_t hash = HashGameState();
         Close();
+        if (meter) meter->Report(std::cout);
         if (options.isProfileTemporary) std::filesystem::remove_all(options.profile);
         std::cout << "frames=" << pilot.frameCount << " errors=" << CountErrors() << " hash=" << std::hex
                   << std::setw(16) << std::setfill('0') << hash << std::endl;
@@ -97,9 +99,25 @@ private:
 
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));
         pilot.drawsEveryFrame = !options.drawsStills;
-        if (!options.renders && !options.drawsStills) return;
-        window.emplace(Window::Kind::Offscreen, options.width, options.height);
-        GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
+        const bool draws = options.renders || options.drawsStills;
+        if (draws) {
+            window.emplace(Window::Kind::Offscreen, options.width, options.height);
+            GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
+        }
+        if (options.measures) Measure(draws);
+    }
+
+    void Measure(bool draws) {
+        FrameMeter::FinishPicture finish;
+        if (draws) {
+            finish = [] {
+                GlDevice::Finish();
+                const DrawStatistics& drawn = static_cast<const GlDevice*>(GraphicsDevice::Get())->GetStatistics();
+                return FrameMeter::Picture{drawn.drawCalls, drawn.triangles};
+            };
+        }
+        meter.emplace(std::move(finish));
+        pilot.meter = &*meter;
     }
 
     void Close() {
@@ -112,6 +130,7 @@ private:
     /// The game's statics last as long as the process, so only a new program image shows what was really saved.
     [[noreturn]] void Restart(int nextStep) {
         Close();
+        if (meter) meter->Report(std::cout);
         std::vector<std::string> arguments = options.ToArguments(
             {nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit, pilot.clock->GetLocalTime().ToUnixSeconds()});
         std::vector<char*> pointers;
@@ -125,6 +144,7 @@ private:
     Options options;
     Pilot pilot;
     std::optional<Window> window;
+    std::optional<FrameMeter> meter;
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ Options Options::Parse(int argumentCount, char** arguments) {
     app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
     app.add_flag("--render", options.renders, "Draw offscreen");
     app.add_flag("--stills", options.drawsStills, "Draw only the frames of screenshots, which is far quicker");
+    app.add_flag("--measure", options.measures, "Print frame times, draw calls, load times and memory by scene");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& size) { ReadSize(options, size); }, "The screen (default: 600x800)");
     app.add_option("--assets", options.extraAssets, "Content that is searched before the game's")
@@ -70,6 +71,7 @@ std::vector<std::string> Options::ToArguments(const Progress& reached) const {
                                        script};
     if (renders) arguments.push_back("--render");
     if (drawsStills) arguments.push_back("--stills");
+    if (measures) arguments.push_back("--measure");
     if (!extraAssets.empty()) arguments.push_back("--assets=" + extraAssets);
     return arguments;
 }

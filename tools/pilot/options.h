@@ -31,6 +31,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool renders = false;
     bool drawsStills = false;
+    bool measures = false;
     int width = 600;
     int height = 800;
     Progress progress;

@@ -1,6 +1,7 @@
 #include "pilot/pilot.h"
 
 #include "foundation/names.h"
+#include "pilot/frame_meter.h"
 #include "pilot/journey.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
@@ -23,7 +24,9 @@ Pilot::Pilot(std::uint64_t seed) : chance(~seed) {
 void Pilot::RunFrames(int count) {
     for (int i = 0; i < count; ++i, ++frameCount) {
         if (!drawsEveryFrame) Graphics::SkipNextPicture();
+        if (meter) meter->BeginFrame();
         Engine::RunFrame();
+        if (meter) meter->EndFrame(drawsEveryFrame);
     }
 }
 

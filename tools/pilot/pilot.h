@@ -7,6 +7,8 @@
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
 
+class FrameMeter;
+
 /// The player's hands: it runs frames as fast as it can, and reaches the game through real input.
 class Pilot {
 public:
@@ -31,6 +33,8 @@ public:
     /// Game seconds after which a wait fails.
     float timeLimit = 60;
     bool drawsEveryFrame = true;
+    /// Null unless the run is measured.
+    FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
 };

@@ -12,6 +12,7 @@
 
 namespace {
 
+/// A software renderer shades every sample, so it draws with none: four would cost it about a third of each frame.
 constexpr int antiAliasingSamples = 4;
 /// A software renderer pays for every pixel, so in a larger window it draws this many and stretches them.
 constexpr float softwarePixels = 768 * 1024;
@@ -35,7 +36,7 @@ Rect WholeScreen() { return {0, 0, Screen::GetSize().x, Screen::GetSize().y}; }
 GlDevice::GlDevice(const Window& window)
     : window(window),
       isSoftware(IsSoftwareRenderer()),
-      canvas(antiAliasingSamples),
+      canvas(isSoftware ? 0 : antiAliasingSamples),
       list(RequireShader("unlit")),
       copyMaterial(RequireShader("blit")),
       overlayMaterial(nullptr, BlendMode::Alpha) {
@@ -59,6 +60,8 @@ void GlDevice::RenderFrame() {
     ShowInWindow();
     statistics = painter.TakeStatistics();
 }
+
+void GlDevice::Finish() { glFinish(); }
 
 void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     const DrawItem item{.geometry = &fullQuad, .material = material ? material : &copyMaterial, .texture = &source};

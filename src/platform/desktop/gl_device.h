@@ -21,6 +21,8 @@ public:
     void ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) override;
     void CaptureScreenshot(const std::filesystem::path& file, int superSize) override;
 
+    /// Returns once everything asked of the driver is drawn, so that a frame can be timed.
+    static void Finish();
     /// Of the last finished frame.
     const DrawStatistics& GetStatistics() const { return statistics; }
 

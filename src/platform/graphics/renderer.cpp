@@ -11,8 +11,10 @@ struct View {
     LayerMask layers;
 };
 
+// The bounds cost the most, so a renderer that no camera's layers take in is not measured.
 bool IsSeen(const Renderer& renderer, const std::vector<View>& views) {
     const int layer = renderer.GetGameObject().GetLayer();
+    if (std::ranges::none_of(views, [&](const View& view) { return view.layers.Contains(layer); })) return false;
     const Bounds bounds = renderer.GetBounds();
     return std::ranges::any_of(views, [&](const View& view) {
         return view.layers.Contains(layer) && GeometryUtility::TestPlanesAABB(view.frustum, bounds);

@@ -13,11 +13,14 @@ std::uint64_t lastSerial = 0;
 
 /// Bodies by the slot of their object, made anew in each step: far cheaper than a component search for each collider.
 std::vector<Rigidbody*> bodyOfObject;
+/// The slots that are set, so that a step clears only those rather than one for every object there ever was.
+std::vector<std::size_t> indexedSlots;
 
 void IndexBody(Rigidbody& body) {
     const std::size_t slot = body.GetGameObject().GetId().slot;
     if (slot >= bodyOfObject.size()) bodyOfObject.resize(2 * slot + 1);
     bodyOfObject[slot] = &body;
+    indexedSlots.push_back(slot);
 }
 
 Rigidbody* FindBody(const Collider& collider) {
@@ -55,7 +58,8 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 void Physics::Step() {
-    std::ranges::fill(bodyOfObject, nullptr);
+    for (const std::size_t slot : indexedSlots) bodyOfObject[slot] = nullptr;
+    indexedSlots.clear();
     bodies.ForEach([](Rigidbody& body) {
         body.Integrate(Time::fixedDeltaTime);
         IndexBody(body);

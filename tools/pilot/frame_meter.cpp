@@ -1,0 +1,157 @@
+#include "pilot/frame_meter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <utility>
+
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/core/time.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+
+/// What a frame may take for sixty a second.
+constexpr float frameBudgetMilliseconds = 1000.0f / Time::framesPerSecond;
+constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
+/// The frames after a load that still show the scene for the first time, and so are not counted as its hitches.
+constexpr std::size_t settlingFrames = Time::framesPerSecond;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Seconds since the process began, read against the same clock the kernel stamped its start with.
+double SecondsSinceProcessStart() {
+    std::ifstream file("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    // The program's name may hold blanks, so the fields are counted from the parenthesis that closes it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    constexpr int fieldsBeforeStartTime = 19;
+    for (int i = 0; i < fieldsBeforeStartTime; ++i) fields >> field;
+    long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double sinceBoot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return sinceBoot - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long ResidentBytes() {
+    std::ifstream file("/proc/self/statm");
+    long size = 0, resident = 0;
+    file >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The most the process has held, in bytes.
+long PeakResidentBytes() {
+    std::ifstream file("/proc/self/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+/// The nearest-rank percentile; `values` is sorted.
+template <class T>
+T Percentile(const std::vector<T>& values, double share) {
+    if (values.empty()) return T{};
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+template <class T>
+void PrintSpread(std::ostream& out, const char* name, std::vector<T> values) {
+    std::ranges::sort(values);
+    out << ' ' << name << " p50=" << Percentile(values, 0.5) << " p99=" << Percentile(values, 0.99)
+        << " max=" << (values.empty() ? T{} : values.back());
+}
+
+}  // namespace
+
+FrameMeter::FrameMeter(FinishPicture finish) : finishPicture(std::move(finish)) {
+    SceneManager::OnSceneLoaded.Add(this, [this] { isLoadSeen = true; });
+}
+
+FrameMeter::~FrameMeter() { SceneManager::OnSceneLoaded.RemoveAll(this); }
+
+void FrameMeter::BeginFrame() {
+    wallStart = std::chrono::steady_clock::now();
+    threadStart = ThreadSeconds();
+}
+
+void FrameMeter::EndFrame(bool isDrawn) {
+    const Picture picture = isDrawn && finishPicture ? finishPicture() : Picture{};
+    const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    const auto mainThread = static_cast<float>((ThreadSeconds() - threadStart) * 1000);
+    if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
+
+    const std::string& scene = SceneManager::GetActiveSceneName();
+    const bool isLoaded = std::exchange(isLoadSeen, false);
+    if (isLoaded || visits.empty() || visits.back().scene != scene) visits.push_back({scene});
+    visits.back().frames.push_back({wall.count(), mainThread, picture, isDrawn && finishPicture});
+    visits.back().resident = ResidentBytes();
+}
+
+void FrameMeter::Report(std::ostream& out) const {
+    if (visits.empty()) return;
+    const auto flags = out.flags();
+    out << std::fixed << std::setprecision(2);
+    out << "measure launch: first frame " << firstFrameSeconds << " s after the process started\n";
+    for (const Visit& visit : visits) ReportVisit(out, visit);
+
+    double wall = 0;
+    int frames = 0;
+    for (const Visit& visit : visits) {
+        frames += static_cast<int>(visit.frames.size());
+        for (const Frame& frame : visit.frames) wall += frame.wall / 1000;
+    }
+    out << "measure run: frames=" << frames << " wall=" << wall
+        << " s speed=" << frames / static_cast<double>(Time::framesPerSecond) / std::max(wall, 1e-9)
+        << "x peak-resident=" << PeakResidentBytes() / bytesPerMebibyte << " MiB\n";
+    out.flags(flags);
+}
+
+// The loading frame is left out of the spreads: it is reported as the load.
+void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
+    std::vector<float> wall, mainThread;
+    std::vector<int> drawCalls, triangles;
+    double wallSum = 0;
+    int hitches = 0;
+    float settledMax = 0;
+    for (std::size_t i = 1; i < visit.frames.size(); ++i) {
+        const Frame& frame = visit.frames[i];
+        wall.push_back(frame.wall);
+        wallSum += frame.wall / 1000;
+        mainThread.push_back(frame.mainThread);
+        if (frame.isDrawn) {
+            drawCalls.push_back(frame.picture.drawCalls);
+            triangles.push_back(frame.picture.triangles);
+        }
+        if (i < settlingFrames) continue;
+        if (frame.wall > frameBudgetMilliseconds) ++hitches;
+        settledMax = std::max(settledMax, frame.wall);
+    }
+    const auto slowest = std::ranges::max_element(visit.frames.begin() + 1, visit.frames.end(), {}, &Frame::wall);
+    out << "measure scene " << (visit.scene.empty() ? "(none)" : visit.scene) << ": frames=" << visit.frames.size()
+        << " load=" << visit.frames.front().wall << " ms";
+    PrintSpread(out, "frame-ms", wall);
+    PrintSpread(out, "main-thread-ms", mainThread);
+    if (!drawCalls.empty()) {
+        PrintSpread(out, "draw-calls", drawCalls);
+        PrintSpread(out, "triangles", triangles);
+    }
+    out << " settled-max-ms=" << settledMax << " settled-over-budget=" << hitches;
+    if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
+    out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)
+        << "x resident=" << visit.resident / bytesPerMebibyte << " MiB\n";
+}
