@@ -16,9 +16,11 @@ namespace {
 /// About a player's reaction time.
 constexpr int framesBetweenLooks = 6;
 constexpr float foresightSeconds = 0.9f;
+/// Short enough that a shot cannot pass the ship unseen between two steps.
 constexpr float stepSeconds = 0.05f;
-constexpr int steps = 18;
-static_assert(steps * stepSeconds >= foresightSeconds - 0.001f);
+constexpr int steps = static_cast<int>(foresightSeconds / stepSeconds + 0.5f);
+/// The weights of danger were tuned on looks this far apart.
+constexpr float weighedSeconds = 0.1f;
 constexpr float shotClearance = 0.6f;
 constexpr float bodyClearance = 1.1f;
 /// Radians a second; a faster turn is a pooled shot that was fired anew.
@@ -29,7 +31,7 @@ constexpr Rect field{0.06f, 0.16f, 0.88f, 0.6f};
 constexpr int columns = 23;
 constexpr int rows = 11;
 
-/// Positions along the next second, one a step; on the play plane and relative to the scrolling.
+/// Positions over the time looked ahead, one a step; on the play plane and relative to the scrolling.
 using Track = std::array<Vector3, steps + 1>;
 
 struct Threat {
@@ -114,7 +116,7 @@ float Danger(const Surroundings& seen, Vector3 spot) {
         for (int step = 1; step <= steps; ++step) {
             const float distance = threat.ClosestApproach(step, path[step - 1], path[step]);
             const float time = static_cast<float>(step) * stepSeconds;
-            danger += std::max(0.0f, 1 - distance / threat.clearance) / (1 + time) * (stepSeconds / 0.1f);
+            danger += std::max(0.0f, 1 - distance / threat.clearance) / (1 + time) * (stepSeconds / weighedSeconds);
         }
     }
     return danger;
