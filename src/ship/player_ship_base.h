@@ -141,6 +141,12 @@ public:
     /// The ship flies to the sum of these two.
     Vector3 GetTarget() const { return target; }
     Vector3 GetOffset() const { return offset; }
+    /// Units a second, in the rig's frame.
+    Vector3 GetVelocity() const { return velocity; }
+    /// What the ship's glide to its target is capped at, in units a second.
+    float GetMaxSpeed() const { return maxSpeed; }
+    /// About the seconds the ship takes to reach its target.
+    float GetSmoothTime() const { return smoothTime; }
     virtual void BindTouchInput();
     virtual void UnbindTouchInput();
     /// Lets a finger that is already down steer, unless one does.

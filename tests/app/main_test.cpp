@@ -1,6 +1,8 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/core/text.h"
 #include "platform/storage/profile.h"
+#include "progression/player_progress.h"
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -14,10 +16,32 @@ protected:
 mkdir -p game/assets/scenes && cd game && cp "$build/veltrane" . || exit
 ln -s "$build/assets/shaders" "$build/assets/data" assets
 echo 'children: [{components: {Camera: {}}}]' > assets/scenes/boot.yaml
+)" + quietly + commands);
+    }
+
+    static constexpr const char* quietly = R"(
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME="$PWD/home" XDG_RUNTIME_DIR="$PWD" ALSOFT_DRIVERS=none
-)" + commands);
+)";
+};
+
+/// Runs the real game in a window of a virtual display. The window is 0.9 times as high as the display, and 3:4.
+class RealWindowTest : public MainTest {
+protected:
+    void SetUp() override {
+        if (!RunShell(scratchFolder, "command -v xvfb-run && command -v Xvfb && command -v xdotool").succeeded)
+            GTEST_SKIP() << "xvfb-run, Xvfb and xdotool are needed to play the game in a window without a display";
     }
+
+    /// `session` starts "$build/veltrane".
+    ShellResult RunInWindow(const std::string& session, const std::string& display = "600x800") {
+        return RunShell(scratchFolder, "export build='" + GetBuildFolder().string() + "'\nmkdir -p game && cd game\n" +
+                                           quietly + "cat > session <<'END'\n" + session + "END\n" +
+                                           "xvfb-run -a -s '-screen 0 " + display + "x24' sh session\n");
+    }
+
+    /// Where the game keeps its saves in such a run.
+    std::filesystem::path GetProfileFolder() const { return scratchFolder / "game/home/veltrane"; }
 };
 
 TEST_F(MainTest, PlaysSilentlyKeepsASecondCopyOutAndEndsCleanlyOnASignal) {
@@ -52,11 +76,10 @@ VELTRANE_FIRST_SCENE=nowhere ./veltrane
     EXPECT_THAT(result.output, HasSubstr("\"nowhere\", but there is no such scene"));
 }
 
-TEST_F(MainTest, AClickInARealWindowReachesItsButtonAndIsKeptAfterASignal) {
+TEST_F(RealWindowTest, AClickReachesItsButtonAndIsKeptAfterASignal) {
     const std::string key = PrefKeys::StageState(PlayMode::Campaign, 1);
     // The point is on the first stage's state button. Clicks that come before the first picture hit nothing.
-    const ShellResult result = Run("export build key='" + key + "'" + R"sh(
-cat > session <<'END'
+    const ShellResult result = RunInWindow("key='" + key + "'" + R"sh(
 VELTRANE_FIRST_SCENE=save_data timeout -k 5 120 "$build/veltrane" &
 until grep -qsF "$key" home/veltrane/save.db*; do
     kill -0 $! || exit 1
@@ -65,12 +88,45 @@ until grep -qsF "$key" home/veltrane/save.db*; do
 done
 kill -TERM $!
 wait $!
-END
-xvfb-run -a -s '-screen 0 640x480x24' sh session
-)sh");
+)sh",
+                                           "640x480");
     ASSERT_TRUE(result.succeeded) << result.output;
-    ASSERT_EQ(Profile::Open(scratchFolder / "game/home/veltrane").error, "");
+    ASSERT_EQ(Profile::Open(GetProfileFolder()).error, "");
     EXPECT_TRUE(PrefsStore::HasKey(key));
     EXPECT_FALSE(PrefsStore::HasKey(PrefKeys::StageState(PlayMode::Campaign, 2)));
+    Profile::Close();
+}
+
+TEST_F(RealWindowTest, IsPlayedByMouseFromTheTitleOverTheMapIntoAStage) {
+    ASSERT_EQ(Profile::Open(GetProfileFolder()).error, "");
+    PrefsStore::SetScrambledInt(PrefKeys::started, 1);
+    PrefsStore::SetInt(PrefKeys::level, 1);
+    PrefsStore::SetInt(PrefKeys::phase, PlayerProgress::phaseRegular);
+    Profile::Close();
+
+    // The point is on the map's play button, the loading screen's button and the power-up shop's, 84 units below the
+    // middle of a view 200 units high. Each key is saved when the game gets there: the map, its play button and the
+    // stage's start.
+    const std::string keys = Text::Join(
+        {PrefKeys::StageState(PlayMode::Campaign, 1), PrefKeys::playCount, PrefKeys::showcaseSelection}, " ");
+    const ShellResult result = RunInWindow("keys='" + keys + "'" + R"sh(
+timeout -k 5 150 "$build/veltrane" 2> log &
+for key in $keys; do
+    until grep -qsF "$key" home/veltrane/save.db*; do
+        kill -0 $! || { cat log; exit 1; }
+        xdotool search --onlyvisible --name '^Veltrane$' mousemove --window %1 270 662 click 1
+        sleep 0.3
+    done
+    echo "reached $key"
+done
+kill -TERM $!
+wait $!
+)sh");
+    ASSERT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.output, HasSubstr(std::string("reached ") + PrefKeys::showcaseSelection));
+    ASSERT_EQ(Profile::Open(GetProfileFolder()).error, "");
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::StageState(PlayMode::Campaign, 1)), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::playCount), 1);
+    EXPECT_TRUE(PrefsStore::HasKey(PrefKeys::showcaseSelection));
     Profile::Close();
 }

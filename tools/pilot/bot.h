@@ -12,6 +12,9 @@ public:
         Reckless,
     };
 
+    /// The last heading seen of each enemy shot.
+    using Headings = std::unordered_map<std::uint64_t, Vector3>;
+
     explicit Bot(Style style) : style(style) {}
 
     /// Call before each frame.
@@ -23,4 +26,6 @@ private:
     /// Where the ship is heading, relative to the camera rig.
     Vector3 goal;
     int framesToNextLook = 0;
+    Headings shotHeadings;
+    float lastLookTime = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
+#include "ui/controls/touch_control_base.h"
 #include "ui/screen_base.h"
 #include "ui/screen_manager.h"
 
@@ -97,6 +98,9 @@ Aim AimAt(GameObject& object) {
     const Ref<Collider> top = FindTopCollider(point, camera);
     if (!top) return {.obstacle = "a ray through its middle misses it"};
     if (!colliders.Contains(top)) return {.obstacle = "it is covered by " + top->GetPath()};
+    // A control takes no touch until its own fade has shown it.
+    if (const Ref<TouchControlBase> control = object.GetComponent<TouchControlBase>(); control && !control->IsShown())
+        return {.obstacle = "it is not fully shown"};
     const Ref<ScreenBase> screen = object.GetComponentInParent<ScreenBase>();
     return {point, screen ? FindObstacle(*screen) : ""};
 }

@@ -162,7 +162,11 @@ void HudController::OnClick(TouchControlBase& control, int touchId, Ref<Camera>)
 bool HudController::DispatchTouchBegan(int touchId, Camera& camera, Vector3 position) {
     buttonHeld = false;
     if (ScreenBase::DispatchTouchBegan(touchId, camera, position)) return true;
-    if (touchAreaEnabled) ActivateTouchArea(touchId);
+    if (touchAreaEnabled) {
+        ActivateTouchArea(touchId);
+        // A touch that the HUD takes never reaches the ship as a new touch, and the stick only shows the finger.
+        if (const Ref<PlayerShipBase> ship = PlayerShipBase::mainShip) ship->AcquireFirstTouch();
+    }
     EndTimeSlowdown(false, false);
     return touchAreaEnabled;
 }

@@ -4,11 +4,12 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/gizmos.h"
 #include "tween/transitions/color_fade.h"
+#include "ui/menu_camera.h"
 
 VELTRANE_COMPONENT(TouchArea);
 
 void TouchArea::Describe(Schema& schema) {
-    schema.Field("viewCamera", viewCamera).Required();
+    schema.Field("viewCamera", viewCamera);
     schema.Field("radius", radius);
     schema.Field("deadZone", deadZone);
     schema.Field("knob", knob).Required();
@@ -21,6 +22,8 @@ void TouchArea::Awake() {
 }
 
 void TouchArea::Activate(int pointer) {
+    // A screen's prefab cannot name the scene's camera.
+    if (!viewCamera) viewCamera = MenuCamera::GetInstance().camera;
     visual->Show(true);
     Subscribe();
     MoveTo(pointer);
@@ -50,10 +53,11 @@ void TouchArea::MoveTo(int pointer) {
     knob->SetPosition(point.WithZ(knob->GetPosition().z));
 }
 
-// The area's z serves as the distance from the camera, which therefore belongs at z = 0.
+// At the area's own distance from the camera, so that it stays in its plane wherever the camera stands.
 Vector3 TouchArea::GetTouchPoint() const {
-    return viewCamera->ScreenToWorldPoint(
-        InputLayer::GetPointerPosition(pointerId).WithZ(GetTransform().GetPosition().z));
+    const Transform& eye = viewCamera->GetTransform();
+    const float depth = Vector3::Dot(GetTransform().GetPosition() - eye.GetPosition(), eye.GetForward());
+    return viewCamera->ScreenToWorldPoint(InputLayer::GetPointerPosition(pointerId).WithZ(depth));
 }
 
 void TouchArea::OnPointerHeld(int pointer) {

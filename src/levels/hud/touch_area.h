@@ -34,6 +34,7 @@ private:
     void OnPointerHeld(int pointer);
     void OnPointerUp(int pointer);
 
+    /// The menus' camera unless set.
     Ref<Camera> viewCamera;
     float radius = 1;
     float deadZone = 0;

@@ -13,6 +13,7 @@
 #include "levels/level_manager.h"
 #include "levels/sequences/sequence_player.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/text/text_mesh.h"
@@ -24,6 +25,7 @@
 #include "support/menu_test.h"
 #include "tween/transitions/show_hide_transition.h"
 #include "ui/screen_curtain.h"
+#include "world/game_camera.h"
 #include "world/pickups/pickup_base.h"
 
 namespace {
@@ -170,6 +172,67 @@ TEST_F(FlightScreensTest, SlowMotionIsAt0_3OnlyInTheFrameInWhichItsFadeEnds) {
     EXPECT_FLOAT_EQ(settled, 0.3f);
     RunFrames(1);
     EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+}
+
+TEST_F(FlightScreensTest, TheStickShowsUnderAFingerThatStillSteersTheShip) {
+    EnterShop();
+    TakeOff();
+    LiftFinger();
+    const Transform& stick = Find(hud, "Stick");
+    const Transform& knob = *stick.Find("Look/Knob");
+    const float depth = stick.GetPosition().z;
+    const Camera& view = *GameCamera::Instance->GetTargetObject();
+    const auto shipX = [&] { return view.WorldToScreenPoint(PlayerShipBase::mainShip->GetPosition()).x; };
+
+    const Vector2 finger = At(40, -40);
+    Hand::Press(finger);
+    RunSeconds(1);
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+    EXPECT_TRUE(knob.GetGameObject().IsActiveInHierarchy());
+    EXPECT_THAT(At(stick.GetPosition().x, stick.GetPosition().y), IsNear(finger, 0.5f));
+    EXPECT_FLOAT_EQ(stick.GetPosition().z, depth);
+    EXPECT_NEAR(shipX(), finger.x, 3);
+
+    // The knob stays on the rim of the stick, and the ship goes on following the finger.
+    const Vector2 away = At(-45, -40);
+    Hand::Move(away);
+    RunSeconds(1);
+    EXPECT_THAT(At(knob.GetPosition().x, knob.GetPosition().y), IsNear(At(31, -40), 0.5f));
+    EXPECT_NEAR(shipX(), away.x, 3);
+    Hand::Release();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(knob.GetGameObject().IsActiveInHierarchy());
+}
+
+TEST_F(FlightScreensTest, AHitReddensTheRimForAMomentAndLowHealthKeepsItPulsingUntilPlayEnds) {
+    EnterShop();
+    TakeOff();
+    PlayerShipBase& ship = *PlayerShipBase::mainShip;
+    ship.ResumeDamage();
+    GameObject& rim = Screen(hud).GetTransform().Find("LowHealth")->GetGameObject();
+    const auto redness = [&] { return rim.GetComponent<Renderer>()->GetMaterial()->GetColor().a; };
+    ship.TakeDamage(1, ship.GetPosition());
+    RunFrames(1);
+    EXPECT_GT(redness(), 0.25f);
+    RunSeconds(1);
+    EXPECT_EQ(redness(), 0);
+
+    ship.TakeDamage(ship.GetHealth() - 0.2f * ship.GetMaxHealth(), ship.GetPosition());
+    float faintest = 1, reddest = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        RunFrames(3);
+        faintest = std::min(faintest, redness());
+        reddest = std::max(reddest, redness());
+    }
+    EXPECT_GT(faintest, 0.05f);
+    EXPECT_GT(reddest - faintest, 0.4f);
+
+    // A lost run turns it full, until its results show.
+    ship.Explode();
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    EXPECT_NEAR(redness(), 0.75f, 0.01f);
+    Tap(hud, "End");
+    EXPECT_TRUE(RunUntil([&] { return !rim.IsActiveSelf(); }));
 }
 
 TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThem) {

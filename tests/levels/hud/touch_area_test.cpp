@@ -7,9 +7,11 @@
 
 namespace {
 
+// The camera stands away from the origin, as the menus' camera does.
 TEST_F(GameTest, TheTouchAreaFollowsItsFingerWithinItsRadiusUntilItIsLifted) {
     Add<InputLayer>();
     TouchArea& area = Spawn<TouchArea>(R"(
+position: [0, 0, -100]
 components: {Camera: {orthographic: true, orthographicSize: 5}}
 children:
   - name: Area
@@ -23,6 +25,7 @@ children:
     const float radius = Screen::GetHeight() / 5.0f;
     Hand::Press(start);
     InputLayer::OnPointerDown.RemoveAll(&area);
+    EXPECT_FLOAT_EQ(area.GetTransform().GetPosition().z, -95);
 
     for (const auto& [pushed, read] : {std::pair{0.1f, 0.0f}, {0.5f, 0.5f}, {1.8f, 1.0f}}) {
         Hand::Move(start + Vector2{0, pushed * radius});
