@@ -1,11 +1,15 @@
 #include "pilot/bot.h"
 
+#include "effects/collectibles/radius_zone.h"
+#include "effects/damage/damage_trigger.h"
 #include "foundation/input_layer.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
 #include "ship/player_ship_base.h"
 #include "ship/projectiles/projectile_base.h"
+#include "world/collectibles/reminder_marker.h"
 #include "world/game_camera.h"
 #include "world/pickups/pickup_base.h"
 #include "world/units/unit_base.h"
@@ -18,6 +22,10 @@ constexpr float shipSpeed = 4.5f;
 constexpr float foresightSeconds = 0.9f;
 constexpr float shotClearance = 0.6f;
 constexpr float bodyClearance = 1.1f;
+/// Kept clear of a harmful volume's edge, which hurts as much as its middle.
+constexpr float volumeMargin = 0.5f;
+/// How far ahead of a cargo's marker the ship goes, since the cargo trails it.
+constexpr float towLead = 1.3f;
 
 // The part of the screen that the bot uses, clear of the HUD's buttons, and the grid that it tries there.
 constexpr Rect field{0.06f, 0.16f, 0.88f, 0.6f};
@@ -36,7 +44,35 @@ struct Surroundings {
     List<Mover> threats;
     List<Mover> targets;
     List<Vector3> pickups;
+    /// Volumes that hurt the ship anywhere within their clearance.
+    List<Mover> volumes;
+    /// Where the ship brings a cargo that it tows to its marker.
+    std::optional<Vector3> delivery;
 };
+
+void LookForVolumes(Surroundings& seen) {
+    for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
+        const Ref<Collider> reach = zone->GetComponent<Collider>();
+        if (!zone->IsActiveAndEnabled() || !reach || !reach->IsActiveAndEnabled()) continue;
+        const Bounds bounds = reach->GetBounds();
+        const float radius = std::max(bounds.extents.x, bounds.extents.z) + volumeMargin;
+        seen.volumes.push_back({bounds.center.WithY(0), -GameCamera::ScrollVelocity, radius});
+    }
+}
+
+/// A waiting cargo is fetched like a pickup; a towed one is taken to the marker that calls for it.
+void LookForCargo(Surroundings& seen) {
+    for (const Ref<RadiusZone>& cargo : FindObjectsOfType<RadiusZone>()) {
+        if (!cargo->IsActiveAndEnabled()) continue;
+        if (cargo->GetState() == RadiusZone::State::Waiting) seen.pickups.push_back(cargo->GetPosition());
+        if (cargo->GetState() != RadiusZone::State::Attached) continue;
+        for (const Ref<ReminderMarker>& marker : FindObjectsOfType<ReminderMarker>()) {
+            if (!marker->IsActiveAndEnabled()) continue;
+            const Vector3 lead = GameCamera::Instance->GetBaseRotation() * (Vector3::forward * towLead);
+            seen.delivery = GameCamera::ProjectToPlayPlane(marker->GetAnchorPosition()) + lead;
+        }
+    }
+}
 
 Surroundings LookAround(const PlayerShipBase& ship) {
     const Vector3 scroll = GameCamera::ScrollVelocity;
@@ -56,6 +92,8 @@ Surroundings LookAround(const PlayerShipBase& ship) {
         if (unit->GetTargetableMaxHealth() > 0) seen.targets.push_back(mover);
     }
     for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
+    LookForVolumes(seen);
+    LookForCargo(seen);
     return seen;
 }
 
@@ -68,11 +106,15 @@ float Danger(const Surroundings& seen, Vector3 spot) {
             const float distance = Vector3::Distance(ship, threat.position + threat.velocity * time);
             danger += std::max(0.0f, 1 - distance / threat.clearance) / (1 + time);
         }
+        for (const Mover& volume : seen.volumes) {
+            const float depth = volume.clearance - Vector3::Distance(ship, volume.position + volume.velocity * time);
+            if (depth > 0) danger += (1 + depth) / (1 + time);
+        }
     }
     return danger;
 }
 
-/// The better of a clear shot and a pickup within reach.
+/// The best of a clear shot, a pickup within reach and the way to a cargo's marker.
 float Promise(const Surroundings& seen, Vector3 spot) {
     const Quaternion toRig = GameCamera::Instance->GetBaseRotation();
     float best = 0;
@@ -82,6 +124,7 @@ float Promise(const Surroundings& seen, Vector3 spot) {
     }
     for (const Vector3 pickup : seen.pickups)
         best = std::max(best, 0.9f / (1 + 1.5f * Vector3::Distance(pickup, spot)));
+    if (seen.delivery) best = std::max(best, 1.4f / (1 + Vector3::Distance(*seen.delivery, spot)));
     return best;
 }
 
