@@ -1,5 +1,7 @@
 #include "pilot/bot.h"
 
+#include "effects/collectibles/radius_zone.h"
+#include "effects/damage/damage_trigger.h"
 #include "foundation/input_layer.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
@@ -7,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "ship/player_ship_base.h"
 #include "ship/projectiles/projectile_base.h"
+#include "world/collectibles/reminder_marker.h"
 #include "world/game_camera.h"
 #include "world/pickups/pickup_base.h"
 #include "world/units/unit_base.h"
@@ -25,6 +28,10 @@ constexpr float shotClearance = 0.6f;
 constexpr float bodyClearance = 1.1f;
 /// Radians a second; a faster turn is a pooled shot that was fired anew.
 constexpr float fastestTurn = 8;
+/// Kept clear of a harmful volume's edge, which hurts as much as its middle.
+constexpr float volumeMargin = 0.5f;
+/// How far ahead of a cargo's marker the ship goes, since the cargo trails it.
+constexpr float towLead = 1.3f;
 
 // The part of the screen that the bot uses, clear of the HUD's buttons, and the grid that it tries there.
 constexpr Rect field{0.06f, 0.16f, 0.88f, 0.6f};
@@ -57,6 +64,13 @@ struct Target {
     Vector3 velocity;
 };
 
+/// A harmful volume, which hurts the ship anywhere within its radius.
+struct Volume {
+    Vector3 position;
+    Vector3 velocity;
+    float radius = 0;
+};
+
 struct Surroundings {
     Vector3 ship;
     /// The ship's own, in the same frame as the rest.
@@ -66,6 +80,9 @@ struct Surroundings {
     List<Threat> threats;
     List<Target> targets;
     List<Vector3> pickups;
+    List<Volume> volumes;
+    /// Where the ship brings a cargo that it tows to its marker.
+    std::optional<Vector3> delivery;
 };
 
 /// Where something goes that keeps its speed and turns at a steady rate about the vertical.
@@ -119,10 +136,17 @@ float Danger(const Surroundings& seen, Vector3 spot) {
             danger += std::max(0.0f, 1 - distance / threat.clearance) / (1 + time) * (stepSeconds / weighedSeconds);
         }
     }
+    for (const Volume& volume : seen.volumes) {
+        for (int step = 1; step <= steps; ++step) {
+            const float time = static_cast<float>(step) * stepSeconds;
+            const float depth = volume.radius - Vector3::Distance(path[step], volume.position + volume.velocity * time);
+            if (depth > 0) danger += (1 + depth) / (1 + time) * (stepSeconds / weighedSeconds);
+        }
+    }
     return danger;
 }
 
-/// The better of a clear shot and a pickup within reach.
+/// The best of a clear shot, a pickup within reach and the way to a cargo's marker.
 float Promise(const Surroundings& seen, Vector3 spot) {
     const Quaternion toRig = GameCamera::Instance->GetBaseRotation();
     float best = 0;
@@ -132,6 +156,7 @@ float Promise(const Surroundings& seen, Vector3 spot) {
     }
     for (const Vector3 pickup : seen.pickups)
         best = std::max(best, 0.9f / (1 + 1.5f * Vector3::Distance(pickup, spot)));
+    if (seen.delivery) best = std::max(best, 1.4f / (1 + Vector3::Distance(*seen.delivery, spot)));
     return best;
 }
 
@@ -152,6 +177,30 @@ Vector3 ChooseSpot(const Surroundings& seen, const Camera& camera, Bot::Style st
         bestSpot = spot;
     }
     return bestSpot;
+}
+
+void LookForVolumes(Surroundings& seen) {
+    for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
+        const Ref<Collider> reach = zone->GetComponent<Collider>();
+        if (!zone->IsActiveAndEnabled() || !reach || !reach->IsActiveAndEnabled()) continue;
+        const Bounds bounds = reach->GetBounds();
+        const float radius = std::max(bounds.extents.x, bounds.extents.z) + volumeMargin;
+        seen.volumes.push_back({bounds.center.WithY(0), -GameCamera::ScrollVelocity, radius});
+    }
+}
+
+/// A waiting cargo is fetched like a pickup; a towed one is taken to the marker that calls for it.
+void LookForCargo(Surroundings& seen) {
+    for (const Ref<RadiusZone>& cargo : FindObjectsOfType<RadiusZone>()) {
+        if (!cargo->IsActiveAndEnabled()) continue;
+        if (cargo->GetState() == RadiusZone::State::Waiting) seen.pickups.push_back(cargo->GetPosition());
+        if (cargo->GetState() != RadiusZone::State::Attached) continue;
+        for (const Ref<ReminderMarker>& marker : FindObjectsOfType<ReminderMarker>()) {
+            if (!marker->IsActiveAndEnabled()) continue;
+            const Vector3 lead = GameCamera::Instance->GetBaseRotation() * (Vector3::forward * towLead);
+            seen.delivery = GameCamera::ProjectToPlayPlane(marker->GetAnchorPosition()) + lead;
+        }
+    }
 }
 
 std::uint64_t KeyOf(const Ref<ProjectileBase>& shot) {
@@ -199,6 +248,8 @@ Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings,
             seen.targets.push_back({GameCamera::ProjectToPlayPlane(point), velocity});
     }
     for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
+    LookForVolumes(seen);
+    LookForCargo(seen);
     return seen;
 }
 

@@ -107,7 +107,7 @@ TEST_F(GunTest, EveryShotKindFiresItsVolleysAtTheIntervalAndDamageOfEachDifficul
         {"single", "", -1, 1, 2},
         {"limited", "", -1, 1, 3},
         {"twin", "", -1, 2, 1.5f},
-        {"volley", allMuzzles, -1, 3, 2.5f},
+        {"volley", allMuzzles, -1, 3, 1.2f},
         {"ring", "", 0.4f, 2 * 10, 1.5f},
         {"curve_ring", "", 0.16f, 9 * 5, 1.5f},
         {"spread", allMuzzles, 0.11f, 5, 1.5f},

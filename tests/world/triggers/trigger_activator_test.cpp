@@ -1,6 +1,7 @@
 #include "world/triggers/trigger_activator.h"
 
-#include "support/game_test.h"
+#include "support/field_test.h"
+#include "world/units/unit_base.h"
 
 namespace {
 
@@ -20,6 +21,23 @@ children: [{name: Secret, active: false}]
     RunFrames(3);
     EXPECT_TRUE(secret.IsActiveSelf());
     EXPECT_FALSE(trigger.GetComponent<TriggerActivator>());
+}
+
+using PowderStoreTest = FieldTest;
+
+TEST_F(PowderStoreTest, ItsBlastSetsOffTheActivatorAroundIt) {
+    Play();
+    UnitBase& store = *Place("units/powder_store", {0, -2, 4}).GetComponent<UnitBase>();
+    const GameObject& trigger = Spawn(R"(
+position: [0, -2, 4]
+components: {SphereCollider: {radius: 1}, TriggerActivator: {revealedObjects: [./Fall]}}
+children: [{name: Fall, active: false}]
+)");
+    const GameObject& fall = trigger.GetTransform().GetChild(0).GetGameObject();
+    RunFrames(3);
+    EXPECT_FALSE(fall.IsActiveSelf());
+    store.Kill(store.GetPosition());
+    EXPECT_TRUE(RunUntil([&] { return fall.IsActiveSelf(); }, 0.5f));
 }
 
 }  // namespace
