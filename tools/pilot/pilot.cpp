@@ -1,11 +1,15 @@
 #include "pilot/pilot.h"
 
 #include "foundation/names.h"
+#include "pilot/game_state.h"
 #include "pilot/journey.h"
+#include "pilot/progress_figures.h"
+#include "platform/core/text.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/profile.h"
 
 namespace {
 
@@ -24,7 +28,16 @@ void Pilot::RunFrames(int count) {
     for (int i = 0; i < count; ++i, ++frameCount) {
         if (!drawsEveryFrame) Graphics::SkipNextPicture();
         Engine::RunFrame();
+        if (journal.is_open() && Profile::GetSaveCount() != journaledSaves) WriteToJournal();
     }
+}
+
+void Pilot::WriteToJournal() {
+    journaledSaves = Profile::GetSaveCount();
+    // Flushed at once, because the process may be killed at any moment after the save.
+    journal << Text::Format("frame={} prefs={} {}", frameCount, FormatHash(HashPreferences()),
+                            FormatFigures(ReadProgressFigures()))
+            << std::endl;
 }
 
 void Pilot::RunSeconds(float seconds) { RunFrames(ToFrames(seconds)); }
