@@ -1,6 +1,7 @@
 # Compiler, linker and cache settings shared by every target.
 
 option(VELTRANE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELTRANE_FUZZ "Build the libFuzzer program alone, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -9,11 +9,11 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A player with the hull at level 3 and no timer running.
+/// A player with the hull at level 3, two of item 4 and no timer running.
 ProgressFigures Player(std::initializer_list<std::pair<const std::string, long long>> changes = {}) {
     ProgressFigures figures{{"stars", 1000},   {"spent", 500}, {"earned", 1500}, {"playCount", 4},  {"phase", 0},
                             {"energy", 10},    {"stock0", 0},  {"U0.level", 3},  {"U0.running", 0}, {"U1.level", 0},
-                            {"U1.running", 0}, {"card1", 31},  {"stage1", 2}};
+                            {"U1.running", 0}, {"card1", 31},  {"stage1", 2},    {"item4", 2}};
     for (int kind = 2; kind < upgradeKindCount; ++kind)
         figures["U" + std::to_string(kind) + ".level"] = upgradeNotOwned;
     for (const auto& [name, value] : changes) figures[name] = value;
@@ -42,6 +42,7 @@ TEST(ProgressFiguresTest, TellAWholeStepFromOneThatLostOrHalvedSomething) {
         {"a level goes back", Player({{"U0.level", 2}}), "U0.level went back from 3 to 2"},
         {"a stage goes back", Player({{"stage1", 1}}), "stage1 went back"},
         {"a card loses a piece", Player({{"card1", 15}}), "card1 lost pieces"},
+        {"an item is lost", Player({{"item4", 1}}), "item4 went back from 2 to 1"},
         {"the game is started anew", Player({{"stars", 0}, {"spent", 0}, {"playCount", 0}, {"U0.level", 0}}), ""},
     };
     for (const auto& [what, after, fault, before] : cases) {

@@ -27,6 +27,7 @@ List<std::string> GetLastingFigures() {
     List<std::string> names{"spent", "playCount"};
     for (int kind = 0; kind < upgradeKindCount; ++kind) names.push_back(UpgradeFigure(kind, "level"));
     for (int stage = 1; stage <= stageCount; ++stage) names.push_back(Text::Format("stage{}", stage));
+    for (int item = 1; item <= itemCount; ++item) names.push_back(PrefKeys::Item(item));
     return names;
 }
 
