@@ -10,7 +10,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Contraction stays off so that one seed and one input script give one result on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+if(VELTRANE_FUZZ)
+    # Its clang warns of more than the g++ that the rest is held to.
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+else()
+    add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports overlapping and overflowing copies inside std::string and std::vector that cannot happen.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
