@@ -31,14 +31,13 @@ constexpr int itemCount = 30;
 constexpr int cardCount = 9;
 constexpr int piecesPerCard = 5;
 
-/// A player some way into the game, with stars enough to buy everything.
+/// A player some way into the game, with stars enough to buy everything. Only the first stage is open, since the map
+/// would lead into the others, which may have no scene yet.
 constexpr const char* preparation = R"(set scrambled started 1
 set int phase 0
 set int level 1
 set int playCount 20
-set int level1.state 2
-set int level2.state 2
-set int level3.state 1
+set int level1.state 1
 set scrambled stars 5000000
 set scrambled U0.level 3
 set scrambled U1.level 3
