@@ -38,6 +38,7 @@ set int phase 0
 set int level 1
 set int playCount 20
 set int level1.state 1
+set int level2.state 0
 set scrambled stars 5000000
 set scrambled U0.level 3
 set scrambled U1.level 3
@@ -95,8 +96,8 @@ public:
         for (int round = 0; tally.kills < settings.kills; ++round) {
             if (round >= settings.kills * attemptsPerKill)
                 throw std::runtime_error("too few runs lasted until their kill");
-            // Play may start the game anew from the settings, which leaves nothing to buy.
-            if (round == 0 || IsFreshStart(saved)) Prepare(Name(round));
+            // Play may start the game anew from the settings, which leaves nothing to buy, or win the first stage.
+            if (round == 0 || IsFreshStart(saved) || saved["stage1"] > 1 || saved["stage2"] > 0) Prepare(Name(round));
             PlayAndKill(round);
         }
         return tally;
