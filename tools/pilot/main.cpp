@@ -18,6 +18,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
+#include "platform/services/service_settings.h"
 #include "platform/storage/profile.h"
 
 namespace {
@@ -150,5 +151,7 @@ private:
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    // A run starts with nobody else in the world of the local stand-ins, unless its caller or its script brings them.
+    if (!ServiceSettings::IsOverridden("testPlayers")) ServiceSettings::Override("testPlayers", "");
     return Run(Options::Parse(argumentCount, arguments)).Perform() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,6 +11,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/scene/engine.h"
+#include "platform/services/application.h"
+#include "platform/services/service_settings.h"
 #include "platform/storage/player_prefs.h"
 
 namespace {
@@ -172,6 +174,20 @@ Step SetPreference(Words& words) {
     return [key, value = (words.*take)()](Pilot&) { set(key, value); };
 }
 
+Step SetSetting(Words& words) {
+    const std::string name = words.TakeText();
+    return [name, value = words.TakeText()](Pilot&) { ServiceSettings::Override(name, value); };
+}
+
+Step Network(Words& words) {
+    const std::string state = words.TakeText();
+    if (state != "on" && state != "off") throw StepError("expected on or off, not '" + state + "'");
+    // On again, the machine's own link decides.
+    return [isOff = state == "off"](Pilot&) {
+        Application::OverrideReachability(isOff ? std::optional<bool>(false) : std::nullopt);
+    };
+}
+
 Step Call(Words& words) {
     const MemberPath path(words.TakeText());
     const MessageArgument argument = words.IsEmpty() ? MessageArgument() : ToArgument(words.TakeText());
@@ -216,12 +232,14 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"launch", Launch},
     {"load", Load},
     {"monkey", Monkey},
+    {"network", Network},
     {"pinch", Pinch},
     {"restart", Restart},
     {"screenshot", Screenshot},
     {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
     {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
     {"set scrambled", SetPreference<&Words::TakeText, PrefsStore::SetScrambledString>},
+    {"set setting", SetSetting},
     {"set text", SetPreference<&Words::TakeText, PlayerPrefs::SetString>},
     {"suspend", Suspend},
     {"tap at", TapAt},
