@@ -1,6 +1,7 @@
 # Compiler, linker and cache settings shared by every target.
 
 option(VELTRANE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELTRANE_FUZZ "Build the libFuzzer program alone, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,7 +10,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Contraction stays off so that one seed and one input script give one result on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+if(VELTRANE_FUZZ)
+    # Its clang warns of more than the g++ that the rest is held to.
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+else()
+    add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports overlapping and overflowing copies inside std::string and std::vector that cannot happen.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)

@@ -126,6 +126,9 @@ void LevelManager::CompleteLevel() {
 }
 
 void LevelManager::StopPlay() {
+    // The balance shows the coins of a run that was left, and a purchase would save them in passing; a crash before
+    // one would take them away again.
+    SaveStars();
     // A countdown that ran on would win the level behind the map.
     endDelay = never;
     state = State::Completed;

@@ -47,7 +47,7 @@ void EnergyTimer::Subscribe() {
 
 void EnergyTimer::OnLevelStarting() {
     PlayerShipBase::ResetEquipmentLevels();
-    if (PlayerProgress::GetStartedFlag()) SetCount(count - 1);
+    if (PlayerProgress::GetStartedFlag()) SpendOne();
 }
 
 void EnergyTimer::OnRunEnded() {

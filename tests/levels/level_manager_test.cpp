@@ -84,12 +84,15 @@ TEST_F(LevelManagerTest, LosingTheShipDuringTheEndingLosesTheRunAndKeepsTheStars
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 1);
 }
 
-TEST_F(LevelManagerTest, ALevelThatIsLeftDuringItsEndingIsNotWon) {
+TEST_F(LevelManagerTest, ALevelThatIsLeftDuringItsEndingIsNotWonButKeepsItsCoins) {
     Play();
+    PlayerProgress::SetStarsNoSave(31);
     level->EndLevel(1);
     PauseScreen::OnLeaveCovered.Raise();
     RunSeconds(2);
     EXPECT_EQ(wins.Count(), 0);
+    // The balance shows them, so a restart must not take them away.
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), 31);
 }
 
 TEST_F(LevelManagerTest, AnArenaCountsItsTotalsAndEndsAtTheKillGoal) {

@@ -102,6 +102,17 @@ TEST_F(PilotStepsTest, TheMonkeyFindsASmallControl) {
     EXPECT_EQ(FailureOf("expect field Play:PilotProbe.taps >= 3"), "");
 }
 
+TEST_F(PilotStepsTest, TheMonkeyReportsAGameThatNoInputChangesAndStopsWhenItQuits) {
+    EXPECT_EQ(FailureOf("monkey 600"), "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("stuck in the scene")));
+    EXPECT_NEAR(pilot.frameCount, 120 * Time::framesPerSecond, 60) << "it gives up once the game is stuck";
+
+    const int frames = pilot.frameCount;
+    Engine::RequestQuit();
+    EXPECT_EQ(FailureOf("monkey 60"), "");
+    EXPECT_EQ(pilot.frameCount, frames);
+}
+
 TEST_F(PilotStepsTest, TheHashNoticesEveryKindOfChange) {
     GameObject& object = *GameObject::Find("Play");
     const std::function<void()> changes[] = {

@@ -105,10 +105,12 @@ TEST_F(EnergyTest, AServerLimitLetsTheCountOnlyFallAndLeavesTenUnitsOnceLifted) 
 }
 
 TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {
+    const EventCounter spent(EnergyTimer::OnUnitSpent);
     UiManager::OnStartPressed.Raise();
     LevelManager::OnLevelCompleted.Raise();
     UiManager::OnStartPressed.Raise();
     EXPECT_EQ(Energy().GetCount(), 18);
+    EXPECT_EQ(spent.Count(), 2);
     LevelManager::OnResultsSaved.Raise();
     EXPECT_EQ(Energy().GetCount(), 19);
 }

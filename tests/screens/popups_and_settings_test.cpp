@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
+#include "progression/cards/card_manager.h"
 #include "progression/progression_test.h"
 #include "screens/friends/friend_list_screen.h"
 #include "screens/hangar/drawer_buttons.h"
@@ -338,6 +339,17 @@ TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {
     Tap("Back");
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::returnedFromLevel, -1), 0);
+}
+
+TEST_F(SettingsScreenTest, AResetNeedsNoneOfTheManagersThatOnlyAStageHolds) {
+    PlayerProgress::SetStars(500);
+    PrefsStore::SetScrambledInt(PrefKeys::CardPieces(2), 3);
+    Tap("Actions/Reset");
+    device.PressAlertButton(0);
+    RunFrames(2);
+    EXPECT_EQ(PlayerProgress::GetStars(), 0);
+    EXPECT_FALSE(PrefsStore::HasScrambledKey(PrefKeys::CardPieces(2)));
+    EXPECT_FALSE(CardManager::Exists()) << "no stand-in without its cards";
 }
 
 }  // namespace

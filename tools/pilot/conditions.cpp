@@ -124,19 +124,6 @@ Condition ScrambledPreferenceCompares(Words& words) {
     };
 }
 
-/// Follows the level's events from the first call on, since its state alone does not tell a win from its countdown.
-const std::string& WatchLevel() {
-    static std::string progress;
-    if (!progress.empty()) return progress;
-    progress = "waiting";
-    SceneManager::OnSceneLoaded.Add(&progress, [] { progress = "waiting"; });
-    LevelManager::OnLevelStarted.Add(&progress, [] { progress = "running"; });
-    LevelManager::OnResultsSaved.Add(&progress, [] { progress = "won"; });
-    LevelManager::OnLevelCompleted.Add(&progress, [] { progress = "lost"; });
-    LevelManager::OnPlayStopped.Add(&progress, [] { progress = "left"; });
-    return progress;
-}
-
 Condition LevelIs(Words& words) {
     const std::string expected = words.TakeText();
     if (!List<std::string>{"waiting", "running", "won", "lost", "left", "over"}.Contains(expected)) {
@@ -177,6 +164,19 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
 };
 
 }  // namespace
+
+// The level's state alone does not tell a win from its countdown.
+const std::string& WatchLevel() {
+    static std::string progress;
+    if (!progress.empty()) return progress;
+    progress = "waiting";
+    SceneManager::OnSceneLoaded.Add(&progress, [] { progress = "waiting"; });
+    LevelManager::OnLevelStarted.Add(&progress, [] { progress = "running"; });
+    LevelManager::OnResultsSaved.Add(&progress, [] { progress = "won"; });
+    LevelManager::OnLevelCompleted.Add(&progress, [] { progress = "lost"; });
+    LevelManager::OnPlayStopped.Add(&progress, [] { progress = "left"; });
+    return progress;
+}
 
 Condition ParseCondition(Words& words) {
     for (const auto& [name, parse] : conditions) {

@@ -13,5 +13,8 @@ struct Observation {
 
 using Condition = std::function<Observation()>;
 
+/// "waiting", "running", "won", "lost" or "left", as the level's events told it from the first call on.
+const std::string& WatchLevel();
+
 /// Reads what follows `wait` or `expect`. Throws StepError.
 Condition ParseCondition(Words& words);

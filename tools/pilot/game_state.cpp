@@ -46,14 +46,31 @@ std::optional<std::string> ReadPreference(const std::string& key) {
     return PlayerPrefs::GetString(key);
 }
 
+static void AddPreferences(Hash& hash) {
+    for (const std::string& key : PlayerPrefs::GetKeys()) {
+        hash.AddText(key);
+        hash.AddText(*ReadPreference(key));
+    }
+}
+
+std::string FormatHash(std::uint64_t hash) {
+    constexpr int digits = 16;
+    std::string text(digits, '0');
+    for (int i = digits - 1; i >= 0; --i, hash >>= 4) text[i] = "0123456789abcdef"[hash & 0xf];
+    return text;
+}
+
+std::uint64_t HashPreferences() {
+    Hash hash;
+    AddPreferences(hash);
+    return hash.GetValue();
+}
+
 std::uint64_t HashGameState() {
     Hash hash;
     for (const GameObject* root : World::GetRoots()) {
         root->Visit(Search::IncludeInactive, [&](const GameObject& object) { AddObject(hash, object); });
     }
-    for (const std::string& key : PlayerPrefs::GetKeys()) {
-        hash.AddText(key);
-        hash.AddText(*ReadPreference(key));
-    }
+    AddPreferences(hash);
     return hash.GetValue();
 }

@@ -23,6 +23,9 @@
 
 namespace {
 
+/// Gives the monkey new moves after a restart.
+constexpr std::uint64_t seedMultiplier = 6364136223846793005;
+
 std::string CreateTemporaryFolder() {
     std::string folder = std::filesystem::temp_directory_path() / "veltrane-pilot-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder + ": " + std::strerror(errno));
@@ -73,7 +76,12 @@ private:
         Open();
         if (options.checksAssets) return CheckAssets(pilot);
         pilot.Launch();
-        PlayAtRandom(pilot, options.monkeySeconds);
+        options.monkeySeconds = PlayAtRandom(pilot, options.monkeySeconds);
+        // A player who has quit starts the game again, and plays on with what it saved.
+        if (Engine::IsQuitRequested() && options.monkeySeconds > 0) {
+            options.seed = options.seed * seedMultiplier + 1;
+            Restart(1);
+        }
     }
 
     void Follow(const Journey& journey) {
@@ -92,6 +100,10 @@ private:
         if (options.profile.empty()) {
             options.profile = CreateTemporaryFolder();
             options.isProfileTemporary = true;
+        }
+        if (!options.journal.empty()) {
+            pilot.journal.open(options.journal, std::ios::app);
+            if (!pilot.journal) throw std::runtime_error("cannot write " + options.journal);
         }
         const Profile::OpenResult profile = Profile::Open(options.profile);
         if (!profile.error.empty()) throw std::runtime_error(profile.error);

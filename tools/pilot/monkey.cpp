@@ -1,15 +1,26 @@
 #include "pilot/monkey.h"
 
+#include "foundation/names.h"
+#include "pilot/conditions.h"
 #include "pilot/pilot.h"
 #include "pilot/scene_search.h"
+#include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "ui/screen_base.h"
+#include "ui/screen_manager.h"
 
 namespace {
 
 constexpr int maxAttemptsToAim = 20;
 constexpr float maxRestSeconds = 0.4f;
+/// Game seconds. Some two hundred moves that change nothing at all mean that input has lost its hold on the game.
+constexpr float stuckSeconds = 120;
+/// Game seconds away from the map and from play. Random moves take a while to find their way back, but not this long.
+constexpr float lostSeconds = 900;
 
 Vector2 PickPoint(Pilot& pilot) { return ToPixels({pilot.chance.Value(), pilot.chance.Value()}); }
 
@@ -68,12 +79,86 @@ void PlayOneMove(Pilot& pilot) {
     }
 }
 
+std::string DescribePlace() {
+    const Ref<ScreenBase> screen = ScreenManager::Exists() ? ScreenManager::GetInstance().GetCurrentScreen() : nullptr;
+    return Text::Format("the scene {}, {}", SceneManager::GetActiveSceneName(),
+                        screen ? "the screen " + screen->GetName() : "no screen");
+}
+
+/// Follows whether the monkey's moves still lead anywhere.
+class Compass {
+public:
+    explicit Compass(int frame) : lastChange(frame), lastHome(frame), lastLook(frame) {}
+
+    /// False, after logging an error, once the game has held the monkey for too long.
+    bool Look(int frame) {
+        if (IsHome()) {
+            if (!wasHome) longestAway = std::max(longestAway, frame - lastHome);
+            homeFrames += wasHome ? frame - lastLook : 0;
+            lastHome = lastChange = frame;
+        }
+        wasHome = lastHome == frame;
+        lastLook = frame;
+        if (std::string place = DescribePlace() + Text::Format(" with {} colliders on", CountControls());
+            place != lastPlace) {
+            lastPlace = std::move(place);
+            lastChange = frame;
+        }
+        if (ToSeconds(frame - lastChange) > stuckSeconds) {
+            Debug::LogError("The game is stuck in {}: nothing that the monkey did for {} s changed anything", lastPlace,
+                            stuckSeconds);
+            return false;
+        }
+        if (ToSeconds(frame - lastHome) > lostSeconds) {
+            Debug::LogError("The monkey has found no way back to the map or to play for {} s, and is in {}",
+                            lostSeconds, lastPlace);
+            return false;
+        }
+        return true;
+    }
+
+    void Report(int firstFrame) const {
+        const int away = std::max(longestAway, wasHome ? 0 : lastLook - lastHome);
+        const int frames = lastLook - firstFrame;
+        Debug::Log("The monkey was at the map or in play for {}% of the time, and away for at most {:.0f} s",
+                   frames > 0 ? 100 * homeFrames / frames : 0, ToSeconds(away));
+    }
+
+private:
+    static float ToSeconds(int frames) { return static_cast<float>(frames) / Time::framesPerSecond; }
+
+    static bool IsHome() {
+        if (WatchLevel() == "running") return true;
+        const Ref<ScreenBase> screen =
+            ScreenManager::Exists() ? ScreenManager::GetInstance().GetCurrentScreen() : nullptr;
+        return screen && screen->GetName() == ScreenNames::map;
+    }
+
+    /// What a touch can reach.
+    static int CountControls() {
+        return static_cast<int>(std::ranges::count_if(
+            FindObjectsOfType<Collider>(), [](const Ref<Collider>& collider) { return collider->IsEnabled(); }));
+    }
+
+    std::string lastPlace;
+    int lastChange;
+    int lastHome;
+    int lastLook;
+    bool wasHome = false;
+    int homeFrames = 0;
+    int longestAway = 0;
+};
+
 }  // namespace
 
-void PlayAtRandom(Pilot& pilot, float seconds) {
-    const int lastFrame = pilot.frameCount + Mathf::RoundToInt(seconds * Time::framesPerSecond);
-    while (pilot.frameCount < lastFrame) {
+float PlayAtRandom(Pilot& pilot, float seconds) {
+    const int firstFrame = pilot.frameCount;
+    const int lastFrame = firstFrame + Mathf::RoundToInt(seconds * Time::framesPerSecond);
+    Compass compass(firstFrame);
+    while (pilot.frameCount < lastFrame && !Engine::IsQuitRequested() && compass.Look(pilot.frameCount)) {
         PlayOneMove(pilot);
         pilot.RunSeconds(pilot.chance.Range(0, maxRestSeconds));
     }
+    compass.Report(firstFrame);
+    return std::max(0.0f, static_cast<float>(lastFrame - pilot.frameCount) / Time::framesPerSecond);
 }

@@ -37,6 +37,7 @@ Options Options::Parse(int argumentCount, char** arguments) {
     app.add_flag("--measure", options.measures, "Print frame times, draw calls, load times and memory by scene");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& size) { ReadSize(options, size); }, "The screen (default: 600x800)");
+    app.add_option("--journal", options.journal, "Add a line of progress figures to this file after each save");
     app.add_option("--assets", options.extraAssets, "Content that is searched before the game's")
         ->check(CLI::ExistingDirectory);
 
@@ -67,11 +68,12 @@ std::vector<std::string> Options::ToArguments(const Progress& reached) const {
                                        Text::Format("--resume-errors={}", reached.errorCount),
                                        Text::Format("--resume-timeout={}", reached.timeLimit),
                                        Text::Format("--resume-clock={:.6f}", reached.wallClock),
-                                       Text::Format("--resume-temporary={:d}", isProfileTemporary ? 1 : 0),
-                                       script};
+                                       Text::Format("--resume-temporary={:d}", isProfileTemporary ? 1 : 0)};
+    arguments.push_back(script.empty() ? Text::Format("--monkey={}", monkeySeconds) : script);
     if (renders) arguments.push_back("--render");
     if (drawsStills) arguments.push_back("--stills");
     if (measures) arguments.push_back("--measure");
     if (!extraAssets.empty()) arguments.push_back("--assets=" + extraAssets);
+    if (!journal.empty()) arguments.push_back("--journal=" + journal);
     return arguments;
 }

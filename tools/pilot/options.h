@@ -28,6 +28,7 @@ struct Options {
     std::string profile;
     bool isProfileTemporary = false;
     std::string extraAssets;
+    std::string journal;
     std::uint64_t seed = 1;
     bool renders = false;
     bool drawsStills = false;

@@ -2,11 +2,15 @@
 
 #include "foundation/names.h"
 #include "pilot/frame_meter.h"
+#include "pilot/game_state.h"
 #include "pilot/journey.h"
+#include "pilot/progress_figures.h"
+#include "platform/core/text.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/profile.h"
 
 namespace {
 
@@ -27,7 +31,16 @@ void Pilot::RunFrames(int count) {
         if (meter) meter->BeginFrame();
         Engine::RunFrame();
         if (meter) meter->EndFrame(drawsEveryFrame);
+        if (journal.is_open() && Profile::GetSaveCount() != journaledSaves) WriteToJournal();
     }
+}
+
+void Pilot::WriteToJournal() {
+    journaledSaves = Profile::GetSaveCount();
+    // Flushed at once, because the process may be killed at any moment after the save.
+    journal << Text::Format("frame={} prefs={} {}", frameCount, FormatHash(HashPreferences()),
+                            FormatFigures(ReadProgressFigures()))
+            << std::endl;
 }
 
 void Pilot::RunSeconds(float seconds) { RunFrames(ToFrames(seconds)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/clock.h"
 #include "platform/input/input_feed.h"
@@ -37,6 +38,13 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// When open, it has a line of progress figures for each save, which tells what a crash may not lose.
+    std::ofstream journal;
+
+private:
+    void WriteToJournal();
+
+    int journaledSaves = 0;
 };
 
 /// From fractions of the screen to pixels.

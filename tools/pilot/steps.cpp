@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
@@ -125,6 +126,18 @@ Step Drag(Words& words) {
     return [=](Pilot& pilot) { pilot.Drag(ToPixels(from), ToPixels(to), seconds); };
 }
 
+/// The distance is in widths of the screen, since the menus are as wide at every shape.
+Step DragFrom(Words& words) {
+    const std::string path = words.TakeText();
+    const Vector2 distance = TakePoint(words);
+    const float seconds = words.IsEmpty() ? usualDragSeconds : words.TakeFloat();
+    return [=](Pilot& pilot) {
+        const Aim aim = AimAt(path);
+        if (!aim.obstacle.empty()) throw StepError(aim.obstacle);
+        pilot.Drag(aim.point, aim.point + distance * Screen::GetSize().x, seconds);
+    };
+}
+
 Step Pinch(Words& words) {
     const Vector2 point = TakePoint(words);
     return [point, notches = words.TakeFloat()](Pilot& pilot) {
@@ -222,6 +235,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"call", Call},
     {"clock add", ClockAdd},
     {"clock set", ClockSet},
+    {"drag from", DragFrom},
     {"drag", Drag},
     {"expect", Expect},
 

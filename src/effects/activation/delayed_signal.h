@@ -5,7 +5,7 @@
 /// Announces once that a while has passed since it started.
 class DelayedSignal : public Script {
 public:
-    /// Nothing in the game listens to it yet.
+    /// The blast weapon takes it for a charge.
     static inline Event<> OnElapsed;
 
     void Describe(Schema& schema) override;

@@ -33,7 +33,7 @@ List<TextRow> LoadTextRows() {
     List<TextRow> rows;
     rows.push_back(
         {{Localization::languageNameKey, "", "English", "Français", "Italiano", "Deutsch", "Español", "Português",
-          "Polski", "Русский", "日本語", "中文", "한국어", "Tiếng Việt", "Bahasa Indonesia", "Türkçe"}});
+          "Polski", "Русский", "日本語", "中文", "한국어", "Tiếng Việt", "Indonesia", "Türkçe"}});
     for (const std::string& name : Resources::ListFiles("texts", ".tsv")) {
         const Shared<TextAsset> table = Resources::Load<TextAsset>("texts/" + name + ".tsv");
         if (!table) continue;

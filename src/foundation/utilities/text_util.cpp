@@ -73,8 +73,17 @@ std::string TextUtil::ReadFileBytes(const std::filesystem::path& file) {
 }
 
 void TextUtil::WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    // A crash while writing leaves the old file whole, and at worst a draft that the next write replaces.
+    const std::filesystem::path draft = std::filesystem::path(file) += ".new";
+    std::ofstream out(draft, std::ios::binary);
+    std::error_code error;
+    if (out << bytes << std::flush) {
+        out.close();
+        std::filesystem::rename(draft, file, error);
+        if (!error) return;
+    }
+    std::filesystem::remove(draft, error);
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string TextUtil::ReadText(const std::filesystem::path& file) {

@@ -16,7 +16,8 @@ public:
 
     /// Empty, with an error logged, when the file cannot be read.
     static std::string ReadFileBytes(const std::filesystem::path& file);
-    /// These replace the file, and throw std::runtime_error when they cannot.
+    /// These replace the file in one step, so that a crash leaves the old one or the new one, and throw
+    /// std::runtime_error when they cannot.
     static void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
     static void WriteAllText(const std::filesystem::path& file, std::string_view text) { WriteFileBytes(file, text); }
     /// UTF-8, or UTF-16 of either order when the file starts with its byte-order mark. Throws std::runtime_error when

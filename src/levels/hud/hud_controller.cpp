@@ -12,6 +12,7 @@
 #include "online/social/social_hub.h"
 #include "platform/animation/animation.h"
 #include "platform/text/text_mesh.h"
+#include "progression/items/item_store.h"
 #include "ship/player_ship_base.h"
 #include "tween/transitions/color_fade.h"
 #include "ui/screen_curtain.h"
@@ -112,6 +113,9 @@ void HudController::SubscribeToLevel() {
     PauseScreen::OnContinue.AddWhileEnabled(this, &HudController::OnPauseClosed);
     PauseScreen::OnLeaveCovered.AddWhileEnabled(this, &HudController::CloseHud);
     LevelOutroFlow::OnOutroCovering.AddWhileEnabled(this, &HudController::CloseHud);
+    // A level may not be left while the item it awards is on its way to the middle of the screen.
+    ItemStore::OnAwardStarted.AddWhileEnabled(this, &HudController::DisableEndButton);
+    ItemStore::OnSignalB.AddWhileEnabled(this, &HudController::EnableEndButton);
     endButton->onShownNotify.AddWhileEnabled(this, &HudController::OnEndButtonShown);
     slowMotionFade->OnShown.AddWhileEnabled(this, &HudController::OnSlowMotionShown);
     slowMotionFade->OnHidden.AddWhileEnabled(this, &HudController::OnSlowMotionHidden);

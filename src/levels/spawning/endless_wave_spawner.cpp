@@ -6,6 +6,7 @@
 #include "levels/spawning/endless_markers.h"
 #include "levels/spawning/path_spawner.h"
 #include "levels/stage_settings.h"
+#include "screens/rankings/friend_ranking_screen.h"
 #include "screens/results/results_screen.h"
 #include "ship/player_ship_base.h"
 #include "ui/ui_manager.h"
@@ -70,7 +71,9 @@ void EndlessWaveSpawner::Start() {
     InvokeRepeating(&EndlessWaveSpawner::Step, firstStepSeconds, stepSeconds);
     if (PlayerShipBase::mainShip) PlayerShipBase::mainShip->SetFiringBlocked(survivalPoints);
     LevelManager::OnRelayEvent.Add(this, &EndlessWaveSpawner::Recycle);
-    ResultsScreen::OnShown.Add(this, &EndlessWaveSpawner::StopSpawning);
+    // An event run ends on the friends' ranking rather than on the results.
+    for (Event<>* end : {&ResultsScreen::OnShown, &FriendRankingScreen::OnRevealed})
+        end->Add(this, &EndlessWaveSpawner::StopSpawning);
     UiManager::OnViewRefreshing.Add(this, &EndlessWaveSpawner::StopSpawning);
 }
 

@@ -7,8 +7,10 @@ namespace {
 constexpr int resampledPointCount = 30;
 constexpr int smoothingPasses = 5;
 constexpr float sampleStep = 0.01f;
+/// Units from the origin. The curve's arithmetic overflows not far beyond, and the game's paths stay far within.
+constexpr float farthestPoint = 1e6f;
 
-/// Nothing when the text is not an array of whole x, y, z triples.
+/// Nothing when the text is not an array of whole x, y, z triples, or a point lies far out of any playfield.
 std::optional<List<Vector3>> ReadPoints(std::string_view pathText) {
     const std::optional<Json> json = Json::Parse(pathText);
     if (!json || json->GetElements().size() % 3 != 0) return std::nullopt;
@@ -16,7 +18,7 @@ std::optional<List<Vector3>> ReadPoints(std::string_view pathText) {
     List<Vector3> points(numbers.size() / 3);
     for (int index = 0; index < points.Count() * 3; ++index) {
         const std::optional<float> number = Text::ParseFloat(numbers[index].ToText());
-        if (!number) return std::nullopt;
+        if (!number || !(std::abs(*number) <= farthestPoint)) return std::nullopt;
         points[index / 3][index % 3] = *number;
     }
     return points;
@@ -38,7 +40,12 @@ void PathSpline::ParseText(std::string_view pathText) {
     List<Vector3> controlPoints = ReadPoints(pathText).value_or(List<Vector3>());
     for (Vector3& point : controlPoints) point = rotation * point;
     Setup(controlPoints);
-    if (IsEmpty()) return Debug::LogError("A path must be a JSON array of the x, y and z of two or more points");
+    if (IsEmpty()) {
+        return Debug::LogError(
+            "A path must be a JSON array of the x, y and z of two or more points, each within {} "
+            "units of the origin",
+            farthestPoint);
+    }
 
     // Many short segments of about one length even out the pace.
     List<Vector3> samples;

@@ -22,8 +22,8 @@ public:
     /// From a path file, turned by the owner's present rotation.
     PathSpline(std::string_view pathText, const Transform& owner, Vector3 origin);
 
-    /// A path file is a JSON array of the x, y and z of two or more points. Any other text is logged and leaves the
-    /// spline empty.
+    /// A path file is a JSON array of the x, y and z of two or more points, none far out of any playfield. Any other
+    /// text is logged and leaves the spline empty.
     void ParseText(std::string_view pathText);
     bool IsEmpty() const { return points.empty(); }
 

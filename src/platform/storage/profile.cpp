@@ -16,6 +16,7 @@ constexpr double retrySeconds = 2;
 std::optional<SaveFile> saveFile;
 /// Set while the disk refuses to save.
 std::optional<double> retryTime;
+int saveCount = 0;
 
 void NoteFailure(const std::exception& error) {
     if (!retryTime) Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
@@ -29,6 +30,7 @@ void Save(Backup backup) {
     try {
         saveFile->Save(cache);
         cache.unsavedKeys.clear();
+        ++saveCount;
         if (backup == Backup::Renew) saveFile->BackUp(cache.values);
         if (retryTime) Debug::Log("Progress is being saved again");
         retryTime.reset();
@@ -88,6 +90,8 @@ void Profile::SaveChanges() {
     if (!IsOpen() || PrefCache::Get().unsavedKeys.empty()) return;
     if (!retryTime || Clock::Get().GetSecondsSinceStartup() >= *retryTime) Save(Backup::Keep);
 }
+
+int Profile::GetSaveCount() { return saveCount; }
 
 fs::path Profile::GetFolder() {
     if (IsOpen()) return saveFile->GetFolder();

@@ -24,6 +24,8 @@ void Close();
 bool IsOpen();
 /// The work of PlayerPrefs::Commit. What the disk refuses is logged once and tried again every few seconds.
 void SaveChanges();
+/// How many writes have reached the disk since the process began, for tools that follow what a crash could lose.
+int GetSaveCount();
 
 /// Where the game keeps its files. With no profile open this is a temporary folder that lasts for the process.
 std::filesystem::path GetFolder();

@@ -75,7 +75,7 @@ private:
 /// Gives a unit of energy for an ad, once there is none left.
 class EnergyAdButton : public HangarButton {
 public:
-    /// Nothing raises this at present.
+    /// The click grants its unit itself and raises nothing, though the statistics and the reward popup listen.
     static inline Event<> OnPressed;
 
     void Describe(Schema& schema) override;

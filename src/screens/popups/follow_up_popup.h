@@ -5,7 +5,7 @@
 /// Asks the player to accept push notifications: after the first and the fifth free reward, and after a friends list.
 class FollowUpPopup : public ScreenBase {
 public:
-    /// The friends lists listen, but nothing raises it.
+    /// Nothing raises it or listens to it.
     static inline Event<> OnPopupEvent;
 
     void Describe(Schema& schema) override;

@@ -40,16 +40,22 @@ private:
     List<std::pair<const char*, float>> versions;
 };
 
+/// A manager that this scene lacks keeps nothing in memory, and its saved state has already gone with the reset.
+template <class Manager>
+void IfRunning(void (Manager::*reset)()) {
+    if (Manager::Exists()) (Manager::GetInstance().*reset)();
+}
+
 void ResetRunningManagers() {
-    ItemStore::GetInstance().ResetCounts();
-    CardManager::GetInstance().ResetCards();
-    AchievementTracker::GetInstance().Resubscribe();
-    UpgradeTimers::GetInstance().ResetAllTimers();
-    EnergyTimer::GetInstance().RefillFull();
-    RewardManager::GetInstance().ResetProgress();
+    IfRunning(&ItemStore::ResetCounts);
+    IfRunning(&CardManager::ResetCards);
+    IfRunning(&AchievementTracker::Resubscribe);
+    IfRunning(&UpgradeTimers::ResetAllTimers);
+    IfRunning(&EnergyTimer::RefillFull);
+    IfRunning(&RewardManager::ResetProgress);
     GameState::SaveVolumes();
     StatisticsTracker::ResetPlayTime();
-    ReminderScheduler::GetInstance().TurnOff();
+    IfRunning(&ReminderScheduler::TurnOff);
     if (AdMediation::Exists()) AdMediation::GetInstance().ResetShowCounts(true);
 }
 

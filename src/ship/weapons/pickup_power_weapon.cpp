@@ -1,5 +1,6 @@
 #include "ship/weapons/pickup_power_weapon.h"
 
+#include "effects/activation/delayed_signal.h"
 #include "effects/audio/sound_bank.h"
 #include "foundation/game_config.h"
 #include "levels/hud/hud_controller.h"
@@ -29,6 +30,11 @@ void PickupPowerWeapon::Awake() {
     LevelledWeaponBase::Awake();
     PowerPickupB::OnCollected.Add(this, &PickupPowerWeapon::OnPickupCollected);
     HudController::OnPowerUpBTriggered.Add(this, &PickupPowerWeapon::Use);
+}
+
+void PickupPowerWeapon::OnEnable() {
+    LevelledWeaponBase::OnEnable();
+    DelayedSignal::OnElapsed.AddWhileEnabled(this, &PickupPowerWeapon::OnPickupCollected);
 }
 
 void PickupPowerWeapon::SetLevel(int upgradeLevel) {

@@ -24,6 +24,8 @@ public:
 
 protected:
     void Awake() override;
+    /// While enabled, a delayed signal recharges the weapon as a pickup does.
+    void OnEnable() override;
     void HandleLevelCompleted() override;
     void HandleLevelWon() override;
 

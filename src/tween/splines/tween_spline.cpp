@@ -1,6 +1,7 @@
 #include "tween/splines/tween_spline.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr std::string_view pathFileExtension = ".spline";
+/// Units from the origin. The curve's arithmetic overflows not far beyond, and the game's paths stay far within.
+constexpr float farthestNode = 1e6f;
 
 SplineKind ChooseKind(int nodeCount, bool alwaysStraight) {
     if (nodeCount < 2) throw std::invalid_argument("a spline needs at least two nodes");
@@ -53,6 +56,9 @@ List<Vector3> TweenSpline::NodesFromBytes(std::span<const std::uint8_t> bytes) {
     List<Vector3> nodes;
     for (std::size_t offset = 0; offset < bytes.size(); offset += sizeof record) {
         std::memcpy(record, &bytes[offset], sizeof record);
+        if (!std::ranges::all_of(record, [](float number) { return std::abs(number) <= farthestNode; })) {
+            throw std::runtime_error(Text::Format("node {} of a path file lies too far out", nodes.Count() + 1));
+        }
         nodes.emplace_back(record[0], record[1], record[2]);
     }
     return nodes;

@@ -17,7 +17,8 @@ public:
 
     /// Reads `assets/paths/NAME.spline`. Throws std::runtime_error when it is missing or malformed.
     static List<Vector3> LoadPathFile(const std::string& name);
-    /// Each node is x, y and z as little-endian 32-bit floats; there is no header.
+    /// Each node is x, y and z as little-endian 32-bit floats; there is no header. Throws std::runtime_error for a
+    /// file that ends within a node or holds a number that is not finite or lies far out of any playfield.
     static List<Vector3> NodesFromBytes(std::span<const std::uint8_t> bytes);
 
     const List<Vector3>& Nodes() const { return curve->Nodes(); }

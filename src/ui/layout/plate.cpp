@@ -21,5 +21,7 @@ void Plate::Describe(Schema& schema) {
 void Plate::Awake() {
     for (const Ref<SpriteRenderer>& sprite : sprites) sprite->size = size;
     if (const Ref<BoxCollider> box = GetComponent<BoxCollider>()) box->size = {size.x, size.y, 1};
-    if (label) label->fitBox = size - labelMargins;
+    // A label that shares the plate with an icon says how much of it is its own.
+    const Vector2 room = size - labelMargins;
+    if (label) label->fitBox = {std::min(label->fitBox.x, room.x), std::min(label->fitBox.y, room.y)};
 }

@@ -6,6 +6,7 @@ class LocalizedText;
 class SpriteRenderer;
 
 /// Gives one size to a button's looks, its box collider and the room for its label, so that content states it once.
+/// A label's own box, where it is smaller, is kept.
 class Plate : public Script {
 public:
     /// Before the label is first fitted.

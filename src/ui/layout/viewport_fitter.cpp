@@ -25,7 +25,8 @@ void ViewportFitter::Describe(Schema& schema) {
 void ViewportFitter::Awake() { originalScale = GetTransform().GetLocalScale(); }
 
 void ViewportFitter::Start() {
-    if (!fitCamera) fitCamera = MenuCamera::GetInstance().camera;
+    // A screen that is shown without the menus' rig has no view to keep to.
+    if (!fitCamera && MenuCamera::Exists()) fitCamera = MenuCamera::GetInstance().camera;
     started = true;
     Fit();
 }
@@ -36,7 +37,7 @@ void ViewportFitter::OnEnable() {
 }
 
 void ViewportFitter::Fit() {
-    if (!started) return;
+    if (!started || !fitCamera) return;
     const Vector3 corner = fitCamera->ViewportToWorldPoint({0, 0, 0});
     const Vector3 view = fitCamera->ViewportToWorldPoint({1, 1, 0}) - corner;
     const Vector3 design = designBounds.GetSize();

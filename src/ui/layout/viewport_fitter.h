@@ -18,7 +18,7 @@ protected:
     void OnEnable() override;
 
 private:
-    /// The menu camera unless set.
+    /// The menu camera unless set. Without either it keeps its place.
     Ref<Camera> fitCamera;
     Bounds designBounds;
     bool fitX = true;

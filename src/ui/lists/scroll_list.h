@@ -17,6 +17,11 @@ public:
     void SetContent(Rows rows, float extraLength = 0);
     int GetVisibleCount() const { return visibleCount; }
     float GetViewLength() const { return viewLength; }
+    /// For a view that grows with the screen; the rows follow at the next SetContent.
+    void SetViewLength(float length, int visible) {
+        viewLength = length;
+        visibleCount = visible;
+    }
     /// The height of the first row in a list that has not been scrolled.
     float GetTopRest() const { return (viewLength - spacing) / 2; }
 

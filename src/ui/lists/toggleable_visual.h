@@ -15,6 +15,9 @@ public:
     bool IsVisible() const;
     void SetVisible(bool visible);
     bool HasBar() const { return static_cast<bool>(bar); }
+    float GetTravel() const { return travel; }
+    /// For a list whose view grows; the bar follows at the next Setup.
+    void SetTravel(float distance) { travel = currentTravel = distance; }
 
     /// Takes the bar's place as that of a list at its top.
     void RecordStart();

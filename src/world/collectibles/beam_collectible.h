@@ -13,7 +13,7 @@ class BeamCollectible : public Script {
 public:
     enum class Type { Blast = 0, Shield = 1, Beam = 2, ScoreOnly = 3 };
 
-    // The HUD and the beam weapon listen to these, but nothing raises them.
+    // Nothing raises these. The beam weapon fires for the main ship on the second.
     static inline Event<> OnBeamEventA;
     static inline Event<> OnBeamEventB;
     static inline Event<> OnBeamEventC;

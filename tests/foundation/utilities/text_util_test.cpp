@@ -60,6 +60,17 @@ TEST_F(TextUtilTest, TextFilesAreReadInTheEncodingTheirMarkNames) {
     ASSERT_EQ(TakeErrors().Count(), 1);
 }
 
+TEST_F(TextUtilTest, AFileThatCannotBeReplacedKeepsWhatItHeld) {
+    const std::filesystem::path file = scratchFolder / "snapshot.txt";
+    TextUtil::WriteAllText(file, "old\n");
+    TextUtil::WriteAllText(file, "new\n");
+    EXPECT_EQ(TextUtil::ReadText(file), "new\n");
+
+    std::filesystem::create_directory(scratchFolder / "snapshot.txt.new");
+    EXPECT_THROW(TextUtil::WriteAllText(file, "lost\n"), std::runtime_error);
+    EXPECT_EQ(TextUtil::ReadText(file), "new\n");
+}
+
 TEST_F(TextUtilTest, SavedFilesAreDeletedFromTheProfileOnly) {
     const std::filesystem::path saved = Application::GetPersistentDataPath() / "snapshot.txt";
     TextUtil::WriteAllText(saved, "a\n");

@@ -247,6 +247,21 @@ TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThem)
     EXPECT_EQ(TextOf(hud, "End/Coins"), "31");
 }
 
+TEST_F(FlightScreensTest, TheEndButtonLeavesOnlyOnceAnAwardedItemHasArrived) {
+    EnterShop();
+    TakeOff();
+    LevelManager::Instance->EndLevel(0);
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    ItemStore::OnAwardStarted.Raise();
+    Tap(hud, "End");
+    RunSeconds(1);
+    EXPECT_TRUE(Screen(hud).IsVisible());
+    ItemStore::OnSignalB.Raise();
+    Tap(hud, "End");
+    RunSeconds(1);
+    EXPECT_FALSE(Screen(hud).IsVisible());
+}
+
 TEST_F(FlightScreensTest, TheTimerRoundsBeforeItSplitsAndTheChainBarEmptiesWhenItsTierIsPaid) {
     EnterShop();
     TakeOff();

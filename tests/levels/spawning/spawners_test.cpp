@@ -3,6 +3,7 @@
 #include "levels/spawning/endless_wave_spawner.h"
 #include "levels/stage_settings.h"
 #include "online/notifications/reminder_scheduler.h"
+#include "screens/rankings/friend_ranking_screen.h"
 #include "screens/results/results_screen.h"
 #include "support/fake_plugins.h"
 #include "world/pickups/pickup_base.h"
@@ -159,6 +160,15 @@ TEST_F(EndlessTest, GrowsHarderAndPutsTheTuningBackAtTheResults) {
     RunSeconds(3);
     EXPECT_EQ(StageSettings::GetInstance().GetDifficultyFactor(), 1);
     EXPECT_EQ(GetRecord().coinFactor, 1);
+}
+
+TEST_F(EndlessTest, StopsWhenTheFriendsRankingIsRevealed) {
+    RunSeconds(3.5f);
+    FriendRankingScreen::OnRevealed.Raise();
+    RunSeconds(4);
+    EXPECT_FALSE(level->GetComponentInChildren<EndlessWaveSpawner>(Search::IncludeInactive)->IsActiveAndEnabled());
+    EXPECT_EQ(StageSettings::GetInstance().GetDifficultyFactor(), 1);
+    EXPECT_FLOAT_EQ(EndlessWaveSpawner::Difficulty, 0.2f);
 }
 
 TEST_F(EndlessTest, PutsTheTuningBackWhenItsSceneGoes) {

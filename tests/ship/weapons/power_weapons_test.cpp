@@ -1,3 +1,4 @@
+#include "effects/activation/delayed_signal.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/level_manager.h"
 #include "progression/player_progress.h"
@@ -120,6 +121,21 @@ TEST_F(PowerWeaponsTest, BlastHurtsEachUnitOnceAndSwallowsEnemyShots) {
     EXPECT_TRUE(ProjectileBase::GetAbsorbers().empty());
     EXPECT_EQ(unit.GetHealth(), 40);
     EXPECT_FALSE(bullet);
+}
+
+TEST_F(PowerWeaponsTest, ADelayedSignalAddsABlastChargeUntilTheLevelEnds) {
+    ArmBlast(1);
+    LevelledWeaponBase& blast = ship->GetEquipment(EquipmentKeys::blast);
+    blast.GetGameObject().SetActive(true);
+    blast.SetFiringEnabled(true);
+    Spawn("components: {DelayedSignal: {delay: 1}}");
+    RunSeconds(0.9f);
+    EXPECT_EQ(PlayerProgress::GetStock1(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(PlayerProgress::GetStock1(), 2);
+    LevelManager::OnLevelCompleted.Raise();
+    DelayedSignal::OnElapsed.Raise();
+    EXPECT_EQ(PlayerProgress::GetStock1(), 2);
 }
 
 TEST_F(PowerWeaponsTest, ABlastPickupAtAFullStockGoesOffAtOnce) {

@@ -1,0 +1,56 @@
+#include "ui/layout/tall_screen_fill.h"
+
+#include "foundation/application_manager.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite.h"
+#include "platform/physics/collider.h"
+#include "ui/lists/scroll_list.h"
+#include "ui/menu_camera.h"
+
+VELTRANE_COMPONENT(TallScreenFill);
+
+float TallScreenFill::GetAddedHeight() {
+    if (!MenuCamera::Exists() || !MenuCamera::GetInstance().HasCamera()) return 0;
+    const MenuCamera& menus = MenuCamera::GetInstance();
+    return std::max(0.0f, 2 * (menus.camera->orthographicSize - menus.baseOrthographicSize));
+}
+
+void TallScreenFill::Describe(Schema& schema) {
+    schema.Field("share", share);
+    schema.Field("list", list);
+    schema.Field("hitArea", hitArea);
+    schema.Field("indicator", indicator);
+    schema.Field("frames", frames);
+}
+
+void TallScreenFill::Awake() {
+    if (!list) list = GetComponent<ScrollList>();
+    if (!hitArea) hitArea = GetComponent<BoxCollider>();
+    if (list) {
+        viewLength = list->GetViewLength();
+        visibleCount = list->GetVisibleCount();
+        travel = list->indicator.GetTravel();
+    }
+    if (hitArea) hitHeight = hitArea->size.y;
+    if (indicator) indicatorPlace = indicator->GetLocalPosition();
+    for (const Ref<SpriteRenderer>& frame : frames) frameHeights.push_back(frame->size.y);
+}
+
+void TallScreenFill::OnEnable() {
+    Fit();
+    ApplicationManager::OnOrientationChanged.AddWhileEnabled(this, &TallScreenFill::Fit);
+}
+
+void TallScreenFill::Fit() {
+    const float growth = share * GetAddedHeight();
+    if (list) {
+        const int addedRows = Mathf::FloorToInt(growth / list->GetSpacing());
+        list->SetViewLength(viewLength + growth, visibleCount + addedRows);
+        list->indicator.SetTravel(travel + growth);
+    }
+    if (hitArea) hitArea->size.y = hitHeight + growth;
+    if (indicator) indicator->SetLocalPosition(indicatorPlace + Vector3::up * (growth / 2));
+    for (int i = 0; i < frames.Count(); ++i) {
+        if (frames[i]) frames[i]->size.y = frameHeights[i] + growth;
+    }
+}

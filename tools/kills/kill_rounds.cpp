@@ -1,0 +1,261 @@
+#include "kills/kill_rounds.h"
+
+#include <fstream>
+
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "kills/child_process.h"
+#include "pilot/game_state.h"
+#include "pilot/progress_figures.h"
+#include "platform/core/date_time.h"
+#include "platform/core/json.h"
+#include "platform/core/text.h"
+#include "platform/math/random.h"
+#include "platform/services/local/json_file.h"
+#include "platform/storage/profile.h"
+#include "progression/upgrades/upgrade_kind.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Game seconds, far more than any run lasts before its kill.
+constexpr int playSeconds = 3000;
+constexpr float shortestSeconds = 0.005f;
+constexpr float startingSeconds = 0.3f;
+/// Real seconds for a run that is not killed: the first one and each restart.
+constexpr double patientSeconds = 120;
+constexpr int attemptsPerKill = 3;
+constexpr int valuesPerMerge = 3;
+constexpr int itemCount = 30;
+constexpr int cardCount = 9;
+constexpr int piecesPerCard = 5;
+
+/// A player some way into the game, with stars enough to buy everything. Only the first stage is open, since the map
+/// would lead into the others, which may have no scene yet.
+constexpr const char* preparation = R"(set scrambled started 1
+set int phase 0
+set int level 1
+set int playCount 20
+set int level1.state 1
+set int level2.state 0
+set scrambled stars 5000000
+set scrambled U0.level 3
+set scrambled U1.level 3
+)";
+
+/// The other stages have no scenes yet, so each run begins by selecting the first one.
+constexpr const char* firstStageOnly = "set int level 1\n";
+
+/// What each run does after its launch, most of them in the shops.
+constexpr const char* activities[] = {
+    "monkey {}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\nmonkey {}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\ntap U0/Buy\ntap U1/Buy\nmonkey {}\n",
+    "wait screen UiManager\nwait seconds 1\ntap Play\nwait screen LoadingScreen\nwait tappable "
+    "LoadingScreen/View/Launch\n"
+    "tap LoadingScreen/View/Launch\nwait screen PowerUpShopScreen\nmonkey 20\nfly seconds {}\n",
+};
+
+struct JournalLine {
+    std::string prefs;
+    ProgressFigures figures;
+};
+
+constexpr std::string_view prefsWord = "prefs=";
+
+List<JournalLine> ReadJournal(const fs::path& file) {
+    List<JournalLine> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        // "frame=N prefs=HASH FIGURES"; a kill may cut the last line short.
+        const List<std::string> words = Text::Split(line, " ");
+        if (words.Count() < 3 || !words[1].starts_with(prefsWord) || !in.good()) break;
+        const std::optional<ProgressFigures> figures = ParseFigures(line.substr(line.find(' ', words[0].size() + 1)));
+        if (!figures) break;
+        lines.push_back({words[1].substr(prefsWord.size()), *figures});
+    }
+    return lines;
+}
+
+std::string TailOf(const fs::path& file) {
+    std::ifstream in(file);
+    List<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    constexpr int kept = 8;
+    return Text::Join(List<std::string>(lines.begin() + std::max(0, lines.Count() - kept), lines.end()), "\n");
+}
+
+class KillRounds {
+public:
+    explicit KillRounds(const KillSettings& settings)
+        : settings(settings), profile(settings.folder / "profile"), chance(settings.seed) {}
+
+    KillTally Run() {
+        fs::create_directories(settings.folder);
+        for (int round = 0; tally.kills < settings.kills; ++round) {
+            if (round >= settings.kills * attemptsPerKill)
+                throw std::runtime_error("too few runs lasted until their kill");
+            // Play may start the game anew from the settings, which leaves nothing to buy, or win the first stage.
+            if (round == 0 || IsFreshStart(saved) || saved["stage1"] > 1 || saved["stage2"] > 0) Prepare(Name(round));
+            PlayAndKill(round);
+        }
+        return tally;
+    }
+
+private:
+    std::string Name(int round) const { return Text::Format("round-{:03}", round); }
+
+    std::string ClockStep() {
+        clock = clock.AddSeconds(chance.Range(60, 6 * 3600));
+        return Text::Format("clock set \"{}\"\n", clock.ToString());
+    }
+
+    fs::path WriteScript(const std::string& name, const std::string& text) {
+        const fs::path file = settings.folder / (name + ".pilot");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    std::vector<std::string> Arguments(const fs::path& script, const fs::path& journal = {}) {
+        std::vector<std::string> arguments{"--profile=" + profile.string(), Text::Format("--seed={}", chance.Next()),
+                                           script.string()};
+        if (!journal.empty()) arguments.push_back("--journal=" + journal.string());
+        return arguments;
+    }
+
+    void Prepare(const std::string& name) {
+        RunToTheEnd(name + "-prepare", std::string(preparation) + "launch\nwait scene stage1\nwait seconds 2\n");
+        saved = ReadSave(name + " after its preparation");
+    }
+
+    /// Throws when the game does not start, or logs an error.
+    void RunToTheEnd(const std::string& name, const std::string& text) {
+        const fs::path log = settings.folder / (name + ".log");
+        ChildProcess run(settings.pilot, Arguments(WriteScript(name, ClockStep() + text)), log);
+        const std::optional<int> status = run.WaitFor(patientSeconds);
+        if (status == 0) return;
+        throw std::runtime_error(Text::Format("{} {}:\n{}", name, status ? "failed" : "did not end", TailOf(log)));
+    }
+
+    void PlayAndKill(int round) {
+        const std::string name = Name(round);
+        const bool merges = chance.Next() % 3 == 0;
+        if (merges) PlantCloudValues();
+        const char* const activity = activities[chance.Next() % std::size(activities)];
+        const fs::path journal = settings.folder / (name + ".journal");
+        const fs::path log = settings.folder / (name + ".log");
+        const fs::path script =
+            WriteScript(name, ClockStep() + firstStageOnly + "launch\n" + Text::Format(activity, playSeconds));
+
+        // A third of the kills come while the game starts, when it reads, sets aside and backs up the save.
+        const float longest = chance.Next() % 3 == 0 ? startingSeconds : static_cast<float>(settings.longestSeconds);
+        const double delay = chance.Range(shortestSeconds, std::max(shortestSeconds, longest));
+        ChildProcess run(settings.pilot, Arguments(script, journal), log);
+        const std::optional<int> status = run.WaitFor(delay);
+        if (status) {
+            ++tally.unkilled;
+        } else {
+            run.Kill();
+            run.Wait();
+            ++tally.kills;
+        }
+        if (TailOf(log).find("error: ") != std::string::npos) ++tally.playErrors;
+        Check(name, journal, merges, !status);
+    }
+
+    void Check(const std::string& name, const fs::path& journalFile, bool merges, bool wasKilled) {
+        const List<JournalLine> journal = ReadJournal(journalFile);
+        const ProgressFigures before = saved;
+        std::string savedPrefs;
+        saved = ReadSave(name, &savedPrefs);
+
+        // The first save of a run comes after its first frame, which may already have changed something.
+        const ProgressFigures* previous = &before;
+        for (const JournalLine& line : journal) {
+            Note(name, "in play", FindFaultBetween(*previous, line.figures));
+            if (line.figures.at("stars") < previous->at("stars")) ++tally.purchases;
+            previous = &line.figures;
+        }
+        const bool isExact = !journal.empty() && journal.back().prefs == savedPrefs;
+        if (wasKilled && !journal.empty()) ++(isExact ? tally.exact : tally.newer);
+        Note(name, "after the kill", FindFaultBetween(*previous, saved));
+        // A fresh start is a fair step in play, but after a kill it is far likelier to be a lost save.
+        if (!isExact && IsFreshStart(saved) && !IsFreshStart(*previous))
+            Note(name, "after the kill", "the save was lost");
+        if (merges &&
+            std::ranges::any_of(planted, [&](const auto& value) { return saved[value.first] >= value.second; }))
+            ++tally.merges;
+        planted.clear();
+
+        try {
+            RunToTheEnd(name + "-restart", std::string(firstStageOnly) + "launch\nwait seconds 3\n");
+        } catch (const std::runtime_error& error) {
+            Note(name, "at the restart", error.what());
+        }
+        saved = ReadSave(name + " after its restart");
+    }
+
+    void Note(const std::string& name, const char* when, const std::string& fault) {
+        if (!fault.empty()) tally.faults.push_back(Text::Format("{} {}: {}", name, when, fault));
+    }
+
+    /// Opens the profile as the game does, and reports a save that could not be read.
+    ProgressFigures ReadSave(const std::string& name, std::string* prefs = nullptr) {
+        const Profile::OpenResult opened = Profile::Open(profile);
+        if (!opened.error.empty()) throw std::runtime_error(name + ": " + opened.error);
+        Note(name, "at the start", opened.notice);
+        ProgressFigures figures = ReadProgressFigures();
+        if (prefs) *prefs = FormatHash(HashPreferences());
+        Profile::Close();
+        return figures;
+    }
+
+    /// Another device's progress, a little ahead of this one's, for the game to merge when it next starts.
+    void PlantCloudValues() {
+        Json values = Json::MakeObject();
+        for (int i = 0; i < valuesPerMerge; ++i) {
+            switch (chance.Next() % 3) {
+                case 0: {
+                    const std::string key = PrefKeys::Item(1 + static_cast<int>(chance.Next() % itemCount));
+                    Plant(values, key, key, saved[key] + 1);
+                    break;
+                }
+                case 1: {
+                    const int card = 1 + static_cast<int>(chance.Next() % cardCount);
+                    const long long bit = 1LL << (chance.Next() % piecesPerCard);
+                    Plant(values, PrefKeys::CardPieces(card), PrefKeys::Card(card), saved[PrefKeys::Card(card)] | bit);
+                    break;
+                }
+                default: {
+                    const int kind = static_cast<int>(chance.Next() % upgradeKindCount);
+                    const std::string figure = Text::Format("U{}.level", kind);
+                    const long long level =
+                        std::min<long long>(saved[figure] + 1, GetUpgradeCap(static_cast<UpgradeKind>(kind)));
+                    Plant(values, PrefKeys::UpgradeLevel(kind), figure, level);
+                }
+            }
+        }
+        const JsonFile cloud(profile / "cloud.json");
+        Json file = cloud.Read().value_or(Json::MakeObject());
+        file.Set(PrefKeys::cloudEntry, values.Serialize());
+        if (!cloud.Write(file)) throw std::runtime_error("cannot write the cloud's file");
+    }
+
+    void Plant(Json& values, const std::string& key, const std::string& figure, long long value) {
+        values.Set(PrefsStore::Scramble(key), PrefsStore::Scramble(std::to_string(value)));
+        planted.emplace_back(figure, value);
+    }
+
+    const KillSettings& settings;
+    const fs::path profile;
+    RandomStream chance;
+    DateTime clock = *DateTime::Parse("2030-06-03 12:00:00");
+    ProgressFigures saved;
+    List<std::pair<std::string, long long>> planted;
+    KillTally tally;
+};
+
+}  // namespace
+
+KillTally RunKillRounds(const KillSettings& settings) { return KillRounds(settings).Run(); }
