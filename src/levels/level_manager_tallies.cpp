@@ -27,10 +27,12 @@ void LevelManager::CountWave(const PathSpawner& spawner) {
 
     const Ref<PathUnit> boss = unit.As<PathUnit>();
     if (!boss) return;
-    maximumStars += boss->GetCoinValue();
+    // Each unit of a wave pays its own budget and its parts' coins.
+    int perUnit = boss->GetCoinValue();
     for (const Ref<UnitBase>& part : boss->GetComponentsInChildren<UnitBase>(Search::IncludeInactive)) {
-        if (part != unit) maximumStars += part->GetCoinValue();
+        if (part != unit) perUnit += part->GetCoinValue();
     }
+    maximumStars += spawner.GetUnitCount() * perUnit;
 }
 
 void LevelManager::CountPlacedUnits() {

@@ -1,4 +1,5 @@
 #include "effects/animation/animation_cue_relay.h"
+#include "foundation/game_config.h"
 #include "foundation/statistics_tracker.h"
 #include "levels/hud/pause_screen.h"
 #include "levels/level_test.h"
@@ -66,6 +67,19 @@ TEST_F(LevelManagerTest, TheLastPickupShortensTheEnding) {
     RunSeconds(1.6f);
     EXPECT_EQ(wins.Count(), 1);
     EXPECT_EQ(level->GetCoinsCollected(), 1);
+}
+
+TEST_F(LevelManagerTest, AWaveOfPathUnitsCountsTheBudgetAndPartsOfEachUnit) {
+    WriteAsset("prefabs/escorted.yaml", R"(
+components:
+  Rigidbody: {}
+  PathUnit: {fixedCoins: 4, coinValue: 1, parts: [{partObject: ./Escort}]}
+children:
+  - {name: Escort, prefab: drone, components: {UnitBase: {coinValue: 2}}}
+)");
+    Play("", "[{position: [2, 0, 20], components: {PathSpawner: {unitPrefab: escorted, unitCount: 3}}}]");
+    const int budget = Mathf::RoundToInt(4 * GameConfig::GetInstance().GetKindFloat(GameState::GetLevelSetting()));
+    EXPECT_EQ(level->GetMaximumStars(), 3 * (budget + 1 + 2));
 }
 
 TEST_F(LevelManagerTest, LosingTheShipDuringTheEndingLosesTheRunAndKeepsTheStars) {

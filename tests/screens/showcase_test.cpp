@@ -66,7 +66,7 @@ TEST_F(ShowcaseTest, SwipesGoAsFarAsTheLastBeatenBossAndNotWhileInspecting) {
 
     Hand::Tap(At(-60, -64));
     EXPECT_EQ(Swipe(0.3f), 3);
-    Hand::Tap(At(-57, -88));
+    Hand::Tap(At(-66.5f, -88));
     EXPECT_EQ(carousel->GetCurrentItem().GetItemId(), 1);
 
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
@@ -111,7 +111,8 @@ TEST_F(ShowcaseTest, ThePreviewHandsOverOnceHoweverItEnds) {
     Present(0x25);
     RunSeconds(2.5f);
     EXPECT_FALSE(sparkles.IsStopped()) << "started with the effects";
-    EXPECT_EQ(TextOf("View/Name"), "Dredger II");
+    EXPECT_EQ(TextOf("View/Name"), "Marsh Kite") << "the second stage's own boss";
+    EXPECT_TRUE(GameObject::Find("Holder")->GetComponentInChildren<Rotator>()->GetTransform().Find("RotorLeftOuter"));
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     Hand::Drag(At(-40, 10), At(40, 10));
     Hand::Tap(At(0, -82));

@@ -46,6 +46,16 @@ TEST_F(MissionGoalsTest, AWonRunSavesWhatWasAchievedAndAsksForAReviewInTheThirdS
     EXPECT_EQ(keys->GetGoals()[1]->GetLabel(), "Destroy 70% of the enemies");
 }
 
+TEST_F(MissionGoalsTest, PartsAndEscortsThatFallDoNotSpoilThePathUnitsGoal) {
+    PlayForGoals();
+    FlyTo(20);
+    ASSERT_TRUE(RunUntil([] { return GetUnits().Count() == 2; }));
+    for (const Ref<UnitBase>& unit : GetUnits()) unit->neutral = true;
+    KillAll();
+    LevelManager::OnResultsSaved.Raise();
+    EXPECT_EQ(GetSaved()[3], 2);
+}
+
 TEST_F(MissionGoalsTest, OneHitSpoilsTheRunAndNothingToKillIsNoAchievement) {
     PlayForGoals("[]");
     PlayerShipBase::OnShipDamaged.Raise(*ship);

@@ -72,6 +72,8 @@ void PathUnitsOnlyGoal::Listen() { UnitBase::OnUnitKilled.Add(this, &PathUnitsOn
 void PathUnitsOnlyGoal::StopListening() { UnitBase::OnUnitKilled.RemoveAll(this); }
 
 void PathUnitsOnlyGoal::OnUnitKilled(UnitBase& unit) {
+    // A big unit's parts and a carrier's escorts are no kills of their own, and they must fall before it can.
+    if (unit.neutral) return;
     // Not being achieved, it is thereby failed for this run.
     if (!dynamic_cast<PathUnit*>(&unit)) Complete();
 }

@@ -52,7 +52,7 @@ protected:
     bool IsMet(bool isWon) const override;
 };
 
-/// Destroy nothing but units that fly a path.
+/// Destroy nothing but path units: their parts and escorts may fall on the way.
 class PathUnitsOnlyGoal : public LevelGoal {
 protected:
     void Listen() override;

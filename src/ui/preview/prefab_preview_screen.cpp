@@ -23,8 +23,8 @@ namespace {
 // A selection is level * levelStride + variant.
 constexpr int levelStride = 16;
 constexpr int variantMask = 7;
-/// Which of the models each level's boss uses.
-constexpr std::array modelOfLevel = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 6};
+/// Every stage has a boss of its own, at the stage's number less one; the prologue's flagship is the first stage's.
+int GetModelIndex(int level) { return std::max(level - 1, 0); }
 
 constexpr int bestQuality = 2;
 constexpr int pulsingPanel = 4;
@@ -87,8 +87,8 @@ void PrefabPreviewScreen::OnSceneStarting(bool hasSelection) {
 Ref<GameObject> PrefabPreviewScreen::LoadModel(int selection) const {
     const int level = selection / levelStride;
     Ref<GameObject> prefab;
-    if (selection >= 0 && level < std::ssize(modelOfLevel)) {
-        const List<std::string>& paths = models[modelOfLevel.at(level)].variants;
+    if (selection >= 0 && models.HasIndex(GetModelIndex(level))) {
+        const List<std::string>& paths = models[GetModelIndex(level)].variants;
         prefab =
             Resources::Load<GameObject>(paths[paths.HasIndex(selection & variantMask) ? selection & variantMask : 0]);
     }
