@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/clock.h"
 #include "platform/input/input_feed.h"
@@ -37,6 +38,8 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// The index of the line to go on with, when a step changes the order.
+    std::optional<int> jump;
 };
 
 /// From fractions of the screen to pixels.
