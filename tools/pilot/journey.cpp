@@ -77,9 +77,11 @@ void Append(Journey& journey, BlockMatcher& blocks, const std::filesystem::path&
 
     std::string text;
     for (int number = 1; std::getline(stream, text); ++number) {
-        const std::string description = Text::Format("{}:{}: {}", file.string(), number, Text::Trim(text));
+        std::string description = Text::Format("{}:{}: {}", file.string(), number, Text::Trim(text));
         try {
-            Words words(Substitute(text, arguments));
+            text = Substitute(text, arguments);
+            description = Text::Format("{}:{}: {}", file.string(), number, Text::Trim(text));
+            Words words(text);
             const auto add = [&](Journey::Flow flow) { journey.lines.push_back({description, words, flow}); };
             if (words.Accept("include")) {
                 const std::filesystem::path included = file.parent_path() / words.TakeText();
