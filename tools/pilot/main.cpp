@@ -86,12 +86,13 @@ private:
 
     void Follow(const Journey& journey) {
         List<Step> steps;
-        for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseStep(line.words)); });
+        for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseLine(line)); });
         options.renders |= journey.needsRender;
         Open();
-        for (int i = options.progress.nextStep; i < steps.Count(); ++i) {
+        for (int i = options.progress.nextStep; i < steps.Count();) {
             AtLine(journey.lines[i], [&] { steps[i](pilot); });
             if (pilot.isRestartDue) Restart(i + 1);
+            i = std::exchange(pilot.jump, std::nullopt).value_or(i + 1);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/core/clock.h"
 #include "platform/input/input_feed.h"
@@ -45,6 +46,8 @@ private:
     void WriteToJournal();
 
     int journaledSaves = 0;
+    /// The index of the line to go on with, when a step changes the order.
+    std::optional<int> jump;
 };
 
 /// From fractions of the screen to pixels.

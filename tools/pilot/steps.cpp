@@ -264,7 +264,44 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"wait", Wait},
 };
 
+Step If(Words words, int skip) {
+    return [condition = ParseCondition(words), skip](Pilot& pilot) {
+        if (!condition().holds) pilot.jump = skip;
+    };
+}
+
+Step Repeat(Words words, int passes, int leave) {
+    return [condition = ParseCondition(words), passes, leave, done = std::make_shared<int>(0)](Pilot& pilot) {
+        const Observation look = condition();
+        if (look.holds || *done == passes) {
+            // Counts afresh when the loop is reached again.
+            const int finished = std::exchange(*done, 0);
+            if (!look.holds) throw StepError(Text::Format("not so after {} passes: {}", finished, look.seen));
+            pilot.jump = leave;
+            return;
+        }
+        ++*done;
+    };
+}
+
+Step Jump(int target) {
+    return [target](Pilot& pilot) {
+        if (target >= 0) pilot.jump = target;
+    };
+}
+
 }  // namespace
+
+Step ParseLine(const Journey::Line& line) {
+    switch (line.flow) {
+        case Journey::Flow::Step: return ParseStep(line.words);
+        case Journey::Flow::If: return If(line.words, line.jump);
+        case Journey::Flow::Repeat: return Repeat(line.words, line.passes, line.jump);
+        case Journey::Flow::Else:
+        case Journey::Flow::End: return Jump(line.jump);
+    }
+    throw StepError("a line of no known kind");
+}
 
 Step ParseStep(Words words) {
     for (const auto& [name, parse] : steps) {
