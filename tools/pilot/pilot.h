@@ -39,6 +39,8 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// The index of the line to go on with, when a step changes the order.
+    std::optional<int> jump;
     /// When open, it has a line of progress figures for each save, which tells what a crash may not lose.
     std::ofstream journal;
 
@@ -46,8 +48,6 @@ private:
     void WriteToJournal();
 
     int journaledSaves = 0;
-    /// The index of the line to go on with, when a step changes the order.
-    std::optional<int> jump;
 };
 
 /// From fractions of the screen to pixels.
