@@ -88,3 +88,43 @@ TEST_F(PilotProgramTest, TheAssetCheckReportsBadReferencesMissingTextsAndUnusedC
     EXPECT_THAT(result.output, Not(HasSubstr("prefabs/plain_sign:")));
     EXPECT_THAT(result.output, Not(HasSubstr("unused component: Rigidbody\n")));
 }
+
+TEST_F(PilotProgramTest, AScriptBranchesRepeatsAndHandsArgumentsToWhatItIncludes) {
+    WriteAsset("common/lap.pilot", "if pref laps = $1\n  set int laps $2\n  wait frames 1\nend\n");
+    const ShellResult result = Follow(R"(
+launch
+set int laps 0
+repeat 5 until pref laps = 3
+  include common/lap.pilot 2 3
+  include common/lap.pilot 1 2
+  include common/lap.pilot 0 1
+end
+if pref laps = 3
+  wait frames 10
+else
+  wait frames 1000
+end
+restart
+expect pref laps = 3
+)");
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.GetLastLine(), HasSubstr("frames=14 errors=0"));
+}
+
+TEST_F(PilotProgramTest, ALoopThatNeverEndsOrABlockOutOfPlaceFailsTheRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"launch\nrepeat 2 until pref laps\n  wait frames 1\nend", "not so after 2 passes: it is not set"},
+        {"repeat 2 until pref laps\n  restart\nend", "a restart cannot be inside a repeat"},
+        {"launch\nend", "an end without an if or a repeat"},
+        {"if pref laps\nelse\nelse\nend", "an else without an if"},
+        {"if pref laps\n  launch", "the block has no end"},
+        {"repeat twice until pref laps\nend", "expected a number"},
+        {"include common/lap.pilot 0", "the include gives no $2"},
+    };
+    WriteAsset("common/lap.pilot", "if pref laps = $1\n  set int laps $2\nend\n");
+    for (const auto& [script, reason] : cases) {
+        const ShellResult result = Follow(script);
+        EXPECT_FALSE(result.succeeded) << script;
+        EXPECT_THAT(result.output, HasSubstr(reason)) << script;
+    }
+}

@@ -33,10 +33,29 @@ private:
 
 /// A pilot script, with the scripts that it includes written out.
 struct Journey {
+    /// What a line does to the order of the lines.
+    enum class Flow {
+        Step,
+        /// `if CONDITION`: goes on past `jump` unless the condition holds.
+        If,
+        /// Goes on at `jump`, the end of its `if`.
+        Else,
+        /// The end of an `if`, which does nothing, or of a `repeat`, which goes back to `jump`.
+        End,
+        /// `repeat N until CONDITION`: goes on at `jump`, past its end, once the condition holds.
+        Repeat,
+    };
+
     struct Line {
         /// "file:line: text", for failures.
         std::string description;
+        /// What follows the keyword of a flow line.
         Words words;
+        Flow flow = Flow::Step;
+        /// The index of the line to go on with, or -1.
+        int jump = -1;
+        /// The most passes of a `repeat`.
+        int passes = 0;
     };
 
     /// Throws StepError.

@@ -18,6 +18,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
+#include "platform/services/service_settings.h"
 #include "platform/storage/profile.h"
 
 namespace {
@@ -85,12 +86,13 @@ private:
 
     void Follow(const Journey& journey) {
         List<Step> steps;
-        for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseStep(line.words)); });
+        for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseLine(line)); });
         options.renders |= journey.needsRender;
         Open();
-        for (int i = options.progress.nextStep; i < steps.Count(); ++i) {
+        for (int i = options.progress.nextStep; i < steps.Count();) {
             AtLine(journey.lines[i], [&] { steps[i](pilot); });
             if (pilot.isRestartDue) Restart(i + 1);
+            i = std::exchange(pilot.jump, std::nullopt).value_or(i + 1);
         }
     }
 
@@ -162,5 +164,7 @@ private:
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    // A run starts with nobody else in the world of the local stand-ins, unless its caller or its script brings them.
+    if (!ServiceSettings::IsOverridden("testPlayers")) ServiceSettings::Override("testPlayers", "");
     return Run(Options::Parse(argumentCount, arguments)).Perform() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/core/clock.h"
 #include "platform/input/input_feed.h"
@@ -38,6 +39,8 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// The index of the line to go on with, when a step changes the order.
+    std::optional<int> jump;
     /// When open, it has a line of progress figures for each save, which tells what a crash may not lose.
     std::ofstream journal;
 

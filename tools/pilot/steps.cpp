@@ -12,6 +12,8 @@
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/services/application.h"
+#include "platform/services/service_settings.h"
 #include "platform/storage/player_prefs.h"
 
 namespace {
@@ -185,6 +187,20 @@ Step SetPreference(Words& words) {
     return [key, value = (words.*take)()](Pilot&) { set(key, value); };
 }
 
+Step SetSetting(Words& words) {
+    const std::string name = words.TakeText();
+    return [name, value = words.TakeText()](Pilot&) { ServiceSettings::Override(name, value); };
+}
+
+Step Network(Words& words) {
+    const std::string state = words.TakeText();
+    if (state != "on" && state != "off") throw StepError("expected on or off, not '" + state + "'");
+    // On again, the machine's own link decides.
+    return [isOff = state == "off"](Pilot&) {
+        Application::OverrideReachability(isOff ? std::optional<bool>(false) : std::nullopt);
+    };
+}
+
 Step Call(Words& words) {
     const MemberPath path(words.TakeText());
     const MessageArgument argument = words.IsEmpty() ? MessageArgument() : ToArgument(words.TakeText());
@@ -230,12 +246,14 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"launch", Launch},
     {"load", Load},
     {"monkey", Monkey},
+    {"network", Network},
     {"pinch", Pinch},
     {"restart", Restart},
     {"screenshot", Screenshot},
     {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
     {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
     {"set scrambled", SetPreference<&Words::TakeText, PrefsStore::SetScrambledString>},
+    {"set setting", SetSetting},
     {"set text", SetPreference<&Words::TakeText, PlayerPrefs::SetString>},
     {"suspend", Suspend},
     {"tap at", TapAt},
@@ -246,7 +264,44 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"wait", Wait},
 };
 
+Step If(Words words, int skip) {
+    return [condition = ParseCondition(words), skip](Pilot& pilot) {
+        if (!condition().holds) pilot.jump = skip;
+    };
+}
+
+Step Repeat(Words words, int passes, int leave) {
+    return [condition = ParseCondition(words), passes, leave, done = std::make_shared<int>(0)](Pilot& pilot) {
+        const Observation look = condition();
+        if (look.holds || *done == passes) {
+            // Counts afresh when the loop is reached again.
+            const int finished = std::exchange(*done, 0);
+            if (!look.holds) throw StepError(Text::Format("not so after {} passes: {}", finished, look.seen));
+            pilot.jump = leave;
+            return;
+        }
+        ++*done;
+    };
+}
+
+Step Jump(int target) {
+    return [target](Pilot& pilot) {
+        if (target >= 0) pilot.jump = target;
+    };
+}
+
 }  // namespace
+
+Step ParseLine(const Journey::Line& line) {
+    switch (line.flow) {
+        case Journey::Flow::Step: return ParseStep(line.words);
+        case Journey::Flow::If: return If(line.words, line.jump);
+        case Journey::Flow::Repeat: return Repeat(line.words, line.passes, line.jump);
+        case Journey::Flow::Else:
+        case Journey::Flow::End: return Jump(line.jump);
+    }
+    throw StepError("a line of no known kind");
+}
 
 Step ParseStep(Words words) {
     for (const auto& [name, parse] : steps) {

@@ -52,7 +52,8 @@ void DescribeThisMachine() {
 void InstallLocalServices() {
     const std::filesystem::path folder = Profile::GetFolder();
     Http::Install(CreateCurlBackend());
-    GameServicesPlugin::Install(std::make_shared<LocalGameServices>(folder / "game-services.json"));
+    GameServicesPlugin::Install(
+        std::make_shared<LocalGameServices>(folder / "game-services.json", &StandInPlayer::LoadConfigured));
     // An absolute path in the setting leads out of the profile.
     CloudStorePlugin::Install(std::make_shared<FileCloudStore>(folder / ServiceSettings::Get("cloudFile")));
     DevicePlugin::Install(std::make_shared<LocalDevice>(GetAlbum()));

@@ -2,7 +2,8 @@
 
 // Both calls need the profile to be open.
 
-/// The real network, and stand-ins that keep scores, the cloud store and shared pictures in the profile.
+/// The real network, and stand-ins that keep scores, the cloud store and shared pictures in the profile. The game
+/// service's friends are the other pilots that the `testPlayers` setting names at each sign-in.
 /// Nothing is opened on the desktop, and the device stays the same on every machine.
 void InstallLocalServices();
 

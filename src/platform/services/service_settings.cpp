@@ -30,3 +30,9 @@ std::string ServiceSettings::Get(std::string_view name) {
     static const ContentNode settings = ReadFile();
     return settings.Require(name).AsText();
 }
+
+bool ServiceSettings::IsOverridden(std::string_view name) { return std::getenv(GetVariableName(name).c_str()); }
+
+void ServiceSettings::Override(std::string_view name, const std::string& value) {
+    setenv(GetVariableName(name).c_str(), value.c_str(), 1);
+}

@@ -36,6 +36,7 @@ void EventRankingScreen::OnEnable() {
 }
 
 void EventRankingScreen::OnDisable() {
+    FriendScoreStore::OnFriendsRanked.Remove(this, &EventRankingScreen::OnFriendsKnown);
     UnsubscribeScoreReports();
     FriendRankingScreen::OnDisable();
 }
@@ -108,6 +109,20 @@ void EventRankingScreen::OnEventScoreResult(bool succeeded) {
         connecting = false;
         return ShowMessage(Localization::Get(eventFailureTextKey));
     }
+    QueryFriendsScores();
+}
+
+void EventRankingScreen::OnSignedIn() {
+    step = Step::AwaitingRows;
+    FriendScoreStore::OnFriendsRanked.AddUnique(this, &EventRankingScreen::OnFriendsKnown);
+}
+
+void EventRankingScreen::OnFriendsKnown(const FriendList&) {
+    FriendScoreStore::OnFriendsRanked.Remove(this, &EventRankingScreen::OnFriendsKnown);
+    QueryFriendsScores();
+}
+
+void EventRankingScreen::QueryFriendsScores() {
     const List<std::string> ids = GetIds(SocialHub::GetInstance().GetFriendsCopy());
     if (ids.empty()) {
         connecting = false;

@@ -27,8 +27,14 @@ protected:
     void OnDisable() override;
     void SubscribeScoreReports() override;
     void UnsubscribeScoreReports() override;
+    /// Asks for the friends' event scores once the friends are known, since their total scores would rank the wrong
+    /// thing here.
+    void OnSignedIn() override;
 
 private:
+    void OnFriendsKnown(const FriendList&);
+    /// The friends' event scores, or the no-friends message when the game service names nobody.
+    void QueryFriendsScores();
     void OnFriendQueryFailed();
     void OnStartScreenStarting();
     /// The regional board's answer leads nowhere; only the world board's does.

@@ -108,6 +108,9 @@ void FriendRankingScreen::Start() {
 
 void FriendRankingScreen::Open() {
     ScreenBase::Open();
+    // Left as they were, the switches would tell of whatever the scene or the last visit set.
+    SetRest(gameCenterSwitch, IsOnGameCenter() ? 1 : 0);
+    SetRest(facebookSwitch, FacebookService::IsSessionValid() ? 1 : 0);
     ScreenCurtain::OnUncovered.AddUnique(this, &FriendRankingScreen::OnCurtainUncovered);
     list->UpdateCollider(true);
     Refresh();
@@ -272,16 +275,16 @@ void FriendRankingScreen::RemoveSignInHandlers() {
 void FriendRankingScreen::OnGameCenterReady() {
     FriendScoreStore::OnGameCenterPlayerReady.Remove(this, &FriendRankingScreen::OnGameCenterReady);
     SocialHub::OnSignInFailed.Remove(this, &FriendRankingScreen::OnGameCenterFailed);
-    OnReady();
+    OnSignedIn();
 }
 
 void FriendRankingScreen::OnFacebookReady() {
     FriendScoreStore::OnFacebookPlayerReady.Remove(this, &FriendRankingScreen::OnFacebookReady);
     FacebookService::OnLoginFailed.Remove(this, &FriendRankingScreen::OnFacebookFailed);
-    OnReady();
+    OnSignedIn();
 }
 
-void FriendRankingScreen::OnReady() {
+void FriendRankingScreen::OnSignedIn() {
     step = Step::AwaitingRows;
     SubscribeRanked();
     SocialHub::GetInstance().ReportScore(FriendScoreStore::ComputeLocalScore(), LeaderboardIds::totalScore, true);

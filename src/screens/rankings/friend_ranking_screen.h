@@ -80,6 +80,8 @@ protected:
 
     virtual void SubscribeScoreReports();
     virtual void UnsubscribeScoreReports();
+    /// A sign-in that this screen asked for has succeeded: the rows are awaited.
+    virtual void OnSignedIn();
     void SubscribeRanked();
     void UnsubscribeRanked();
     /// Pauses or resumes the playing of changes.
@@ -180,7 +182,6 @@ private:
 
     void OnGameCenterReady();
     void OnFacebookReady();
-    void OnReady();
     void OnGameCenterFailed(const std::string& message);
     void OnFacebookFailed(const std::string& message);
     void OnGameCenterReported(const std::string& leaderboardId);

@@ -9,6 +9,7 @@
 #include "platform/services/local/file_cloud_store.h"
 #include "platform/services/local/local_game_services.h"
 #include "platform/services/service_messages.h"
+#include "platform/services/service_settings.h"
 #include "platform/services/social_login_plugin.h"
 #include "support/game_test.h"
 
@@ -94,6 +95,65 @@ TEST_F(ServicesTest, TheLocalPlayersAchievementsKeepTheirBestProgressAcrossARest
     second.ShowView(Games::View::Achievements, Games::TimeScope::AllTime, "");
     ASSERT_TRUE(AlertView::GetCurrent());
     EXPECT_EQ(AlertView::GetCurrent()->message, "ace  99%\nveteran  100%");
+}
+
+TEST_F(ServicesTest, TheLocalFriendsAreThoseOfTheSignInAndRankWithThePlayerOnEachLeaderboard) {
+    List<StandInPlayer> world{{"ann", "Ann", {{"total", 500}, {"stage1", 40}}}, {"bo", "Bo", {{"total", 90}}}};
+    LocalGameServices games(scratchFolder / "games.json", [&] { return world; });
+    List<List<Games::Player>> players;
+    Games::OnPlayerDataLoaded.Add(this, [&](const List<Games::Player>& loaded) { players.push_back(loaded); });
+    List<std::string> ranked;
+    const auto describe = [&](const Games::ScoreResult& result) {
+        List<std::string> entries;
+        for (const Games::Score& score : result.scores)
+            entries.push_back(Text::Format("{}.{}:{}", score.rank, score.playerName, score.value));
+        ranked.push_back(Text::Join(entries, " "));
+    };
+    Games::OnPlayerScoresLoaded.Add(this, describe);
+    Games::OnLeaderboardLoaded.Add(this, describe);
+
+    games.Authenticate(true);
+    const std::string me = games.GetPlayerId();
+    games.ReportScore(300, "total");
+    games.RetrieveFriends(false, false);
+    games.LoadPlayerData({"bo", "stranger", me, "bo"}, false, false);
+    games.RetrieveScoresForPlayers({"bo", me, "ann"}, "total");
+    games.RetrieveScoresForPlayers({"bo", me, "ann"}, "stage1");
+    games.RetrieveLeaderboard("total");
+    RunFrames();
+
+    ASSERT_EQ(players.Count(), 2);
+    EXPECT_THAT(players[0],
+                ElementsAre(testing::Field(&Games::Player::name, "Ann"), testing::Field(&Games::Player::name, "Bo")));
+    EXPECT_THAT(players[1],
+                ElementsAre(testing::Field(&Games::Player::id, "bo"), testing::Field(&Games::Player::id, me)));
+    const std::string alias = games.GetPlayerAlias();
+    EXPECT_THAT(ranked, ElementsAre(Text::Format("1.Ann:500 2.{}:300 3.Bo:90", alias), "1.Ann:40",
+                                    Text::Format("1.Ann:500 2.{}:300 3.Bo:90", alias)));
+    games.ShowView(Games::View::Leaderboards, Games::TimeScope::AllTime, "total");
+    ASSERT_TRUE(AlertView::GetCurrent());
+    EXPECT_EQ(AlertView::GetCurrent()->message, Text::Format("1. Ann  500\n2. {}  300\n3. Bo  90", alias));
+
+    // Who they are is asked again at the next sign-in.
+    world.RemoveAt(0);
+    games.Authenticate(true);
+    games.RetrieveFriends(false, false);
+    RunFrames();
+    EXPECT_THAT(players.back(), ElementsAre(testing::Field(&Games::Player::name, "Bo")));
+}
+
+TEST_F(ServicesTest, TheOtherPilotsComeFromTheFileTheSettingNamesAndAFaultyOneBringsNobody) {
+    EXPECT_EQ(StandInPlayer::Load("data/test_players.yaml").Count(), 5);
+
+    std::filesystem::create_directories(scratchFolder / "data");
+    std::ofstream(scratchFolder / "data/twice.yaml") << "- {id: a, name: A}\n- {id: a, name: B}\n";
+    ServiceSettings::Override("testPlayers", "data/twice.yaml");
+    EXPECT_TRUE(StandInPlayer::LoadConfigured().empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("twice.yaml:2")));
+
+    ServiceSettings::Override("testPlayers", "");
+    EXPECT_TRUE(StandInPlayer::LoadConfigured().empty());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(ServicesTest, AScoreThatCannotBeSavedIsReportedAsFailed) {

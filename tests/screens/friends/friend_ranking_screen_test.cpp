@@ -161,6 +161,24 @@ TEST_F(FriendRankingScreenTest, ATapFlipsASwitchAndADragSnapsItToWhereItWasGoing
     EXPECT_EQ(gameSwitch->GetValue(), 0);
 }
 
+TEST_F(FriendRankingScreenTest, EachSwitchOpensWhereItsServiceStands) {
+    const auto position = [](const std::string& name) {
+        return GameObject::Find("FriendRankingScreen/View/Services/" + name + "/Knob")
+            ->GetComponent<SliderControl>()
+            ->GetValue();
+    };
+    SignIn();
+    OpenAfterRun();
+    EXPECT_EQ(position("GameSwitch"), 1);
+    EXPECT_EQ(position("SocialSwitch"), 0);
+    Hand::HitKey(KeyCode::Escape);
+    RunSeconds(2);
+
+    login.hasSession = true;
+    OpenAfterRun();
+    EXPECT_EQ(position("SocialSwitch"), 1);
+}
+
 TEST_F(FriendRankingScreenTest, MessagesNeedBothServicesOnlineAndTheOfflineOneAlways) {
     OpenAfterRun();
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/Message"));

@@ -170,3 +170,18 @@ TEST_F(EventRankingScreenTest, WithoutFriendsSignedOutOrOfflineNothingIsLeftLoad
 }
 
 }  // namespace
+
+TEST_F(EventRankingScreenTest, SigningInOnTheScreenRanksTheFriendsByTheirEventScoresNotTheirTotals) {
+    AddGameCenterFriend("a", 900);
+    AddGameCenterFriend("b", 100);
+    SetFriendScores(R"({"id": "a", "score": 300}, {"id": "b", "score": 500})");
+    FinishEventLevel(50);
+    ASSERT_TRUE(screen->IsShown());
+
+    screen->ConnectGameCenter();
+    RunSeconds(3);
+    EXPECT_EQ(Rows(), "1:b 2:a");
+    EXPECT_FALSE(screen->IsConnecting());
+    screen->Refresh();
+    EXPECT_FALSE(IsShown("Loading"));
+}

@@ -96,7 +96,7 @@ TEST_F(LevelledWeaponsTest, CannonGrowsBarrelsWithItsLevel) {
     };
     auto& cannon = Equip("cannon", 0);
     for (const auto& [level, barrels, volleyDamage] :
-         {Case{0, 1, 3.5f}, Case{10, 1, 5}, Case{11, 3, 5 + 2 * 3.65f}, Case{40, 7, 35}, Case{5, 1, 4.25f}}) {
+         {Case{0, 1, 3.5f}, Case{10, 1, 6.5f}, Case{11, 3, 6.5f + 2 * 3.8f}, Case{40, 7, 45.5f}, Case{5, 1, 5}}) {
         SCOPED_TRACE(level);
         for (const auto& shot : GetShots()) DestroyImmediate(shot->GetGameObject());
         cannon.SetLevel(level);

@@ -20,6 +20,7 @@ void LocalGameServices::Authenticate(bool) {
     const std::optional<Json> saved = file.Read();
     if (!saved) return Post(OnAuthenticationFailed, "The player's records cannot be read");
     records = *saved;
+    friends = findFriends ? findFriends() : List<StandInPlayer>();
     isAuthenticated = true;
     Post(OnAuthenticated);
 }
@@ -31,14 +32,24 @@ std::string LocalGameServices::GetPlayerId() const {
 
 std::string LocalGameServices::GetPlayerAlias() const { return isAuthenticated ? SystemInfo::GetDeviceName() : ""; }
 
-void LocalGameServices::RetrieveFriends(bool withPhotos, bool largePhotos) {
-    LoadPlayerData({}, withPhotos, largePhotos);
+void LocalGameServices::RetrieveFriends(bool, bool) {
+    if (!isAuthenticated) return Post(OnPlayerDataFailed, signedOut);
+    List<Player> players;
+    for (const StandInPlayer& other : friends) players.push_back({other.id, other.name, true});
+    Post(OnPlayerDataLoaded, players);
 }
 
 void LocalGameServices::LoadPlayerData(const List<std::string>& playerIds, bool, bool) {
     if (!isAuthenticated) return Post(OnPlayerDataFailed, signedOut);
     List<Player> players;
-    if (playerIds.Contains(GetPlayerId())) players.push_back({GetPlayerId(), GetPlayerAlias(), true});
+    for (const std::string& id : playerIds) {
+        if (std::ranges::count(players, id, &Player::id) > 0) continue;
+        if (id == GetPlayerId()) {
+            players.push_back({id, GetPlayerAlias(), true});
+        } else if (const StandInPlayer* other = FindFriend(id)) {
+            players.push_back({id, other->name, true});
+        }
+    }
     Post(OnPlayerDataLoaded, players);
 }
 
@@ -49,13 +60,12 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
 
 void LocalGameServices::RetrieveScoresForPlayers(const List<std::string>& playerIds, const std::string& leaderboardId) {
     if (!isAuthenticated) return Post(OnPlayerScoresFailed, signedOut);
-    Post(OnPlayerScoresLoaded,
-         playerIds.Contains(GetPlayerId()) ? GetScores(leaderboardId) : ScoreResult{leaderboardId});
+    Post(OnPlayerScoresLoaded, GetScores(leaderboardId, playerIds));
 }
 
 void LocalGameServices::RetrieveLeaderboard(const std::string& leaderboardId) {
     if (!isAuthenticated) return Post(OnLeaderboardFailed, signedOut);
-    Post(OnLeaderboardLoaded, GetScores(leaderboardId));
+    Post(OnLeaderboardLoaded, GetScores(leaderboardId, GetEverybody()));
 }
 
 void LocalGameServices::ReportAchievement(const std::string& achievementId, float percent) {
@@ -67,16 +77,18 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, floa
 void LocalGameServices::ResetAchievements() { SaveTable(achievementsTable, Json::MakeObject()); }
 
 void LocalGameServices::ShowView(View view, TimeScope, const std::string& leaderboardId) {
+    List<std::string> lines;
+    if (view == View::Leaderboards && !leaderboardId.empty()) {
+        for (const Score& score : GetScores(leaderboardId, GetEverybody()).scores)
+            lines.push_back(Text::Format("{}. {}  {}", score.rank, score.playerName, score.value));
+    }
     const bool showsScores = view == View::Leaderboards;
     const Json table = GetTable(showsScores ? scoresTable : achievementsTable);
-    List<std::string> lines;
     for (const auto& [id, value] : table.GetMembers()) {
         if (!showsScores) {
             lines.push_back(Text::Format("{}  {}%", id, value.ToText()));
         } else if (leaderboardId.empty()) {
             lines.push_back(Text::Format("{}  {}", id, value.ToText()));
-        } else if (id == leaderboardId) {
-            lines.push_back(value.ToText());
         }
     }
     AlertView::Show({.title = GetPlayerAlias(), .message = lines.empty() ? "0" : Text::Join(lines, "\n")});
@@ -102,16 +114,36 @@ bool LocalGameServices::SaveTable(std::string_view table, Json entries) {
     return true;
 }
 
-GameServicesPlugin::ScoreResult LocalGameServices::GetScores(const std::string& leaderboardId) const {
+List<std::string> LocalGameServices::GetEverybody() const {
+    List<std::string> everybody{GetPlayerId()};
+    for (const StandInPlayer& other : friends) everybody.push_back(other.id);
+    return everybody;
+}
+
+const StandInPlayer* LocalGameServices::FindFriend(const std::string& id) const {
+    const auto found = std::ranges::find(friends, id, &StandInPlayer::id);
+    return found == friends.end() ? nullptr : &*found;
+}
+
+GameServicesPlugin::ScoreResult LocalGameServices::GetScores(const std::string& leaderboardId,
+                                                             const List<std::string>& playerIds) const {
     ScoreResult result{leaderboardId};
-    const Json scores = GetTable(scoresTable);
-    if (const Json* best = scores.Find(leaderboardId); best && best->IsInteger()) {
-        result.scores.push_back({.leaderboardId = leaderboardId,
-                                 .value = *best->AsInteger(),
-                                 .playerId = GetPlayerId(),
-                                 .playerName = GetPlayerAlias(),
-                                 .rank = 1,
-                                 .isFriend = true});
+    const auto enter = [&](const std::string& id, const std::string& name, std::int64_t value) {
+        if (std::ranges::count(result.scores, id, &Score::playerId) > 0) return;
+        result.scores.push_back(
+            {.leaderboardId = leaderboardId, .value = value, .playerId = id, .playerName = name, .isFriend = true});
+    };
+    const Json ownScores = GetTable(scoresTable);
+    const Json* ownBest = ownScores.Find(leaderboardId);
+    for (const std::string& id : playerIds) {
+        const StandInPlayer* other = FindFriend(id);
+        if (id == GetPlayerId() && ownBest && ownBest->IsInteger()) {
+            enter(id, GetPlayerAlias(), *ownBest->AsInteger());
+        } else if (const std::int64_t* best = other ? other->bests.Find(leaderboardId) : nullptr) {
+            enter(id, other->name, *best);
+        }
     }
+    std::ranges::stable_sort(result.scores, std::ranges::greater(), &Score::value);
+    for (int i = 0; i < result.scores.Count(); ++i) result.scores[i].rank = i + 1;
     return result;
 }
