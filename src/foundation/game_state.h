@@ -12,6 +12,9 @@ class GameState {
 public:
     static constexpr int stageCount = 8;
     static constexpr int difficultyCount = 4;
+    /// The ship that the player owns, and the prototype that only the prologue flies.
+    static constexpr int playerShipIndex = 0;
+    static constexpr int prologueShipIndex = 3;
 
     /// The effects volume.
     static inline Event<float> OnVolumeAChanged;

@@ -59,7 +59,7 @@ void PrologueShip::SetupWeapons() {
 
 void PrologueShip::Deactivate() {
     PlayerProgress::SetStartedFlag(true);
-    GameState::SetStoredIndex(0);
+    GameState::SetStoredIndex(GameState::playerShipIndex);
     GameState::SetLevel(1);
     ResetEquipmentLevels();
     if (CloudSyncController::Exists()) CloudSyncController::GetInstance().Enable();

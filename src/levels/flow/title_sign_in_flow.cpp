@@ -19,7 +19,6 @@ namespace {
 /// Gives a sign-in that is about to begin the time to do so.
 constexpr float signInGrace = 0.1f;
 constexpr int framesBeforeFade = 3;
-constexpr int prologueShipIndex = 3;
 
 }  // namespace
 
@@ -78,9 +77,15 @@ Routine TitleSignInFlow::FinishTitle() {
     titleFade->OnHidden.Add(this, &TitleSignInFlow::OnFadeFinished);
     titleFade->Show(false);
     if (firstRun) {
-        GameState::SetStoredIndex(prologueShipIndex);
+        GameState::SetStoredIndex(GameState::prologueShipIndex);
         GameState::SetLevel(0);
     } else {
+        // Only the prologue's end gives the player their own ship back. A returning player who still has the
+        // prototype selected, as a prologue quit at its start leaves it, would wait in every stage for a cue that
+        // only the prologue's script gives.
+        if (GameState::GetStoredIndex() == GameState::prologueShipIndex) {
+            GameState::SetStoredIndex(GameState::playerShipIndex);
+        }
         ScreenCurtain::GetInstance().Show(true);
     }
 }
