@@ -73,6 +73,17 @@ TEST_F(AlbumTest, TapsZoomAndFlipASwipeSnapsAndTheButtonReturnsToTheGrid) {
     EXPECT_LT(Vector3::Distance(PlaceOf(20), cell), 0.001f);
 }
 
+TEST_F(AlbumTest, TheBackKeyTakesACardBackToTheGridInEitherKind) {
+    for (const bool vertical : {false, true}) {
+        if (vertical) LoadVertical();
+        Tap(OnCard(2));
+        ASSERT_EQ(album->GetMode(), Carousel::Mode::Zoomed) << vertical;
+        Hand::HitKey(KeyCode::Escape);
+        RunSeconds(1);
+        EXPECT_EQ(album->GetMode(), Carousel::Mode::Grid) << vertical;
+    }
+}
+
 TEST_F(AlbumTest, OnlyAWidePinchZoomsIn) {
     for (const auto& [spread, mode] : {std::pair{4.0f, Carousel::Mode::Grid}, {120.0f, Carousel::Mode::Zoomed}}) {
         const Vector2 centre = OnCard(12);

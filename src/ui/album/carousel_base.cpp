@@ -106,6 +106,7 @@ void CarouselBase::Update() {
     albumCamera->orthographicSize = Mathf::Lerp(albumCamera->orthographicSize, zoomTarget, cameraEase);
     UpdateCardZoom();
     WatchCloseButton();
+    WatchBackKey();
 }
 
 void CarouselBase::WatchCloseButton() {
@@ -120,6 +121,13 @@ void CarouselBase::WatchCloseButton() {
     if (!Input::GetMouseButtonUp(0)) return;
     if (isHit()) OnCloseReleased();
     ShowClosePressed(false);
+}
+
+void CarouselBase::WatchBackKey() {
+    // The back key is a tap on the close button: a card goes back to the grid, and the grid leaves the album.
+    if (!closeArmed || !InputLayer::GetKeyDown(KeyCode::Escape)) return;
+    OnClosePressed();
+    OnCloseReleased();
 }
 
 void CarouselBase::ShowClosePressed(bool pressed) const {

@@ -80,6 +80,7 @@ private:
     void FadeCover(float alpha, void (CarouselBase::*onFaded)());
     void HideCover();
     void WatchCloseButton();
+    void WatchBackKey();
 
     Vector3 GetCellOffset(int index) const;
     Vector3 GetCellPosition(int index) const;
