@@ -8,6 +8,7 @@
 #include "levels/level_manager.h"
 #include "online/ads/ad_mediation.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/graphics/sprite.h"
 #include "platform/input/input.h"
 #include "platform/text/text_mesh.h"
 #include "progression/energy_timer.h"
@@ -61,6 +62,7 @@ const char* GetPressureModeKey(PressureMode mode) {
 void PauseScreen::LayoutEntry::Describe(Schema& schema) {
     schema.Field("target", target).Required();
     schema.Field("positions", positions);
+    schema.Field("sizes", sizes);
 }
 
 void PauseScreen::MissionRow::Describe(Schema& schema) {
@@ -173,6 +175,10 @@ void PauseScreen::LayOutPressureOptions() {
     const bool hasOptions = Input::IsTouchPressureSupported() && PlayerShipBase::IsAnyPressureOptionAvailable();
     for (const LayoutEntry& entry : pressureLayout) {
         if (entry.positions.HasIndex(hasOptions)) entry.target->SetLocalPosition(entry.positions[hasOptions]);
+        if (!entry.sizes.HasIndex(hasOptions)) continue;
+        const Ref<SpriteRenderer> sprite = entry.target->GetComponent<SpriteRenderer>();
+        if (!sprite) return Debug::LogError("{} has sizes and no sprite", entry.target->GetPath());
+        sprite->size = entry.sizes[hasOptions];
     }
     pressureOptions->SetActive(hasOptions);
 }

@@ -52,6 +52,8 @@ private:
         Ref<Transform> target;
         /// Without the hard-press options, and with them.
         List<Vector3> positions;
+        /// The same for the size of the target's sprite, when it has them: the panel shrinks with its rows.
+        List<Vector2> sizes;
     };
 
     struct MissionRow {

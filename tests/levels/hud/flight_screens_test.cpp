@@ -16,6 +16,7 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sprite.h"
 #include "platform/text/text_mesh.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -145,6 +146,32 @@ TEST_F(FlightScreensTest, LeavingFromThePauseNeedsAYesAndRestoresTimeAndVolume) 
     EXPECT_FALSE(Screen(pause).IsVisible() || Screen(hud).IsVisible());
     EXPECT_TRUE(Screen(ScreenNames::map).IsVisible());
     EXPECT_EQ(LevelHintSelector::GetAttempts(), 1);
+}
+
+TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
+    struct Layout {
+        float rowToButtons, buttonsToFoot, middle;
+    };
+    const auto measure = [](const std::string& lowestRow) {
+        Tap(hud, "Top/Pause");
+        const Transform& panel = Find(pause, "Panel");
+        const float foot = panel.GetPosition().y - panel.GetComponent<SpriteRenderer>()->size.y / 2;
+        const float buttons = Find(pause, "Leave").GetPosition().y;
+        const Layout layout{Find(pause, lowestRow).GetPosition().y - buttons, buttons - foot, panel.GetPosition().y};
+        Tap(pause, "Continue");
+        return layout;
+    };
+    EnterShop();
+    TakeOff();
+    ASSERT_FALSE(PlayerShipBase::IsAnyPressureOptionAvailable());
+    const Layout without = measure("Settings/Switch");
+    EXPECT_FALSE(Find(pause, "Settings/Pressure").GetGameObject().IsActiveSelf());
+
+    FlyArmed();
+    const Layout with = measure("Settings/Pressure");
+    EXPECT_NEAR(without.rowToButtons, with.rowToButtons, 0.01f);
+    EXPECT_NEAR(without.buttonsToFoot, with.buttonsToFoot, 0.01f);
+    EXPECT_NEAR(without.middle, with.middle, 0.01f);
 }
 
 TEST_F(FlightScreensTest, ARunLostInSlowMotionEndsAtFullSpeedAndHandsOverOnce) {
