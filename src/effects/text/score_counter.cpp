@@ -12,6 +12,9 @@ namespace {
 constexpr float countSmoothTime = 0.5f;
 /// Viewport height of the counter's middle.
 constexpr float topOfView = 0.972f;
+/// The shape that the counter's size is made for. The gameplay camera keeps its height, so a narrower screen sees
+/// less of the width at the counter's distance.
+constexpr float designAspect = 0.75f;
 // Degrees of tilt, and how fast the tilts swing for each unit of wobble.
 constexpr float pitchDegrees = 6, pitchRate = 0.18f;
 constexpr float rollDegrees = 3, rollRate = 0.1f;
@@ -42,6 +45,8 @@ void ScoreCounter::PlaceAtTopOfView() {
     if (!camera) return;
     const float distance = Vector3::Distance(camera->GetTransform().GetPosition(), GetTransform().GetPosition());
     GetTransform().SetPosition(camera->ViewportToWorldPoint({0.5f, topOfView, distance}));
+    const float narrowing = std::min(camera->GetAspect() / designAspect, 1.0f);
+    GetTransform().SetLocalScale(GetTransform().GetLocalScale() * narrowing);
 }
 
 void ScoreCounter::SetTarget(int value, bool bump) {

@@ -29,7 +29,8 @@ protected:
     virtual void Draw(int value) = 0;
     /// What tilts while the counter wobbles; its rest pose is the identity.
     virtual Ref<Transform> GetWobbleTransform() = 0;
-    /// At the middle of the top edge of the gameplay camera's view, as far from it as now.
+    /// At the middle of the top edge of the gameplay camera's view, as far from it as now. On a screen narrower than
+    /// 3:4 it shrinks with the view's width, so that it keeps its share of the top bar between the chain and the stars.
     void PlaceAtTopOfView();
     /// The counter that is in use on presets without particle labels.
     static bool IsTextLookInUse();

@@ -2,6 +2,7 @@
 #include "effects/text/particle_text.h"
 #include "effects/text/text_score_counter.h"
 #include "foundation/display/quality_manager.h"
+#include "platform/graphics/material.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "support/field_test.h"
@@ -42,6 +43,21 @@ TEST_F(ScoreCounterTest, CountsTowardTheScoreAtTheTopOfTheViewAndWobblesOnABump)
     EXPECT_EQ(counter->GetDisplayedValue(), 1111);
     EXPECT_NE(digits.GetParticleCount(), zeros);
     EXPECT_LT(counter->GetWobble(), 0.01f);
+}
+
+TEST_F(ScoreCounterTest, TheDigitsAreRimmedByALargerCopyOfThemselvesDrawnFirst) {
+    PlayWithFont();
+    LevelManager::OnScoreChanged.Raise(987654, false);
+    RunSeconds(3);
+    const ParticleSystem& digits = *GameObject::Find("Score/Digits")->GetComponent<ParticleSystem>();
+    const ParticleSystem& outline = *GameObject::Find("Score/Digits/Outline")->GetComponent<ParticleSystem>();
+    EXPECT_NE(digits.GetSharedMaterial(), ParticleText::Instance->GetTextMaterial()) << "the font's pixels are rimmed";
+    EXPECT_LT(outline.GetSharedMaterial()->GetRenderQueue(), digits.GetSharedMaterial()->GetRenderQueue());
+    ASSERT_EQ(outline.GetParticleCount(), digits.GetParticleCount());
+    for (int i = 0; i < digits.GetParticleCount(); ++i) {
+        EXPECT_EQ(outline.GetParticles()[i].position, digits.GetParticles()[i].position);
+        EXPECT_GT(outline.GetParticles()[i].size, digits.GetParticles()[i].size * 1.5f);
+    }
 }
 
 TEST_F(ScoreCounterTest, WaitsForTheShipsControl) {

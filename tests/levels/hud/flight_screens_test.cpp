@@ -16,7 +16,9 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/screen.h"
 #include "platform/graphics/sprite.h"
+#include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -172,6 +174,32 @@ TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
     EXPECT_NEAR(without.rowToButtons, with.rowToButtons, 0.01f);
     EXPECT_NEAR(without.buttonsToFoot, with.buttonsToFoot, 0.01f);
     EXPECT_NEAR(without.middle, with.middle, 0.01f);
+}
+
+TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfSixDigitsOfStarsAtBothShapes) {
+    for (const auto& [width, height] : {std::pair{600, 800}, std::pair{450, 800}}) {
+        Screen::SetResolution(width, height);
+        PlayerProgress::SetStars(888888);
+        EnterShop();
+        TakeOff();
+        RunSeconds(1);
+
+        const Transform& digits = GameObject::Find("Score/Digits")->GetTransform();
+        const Camera& eye = *GameCamera::Instance->GetTargetObject();
+        float left = Mathf::Infinity, right = -Mathf::Infinity;
+        for (const Particle& pixel : digits.GetComponent<ParticleSystem>()->GetParticles()) {
+            const float x = eye.WorldToScreenPoint(digits.TransformPoint(pixel.position)).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const Camera& menus = *GameObject::Find("MenuCamera")->GetComponent<Camera>();
+        const Bounds stars = Find(hud, "Top/Stars/Count").GetComponent<TextMesh>()->GetBounds();
+        const Bounds chain = Find(hud, "Top/Chain/Track").GetComponent<SpriteRenderer>()->GetBounds();
+        // From the middles of the score's outer pixels, which lie a pixel and its rim inside this.
+        const float margin = static_cast<float>(width) * 0.015f;
+        EXPECT_GT(menus.WorldToScreenPoint(stars.GetMin()).x - right, margin) << width;
+        EXPECT_GT(left - menus.WorldToScreenPoint(chain.GetMax()).x, margin) << width;
+    }
 }
 
 TEST_F(FlightScreensTest, ARunLostInSlowMotionEndsAtFullSpeedAndHandsOverOnce) {
