@@ -57,9 +57,9 @@ const std::map<std::string, Button, std::less<>>& ButtonNames() {
         {FriendListButtons::allow, Button::allow},
         {FriendListButtons::achievements, Button::achievements},
         {"ConnectSocial", Button::connectSocial},
-        {"SignInGameAgain", Button::signInGameAgain},
+        {"SignInGamePanel", Button::signInGameAgain},
         {FriendListButtons::connectSocialForReward, Button::connectSocialForReward},
-        {"ConnectSocialAgain", Button::connectSocialAgain},
+        {"ConnectSocialPanel", Button::connectSocialAgain},
         {"Share", Button::share},
     };
     return names;
@@ -189,14 +189,14 @@ void FriendListScreen::OnClick(TouchControlBase& control, int, Ref<Camera>) {
 
 void FriendListScreen::SignInGameCenter() {
     ResetView();
-    ShowLoading(true);
+    ShowBusy();
     Store().SignInGameCenter();
     OnGameCenterSignInRequested.Raise();
 }
 
 void FriendListScreen::LoginFacebook() {
     ResetView();
-    ShowLoading(true);
+    ShowBusy();
     Store().LoginFacebook();
     OnFacebookLoginRequested.Raise();
 }
@@ -239,6 +239,8 @@ void FriendListScreen::ShowMessage(const std::string& text) {
 
 void FriendListScreen::ShowConnectivityState() {
     if (!IsOnline()) return ShowMessage(Localization::Get(offlineTextKey));
+    // Signed in to neither service, nothing will fill the list, and the messages are for players on both.
+    if (!FacebookService::IsSessionValid() && !SocialHub::IsSignedIn()) return ShowConnectPanel(true);
     if (!IsOnBoth()) return;
     ShowLoading(false);
     ShowMessagePanel(false);
@@ -267,6 +269,17 @@ void FriendListScreen::SetFacebookState(FacebookState state) {
     facebookRewardButton->SetVisible(!facebookButton->IsVisibleInHierarchy());
 }
 
+void FriendListScreen::ShowConnectPanel(bool show) {
+    if (!show) return attachedPanel->ReturnAndHide();
+    attachedPanel->GetGameObject().SetActive(true);
+    attachedPanel->Refresh();
+}
+
+void FriendListScreen::ShowBusy() {
+    ShowConnectPanel(false);
+    ShowLoading(true);
+}
+
 void FriendListScreen::SetListButtonsInteractable(bool interactable) {
     for (const Ref<TouchButton>& button : {listButtonA, listButtonB}) {
         if (button) button->SetInteractable(interactable);
@@ -274,7 +287,7 @@ void FriendListScreen::SetListButtonsInteractable(bool interactable) {
 }
 
 void FriendListScreen::BuildRows(const FriendList& shown) {
-    attachedPanel->ReturnHome();
+    ShowConnectPanel(false);
     extraRow->GetTransform().SetParent(GetTransform(), Keep::LocalPose);
     extraRow->SetActive(false);
     ClearRows();
@@ -327,7 +340,7 @@ void FriendListScreen::ResetForSignIn() {
 void FriendListScreen::OnFacebookLoginStarted() {
     ResetForSignIn();
     SetFacebookState(FacebookState::signingIn);
-    ShowLoading(true);
+    ShowBusy();
 }
 
 void FriendListScreen::OnGameCenterSignInStarted() {
@@ -336,7 +349,7 @@ void FriendListScreen::OnGameCenterSignInStarted() {
     // The indicator takes the button's place until the answer comes.
     if (gameCenterSignIn) gameCenterSignIn->ShowImmediate(false);
     gameCenterIndicator->SetActive(true);
-    ShowLoading(true);
+    ShowBusy();
 }
 
 void FriendListScreen::OnFacebookLoginFailed(const std::string&) { SetFacebookState(FacebookState::signedOut); }

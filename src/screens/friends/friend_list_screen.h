@@ -38,6 +38,8 @@ public:
     void SetFacebookState(FacebookState state);
     void ShowConnectivityState();
     void SetListButtonsInteractable(bool interactable);
+    /// The panel that invites a player who is signed in to neither service, in the list's place.
+    void ShowConnectPanel(bool show);
 
 protected:
     void OnEnable() override;
@@ -54,6 +56,8 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
+    /// The spinner, with the connect panel out of its way.
+    void ShowBusy();
     void OnFriendsRanked(const FriendList& ranked);
     void ResetForSignIn();
     void OnFacebookLoginStarted();

@@ -1,6 +1,7 @@
 #include "screens/friends/friend_list_screen.h"
 
 #include "foundation/localization/localization.h"
+#include "online/friends/friend_score_store.h"
 #include "online/social_test.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
@@ -68,6 +69,21 @@ TEST_F(FriendListScreenTest, SigningInFromItsButtonListsTheFriendsAndBackReturns
     EXPECT_TRUE(ScreenManager::GetInstance().GetScreen(ScreenNames::friendList));
 }
 
+TEST_F(FriendListScreenTest, SignedOutTheListHoldsTheConnectPanelWhoseButtonSignsIn) {
+    const auto isPanelShown = [] { return GameObject::Find("FriendListScreen/View/ConnectPanel/Content") != nullptr; };
+    AddGameCenterFriend("a", 500);
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 1), 100);
+    OpenFromMap();
+    ASSERT_TRUE(isPanelShown());
+    EXPECT_EQ(GameObject::Find("ConnectPanel/Content/Score/Value")->GetComponent<TextMesh>()->GetText(),
+              std::to_string(FriendScoreStore::ComputeLocalScore()))
+        << "the friends are ranked by the total";
+    Tap("ConnectPanel/Content/SignInGamePanel");
+    RunSeconds(4);
+    EXPECT_EQ(Rows(), "1:a 2:me");
+    EXPECT_FALSE(isPanelShown());
+}
+
 TEST_F(FriendListScreenTest, ALongListKeepsTheWindowAboveThePlayer) {
     const std::array<std::array<int, 4>, 5> cases{{
         {12, 11, 3, 11},
@@ -116,6 +132,7 @@ TEST_F(FriendListScreenTest, OfflineItSaysSoAndTheSecondVisitAsksAboutNotificati
     OpenFromMap();
     EXPECT_EQ(GameObject::Find("FriendListScreen/View/Message/Text")->GetComponent<TextMesh>()->GetText(),
               Localization::Get("social.offline"));
+    EXPECT_FALSE(GameObject::Find("FriendListScreen/View/ConnectPanel/Content")) << "it would offer what cannot work";
     Application::OverrideReachability(true);
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(2);
