@@ -12,11 +12,21 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "ship/player_ship_base.h"
+#include "ship/weapons/weapon_base.h"
+#include "ship/weapons/weapon_trigger_relay.h"
 #include "support/game_test.h"
 
 namespace {
 
 using SceneComponentsTest = GameTest;
+
+class CountingWeapon : public WeaponBase {
+public:
+    void Fire() override { ++volleys; }
+
+    int volleys = 0;
+};
+VELTRANE_COMPONENT(CountingWeapon);
 
 TEST_F(SceneComponentsTest, APushFieldWorksForItsTimeAndPushesHarderFurtherOut) {
     GameObject& field = Spawn(R"(
@@ -214,6 +224,30 @@ components:
     Spawn("{layer: Player, components: {Rigidbody: {}, SphereCollider: {}}}");
     RunSeconds(1);
     EXPECT_NEAR(played.Count(), 50, 1) << "no cooldown in this mode, and only the tagged body counts";
+}
+
+TEST_F(SceneComponentsTest, TheShipInsideAZoneFiresItsWeaponAsOftenAsTheCooldownAllows) {
+    GameObject& zone = Spawn(R"(
+layer: Zones
+components:
+  BoxCollider: {size: 4, isTrigger: true}
+  TaggedTriggerAction: {cooldown: 0.5, weapon: ./Tower}
+children:
+  - {name: Tower, components: {WeaponTriggerRelay: {}}, children: [{name: Gun, components: {CountingWeapon: {}}}]}
+)");
+    const CountingWeapon& gun = *zone.GetTransform().Find("Tower/Gun")->GetComponent<CountingWeapon>();
+    Spawn("{layer: Player, components: {Rigidbody: {}, SphereCollider: {}}}");
+    RunSeconds(1);
+    EXPECT_EQ(gun.volleys, 0) << "only the tagged body counts";
+
+    GameObject& ship = Spawn("{tag: Player, layer: Player, components: {Rigidbody: {}, SphereCollider: {}}}");
+    RunSeconds(0.05f);
+    EXPECT_EQ(gun.volleys, 1) << "the first step inside fires at once";
+    RunSeconds(1.1f);
+    EXPECT_EQ(gun.volleys, 3);
+    ship.GetTransform().SetPosition({10, 0, 0});
+    RunSeconds(2);
+    EXPECT_EQ(gun.volleys, 3) << "the cooldown runs only while the ship is inside";
 }
 
 TEST_F(SceneComponentsTest, ChildrenAreSwitchedOnByNameAndAMissingOneIsAFault) {

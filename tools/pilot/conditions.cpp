@@ -5,6 +5,7 @@
 #include "pilot/game_state.h"
 #include "pilot/scene_search.h"
 #include "platform/assets/schema.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -47,7 +48,12 @@ std::string ReadField(Component& component, const std::string& name) {
     const Schema schema = Schema::Of(component);
     if (const auto flag = schema.FindAccessor<bool>(name)) return flag->get() ? "true" : "false";
     if (const auto text = FormatField<int, std::int64_t, float, double, std::string>(schema, name)) return *text;
-    throw StepError(component.GetType().name + " describes no flag, number or text '" + name + "'");
+    // A sound reads as its file's name, so that a script can tell which piece of music is on.
+    if (const auto clip = schema.FindAccessor<Shared<AudioClip>>(name)) {
+        const Shared<AudioClip> value = clip->get();
+        return value ? value->GetName() : "none";
+    }
+    throw StepError(component.GetType().name + " describes no flag, number, text or sound '" + name + "'");
 }
 
 Condition SceneIsOpen(Words& words) {

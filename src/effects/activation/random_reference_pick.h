@@ -6,6 +6,9 @@
 /// hold an object or a transform.
 class RandomReferencePick : public Script {
 public:
+    /// Its target may read the field in its own Start, so the pick is made first.
+    static constexpr int startOrder = -1;
+
     void Describe(Schema& schema) override;
 
 protected:

@@ -28,6 +28,7 @@ void StagedPitchDriver::Start() {
     firstVector = FindFirstVector(firstVectorTarget);
     secondVector = FindFirstVector(secondVectorTarget);
     stageIndex = -1;
+    if (!stageValues.empty()) followTime = stageValues.back();
     SetEnabled(false);
 }
 
@@ -58,12 +59,13 @@ void StagedPitchDriver::NextStage() {
 
 void StagedPitchDriver::OnUnitHealthChanged(float health, float maxHealth) {
     if (stageValues.empty()) return;
-    targetTime = 1 - (1 - stageValues.back()) * health / maxHealth;
+    // Kept apart from the stage's own end, so that a hit in an earlier stage does not carry it past that end.
+    followTime = 1 - (1 - stageValues.back()) * health / maxHealth;
 }
 
 void StagedPitchDriver::Update() {
     if (state == State::Following) {
-        audioSource->SetPitch(Mathf::Lerp(audioSource->GetPitch(), curve.Evaluate(targetTime), followFactor));
+        audioSource->SetPitch(Mathf::Lerp(audioSource->GetPitch(), curve.Evaluate(followTime), followFactor));
     } else if (state == State::Moving) {
         curveTime += Time::GetDeltaTime() * speed;
         audioSource->SetPitch(curve.Evaluate(curveTime));

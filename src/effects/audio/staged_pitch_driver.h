@@ -51,6 +51,8 @@ private:
     State state = State::Idle;
     float curveTime = 0;
     float targetTime = 0;
+    /// Where the unit's health puts the last stage on the curve.
+    float followTime = 0;
     int stageIndex = -1;
     Vector3* firstVector = nullptr;
     Vector3* secondVector = nullptr;

@@ -186,15 +186,15 @@ void ProjectedShadow::RenderShadow() {
     const int casterLayer = GameState::GetLayer2();
     const Ref<Camera> projector = GetComponent<Camera>();
     casterMaterial->SetMatrix("falloffMatrix", falloffMatrix);
-    for (const ShadowEntry& entry : casterEntries) {
-        if (!entry.renderer || !entry.renderer->GetGameObject().IsActiveInHierarchy()) continue;
-        Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
-                           entry.firstMaterial, casterLayer, projector);
-    }
-    for (const ShadowEntry& entry : receiverEntries) {
-        if (!entry.renderer || !entry.renderer->GetGameObject().IsActiveInHierarchy()) continue;
-        Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
-                           entry.firstMaterial, casterLayer, projector);
+    // Casters lie along the whole level, and the projector sees only the stretch round the camera.
+    const Frustum inView = GeometryUtility::CalculateFrustumPlanes(*projector);
+    for (const List<ShadowEntry>* entries : {&casterEntries, &receiverEntries}) {
+        for (const ShadowEntry& entry : *entries) {
+            if (!entry.renderer || !entry.renderer->GetGameObject().IsActiveInHierarchy()) continue;
+            if (!GeometryUtility::TestPlanesAABB(inView, entry.renderer->GetBounds())) continue;
+            Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
+                               entry.firstMaterial, casterLayer, projector);
+        }
     }
     projector->Render();
     if (followLight) MainLightOrientation();

@@ -47,8 +47,37 @@ Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
     if (!texture->LoadImage(TextAsset::LoadFile(file)->GetText())) {
         throw ContentError(file.string() + ": not a readable picture");
     }
+    texture->sourceFile = file;
     return texture;
 }
+
+void Texture2D::ReleasePixels() const {
+    if (sourceFile.empty() || released) return;
+    std::vector<std::uint8_t>().swap(bytes);
+    released = true;
+}
+
+const std::vector<std::uint8_t>& Texture2D::Pixels() const {
+    if (!released) return bytes;
+    Texture2D reloaded(1, 1);
+    if (!reloaded.LoadImage(TextAsset::LoadFile(sourceFile)->GetText()) || reloaded.width != width ||
+        reloaded.height != height) {
+        throw ContentError(sourceFile.string() + ": changed since it was loaded");
+    }
+    bytes = std::move(reloaded.bytes);
+    released = false;
+    return bytes;
+}
+
+std::vector<std::uint8_t>& Texture2D::PixelsForWriting() {
+    Pixels();
+    sourceFile.clear();
+    return bytes;
+}
+
+std::span<const std::uint8_t> Texture2D::GetBytes() const { return Pixels(); }
+
+std::span<std::uint8_t> Texture2D::GetBytes() { return PixelsForWriting(); }
 
 const Shared<Texture2D>& Texture2D::GetWhite() {
     static const Shared<Texture2D> white = [] {
@@ -64,13 +93,13 @@ std::size_t Texture2D::OffsetOf(int x, int y) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    const std::uint8_t* pixel = &bytes[OffsetOf(x, y)];
+    const std::uint8_t* pixel = &Pixels()[OffsetOf(x, y)];
     if (format == TextureFormat::Alpha8) return Color::white.WithAlpha(pixel[0] / 255.0f);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-    std::uint8_t* pixel = &bytes[OffsetOf(x, y)];
+    std::uint8_t* pixel = &PixelsForWriting()[OffsetOf(x, y)];
     if (format == TextureFormat::RGBA32) {
         for (const float channel : {color.r, color.g, color.b}) *pixel++ = ToByte(channel);
     }
@@ -125,6 +154,8 @@ bool Texture2D::LoadImage(std::string_view fileBytes) {
     height = newHeight;
     format = TextureFormat::RGBA32;
     bytes = FlipRows(pixels.get(), width * GetBytesPerPixel(), height);
+    sourceFile.clear();
+    released = false;
     Apply();
     return true;
 }
@@ -136,6 +167,6 @@ std::string Texture2D::EncodeToPNG() const {
     std::string file;
     const int rowBytes = width * GetBytesPerPixel();
     stbi_write_png_to_func(append, &file, width, height, GetBytesPerPixel(),
-                           FlipRows(bytes.data(), rowBytes, height).data(), rowBytes);
+                           FlipRows(Pixels().data(), rowBytes, height).data(), rowBytes);
     return file;
 }

@@ -66,14 +66,25 @@ public:
     TextureFormat GetFormat() const { return format; }
     bool HasMipMaps() const { return mipMaps; }
     /// Tightly packed rows from the bottom, with straight alpha.
-    std::span<const std::uint8_t> GetBytes() const { return bytes; }
-    std::span<std::uint8_t> GetBytes() { return bytes; }
+    std::span<const std::uint8_t> GetBytes() const;
+    /// For writing: the texture no longer matches its file.
+    std::span<std::uint8_t> GetBytes();
+
+    /// Once the picture is on the graphics device, a texture that still matches the file it was loaded from frees its
+    /// pixels; any later read decodes the file again. Others keep theirs, since nothing else holds them.
+    void ReleasePixels() const;
+    bool HasPixelsInMemory() const { return !released; }
 
 private:
     int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;
+    const std::vector<std::uint8_t>& Pixels() const;
+    std::vector<std::uint8_t>& PixelsForWriting();
 
     TextureFormat format;
     bool mipMaps;
-    std::vector<std::uint8_t> bytes;
+    mutable std::vector<std::uint8_t> bytes;
+    /// Set while the pixels are those of this file, so that they can be read again.
+    std::filesystem::path sourceFile;
+    mutable bool released = false;
 };

@@ -1,5 +1,9 @@
 #include "platform/scene/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
@@ -17,6 +21,16 @@ namespace {
 
 bool isPaused = false;
 bool isQuitRequested = false;
+int activationsSeen = 0;
+bool isTrimDue = false;
+
+/// Loading a scene reads files, decodes pictures and parses text, all of it freed again, and a scene's first drawn
+/// frame hands its pictures to the graphics device. The allocator keeps what was freed for later; give it back.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 template <class... Args>
 void NotifyAll(void (Script::*message)(Args...), Args... arguments) {
@@ -53,6 +67,9 @@ void Engine::RunFrame(double seconds) {
     World::EndFrame();
     SceneManager::AdvanceLoads();
     PlayerPrefs::Commit();
+
+    if (std::exchange(isTrimDue, false)) ReturnFreedMemory();
+    if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) isTrimDue = true;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -81,6 +81,7 @@ void SceneManager::AdvanceLoads() {
 }
 
 void SceneManager::Activate(const Load& load) {
+    ++activations;
     const int scene = ++lastSceneNumber;
     if (load.mode == LoadSceneMode::Additive) {
         additiveScenes.emplace_back(load.name, scene);

@@ -46,4 +46,6 @@ private:
     static void Activate(const Load& load);
 
     static std::vector<Load> loads;
+    /// Rises with every scene that becomes active.
+    static inline int activations = 0;
 };

@@ -130,4 +130,19 @@ children:
     EXPECT_THAT(GameObject::Find("B")->GetTransform().GetForward(), IsNear(Vector3{1, 0, -1}.Normalized()));
 }
 
+// A spawner that stands before its pick on the object still spawns the picked prefab.
+TEST_F(SceneBehavioursTest, ARandomPickIsMadeBeforeItsTargetStarts) {
+    WriteAsset("prefabs/probe_crate.yaml", "name: Crate");
+    WriteAsset("prefabs/probe_plank.yaml", "name: Plank");
+    Random::SetSource([] { return 0.7f; });
+    Spawn(R"(
+components:
+  PrefabSpawner: {prefab: probe_crate}
+  RandomReferencePick: {target: ., choices: [probe_crate, probe_plank]}
+)");
+    RunFrames(1);
+    EXPECT_TRUE(GameObject::Find("Plank(Clone)"));
+    EXPECT_FALSE(GameObject::Find("Crate(Clone)"));
+}
+
 }  // namespace

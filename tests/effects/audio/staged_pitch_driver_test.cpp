@@ -35,13 +35,18 @@ children:
     EXPECT_NEAR(source.GetPitch(), 0.3f, 0.02f);
     EXPECT_THAT(driver.GetComponentInChildren<Rotator>()->GetSpeed(), IsNear(Vector3{0, 30, 0}));
 
+    // The unit is hit while the second stage runs: the stage still ends where it should.
+    UnitBase& unit = *driver.GetComponent<UnitBase>();
     driver.NextStage();
+    RunFrames();
+    unit.OnHealthChanged.Raise(9, 10);
     RunSeconds(0.5f);
+    EXPECT_FALSE(driver.IsEnabled());
+    EXPECT_NEAR(source.GetPitch(), 0.6f, 0.02f);
     driver.NextStage();
     RunSeconds(0.5f);
     EXPECT_TRUE(driver.IsEnabled());
-    EXPECT_NEAR(source.GetPitch(), 0.9f, 0.02f);
-    UnitBase& unit = *driver.GetComponent<UnitBase>();
+    EXPECT_NEAR(source.GetPitch(), 0.91f, 0.02f) << "the health that it was last told of";
     unit.OnHealthChanged.Raise(5, 10);
     RunFrames();
     EXPECT_FLOAT_EQ(source.GetPitch(), 0.95f);

@@ -1,6 +1,7 @@
 #include "effects/textures/detached_trail.h"
 #include "effects/textures/texture_scrollers.h"
 #include "effects/textures/texture_sweep.h"
+#include "platform/graphics/line_renderer.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "ship/projectiles/homing_projectiles.h"
@@ -49,34 +50,59 @@ TEST_F(TextureAnimatorsTest, AFlipperShowsEachHalfForItsInterval) {
 
 using DetachedTrailTest = FieldTest;
 
-TEST_F(DetachedTrailTest, AHomingShotsTrailStaysBehindAndIsCutOnceWhenTheShotIsGone) {
+TEST_F(DetachedTrailTest, AHomingShotsTrailFollowsItsPathAndStaysBehindCutOnceWhenTheShotIsGone) {
     Play();
     const Ref<HomingProjectile> shot = Spawn<HomingProjectile>(R"(
 prefab: shots/missile
 position: [0, 0, 3]
-components: {HomingProjectile: {trailPrefab: ./Smoke}}
-children:
-  - name: Smoke
-    scale: 2
-    components:
-      MeshRenderer: {mesh: quad}
-      DetachedTrail: {trailRenderer: ., scrollSpeed: 1, cutFactor: 2, releaseSpeedFactor: 3}
+components: {HomingProjectile: {minSpeed: 2, maxSpeed: 2}}
 )");
+    shot->SetVelocity({2, 0, 0});
     const Ref<DetachedTrail> trail = FindObjectOfType<DetachedTrail>();
+    const Ref<LineRenderer> ribbon = trail->GetComponentInChildren<LineRenderer>();
     RunSeconds(0.5f);
     EXPECT_FALSE(trail->GetTransform().GetParent());
     EXPECT_EQ(trail->GetTransform().GetLocalScale(), Vector3::one);
     EXPECT_FALSE(trail->IsReleased());
+    // It keeps its place behind the shot, and its ribbon runs back along the way that the shot came.
+    const Vector3 behind = shot->GetTransform().TransformPoint({0, 0, -0.22f});
+    EXPECT_GT(behind.x, 0.5f);
+    EXPECT_THAT(trail->GetTransform().GetPosition(), IsNear(behind, 1e-4f));
+    const int last = ribbon->GetPositionCount() - 1;
+    ASSERT_GT(last, 3);
+    EXPECT_TRUE(ribbon->useWorldSpace);
+    EXPECT_THAT(ribbon->GetPosition(last), IsNear(behind, 1e-4f));
+    EXPECT_LT(ribbon->GetPosition(0).x, ribbon->GetPosition(last - 1).x - 0.3f);
 
     DestroyImmediate(shot->GetGameObject());
     RunFrames();
     ASSERT_TRUE(trail->IsReleased());
-    const Shared<Material> material = trail->GetComponent<Renderer>()->GetMaterial();
+    const Vector3 leftAt = trail->GetTransform().GetPosition();
+    const Shared<Material> material = ribbon->GetMaterial();
     const float cutAt = material->GetMainTextureOffset().x;
-    EXPECT_NEAR(material->GetFloat("cutPosition"), cutAt * 2, 1e-5f);
+    EXPECT_NEAR(material->GetFloat("cutPosition"), cutAt, 1e-5f);
     RunSeconds(1);
-    EXPECT_NEAR(material->GetMainTextureOffset().x, cutAt + 3, 0.06f);
-    EXPECT_NEAR(material->GetFloat("cutPosition"), cutAt * 2, 1e-5f);
+    EXPECT_NEAR(material->GetMainTextureOffset().x, cutAt + 1, 0.06f) << "half its speed";
+    EXPECT_NEAR(material->GetFloat("cutPosition"), cutAt, 1e-5f);
+    EXPECT_EQ(trail->GetTransform().GetPosition(), leftAt);
+    EXPECT_EQ(ribbon->GetPosition(ribbon->GetPositionCount() - 1), leftAt);
+}
+
+TEST_F(DetachedTrailTest, ARibbonKeepsOnlyItsNewestPoints) {
+    Play();
+    const Ref<HomingProjectile> shot = Spawn<HomingProjectile>(R"(
+prefab: shots/missile
+components: {HomingProjectile: {minSpeed: 4, maxSpeed: 4}}
+)");
+    shot->SetVelocity({0, 0, 4});
+    const Ref<LineRenderer> ribbon = FindObjectOfType<DetachedTrail>()->GetComponentInChildren<LineRenderer>();
+    RunSeconds(2);
+    ASSERT_EQ(ribbon->GetPositionCount(), 16);
+    // A point is left at the first frame that has gone a spacing on.
+    for (int i = 1; i < 15; ++i) {
+        const float gap = ribbon->GetPosition(i).z - ribbon->GetPosition(i - 1).z;
+        EXPECT_TRUE(gap >= 0.12f && gap < 0.12f + 4.0f / 60) << i << ": " << gap;
+    }
 }
 
 TEST_F(TextureAnimatorsTest, ASweepPassesInRealTimeAndRestsInGameTime) {

@@ -114,6 +114,31 @@ TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
     EXPECT_GT(CountPixels(Draw(), Color::gray), 20);
 }
 
+TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked) {
+    Texture2D source(2, 1);
+    source.SetPixel(0, 0, Color::green);
+    source.SetPixel(1, 0, Color::red);
+    WriteAsset("textures/probe.png", source.EncodeToPNG());
+    const Shared<Texture> loaded = Resources::Load<Texture>("probe");
+    auto& picture = dynamic_cast<Texture2D&>(*loaded);
+    picture.filterMode = FilterMode::Point;
+    const auto made = std::make_shared<Texture2D>(2, 1);
+    made->SetPixel(0, 0, Color::blue);
+    AddQuad("position: [-5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(loaded);
+    AddQuad("position: [5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(made);
+
+    EXPECT_THAT(At(Draw(), -7, 0), Shows(Color::green));
+    EXPECT_FALSE(picture.HasPixelsInMemory());
+    EXPECT_TRUE(made->HasPixelsInMemory()) << "nothing else holds the pixels of a texture made in code";
+    EXPECT_EQ(picture.GetPixel(1, 0), Color::red);
+
+    // Once changed, it no longer matches its file and keeps its pixels.
+    picture.SetPixel(0, 0, Color::blue);
+    picture.Apply();
+    EXPECT_THAT(At(Draw(), -7, 0), Shows(Color::blue));
+    EXPECT_TRUE(picture.HasPixelsInMemory());
+}
+
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
     const auto fill = std::make_shared<Texture2D>(2, 1);
     fill->SetPixel(0, 0, Color::green);

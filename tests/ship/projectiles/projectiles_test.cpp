@@ -1,3 +1,4 @@
+#include "effects/textures/detached_trail.h"
 #include "levels/level_manager.h"
 #include "platform/physics/collider.h"
 #include "progression/items/item_store.h"
@@ -74,7 +75,8 @@ TEST_F(ProjectilesTest, OutsideTheAreaOnlyShotsWithoutALifetimeGetAGrace) {
 TEST_F(ProjectilesTest, ALostRunClearsTheShotsAndTheirTrailsLinger) {
     const Ref missile = FirePlayerShot("missile", {}, Vector3::forward, 1);
     RunFrames(2);
-    const Ref trail = missile->GetTransform().Find("Trail");
+    // The trail stands apart from its shot.
+    const Ref trail = FindObjectOfType<DetachedTrail>();
     LevelManager::OnLevelCompleted.Raise();
     RunSeconds(0.15f);
     EXPECT_TRUE(!missile && trail);

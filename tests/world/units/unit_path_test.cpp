@@ -89,4 +89,28 @@ TEST_F(UnitPathTest, ABossTurnsIntoItsSidewaysMotionAndFliesANewPathAtEachRestar
     EXPECT_LT(yaw(), -15);
 }
 
+// A unit that holds at its path's end leaves, with its drop, when a clip on it reaches the cue that ends its path.
+TEST_F(UnitPathTest, AHoldingUnitLeavesWhenItsClipEndsThePath) {
+    const Ref unit = AddUnit<UnitBase>("speed: 2, hasDrop: true", R"(
+children:
+  - name: Timer
+    components:
+      Animation: {clip: {length: 3, events: [{time: 3, call: FinishPath}]}}
+      PathFinishRelay: {unit: ..}
+)");
+    unit->SetSpawner(Spawn<PathSpawner>(
+        "components: {PathSpawner: {enabled: false, unitPrefab: units/dart, followCamera: false, unitCount: 9}}"));
+    unit->pathEndMode = PathEndMode::Hold;
+    unit->SetPath(std::make_shared<PathSpline>(List<Vector3>{{-2, 0, 2}, {0, 0, 2}, {2, 0, 2}}));
+    const EventCounter escapes(UnitBase::OnDropEscaped), finishes(unit->OnPathFinished);
+    RunSeconds(2.8f);
+    ASSERT_TRUE(unit);
+    EXPECT_NEAR(unit->GetPosition().x, 2, 0.12f);
+    EXPECT_EQ(finishes.Count(), 0);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(escapes.Count(), 1);
+    EXPECT_EQ(finishes.Count(), 1);
+}
+
 }  // namespace

@@ -49,10 +49,15 @@ void GlTexture::Upload(const Texture& source) {
 void GlTexture::UploadPixels(const Texture2D& source) {
     hasMipMaps = source.HasMipMaps();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (source.GetFormat() == TextureFormat::RGBA32) return UploadColors(source);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 source.GetBytes().data());
-    if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (source.GetFormat() == TextureFormat::RGBA32) {
+        UploadColors(source);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     source.GetBytes().data());
+        if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    // The driver keeps its own copy from here on.
+    source.ReleasePixels();
 }
 
 void GlTexture::Allocate(const RenderTexture& source) {
