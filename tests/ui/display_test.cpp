@@ -1,10 +1,12 @@
 #include "effects/motion/unscaled_curve_mover.h"
 #include "effects/orientation/velocity_tilt.h"
 #include "platform/animation/animation.h"
+#include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
 #include "support/menu_test.h"
 #include "tween/transitions/curve_scale_transition.h"
 #include "tween/transitions/scale_transition.h"
+#include "ui/menu_camera.h"
 #include "world/units/unit_base.h"
 
 using UiDisplayTest = MenuTest;
@@ -106,4 +108,16 @@ TEST_F(UiDisplayTest, AGroupsBarFollowsItsUnitsAndGoesWithTheLast) {
     units[1]->OnKilled.Raise(*units[1]);
     RunSeconds(2.1f);
     EXPECT_FALSE(bar);
+}
+
+TEST_F(UiDisplayTest, AGroupsBarFacesTheMenuCameraAtTheTopHoweverItsOwnerIsTurned) {
+    SpawnMenus("");
+    const GameObject& owner = Spawn(R"({rotation: [0, 180, 0], scale: 3, children: [
+        {name: A, components: {UnitBase: {}}}, {name: Bar, components: {UnitGroupHealthBar: {units: [../A], bar: .}}}]})");
+    const Ref<Transform> bar = owner.GetTransform().Find("Bar");
+    RunFrames();
+    const Camera& camera = *MenuCamera::GetInstance().camera;
+    EXPECT_EQ(bar->GetForward(), camera.GetTransform().GetForward());
+    EXPECT_EQ(bar->GetLossyScale(), Vector3::one);
+    EXPECT_EQ(bar->GetPosition(), camera.ViewportToWorldPoint({0.5f, 1, camera.nearClipPlane}));
 }

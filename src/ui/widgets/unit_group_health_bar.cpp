@@ -22,7 +22,8 @@ void UnitGroupHealthBar::Describe(Schema& schema) {
 
 void UnitGroupHealthBar::Start() {
     const Camera& camera = *MenuCamera::GetInstance().camera;
-    GetTransform().SetParent(camera.GetTransform());
+    // It keeps its own pose, not the unit's: a boss that faces down the screen would turn it away from the camera.
+    GetTransform().SetParent(camera.GetTransform(), Keep::LocalPose);
     GetTransform().SetPosition(camera.ViewportToWorldPoint({0.5f, 1, camera.nearClipPlane}));
     for (const Ref<UnitBase>& unit : units) {
         if (!unit) continue;

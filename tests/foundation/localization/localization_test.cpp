@@ -4,6 +4,8 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "platform/assets/resources.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/services/system_info.h"
 #include "platform/text/font.h"
 #include "platform/text/text_mesh.h"
@@ -181,6 +183,24 @@ TEST_F(LocalizationTest, FontsFollowTheLanguageThereAndBack) {
 
     for (int step = 0; step < languageCount; ++step) Localization::SetLanguage(StepLanguage(Language::French, step));
     EXPECT_EQ(title.GetFont()->GetName(), "title");
+}
+
+TEST_F(LocalizationTest, APictureWithWordsFollowsTheLanguageAndEachLanguageHasOne) {
+    const Localization& localization = Wake();
+    for (const AssetRow& row : localization.GetAssetRows()) {
+        for (int language = 1; language <= languageCount; ++language) {
+            const AssetCell* cell = row.GetCell(language);
+            EXPECT_TRUE(cell && cell->asset) << row.key << " has no picture for language " << language;
+        }
+    }
+    const Renderer& picture = Spawn<MeshRenderer>(
+        "components: {MeshRenderer: {mesh: quad, material: {shader: sprite}}, LocalizedTexture: {key: map.isles}}");
+    RunFrames();
+    const auto shown = [&] { return picture.GetSharedMaterial()->GetMainTexture(); };
+    EXPECT_EQ(shown(), localization.GetAsset("map.isles"));
+    Localization::SetLanguage(Language::Japanese);
+    EXPECT_EQ(shown(), localization.GetAssetRows()[0].GetCell(static_cast<int>(Language::Japanese))->asset);
+    EXPECT_NE(shown(), localization.GetAssetRows()[0].GetCell(static_cast<int>(Language::English))->asset);
 }
 
 TEST_F(LocalizationTest, TextFitIgnoresALaterTurnOrScale) {

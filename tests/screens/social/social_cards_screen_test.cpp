@@ -166,10 +166,10 @@ TEST_F(SocialCardsScreenTest, TheCardsComeOneAfterAnotherAndADismissalStopsThem)
     AddGameCenterFriend("a", 900);
     SignIn();
     PickInList("a");
-    ASSERT_TRUE(RunUntil([&] { return cards->GetCards()[0].root->IsActiveSelf(); }));
+    // A card that waits may stay on screen, darkened, so its transition tells whether it has come.
+    ASSERT_TRUE(RunUntil([&] { return cards->GetCards()[0].visual->IsVisible(); }));
     const auto shownCount = [&] {
-        return std::ranges::count_if(cards->GetCards(),
-                                     [](const StageCard& card) { return card.root->IsActiveSelf(); });
+        return std::ranges::count_if(cards->GetCards(), [](const StageCard& card) { return card.visual->IsVisible(); });
     };
     EXPECT_EQ(shownCount(), 1);
     RunSeconds(0.5f);
