@@ -1,10 +1,12 @@
 #include "platform/assets/field_type.h"
 
+#include <cctype>
 #include <deque>
 
 #include "platform/assets/object_builder.h"
 #include "platform/assets/schema.h"
 #include "platform/core/text.h"
+#include "platform/scene/component_type.h"
 
 namespace {
 
@@ -42,13 +44,25 @@ private:
 
 Object& ReadContext::Resolve(const ContentNode& node, const std::type_info& type,
                              bool (*accepts)(const Object&)) const {
-    auto [path, ordinal] = ObjectBuilder::SplitOrdinal(node, node.AsText());
+    // After the #, a class picks the component of that class, where counting would break as components are added.
+    const std::string& text = node.AsText();
+    const std::size_t mark = text.rfind('#');
+    if (mark != text.npos && mark + 1 < text.size() && !std::isdigit(static_cast<unsigned char>(text[mark + 1]))) {
+        const ComponentType* picked = ComponentType::Find(std::string_view(text).substr(mark + 1));
+        if (!picked) node.Fail("there is no component class " + text.substr(mark + 1));
+        GameObject& target = FindObject(*this, node, text.substr(0, mark));
+        for (const Ref<Component>& component : target.GetComponents<Component>()) {
+            if (&component->GetType() == picked && accepts(*component)) return *component;
+        }
+        node.Fail(Text::Format("{} has no {}", text, NameOfType(type)));
+    }
+    auto [path, ordinal] = ObjectBuilder::SplitOrdinal(node, text);
     GameObject& target = FindObject(*this, node, path);
     if (accepts(target)) return target;
     for (const Ref<Component>& component : target.GetComponents<Component>()) {
         if (accepts(*component) && --ordinal == 0) return *component;
     }
-    node.Fail(Text::Format("{} has no {}", node.AsText(), NameOfType(type)));
+    node.Fail(Text::Format("{} has no {}", text, NameOfType(type)));
 }
 
 CloneMap::CloneMap() { pairs.reserve(16); }

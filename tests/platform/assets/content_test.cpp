@@ -54,6 +54,13 @@ public:
 };
 VELTRANE_COMPONENT(NeedyGadget);
 
+class Switch : public Script {
+public:
+    void Describe(Schema& schema) override { schema.Field("behaviour", behaviour); }
+    Ref<Script> behaviour;
+};
+VELTRANE_COMPONENT(Switch);
+
 class ContentTest : public GameTest {
 protected:
     ContentTest() {
@@ -96,6 +103,22 @@ children:
     EXPECT_EQ(gadgets[1]->partner->points, 1);
 }
 
+TEST_F(ContentTest, AComponentIsPickedByItsClassOrByItsPlaceAmongThoseThatFit) {
+    GameObject& top = Spawn(R"(
+children:
+  - name: Camera
+    components: {Gadget: {}, NeedyGadget: {target: .}, Gadget#2: {}}
+  - name: ByClass
+    components: {Switch: {behaviour: ../Camera#NeedyGadget}}
+  - name: ByPlace
+    components: {Switch: {behaviour: ../Camera#3}})");
+    const Ref<Transform> camera = top.GetTransform().Find("Camera");
+    EXPECT_TRUE(top.GetTransform().Find("ByClass")->GetComponent<Switch>()->behaviour ==
+                camera->GetComponent<NeedyGadget>());
+    EXPECT_TRUE(top.GetTransform().Find("ByPlace")->GetComponent<Switch>()->behaviour ==
+                camera->GetComponents<Gadget>()[1]);
+}
+
 TEST_F(ContentTest, InstantiateRemapsInsideKeepsOutsideAndCopiesNoHandlers) {
     const Ref<Gadget> original = Instantiate(Resources::Load<Gadget>("gadget"));
     original->partner = Add<Gadget>();
@@ -121,6 +144,8 @@ TEST_F(ContentTest, FaultsNameTheFileLineAndField) {
         {"components: {Gadget: {tuning: ../../etc/passwd}}", "tuning: there is no"},
         {"components: {Gadget: {sockets: [{size: 1}]}}", "needs `anchor`"},
         {"components: {Gizmo: }", "Gizmo: there is no such component"},
+        {"components: {Switch: {behaviour: .#Gizmo}}", "no component class Gizmo"},
+        {"components: {Switch: {behaviour: .#NeedyGadget}}", "has no"},
         {"children: [{prefab: needy}]", "needs `target`"},
         {"children: [{prefab: faulty}]", "cannot be nested"},
         {"overrides: {Leg: {active: false}}", "no such object"},
