@@ -31,7 +31,8 @@ public:
     int GetScreenCount() const;
     int GetStackCount() const;
 
-    /// The first screen of a name wins. It stays until it is destroyed or unregistered.
+    /// The first screen of a name wins. It stays until it is destroyed or unregistered. Being switched off does not
+    /// unregister it, so a screen that has no transition of its own can be closed and opened again by name.
     void RegisterScreen(ScreenBase& screen);
     void UnregisterScreen(const std::string& name) { screens.erase(name); }
     void SetCurrentScreen(Ref<ScreenBase> screen);
