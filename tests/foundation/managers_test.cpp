@@ -71,7 +71,7 @@ TEST_F(ManagersTest, OsVersionsCompareNumberByNumber) {
 }
 
 TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
-    ApplicationManager& manager = Add<ApplicationManager>();
+    ApplicationManager& manager = Spawn<ApplicationManager>("prefab: managers/application");
     List<bool> results;
     ApplicationManager::OnReachabilityChecked.Add(&manager, [&](bool reachable) { results.push_back(reachable); });
     manager.OnApplicationPause(false);
@@ -89,7 +89,7 @@ TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
 
 TEST_F(ManagersTest, ATurnOfTheScreenIsAnnouncedOnce) {
     Screen::SetDisplay(600, 800, 96);
-    const ApplicationManager& manager = Add<ApplicationManager>();
+    const ApplicationManager& manager = Spawn<ApplicationManager>("prefab: managers/application");
     const EventCounter turns(ApplicationManager::OnOrientationChanged);
     RunFrames(2);
     Screen::SetDisplay(800, 600, 96);
