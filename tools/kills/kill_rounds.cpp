@@ -30,31 +30,36 @@ constexpr int valuesPerMerge = 3;
 constexpr int itemCount = 30;
 constexpr int cardCount = 9;
 constexpr int piecesPerCard = 5;
+constexpr int stageCount = 8;
+/// Each round starts a new player with this chance, so that one run of kills sees several.
+constexpr int roundsPerPlayer = 12;
+/// A player is prepared with five million, and the shops cannot spend so much in the rounds of one player.
+constexpr long long poorStars = 1000000;
 
-/// A player some way into the game, with stars enough to buy everything. Only the first stage is open, since the map
-/// would lead into the others, which may have no scene yet.
+/// A player some way into the game, with stars enough to buy everything.
+/// A preference of the kills' own, which a run sets once its level's scene is open.
+constexpr const char* inLevelKey = "kills.inLevel";
+
 constexpr const char* preparation = R"(set scrambled started 1
 set int phase 0
-set int level 1
 set int playCount 20
-set int level1.state 1
-set int level2.state 0
 set scrambled stars 5000000
-set scrambled U0.level 3
-set scrambled U1.level 3
 )";
 
-/// The other stages have no scenes yet, so each run begins by selecting the first one.
-constexpr const char* firstStageOnly = "set int level 1\n";
+/// From the map into the selected stage's level, as far as its power-up shop, where the run marks itself.
+constexpr const char* intoTheLevel =
+    "wait screen UiManager\nwait seconds 1\ntap Play\nwait screen LoadingScreen\n"
+    "wait tappable LoadingScreen/View/Launch\ntap LoadingScreen/View/Launch\nwait screen PowerUpShopScreen\n"
+    "set int kills.inLevel 1\n";
 
-/// What each run does after its launch, most of them in the shops.
+/// What each run does after its launch, with {0} for a long time and {1} for the way into a level: most of them shop,
+/// and the rest play.
 constexpr const char* activities[] = {
-    "monkey {}\n",
-    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\nmonkey {}\n",
-    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\ntap U0/Buy\ntap U1/Buy\nmonkey {}\n",
-    "wait screen UiManager\nwait seconds 1\ntap Play\nwait screen LoadingScreen\nwait tappable "
-    "LoadingScreen/View/Launch\n"
-    "tap LoadingScreen/View/Launch\nwait screen PowerUpShopScreen\nmonkey 20\nfly seconds {}\n",
+    "monkey {0}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\nmonkey {0}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\ntap U0/Buy\ntap U1/Buy\nmonkey {0}\n",
+    "{1}monkey 20\nfly seconds {0}\n",
+    "{1}tap PowerUpShopScreen/View/Done\nfly seconds {0}\n",
 };
 
 struct JournalLine {
@@ -96,8 +101,11 @@ public:
         for (int round = 0; tally.kills < settings.kills; ++round) {
             if (round >= settings.kills * attemptsPerKill)
                 throw std::runtime_error("too few runs lasted until their kill");
-            // Play may start the game anew from the settings, which leaves nothing to buy, or win the first stage.
-            if (round == 0 || IsFreshStart(saved) || saved["stage1"] > 1 || saved["stage2"] > 0) Prepare(Name(round));
+            // A reset from the settings leaves nothing to buy, and only the first stage; play soon makes it look
+            // like no fresh start, but the stars tell.
+            const bool isPoor = round > 0 && saved["stars"] < poorStars;
+            if (round == 0 || isPoor || IsFreshStart(saved) || chance.Next() % roundsPerPlayer == 0)
+                Prepare(Name(round));
             PlayAndKill(round);
         }
         return tally;
@@ -124,9 +132,29 @@ private:
         return arguments;
     }
 
+    /// A player who has finished the stages before a random one, with a ship that has grown with them.
     void Prepare(const std::string& name) {
-        RunToTheEnd(name + "-prepare", std::string(preparation) + "launch\nwait scene stage1\nwait seconds 2\n");
+        const int frontier = 1 + static_cast<int>(chance.Next() % stageCount);
+        std::string text = preparation + Text::Format("set int level {}\n", frontier);
+        for (int stage = 1; stage <= stageCount; ++stage) {
+            const int state = stage < frontier ? 2 : stage == frontier ? 1 : 0;
+            text += Text::Format("set int level{}.state {}\n", stage, state);
+        }
+        for (const UpgradeKind kind : {UpgradeKind::U0, UpgradeKind::U1}) {
+            text += Text::Format("set scrambled U{}.level {}\n", static_cast<int>(kind),
+                                 std::min(GetUpgradeCap(kind), 1 + 2 * frontier));
+        }
+        RunToTheEnd(name + "-prepare", text + Text::Format("launch\nwait scene stage{}\nwait seconds 2\n", frontier));
         saved = ReadSave(name + " after its preparation");
+    }
+
+    /// The furthest stage that the map lets the player choose.
+    int GetFrontier() const {
+        int frontier = 1;
+        for (int stage = 2; stage <= stageCount; ++stage) {
+            if (saved.at(Text::Format("stage{}", stage)) > 0) frontier = stage;
+        }
+        return frontier;
     }
 
     /// Throws when the game does not start, or logs an error.
@@ -145,8 +173,12 @@ private:
         const char* const activity = activities[chance.Next() % std::size(activities)];
         const fs::path journal = settings.folder / (name + ".journal");
         const fs::path log = settings.folder / (name + ".log");
-        const fs::path script =
-            WriteScript(name, ClockStep() + firstStageOnly + "launch\n" + Text::Format(activity, playSeconds));
+        // Half the runs play the furthest stage open, and the rest one before it.
+        const int frontier = GetFrontier();
+        const int stage = chance.Next() % 2 == 0 ? frontier : 1 + static_cast<int>(chance.Next() % frontier);
+        const fs::path script = WriteScript(
+            name, ClockStep() + Text::Format("set int {} 0\nset int level {}\nlaunch\n", inLevelKey, stage) +
+                      Text::Format(activity, playSeconds, intoTheLevel));
 
         // A third of the kills come while the game starts, when it reads, sets aside and backs up the save.
         const float longest = chance.Next() % 3 == 0 ? startingSeconds : static_cast<float>(settings.longestSeconds);
@@ -161,7 +193,15 @@ private:
             ++tally.kills;
         }
         if (TailOf(log).find("error: ") != std::string::npos) ++tally.playErrors;
+        StageTally& counts = tally.stages[stage - 1];
+        const int purchasesBefore = tally.purchases;
+        const int mergesBefore = tally.merges;
         Check(name, journal, merges, !status);
+        counts.purchases += tally.purchases - purchasesBefore;
+        counts.merges += tally.merges - mergesBefore;
+        if (status) return;
+        ++counts.kills;
+        if (lastKilledFigures.at(inLevelKey) == 1) ++counts.inLevels;
     }
 
     void Check(const std::string& name, const fs::path& journalFile, bool merges, bool wasKilled) {
@@ -169,6 +209,7 @@ private:
         const ProgressFigures before = saved;
         std::string savedPrefs;
         saved = ReadSave(name, &savedPrefs);
+        lastKilledFigures = saved;
 
         // The first save of a run comes after its first frame, which may already have changed something.
         const ProgressFigures* previous = &before;
@@ -189,7 +230,7 @@ private:
         planted.clear();
 
         try {
-            RunToTheEnd(name + "-restart", std::string(firstStageOnly) + "launch\nwait seconds 3\n");
+            RunToTheEnd(name + "-restart", "launch\nwait seconds 3\n");
         } catch (const std::runtime_error& error) {
             Note(name, "at the restart", error.what());
         }
@@ -206,6 +247,7 @@ private:
         if (!opened.error.empty()) throw std::runtime_error(name + ": " + opened.error);
         Note(name, "at the start", opened.notice);
         ProgressFigures figures = ReadProgressFigures();
+        figures[inLevelKey] = PrefsStore::GetInt(inLevelKey);
         if (prefs) *prefs = FormatHash(HashPreferences());
         Profile::Close();
         return figures;
@@ -252,6 +294,8 @@ private:
     RandomStream chance;
     DateTime clock = *DateTime::Parse("2030-06-03 12:00:00");
     ProgressFigures saved;
+    /// What the run's kill, or its end, left.
+    ProgressFigures lastKilledFigures;
     List<std::pair<std::string, long long>> planted;
     KillTally tally;
 };
