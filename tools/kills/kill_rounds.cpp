@@ -46,10 +46,12 @@ set int playCount 20
 set scrambled stars 5000000
 )";
 
-/// From the map into the selected stage's level, as far as its power-up shop, where the run marks itself.
+/// From the map into the selected stage's level, as far as its power-up shop, where the run marks itself. The loading
+/// screen waits for a tap only while it shows a hint.
 constexpr const char* intoTheLevel =
-    "wait screen UiManager\nwait seconds 1\ntap Play\nwait screen LoadingScreen\n"
-    "wait tappable LoadingScreen/View/Launch\ntap LoadingScreen/View/Launch\nwait screen PowerUpShopScreen\n"
+    "wait screen UiManager\nwait seconds 1\ntap Play\n"
+    "repeat 60 until screen PowerUpShopScreen\n"
+    "  if tappable LoadingScreen/View/Launch\n    tap LoadingScreen/View/Launch\n  end\n  wait seconds 0.5\nend\n"
     "set int kills.inLevel 1\n";
 
 /// What each run does after its launch, with {0} for a long time and {1} for the way into a level: most of them shop,
@@ -171,6 +173,7 @@ private:
         const bool merges = chance.Next() % 3 == 0;
         if (merges) PlantCloudValues();
         const char* const activity = activities[chance.Next() % std::size(activities)];
+        const bool entersLevel = std::string_view(activity).starts_with("{1}");
         const fs::path journal = settings.folder / (name + ".journal");
         const fs::path log = settings.folder / (name + ".log");
         // Half the runs play the furthest stage open, and the rest one before it.
@@ -181,7 +184,9 @@ private:
                       Text::Format(activity, playSeconds, intoTheLevel));
 
         // A third of the kills come while the game starts, when it reads, sets aside and backs up the save.
-        const float longest = chance.Next() % 3 == 0 ? startingSeconds : static_cast<float>(settings.longestSeconds);
+        // The way into a level takes a good part of the usual time, so a run that flies gets twice as long.
+        const float playing = static_cast<float>(settings.longestSeconds) * (entersLevel ? 2 : 1);
+        const float longest = chance.Next() % 3 == 0 ? startingSeconds : playing;
         const double delay = chance.Range(shortestSeconds, std::max(shortestSeconds, longest));
         ChildProcess run(settings.pilot, Arguments(script, journal), log);
         const std::optional<int> status = run.WaitFor(delay);
