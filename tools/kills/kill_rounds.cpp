@@ -137,7 +137,7 @@ private:
     /// A player who has finished the stages before a random one, with a ship that has grown with them.
     void Prepare(const std::string& name) {
         const int frontier = 1 + static_cast<int>(chance.Next() % stageCount);
-        std::string text = preparation + Text::Format("set int level {}\n", frontier);
+        std::string text = preparation + SelectStage(frontier);
         for (int stage = 1; stage <= stageCount; ++stage) {
             const int state = stage < frontier ? 2 : stage == frontier ? 1 : 0;
             text += Text::Format("set int level{}.state {}\n", stage, state);
@@ -149,6 +149,9 @@ private:
         RunToTheEnd(name + "-prepare", text + Text::Format("launch\nwait scene stage{}\nwait seconds 2\n", frontier));
         saved = ReadSave(name + " after its preparation");
     }
+
+    /// In the campaign: play may have left another mode chosen, whose levels are not the stages.
+    static std::string SelectStage(int stage) { return Text::Format("set int mode 0\nset int level {}\n", stage); }
 
     /// The furthest stage that the map lets the player choose.
     int GetFrontier() const {
@@ -179,9 +182,9 @@ private:
         // Half the runs play the furthest stage open, and the rest one before it.
         const int frontier = GetFrontier();
         const int stage = chance.Next() % 2 == 0 ? frontier : 1 + static_cast<int>(chance.Next() % frontier);
-        const fs::path script = WriteScript(
-            name, ClockStep() + Text::Format("set int {} 0\nset int level {}\nlaunch\n", inLevelKey, stage) +
-                      Text::Format(activity, playSeconds, intoTheLevel));
+        const fs::path script =
+            WriteScript(name, ClockStep() + Text::Format("set int {} 0\n", inLevelKey) + SelectStage(stage) +
+                                  "launch\n" + Text::Format(activity, playSeconds, intoTheLevel));
 
         // A third of the kills come while the game starts, when it reads, sets aside and backs up the save.
         // The way into a level takes a good part of the usual time, so a run that flies gets twice as long.
