@@ -2,8 +2,8 @@
 
 #include "online/friends/friend_score_store.h"
 #include "online/notifications/push_registration.h"
-#include "online/social/facebook_service_device.h"
-#include "online/social/game_center_hub.h"
+#include "online/social/facebook_service.h"
+#include "online/social/social_hub.h"
 #include "online/social/social_identity.h"
 #include "platform/services/analytics_plugin.h"
 #include "platform/services/application.h"
@@ -30,9 +30,14 @@ std::optional<float> ReadVersion(std::string_view text) {
     return static_cast<float>(version);
 }
 
-template <class Manager>
-void AddIfMissing(GameObject& host) {
-    if (!Manager::Exists()) host.AddComponent<Manager>();
+/// What a scene holding this manager must hold too, since nothing makes them on first use.
+List<std::string> FindMissingServices() {
+    List<std::string> missing;
+    if (!SocialIdentity::Exists()) missing.push_back("SocialIdentity");
+    if (!FacebookService::Exists()) missing.push_back("FacebookService");
+    if (!SocialHub::Exists()) missing.push_back("SocialHub");
+    if (!FriendScoreStore::Exists()) missing.push_back("FriendScoreStore");
+    return missing;
 }
 
 }  // namespace
@@ -53,10 +58,6 @@ bool ApplicationManager::IsPortrait() const {
 
 void ApplicationManager::Awake() {
     Application::SetRunInBackground(false);
-    AddIfMissing<SocialIdentity>(GetGameObject());
-    AddIfMissing<FacebookServiceDevice>(GetGameObject());
-    AddIfMissing<GameCenterHub>(GetGameObject());
-    AddIfMissing<FriendScoreStore>(GetGameObject());
     orientation = Screen::GetOrientation();
     if (!PushRegistration::Instance) GetGameObject().AddComponent<PushRegistration>();
     AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));
@@ -64,6 +65,9 @@ void ApplicationManager::Awake() {
 }
 
 void ApplicationManager::Start() {
+    // Every manager of the scene has woken by now.
+    const List<std::string> missing = FindMissingServices();
+    if (!missing.empty()) Debug::LogError("{}: its scene holds no {}", GetPath(), Text::Join(missing, ", "));
     if (SocialHub::Exists() && !SocialHub::WasSignInCancelled() && PlayerProgress::GetStartedFlag()) {
         SocialHub::GetInstance().Authenticate();
     }

@@ -11,6 +11,10 @@
 #include "foundation/vibration_setting.h"
 #include "foundation/web/version_checker.h"
 #include "online/analytics/analytics_service.h"
+#include "online/friends/friend_score_store.h"
+#include "online/social/facebook_service_device.h"
+#include "online/social/game_center_hub.h"
+#include "online/social/social_identity.h"
 #include "platform/graphics/screen.h"
 #include "platform/services/application.h"
 #include "progression/achievement_tracker.h"
@@ -70,8 +74,25 @@ TEST_F(ManagersTest, OsVersionsCompareNumberByNumber) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
+TEST_F(ManagersTest, TheSocialServicesStandWithTheApplicationAndAreNeverMadeOnFirstUse) {
+    Add<ApplicationManager>();
+    RunFrames();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("holds no SocialIdentity, FacebookService, SocialHub, FriendScoreStore")));
+    EXPECT_THROW(SocialHub::GetInstance(), std::logic_error);
+    EXPECT_THROW(FriendScoreStore::GetInstance(), std::logic_error);
+    EXPECT_FALSE(SocialHub::Exists());
+
+    // The desktop's variants: the hub on the game services, and a Facebook login that goes through the plug-in.
+    Spawn("prefab: managers/application");
+    RunFrames();
+    EXPECT_NE(dynamic_cast<GameCenterHub*>(&SocialHub::GetInstance()), nullptr);
+    EXPECT_NE(dynamic_cast<FacebookServiceDevice*>(&FacebookService::GetInstance()), nullptr);
+    EXPECT_TRUE(SocialIdentity::Exists() && FriendScoreStore::Exists());
+}
+
 TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
-    ApplicationManager& manager = Add<ApplicationManager>();
+    ApplicationManager& manager = Spawn<ApplicationManager>("prefab: managers/application");
     List<bool> results;
     ApplicationManager::OnReachabilityChecked.Add(&manager, [&](bool reachable) { results.push_back(reachable); });
     manager.OnApplicationPause(false);
@@ -89,7 +110,7 @@ TEST_F(ManagersTest, AResumeWaitsThreeSecondsForAConnection) {
 
 TEST_F(ManagersTest, ATurnOfTheScreenIsAnnouncedOnce) {
     Screen::SetDisplay(600, 800, 96);
-    const ApplicationManager& manager = Add<ApplicationManager>();
+    const ApplicationManager& manager = Spawn<ApplicationManager>("prefab: managers/application");
     const EventCounter turns(ApplicationManager::OnOrientationChanged);
     RunFrames(2);
     Screen::SetDisplay(800, 600, 96);

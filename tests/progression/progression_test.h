@@ -15,6 +15,7 @@ protected:
     ProgressionTest() {
         PlayerProgress::SetStartedFlag(true);
         PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
+        Spawn("prefab: managers/application");
         Spawn("prefab: managers/game");
         Spawn("prefab: managers/item_store");
         Launch();

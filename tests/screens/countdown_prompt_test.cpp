@@ -11,7 +11,7 @@ constexpr const char* firstKind = "U0";
 class CountdownPromptTest : public MenuTest {
 protected:
     CountdownPromptTest() {
-        for (const char* manager : {"game", "item_store", "progression"})
+        for (const char* manager : {"application", "game", "item_store", "progression"})
             Spawn(std::string("prefab: managers/") + manager);
         SpawnMenus("");
         prompt = Spawn<CountdownPrompt>("prefab: screens/upgrade_shop/cards/wait");

@@ -31,7 +31,8 @@ class PrizeScreenTest : public MenuTest {
 protected:
     PrizeScreenTest() {
         GameState::SetLevel(1);
-        for (const char* manager : {"game", "item_store", "curtain"}) Spawn(std::string("prefab: managers/") + manager);
+        for (const char* manager : {"application", "game", "item_store", "curtain"})
+            Spawn(std::string("prefab: managers/") + manager);
     }
 
     template <class T>

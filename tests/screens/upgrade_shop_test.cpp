@@ -17,7 +17,7 @@ namespace {
 class UpgradeShopTest : public MenuTest {
 protected:
     UpgradeShopTest() {
-        for (const char* manager : {"game", "item_store", "progression", "curtain"})
+        for (const char* manager : {"application", "game", "item_store", "progression", "curtain"})
             Spawn(std::string("prefab: managers/") + manager);
         menus = SpawnMenus("screens/upgrade_shop, screens/upgrade_info");
         shop = menus->GetScreen(ScreenNames::upgradeShop).As<UpgradeShopScreen>();

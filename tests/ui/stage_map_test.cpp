@@ -40,8 +40,8 @@ protected:
     static int GetState(int level) { return PrefsStore::GetInt(PrefKeys::StageState(campaign, level)); }
 
     void OpenMap() {
-        for (const char* name : {"managers/game", "managers/stage_settings", "managers/item_store",
-                                 "managers/card_manager", "managers/curtain", "rig/missions"})
+        for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
+                                 "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
             Spawn(std::string("prefab: ") + name);
         map = SpawnMenus("screens/map").GetScreen("UiManager").As<UiManager>();
         Settle();
@@ -310,8 +310,8 @@ TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
     PrefsStore::SetInt(PrefKeys::playCount, 9);
     Spawn("prefab: managers/progression");
     const auto open = [this] {
-        for (const char* name : {"managers/game", "managers/stage_settings", "managers/item_store",
-                                 "managers/card_manager", "managers/curtain", "rig/missions"})
+        for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
+                                 "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
             Spawn(std::string("prefab: ") + name);
         map =
             SpawnMenus("screens/map, screens/reward_ad, screens/reward_reveal").GetScreen("UiManager").As<UiManager>();

@@ -30,31 +30,38 @@ constexpr int valuesPerMerge = 3;
 constexpr int itemCount = 30;
 constexpr int cardCount = 9;
 constexpr int piecesPerCard = 5;
+constexpr int stageCount = 8;
+/// Each round starts a new player with this chance, so that one run of kills sees several.
+constexpr int roundsPerPlayer = 12;
+/// A player is prepared with five million, and the shops cannot spend so much in the rounds of one player.
+constexpr long long poorStars = 1000000;
 
-/// A player some way into the game, with stars enough to buy everything. Only the first stage is open, since the map
-/// would lead into the others, which may have no scene yet.
+/// A player some way into the game, with stars enough to buy everything.
+/// A preference of the kills' own, which a run sets once its level's scene is open.
+constexpr const char* inLevelKey = "kills.inLevel";
+
 constexpr const char* preparation = R"(set scrambled started 1
 set int phase 0
-set int level 1
 set int playCount 20
-set int level1.state 1
-set int level2.state 0
 set scrambled stars 5000000
-set scrambled U0.level 3
-set scrambled U1.level 3
 )";
 
-/// The other stages have no scenes yet, so each run begins by selecting the first one.
-constexpr const char* firstStageOnly = "set int level 1\n";
+/// From the map into the selected stage's level, as far as its power-up shop, where the run marks itself. The loading
+/// screen waits for a tap only while it shows a hint.
+constexpr const char* intoTheLevel =
+    "wait screen UiManager\nwait seconds 1\ntap Play\n"
+    "repeat 60 until screen PowerUpShopScreen\n"
+    "  if tappable LoadingScreen/View/Launch\n    tap LoadingScreen/View/Launch\n  end\n  wait seconds 0.5\nend\n"
+    "set int kills.inLevel 1\n";
 
-/// What each run does after its launch, most of them in the shops.
+/// What each run does after its launch, with {0} for a long time and {1} for the way into a level: most of them shop,
+/// and the rest play.
 constexpr const char* activities[] = {
-    "monkey {}\n",
-    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\nmonkey {}\n",
-    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\ntap U0/Buy\ntap U1/Buy\nmonkey {}\n",
-    "wait screen UiManager\nwait seconds 1\ntap Play\nwait screen LoadingScreen\nwait tappable "
-    "LoadingScreen/View/Launch\n"
-    "tap LoadingScreen/View/Launch\nwait screen PowerUpShopScreen\nmonkey 20\nfly seconds {}\n",
+    "monkey {0}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\nmonkey {0}\n",
+    "wait tappable Shop\ntap Shop\nwait screen UpgradeShopScreen\ntap U0/Buy\ntap U1/Buy\nmonkey {0}\n",
+    "{1}monkey 20\nfly seconds {0}\n",
+    "{1}tap PowerUpShopScreen/View/Done\nfly seconds {0}\n",
 };
 
 struct JournalLine {
@@ -96,8 +103,11 @@ public:
         for (int round = 0; tally.kills < settings.kills; ++round) {
             if (round >= settings.kills * attemptsPerKill)
                 throw std::runtime_error("too few runs lasted until their kill");
-            // Play may start the game anew from the settings, which leaves nothing to buy, or win the first stage.
-            if (round == 0 || IsFreshStart(saved) || saved["stage1"] > 1 || saved["stage2"] > 0) Prepare(Name(round));
+            // A reset from the settings leaves nothing to buy, and only the first stage; play soon makes it look
+            // like no fresh start, but the stars tell.
+            const bool isPoor = round > 0 && saved["stars"] < poorStars;
+            if (round == 0 || isPoor || IsFreshStart(saved) || chance.Next() % roundsPerPlayer == 0)
+                Prepare(Name(round));
             PlayAndKill(round);
         }
         return tally;
@@ -124,9 +134,32 @@ private:
         return arguments;
     }
 
+    /// A player who has finished the stages before a random one, with a ship that has grown with them.
     void Prepare(const std::string& name) {
-        RunToTheEnd(name + "-prepare", std::string(preparation) + "launch\nwait scene stage1\nwait seconds 2\n");
+        const int frontier = 1 + static_cast<int>(chance.Next() % stageCount);
+        std::string text = preparation + SelectStage(frontier);
+        for (int stage = 1; stage <= stageCount; ++stage) {
+            const int state = stage < frontier ? 2 : stage == frontier ? 1 : 0;
+            text += Text::Format("set int level{}.state {}\n", stage, state);
+        }
+        for (const UpgradeKind kind : {UpgradeKind::U0, UpgradeKind::U1}) {
+            text += Text::Format("set scrambled U{}.level {}\n", static_cast<int>(kind),
+                                 std::min(GetUpgradeCap(kind), 1 + 2 * frontier));
+        }
+        RunToTheEnd(name + "-prepare", text + Text::Format("launch\nwait scene stage{}\nwait seconds 2\n", frontier));
         saved = ReadSave(name + " after its preparation");
+    }
+
+    /// In the campaign: play may have left another mode chosen, whose levels are not the stages.
+    static std::string SelectStage(int stage) { return Text::Format("set int mode 0\nset int level {}\n", stage); }
+
+    /// The furthest stage that the map lets the player choose.
+    int GetFrontier() const {
+        int frontier = 1;
+        for (int stage = 2; stage <= stageCount; ++stage) {
+            if (saved.at(Text::Format("stage{}", stage)) > 0) frontier = stage;
+        }
+        return frontier;
     }
 
     /// Throws when the game does not start, or logs an error.
@@ -143,13 +176,20 @@ private:
         const bool merges = chance.Next() % 3 == 0;
         if (merges) PlantCloudValues();
         const char* const activity = activities[chance.Next() % std::size(activities)];
+        const bool entersLevel = std::string_view(activity).starts_with("{1}");
         const fs::path journal = settings.folder / (name + ".journal");
         const fs::path log = settings.folder / (name + ".log");
+        // Half the runs play the furthest stage open, and the rest one before it.
+        const int frontier = GetFrontier();
+        const int stage = chance.Next() % 2 == 0 ? frontier : 1 + static_cast<int>(chance.Next() % frontier);
         const fs::path script =
-            WriteScript(name, ClockStep() + firstStageOnly + "launch\n" + Text::Format(activity, playSeconds));
+            WriteScript(name, ClockStep() + Text::Format("set int {} 0\n", inLevelKey) + SelectStage(stage) +
+                                  "launch\n" + Text::Format(activity, playSeconds, intoTheLevel));
 
         // A third of the kills come while the game starts, when it reads, sets aside and backs up the save.
-        const float longest = chance.Next() % 3 == 0 ? startingSeconds : static_cast<float>(settings.longestSeconds);
+        // The way into a level takes a good part of the usual time, so a run that flies gets twice as long.
+        const float playing = static_cast<float>(settings.longestSeconds) * (entersLevel ? 2 : 1);
+        const float longest = chance.Next() % 3 == 0 ? startingSeconds : playing;
         const double delay = chance.Range(shortestSeconds, std::max(shortestSeconds, longest));
         ChildProcess run(settings.pilot, Arguments(script, journal), log);
         const std::optional<int> status = run.WaitFor(delay);
@@ -161,7 +201,15 @@ private:
             ++tally.kills;
         }
         if (TailOf(log).find("error: ") != std::string::npos) ++tally.playErrors;
+        StageTally& counts = tally.stages[stage - 1];
+        const int purchasesBefore = tally.purchases;
+        const int mergesBefore = tally.merges;
         Check(name, journal, merges, !status);
+        counts.purchases += tally.purchases - purchasesBefore;
+        counts.merges += tally.merges - mergesBefore;
+        if (status) return;
+        ++counts.kills;
+        if (lastKilledFigures.at(inLevelKey) == 1) ++counts.inLevels;
     }
 
     void Check(const std::string& name, const fs::path& journalFile, bool merges, bool wasKilled) {
@@ -169,6 +217,7 @@ private:
         const ProgressFigures before = saved;
         std::string savedPrefs;
         saved = ReadSave(name, &savedPrefs);
+        lastKilledFigures = saved;
 
         // The first save of a run comes after its first frame, which may already have changed something.
         const ProgressFigures* previous = &before;
@@ -189,7 +238,7 @@ private:
         planted.clear();
 
         try {
-            RunToTheEnd(name + "-restart", std::string(firstStageOnly) + "launch\nwait seconds 3\n");
+            RunToTheEnd(name + "-restart", "launch\nwait seconds 3\n");
         } catch (const std::runtime_error& error) {
             Note(name, "at the restart", error.what());
         }
@@ -206,6 +255,7 @@ private:
         if (!opened.error.empty()) throw std::runtime_error(name + ": " + opened.error);
         Note(name, "at the start", opened.notice);
         ProgressFigures figures = ReadProgressFigures();
+        figures[inLevelKey] = PrefsStore::GetInt(inLevelKey);
         if (prefs) *prefs = FormatHash(HashPreferences());
         Profile::Close();
         return figures;
@@ -252,6 +302,8 @@ private:
     RandomStream chance;
     DateTime clock = *DateTime::Parse("2030-06-03 12:00:00");
     ProgressFigures saved;
+    /// What the run's kill, or its end, left.
+    ProgressFigures lastKilledFigures;
     List<std::pair<std::string, long long>> planted;
     KillTally tally;
 };

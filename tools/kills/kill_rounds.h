@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -15,6 +16,15 @@ struct KillSettings {
     double longestSeconds = 3;
 };
 
+/// What the runs that had one stage selected came to.
+struct StageTally {
+    int kills = 0;
+    /// Kills that came after a level of the stage had begun.
+    int inLevels = 0;
+    int purchases = 0;
+    int merges = 0;
+};
+
 struct KillTally {
     int kills = 0;
     /// Kills after which the save held exactly the last state that the journal recorded.
@@ -27,6 +37,8 @@ struct KillTally {
     int playErrors = 0;
     int purchases = 0;
     int merges = 0;
+    /// By stage, from the first.
+    std::array<StageTally, 8> stages{};
     List<std::string> faults;
 };
 

@@ -38,6 +38,13 @@ int main(int argumentCount, char** arguments) {
                   << " unkilled=" << tally.unkilled << " play-errors=" << tally.playErrors
                   << " purchases=" << tally.purchases << " merges=" << tally.merges
                   << " faults=" << tally.faults.Count() << std::endl;
+        std::cout << "by stage, kills/in a level/purchases/merges:";
+        for (std::size_t stage = 0; stage < tally.stages.size(); ++stage) {
+            const StageTally& counts = tally.stages[stage];
+            std::cout << ' ' << stage + 1 << '=' << counts.kills << '/' << counts.inLevels << '/' << counts.purchases
+                      << '/' << counts.merges;
+        }
+        std::cout << std::endl;
         if (!tally.faults.empty()) {
             std::cout << "The profile, scripts and logs are in " << settings.folder.string() << std::endl;
             return EXIT_FAILURE;

@@ -8,6 +8,9 @@
 /// announces the ranking when everything that was asked has answered.
 class FriendScoreStore : public SingletonBehaviour<FriendScoreStore> {
 public:
+    /// It stands on the first scene's Application object, with the services that it joins.
+    static constexpr bool isPlaced = true;
+
     using LookupCallback = std::function<void(bool succeeded, const ServerJson::TextTable& byId)>;
 
     static inline Event<const FriendList&> OnFriendsRanked;

@@ -8,6 +8,9 @@
 /// This base acts out a login from a test file. FacebookServiceDevice talks to the plug-in.
 class FacebookService : public SingletonBehaviour<FacebookService> {
 public:
+    /// The first scene's Application object holds the variant that the game runs.
+    static constexpr bool isPlaced = true;
+
     static constexpr int connectRewardStars = 250;
 
     // Failures carry a message.

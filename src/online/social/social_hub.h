@@ -9,6 +9,9 @@
 /// friends from test files. GameCenterHub talks to the plug-in.
 class SocialHub : public SingletonBehaviour<SocialHub> {
 public:
+    /// The first scene's Application object holds the variant that the game runs.
+    static constexpr bool isPlaced = true;
+
     /// A request from a friend, as it was stored.
     struct StoredRequest {
         Json content;

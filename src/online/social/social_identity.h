@@ -8,6 +8,9 @@ class Texture2D;
 /// Who the player is on the social services. Facebook answers while it has a session, and otherwise the hub.
 class SocialIdentity : public SingletonBehaviour<SocialIdentity> {
 public:
+    /// It stands on the first scene's Application object, with the services that it reads.
+    static constexpr bool isPlaced = true;
+
     bool IsSignedIn() const;
     std::string GetPlayerId() const;
     std::string GetPlayerName() const;

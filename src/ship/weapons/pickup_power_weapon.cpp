@@ -28,6 +28,9 @@ void PickupPowerWeapon::Describe(Schema& schema) {
 
 void PickupPowerWeapon::Awake() {
     LevelledWeaponBase::Awake();
+    // Charges carry over between runs and come with pickups, so the ship may hold some before the blast is bought; then
+    // they set off the first tier, and the ship sets the level it owns over this.
+    SetLevel(0);
     PowerPickupB::OnCollected.Add(this, &PickupPowerWeapon::OnPickupCollected);
     HudController::OnPowerUpBTriggered.Add(this, &PickupPowerWeapon::Use);
 }

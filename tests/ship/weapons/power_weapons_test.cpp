@@ -123,6 +123,16 @@ TEST_F(PowerWeaponsTest, BlastHurtsEachUnitOnceAndSwallowsEnemyShots) {
     EXPECT_FALSE(bullet);
 }
 
+// Charges carry over between runs, and pickups bring them, so a player may hold some before owning the blast.
+TEST_F(PowerWeaponsTest, AChargeWithoutTheUpgradeSetsOffTheFirstTier) {
+    PlayerProgress::SetStock1(1);
+    Tap();
+    EXPECT_EQ(PlayerProgress::GetStock1(), 0);
+    RunSeconds(0.9f);
+    ASSERT_EQ(ProjectileBase::GetAbsorbers().Count(), 1);
+    EXPECT_NEAR(ProjectileBase::GetAbsorbers()[0]->GetRadius(), 5, 0.1f);
+}
+
 TEST_F(PowerWeaponsTest, ADelayedSignalAddsABlastChargeUntilTheLevelEnds) {
     ArmBlast(1);
     LevelledWeaponBase& blast = ship->GetEquipment(EquipmentKeys::blast);
