@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include "effects/damage/damage_trigger.h"
+#include "effects/destruction/arcing_bomb.h"
+#include "effects/particles/particle_emission_switch.h"
 #include "levels/level_manager.h"
 #include "platform/core/text.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "ship/player_ship_base.h"
 #include "ship/projectiles/projectile_base.h"
@@ -17,6 +20,11 @@ namespace {
 
 /// Farther than this from every gun, a shot was not seen as it left one.
 constexpr float muzzleReach = 1.5f;
+/// What comes this near the ship in a frame may strike it in the next: a bullet of a stream, a shell about to burst,
+/// or a unit that rams it.
+constexpr float streamReach = 1;
+constexpr float shellReach = 2.5f;
+constexpr float contactReach = 0.6f;
 const std::string unknownGun = "an unseen gun";
 const std::string elsewhere = "something else";
 
@@ -26,7 +34,7 @@ std::uint64_t KeyOf(const ProjectileBase& shot) {
 }
 
 /// A boss's parts are units of their own, and the boss is what the player fights; the part tells which of its guns.
-DamageLedger::Shooter NameTheHolder(const GunBase& gun) {
+DamageLedger::Shooter NameTheHolder(const Component& gun) {
     DamageLedger::Shooter shooter;
     for (Ref<Transform> at = gun.GetTransform().GetParent(); at; at = at->GetParent()) {
         if (!at->GetGameObject().GetComponent<UnitBase>()) continue;
@@ -60,10 +68,44 @@ std::string NameTheHazard(const PlayerShipBase& ship) {
     for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
         const Ref<Collider> reach = zone->GetComponent<Collider>();
         if (!zone->IsActiveAndEnabled() || !reach || !reach->IsActiveAndEnabled()) continue;
-        const Bounds bounds = reach->GetBounds();
+        Bounds bounds = reach->GetBounds();
+        bounds.extents += Vector3::one * ship.GetHitRadius();
         if (bounds.Contains(ship.GetPosition().WithY(bounds.center.y))) return zone->GetGameObject().GetName();
     }
     return elsewhere;
+}
+
+bool IsStreamNear(const ParticleEmissionSwitch& stream, Vector3 ship) {
+    const Ref<ParticleSystem> system = stream.GetComponent<ParticleSystem>();
+    if (!system) return false;
+    const bool isLocal = system->simulationSpace == SimulationSpace::Local;
+    return std::ranges::any_of(system->GetParticles(), [&](const Particle& particle) {
+        const Vector3 at = isLocal ? stream.GetTransform().TransformPoint(particle.position) : particle.position;
+        return Vector3::Distance(at, ship) < streamReach;
+    });
+}
+
+/// Particle bullets, shells and rams hurt the ship without a shot of their own.
+std::string NameWhatIsClose(const PlayerShipBase& ship) {
+    const Vector3 position = ship.GetTransform().GetPosition();
+    for (const Ref<ParticleEmissionSwitch>& stream : FindObjectsOfType<ParticleEmissionSwitch>()) {
+        if (stream->IsActiveAndEnabled() && IsStreamNear(*stream, position))
+            return "a stream of " + NameTheHolder(*stream).unit;
+    }
+    for (const Ref<ArcingBomb>& shell : FindObjectsOfType<ArcingBomb>()) {
+        const Vector3 across = shell->GetTransform().GetPosition() - position;
+        if (Vector3{across.x, 0, across.z}.Magnitude() < shellReach) return "a shell";
+    }
+    for (const Ref<UnitBase>& unit : LevelManager::GetActiveEnemies()) {
+        if (!unit || unit->IsDead() || !unit->GetGameObject().IsActiveInHierarchy()) continue;
+        for (const Ref<Collider>& body : unit->GetGameObject().GetComponents<Collider>()) {
+            if (!body->IsEnabled()) continue;
+            Bounds reach = body->GetBounds();
+            reach.extents += Vector3::one * contactReach;
+            if (reach.Contains(position.WithY(reach.center.y))) return "ramming " + unit->GetGameObject().GetName();
+        }
+    }
+    return "";
 }
 
 }  // namespace
@@ -95,7 +137,8 @@ void DamageLedger::Tally() {
         float struck = 0;
         for (const auto& [source, damage] : frameHits) struck += damage;
         if (struck <= 0) {
-            lost[NameTheHazard(*ship)] += loss;
+            const std::string hazard = NameTheHazard(*ship);
+            lost[hazard == elsewhere && !nearby.empty() ? nearby : hazard] += loss;
         } else {
             for (const auto& [source, damage] : frameHits) lost[source] += loss * damage / struck;
         }
@@ -106,6 +149,7 @@ void DamageLedger::Tally() {
         }
     }
     lastHealth = ship ? ship->GetHealth() : -1;
+    nearby = ship && GameCamera::Instance ? NameWhatIsClose(*ship) : "";
     if (firstHealth < 0) firstHealth = lastHealth;
     frameHits.clear();
     frameHitCount = 0;

@@ -53,6 +53,8 @@ private:
     std::map<std::string, float> lost;
     /// The shots seen from each gun, and those of them that struck.
     std::map<std::string, std::pair<int, int>> shots;
+    /// What was close enough at the last tally to hurt the ship without a shot.
+    std::string nearby;
     float lastHealth = -1;
     float firstHealth = -1;
     Crowd worst;
