@@ -69,7 +69,8 @@ TEST_F(PilotStepsTest, AJourneyReachesTheGameThroughRealTouches) {
           "call Play:PilotProbe.AddTaps 9", "expect field PilotProbe.taps > 9", "expect field PilotProbe.taps <= 10",
           "expect field Far:PilotProbe.taps = 0", "wait field PilotProbe.seconds >= 2", "expect text \"Start now\"",
           "expect not text Secret", "expect not active Hidden", "set float volume 0.7", "expect pref volume = 0.7",
-          "clock set 2031-01-01", "clock add 2 days"}) {
+          "clock set 2031-01-01", "clock add 2 days", "set field Far:PilotProbe.taps 7",
+          "expect field Far:PilotProbe.taps = 7", "expect damage = 0", "expect not damage from Play > 0"}) {
         EXPECT_EQ(FailureOf(line), "") << line;
     }
     EXPECT_NEAR(pilot.frameCount, 120, 1);
@@ -88,6 +89,7 @@ TEST_F(PilotStepsTest, AStepThatCannotBeDoneSaysWhy) {
         {"expect not field PilotProbe.tops = 0", "'tops'"},
         {"expect pref missing = 0", "not set"},
         {"call PilotProbe.Explode", "no method"},
+        {"set field PilotProbe.taps many", "no flag, number or text 'taps' that takes 'many'"},
         {"load nowhere", "no scene"},
         {"wait frames soon", "expected a number"},
         {"back now", "unexpected 'now'"},

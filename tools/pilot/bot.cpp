@@ -2,15 +2,19 @@
 
 #include "effects/collectibles/radius_zone.h"
 #include "effects/damage/damage_trigger.h"
+#include "effects/particles/particle_emission_switch.h"
 #include "foundation/input_layer.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input_feed.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "ship/player_ship_base.h"
 #include "ship/projectiles/projectile_base.h"
 #include "world/collectibles/reminder_marker.h"
 #include "world/game_camera.h"
+#include "world/guns/gun_base.h"
+#include "world/hazards/hazard_zone.h"
 #include "world/pickups/pickup_base.h"
 #include "world/units/unit_base.h"
 
@@ -30,6 +34,16 @@ constexpr float bodyClearance = 1.1f;
 constexpr float fastestTurn = 8;
 /// Kept clear of a harmful volume's edge, which hurts as much as its middle.
 constexpr float volumeMargin = 0.5f;
+/// A volume comes down the screen only as fast as it scrolls, so the bot looks further ahead for it, and steers round
+/// it before it is too near to pass on the roomier side.
+constexpr float volumeForesightSeconds = 3;
+constexpr int volumeSteps = static_cast<int>(volumeForesightSeconds / stepSeconds + 0.5f);
+/// The fastest that a stream's bullets fly, times the look ahead.
+constexpr float streamReach = 4 * foresightSeconds;
+/// A gun below the play plane starts its shots where the ship sees it, so a ship right over it is struck before it can
+/// dodge; the bot keeps this far from such a gun, across the play plane.
+constexpr float groundGunReach = 1.2f;
+constexpr float groundLevel = -1;
 /// How far ahead of a cargo's marker the ship goes, since the cargo trails it.
 constexpr float towLead = 1.3f;
 
@@ -137,9 +151,11 @@ float Danger(const Surroundings& seen, Vector3 spot) {
         }
     }
     for (const Volume& volume : seen.volumes) {
-        for (int step = 1; step <= steps; ++step) {
+        // Once there, the ship stays at the spot.
+        for (int step = 1; step <= volumeSteps; ++step) {
             const float time = static_cast<float>(step) * stepSeconds;
-            const float depth = volume.radius - Vector3::Distance(path[step], volume.position + volume.velocity * time);
+            const Vector3 ship = path[std::min(step, steps)];
+            const float depth = volume.radius - Vector3::Distance(ship, volume.position + volume.velocity * time);
             if (depth > 0) danger += (1 + depth) / (1 + time) * (stepSeconds / weighedSeconds);
         }
     }
@@ -179,13 +195,68 @@ Vector3 ChooseSpot(const Surroundings& seen, const Camera& camera, Bot::Style st
     return bestSpot;
 }
 
+template <class T>
+std::uint64_t KeyOf(const Ref<T>& object) {
+    const ObjectId id = object.GetId();
+    return std::uint64_t{id.slot} << 32 | id.generation;
+}
+
+/// A volume that stays where it is in the world, and so comes down the screen with the scrolling.
+void AddStillVolume(Surroundings& seen, const Component& zone) {
+    const Ref<Collider> reach = zone.GetComponent<Collider>();
+    if (!reach || !reach->IsActiveAndEnabled()) return;
+    const Bounds bounds = reach->GetBounds();
+    const float radius = std::max(bounds.extents.x, bounds.extents.z) + volumeMargin;
+    seen.volumes.push_back({bounds.center.WithY(0), -GameCamera::ScrollVelocity, radius});
+}
+
+/// The burning slicks, and the beam towers and lightning gates, whose scripts wake only once the ship is inside.
 void LookForVolumes(Surroundings& seen) {
     for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
-        const Ref<Collider> reach = zone->GetComponent<Collider>();
-        if (!zone->IsActiveAndEnabled() || !reach || !reach->IsActiveAndEnabled()) continue;
-        const Bounds bounds = reach->GetBounds();
-        const float radius = std::max(bounds.extents.x, bounds.extents.z) + volumeMargin;
-        seen.volumes.push_back({bounds.center.WithY(0), -GameCamera::ScrollVelocity, radius});
+        if (zone->IsActiveAndEnabled()) AddStillVolume(seen, *zone);
+    }
+    for (const Ref<HazardZone>& zone : FindObjectsOfType<HazardZone>()) {
+        if (zone->GetGameObject().IsActiveInHierarchy()) AddStillVolume(seen, *zone);
+    }
+}
+
+/// Ground guns ride on ships and bosses that may keep up with the camera, so each one's motion is told from where it
+/// was at the last look.
+void LookForGroundGuns(Surroundings& seen, Bot::Places& gunPlaces, float sinceLastLook) {
+    Bot::Places places;
+    for (const Ref<GunBase>& gun : FindObjectsOfType<GunBase>()) {
+        const Vector3 muzzle = gun->GetTransform().GetPosition();
+        if (!gun->IsActiveAndEnabled() || muzzle.y > groundLevel) continue;
+        const Vector3 position = GameCamera::ProjectToPlayPlane(muzzle);
+        // On the screen, which is how the rest of the surroundings move.
+        const Vector3 onScreen = position - GameCamera::Instance->GetRigPosition().WithY(0);
+        const std::uint64_t key = KeyOf(gun);
+        places[key] = onScreen;
+        Vector3 velocity;
+        if (const auto before = gunPlaces.find(key); before != gunPlaces.end() && sinceLastLook > 0) {
+            velocity = (onScreen - before->second) / sinceLastLook;
+        }
+        seen.volumes.push_back({position, velocity, groundGunReach});
+    }
+    gunPlaces = std::move(places);
+}
+
+/// The bullets that streams draw as particles, which fly on in the world while the camera scrolls over them. They
+/// strike only at the ship's own height.
+void LookForStreams(Surroundings& seen, float height, float reach) {
+    for (const Ref<ParticleEmissionSwitch>& stream : FindObjectsOfType<ParticleEmissionSwitch>()) {
+        const Ref<ParticleSystem> system = stream->GetComponent<ParticleSystem>();
+        if (!stream->IsActiveAndEnabled() || !system) continue;
+        const bool isLocal = system->simulationSpace == SimulationSpace::Local;
+        const Transform& frame = stream->GetTransform();
+        for (const Particle& particle : system->GetParticles()) {
+            const Vector3 at = isLocal ? frame.TransformPoint(particle.position) : particle.position;
+            const Vector3 position = at.WithY(0);
+            if (std::abs(at.y - height) > shotClearance || Vector3::Distance(position, seen.ship) > reach) continue;
+            const Vector3 flight = isLocal ? frame.TransformDirection(particle.velocity) : particle.velocity;
+            const Vector3 velocity = flight.WithY(0) - GameCamera::ScrollVelocity;
+            seen.threats.push_back({Extrapolate(position, velocity, 0), shotClearance});
+        }
     }
 }
 
@@ -203,13 +274,9 @@ void LookForCargo(Surroundings& seen) {
     }
 }
 
-std::uint64_t KeyOf(const Ref<ProjectileBase>& shot) {
-    const ObjectId id = shot.GetId();
-    return std::uint64_t{id.slot} << 32 | id.generation;
-}
-
 /// Remembers the headings of the shots, to tell how fast they turn by the next look.
-Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings, float sinceLastLook) {
+Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings, Bot::Places& gunPlaces,
+                        float sinceLastLook) {
     const Vector3 scroll = GameCamera::ScrollVelocity;
     Surroundings seen{ship.GetPosition().WithY(0), GameCamera::Instance->GetRotation() * ship.GetVelocity(),
                       ship.GetMaxSpeed(), ship.GetSmoothTime()};
@@ -249,6 +316,8 @@ Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings,
     }
     for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
     LookForVolumes(seen);
+    LookForGroundGuns(seen, gunPlaces, sinceLastLook);
+    LookForStreams(seen, ship.GetPosition().y, streamReach + shipReach + shotClearance);
     LookForCargo(seen);
     return seen;
 }
@@ -266,7 +335,7 @@ void Bot::Steer() {
         if (--framesToNextLook <= 0) {
             framesToNextLook = framesBetweenLooks;
             const float now = Time::GetTime();
-            const Surroundings seen = LookAround(*ship, shotHeadings, now - lastLookTime);
+            const Surroundings seen = LookAround(*ship, shotHeadings, gunPlaces, now - lastLookTime);
             lastLookTime = now;
             goal = ChooseSpot(seen, camera, style) - rig;
         }

@@ -14,6 +14,8 @@ public:
 
     /// The last heading seen of each enemy shot.
     using Headings = std::unordered_map<std::uint64_t, Vector3>;
+    /// Where each gun below the play plane was at the last look, on the screen.
+    using Places = std::unordered_map<std::uint64_t, Vector3>;
 
     explicit Bot(Style style) : style(style) {}
 
@@ -27,5 +29,6 @@ private:
     Vector3 goal;
     int framesToNextLook = 0;
     Headings shotHeadings;
+    Places gunPlaces;
     float lastLookTime = 0;
 };

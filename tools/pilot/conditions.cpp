@@ -2,6 +2,7 @@
 
 #include "foundation/prefs_store.h"
 #include "levels/level_manager.h"
+#include "pilot/damage_ledger.h"
 #include "pilot/game_state.h"
 #include "pilot/scene_search.h"
 #include "platform/assets/schema.h"
@@ -141,6 +142,13 @@ Condition LevelIs(Words& words) {
     };
 }
 
+Condition DamageCompares(Words& words) {
+    const std::string source = words.Accept("from") ? words.TakeText() : "";
+    return [source, compare = ParseComparison(words)]() -> Observation {
+        return compare(Text::Format("{:.2f}", DamageLedger::Get().Lost(source)));
+    };
+}
+
 Condition GameHasQuit(Words&) {
     return []() -> Observation {
         return {Engine::IsQuitRequested(), Engine::IsQuitRequested() ? "the game has quit" : "the game goes on"};
@@ -157,6 +165,7 @@ Condition Negation(Words& words) {
 
 constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"active", ObjectIsActive},
+    {"damage", DamageCompares},
     {"field", FieldCompares},
     {"level", LevelIs},
     {"not", Negation},

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pilot/asset_check.h"
+#include "pilot/damage_ledger.h"
 #include "pilot/frame_meter.h"
 #include "pilot/game_state.h"
 #include "pilot/monkey.h"
@@ -119,6 +120,7 @@ private:
             GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
         }
         if (options.measures) Measure(draws);
+        DamageLedger::Get().reports = options.reportsDamage;
     }
 
     void Measure(bool draws) {

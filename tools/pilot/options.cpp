@@ -35,6 +35,7 @@ Options Options::Parse(int argumentCount, char** arguments) {
     app.add_flag("--render", options.renders, "Draw offscreen");
     app.add_flag("--stills", options.drawsStills, "Draw only the frames of screenshots, which is far quicker");
     app.add_flag("--measure", options.measures, "Print frame times, draw calls, load times and memory by scene");
+    app.add_flag("--damage", options.reportsDamage, "Print who hurt the ship, and how much, whenever a level ends");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& size) { ReadSize(options, size); }, "The screen (default: 600x800)");
     app.add_option("--journal", options.journal, "Add a line of progress figures to this file after each save");
@@ -73,6 +74,7 @@ std::vector<std::string> Options::ToArguments(const Progress& reached) const {
     if (renders) arguments.push_back("--render");
     if (drawsStills) arguments.push_back("--stills");
     if (measures) arguments.push_back("--measure");
+    if (reportsDamage) arguments.push_back("--damage");
     if (!extraAssets.empty()) arguments.push_back("--assets=" + extraAssets);
     if (!journal.empty()) arguments.push_back("--journal=" + journal);
     return arguments;

@@ -33,6 +33,7 @@ struct Options {
     bool renders = false;
     bool drawsStills = false;
     bool measures = false;
+    bool reportsDamage = false;
     int width = 600;
     int height = 800;
     Progress progress;

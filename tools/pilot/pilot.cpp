@@ -1,6 +1,7 @@
 #include "pilot/pilot.h"
 
 #include "foundation/names.h"
+#include "pilot/damage_ledger.h"
 #include "pilot/frame_meter.h"
 #include "pilot/game_state.h"
 #include "pilot/journey.h"
@@ -30,6 +31,7 @@ void Pilot::RunFrames(int count) {
         if (!drawsEveryFrame) Graphics::SkipNextPicture();
         if (meter) meter->BeginFrame();
         Engine::RunFrame();
+        DamageLedger::Get().Tally();
         if (meter) meter->EndFrame(drawsEveryFrame);
         if (journal.is_open() && Profile::GetSaveCount() != journaledSaves) WriteToJournal();
     }

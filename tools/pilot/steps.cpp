@@ -187,6 +187,28 @@ Step SetPreference(Words& words) {
     return [key, value = (words.*take)()](Pilot&) { set(key, value); };
 }
 
+/// A flag, number or text that the component's class lists in Describe, as a cheat that sets up a test.
+Step SetField(Words& words) {
+    const MemberPath path(words.TakeText());
+    return [path, value = words.TakeText()](Pilot&) {
+        const Ref<Component> component = path.FindComponent();
+        if (!component) throw StepError("there is no such component");
+        const Schema schema = Schema::Of(*component);
+        if (const auto flag = schema.FindAccessor<bool>(path.member); flag && (value == "true" || value == "false")) {
+            return flag->set(value == "true");
+        }
+        if (const auto number = schema.FindAccessor<float>(path.member)) {
+            if (const auto parsed = Text::ParseFloat(value)) return number->set(*parsed);
+        }
+        if (const auto number = schema.FindAccessor<int>(path.member)) {
+            if (const auto parsed = Text::ParseInt(value)) return number->set(*parsed);
+        }
+        if (const auto text = schema.FindAccessor<std::string>(path.member)) return text->set(value);
+        throw StepError(path.type->name + " describes no flag, number or text '" + path.member + "' that takes '" +
+                        value + "'");
+    };
+}
+
 Step SetSetting(Words& words) {
     const std::string name = words.TakeText();
     return [name, value = words.TakeText()](Pilot&) { ServiceSettings::Override(name, value); };
@@ -250,6 +272,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"pinch", Pinch},
     {"restart", Restart},
     {"screenshot", Screenshot},
+    {"set field", SetField},
     {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
     {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
     {"set scrambled", SetPreference<&Words::TakeText, PrefsStore::SetScrambledString>},

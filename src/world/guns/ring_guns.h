@@ -14,8 +14,13 @@ protected:
     void FireRing(float degrees);
 
 private:
+    bool IsUnderShip(Vector3 centre) const;
+
     int ringCount = 0;
     float ringRadius = 0;
+    /// No ring is thrown while the ship is nearer than this across the play plane: a ring that opens on the ship
+    /// strikes it with half its shots at once, and nothing could dodge that.
+    float holdRadius = 0;
 };
 
 /// Each ring of a volley is turned `angleStep` degrees further.

@@ -215,6 +215,15 @@ TEST_F(GunTest, RingsTurnWithinAVolleyAndStartAfreshInTheNext) {
     EXPECT_THAT(Take(probes, &Shot::time), AreNear({0.4f, 0.4f, 0.8f, 2.4f}));
 }
 
+TEST_F(GunTest, ARingWaitsWhileTheShipIsRightOverTheGun) {
+    Mount("ring", 1);
+    const Vector3 ship = PlayerShipBase::mainShip->GetHitCentre().WithY(0);
+    unit->GetTransform().SetPosition(ship + Vector3{0.8f, 0, 0.6f});
+    EXPECT_THAT(Watch(2.5f), testing::IsEmpty());
+    unit->GetTransform().SetPosition(ship + Vector3{1.4f, 0, 0});
+    EXPECT_GE(Watch(2.5f).Count(), 20);
+}
+
 TEST_F(GunTest, CurveRingsSweepOutAndBack) {
     Mount("curve_ring", 5);
     const List<Shot> shots = Watch(2);
