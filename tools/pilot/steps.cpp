@@ -11,6 +11,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/screen.h"
+#include "platform/math/random.h"
 #include "platform/scene/engine.h"
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
@@ -83,6 +84,10 @@ Step FlyUntil(Words& words) {
         bot.LetGo();
         pilot.RunFrames();
     };
+}
+
+Step Seed(Words& words) {
+    return [seed = words.TakeInt()](Pilot&) { Random::Seed(seed); };
 }
 
 Step FlySeconds(Words& words) {
@@ -272,6 +277,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"pinch", Pinch},
     {"restart", Restart},
     {"screenshot", Screenshot},
+    {"seed", Seed},
     {"set field", SetField},
     {"set float", SetPreference<&Words::TakeFloat, PlayerPrefs::SetFloat>},
     {"set int", SetPreference<&Words::TakeInt, PlayerPrefs::SetInt>},
