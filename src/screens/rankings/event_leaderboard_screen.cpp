@@ -368,7 +368,15 @@ void EventLeaderboardScreen::SignInGameCenter() {
     SocialHub::OnSignInFailed.AddUnique(this, &EventLeaderboardScreen::OnGameCenterAnswered);
     connectPanel->ReturnAndHide();
     ShowLoading(true);
+    bool hasStarted = false;
+    FriendScoreStore::OnGameCenterSignInStarted.Add(this, [&hasStarted] { hasStarted = true; });
     FriendScoreStore::GetInstance().SignInGameCenter();
+    FriendScoreStore::OnGameCenterSignInStarted.RemoveAll(this);
+    // The store may hold the sign-in back while it links the player's accounts; then nothing would answer.
+    if (!hasStarted && !SocialHub::GetInstance().IsAuthenticating()) {
+        RemoveGameCenterHandlers();
+        ShowConnectPanel();
+    }
 }
 
 void EventLeaderboardScreen::OnGameCenterAnswered() {
