@@ -70,6 +70,11 @@ TEST_F(SwipedControlTest, TheSwiperTurnsWithAFlickAndOtherwiseSettlesOnTheNeares
     expectRestOn(1);
     EXPECT_FLOAT_EQ(swiper.GetComponent<AudioSource>()->GetPitch(), swiper.pages[1].pitch);
     Hand::Drag(At(0, 0), At(-2, 40));
+    // A tap whose finger wobbles a little sideways is no swipe.
+    Hand::Press(At(0, 0));
+    Hand::Move(At(-1, 0.2f));
+    Hand::Release();
+    expectRestOn(1);
     DragAndRest(At(30, 0), At(-30, 0));
     expectRestOn(1);
     DragAndRest(At(60, 0), At(-60, 0));
