@@ -85,6 +85,7 @@ void EventLeaderboardScreen::Describe(Schema& schema) {
     schema.Field("rightOffset", rightOffset);
     schema.Field("offlineTextKey", offlineTextKey);
     schema.Field("noDataTextKey", noDataTextKey);
+    schema.Field("connectTextKey", connectTextKey);
     schema.Field("gameCenterIdMarker", gameCenterIdMarker);
     schema.Field("loadingPanel", loadingPanel).Required();
     schema.Field("messagePanel", messagePanel).Required();
@@ -268,13 +269,10 @@ void EventLeaderboardScreen::ShowMessage(const std::string& text) {
         messageText->SetText(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
-    if (FacebookService::IsSessionValid() && SocialHub::IsSignedIn()) {
-        messageText->SetText(text);
-        return ShowMessagePanel(true);
-    }
-    // Whatever went wrong, nothing is loading any more.
-    loadingPanel->SetActive(false);
-    connectPanel->ReturnAndHide();
+    // What went wrong matters less than what would put it right: the other service may have the friends.
+    const bool isOnBoth = FacebookService::IsSessionValid() && SocialHub::IsSignedIn();
+    messageText->SetText(isOnBoth ? text : Localization::Get(connectTextKey));
+    ShowMessagePanel(true);
 }
 
 void EventLeaderboardScreen::PlaceOrnaments(const LocalizedText& applied) {

@@ -98,6 +98,8 @@ private:
     std::string offlineTextKey = "social.offline";
     /// For no friends, a failed request and an empty standing.
     std::string noDataTextKey = "friends.noFriends";
+    /// For a player who is not on both services, whose standing would otherwise be a blank page.
+    std::string connectTextKey = "friends.connectPrompt";
     /// Only ids with this in them are the game service's, and so have names there.
     std::string gameCenterIdMarker;
     Ref<GameObject> loadingPanel, messagePanel;

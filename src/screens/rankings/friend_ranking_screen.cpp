@@ -65,6 +65,7 @@ void FriendRankingScreen::Describe(Schema& schema) {
     schema.Field("noFriendsTextKey", noFriendsTextKey);
     schema.Field("eventNoEntriesTextKey", eventNoEntriesTextKey);
     schema.Field("eventFailureTextKey", eventFailureTextKey);
+    schema.Field("connectTextKey", connectTextKey);
     schema.Field("loadingPanel", loadingPanel).Required();
     schema.Field("messagePanel", messagePanel).Required();
     schema.Field("messageText", messageText).Required();
@@ -159,9 +160,15 @@ void FriendRankingScreen::UnsubscribeRanked() {
 void FriendRankingScreen::Refresh() {
     const bool isOffline = !IsOnline();
     if (isOffline && Store().GetSavedCount() == 0) return ShowMessage(Localization::Get(offlineTextKey));
-    if (!IsSignedIn()) {
+    if (!IsSignedIn() && isOffline) {
         ShowLoading(false);
         return ShowMessagePanel(false);
+    }
+    if (!IsSignedIn()) {
+        // The rows of an earlier sign-in would stand under the invitation.
+        HideRows();
+        messageText->SetText(Localization::Get(connectTextKey));
+        return ShowMessagePanel(true);
     }
     if (Store().IsBusy()) {
         ShowLoading(true);

@@ -136,6 +136,8 @@ protected:
     std::string eventNoEntriesTextKey;
     /// Also the message for a player who has no friends yet.
     std::string eventFailureTextKey;
+    /// For a player on neither service, whose ranking would otherwise be a blank page under the switches.
+    std::string connectTextKey = "friends.connectPrompt";
     Ref<GameObject> loadingPanel;
     Ref<GameObject> messagePanel;
     Ref<TextMesh> messageText;

@@ -181,7 +181,7 @@ TEST_F(FriendRankingScreenTest, EachSwitchOpensWhereItsServiceStands) {
 
 TEST_F(FriendRankingScreenTest, MessagesNeedBothServicesOnlineAndTheOfflineOneAlways) {
     OpenAfterRun();
-    EXPECT_FALSE(IsShown("FriendRankingScreen/View/Message"));
+    EXPECT_EQ(Message(), Localization::Get("friends.connectPrompt")) << "signed out";
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/Loading"));
     // The score panel is put away whenever a panel shows.
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/ScorePanel/Content"));

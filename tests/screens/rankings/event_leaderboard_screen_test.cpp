@@ -147,7 +147,7 @@ TEST_F(EventLeaderboardScreenTest, TheStandingIsReadWhateverShapeItComesIn) {
     EXPECT_EQ(Page(1), "");
 }
 
-TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingOnlyWhenBothServicesAreOnAndOfflineAlways) {
+TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingWhenBothServicesAreOnAndOtherwiseInvitesToConnect) {
     AddGameCenterFriend("bo", 1);
     const auto show = [&](const char* situation) {
         board->Open();
@@ -156,9 +156,10 @@ TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingOnlyWhenBothServicesAreOnA
         return IsShown("Message") ? Message() : "";
     };
     SpawnScreens("screens/event_leaderboard");
-    EXPECT_EQ(show("signed out"), "");
+    const std::string invitation = Localization::Get("friends.connectPrompt");
+    EXPECT_EQ(show("signed out"), invitation);
     SignIn();
-    EXPECT_EQ(show("nobody answers, signed in to one service"), "");
+    EXPECT_EQ(show("nobody answers, signed in to one service"), invitation);
     LogIn();
     EXPECT_EQ(show("nobody answers, signed in to both"), Localization::Get("friends.noFriends"));
     replies[ServerPaths::standing] = R"({"friends": [], "world": []})";
