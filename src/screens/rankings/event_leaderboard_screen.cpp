@@ -264,14 +264,19 @@ void EventLeaderboardScreen::ShowMessagePanel(bool show) {
     connectPanel->ReturnAndHide();
 }
 
+void EventLeaderboardScreen::SetMessage(const std::string& text) {
+    messageText->SetText(text);
+    if (const Ref<LocalizedText> box = messageText->GetComponent<LocalizedText>()) box->FitToBounds();
+}
+
 void EventLeaderboardScreen::ShowMessage(const std::string& text) {
     if (!IsOnline()) {
-        messageText->SetText(Localization::Get(offlineTextKey));
+        SetMessage(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
     // What went wrong matters less than what would put it right: the other service may have the friends.
     const bool isOnBoth = FacebookService::IsSessionValid() && SocialHub::IsSignedIn();
-    messageText->SetText(isOnBoth ? text : Localization::Get(connectTextKey));
+    SetMessage(isOnBoth ? text : Localization::Get(connectTextKey));
     ShowMessagePanel(true);
 }
 

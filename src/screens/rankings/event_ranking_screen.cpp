@@ -71,7 +71,7 @@ void EventRankingScreen::Refresh() {
     if (connecting && SocialHub::IsSignedIn()) return ShowLoading(true);
     if (IsOnBothServices()) {
         if (!rows.empty()) return HidePanels();
-        messageText->SetText(Localization::Get(noFriendsTextKey));
+        SetMessage(Localization::Get(noFriendsTextKey));
         return ShowMessagePanel(true);
     }
     if (!IsOnline()) return ShowMessage(Localization::Get(offlineTextKey));
@@ -81,14 +81,14 @@ void EventRankingScreen::Refresh() {
 
 void EventRankingScreen::ShowMessage(const std::string& text) {
     if (!IsOnline()) {
-        messageText->SetText(Localization::Get(offlineTextKey));
+        SetMessage(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
     if (!IsOnBothServices()) {
         ShowLoading(false);
         return ShowMessagePanel(false);
     }
-    messageText->SetText(text);
+    SetMessage(text);
     ShowMessagePanel(true);
 }
 

@@ -58,6 +58,8 @@ public:
 
     void ShowLoading(bool show);
     void ShowMessagePanel(bool show);
+    /// Puts a text on the message panel, shrunk to its box: some languages say it at length.
+    void SetMessage(const std::string& text);
     void HideRows();
     /// Builds the ranking from what the store has; it subscribes only once to the next announcement.
     void RebuildRanking();

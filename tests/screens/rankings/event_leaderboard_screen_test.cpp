@@ -158,6 +158,13 @@ TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingWhenBothServicesAreOnAndOt
     SpawnScreens("screens/event_leaderboard");
     const std::string invitation = Localization::Get("friends.connectPrompt");
     EXPECT_EQ(show("signed out"), invitation);
+    // German says it at length, and the message shrinks to its panel.
+    Localization::SetLanguage(Language::German);
+    EXPECT_EQ(show("signed out, in German"), Localization::Get("friends.connectPrompt"));
+    const Transform& text = *board->GetTransform().Find("View/Message/Text");
+    EXPECT_LE(text.GetComponent<TextMesh>()->GetBounds().GetSize().x,
+              text.GetComponent<LocalizedText>()->fitBox.x + 0.01f);
+    Localization::SetLanguage(Language::English);
     SignIn();
     EXPECT_EQ(show("nobody answers, signed in to one service"), invitation);
     LogIn();
