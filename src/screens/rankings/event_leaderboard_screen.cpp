@@ -268,13 +268,18 @@ void EventLeaderboardScreen::ShowMessagePanel(bool show) {
     connectPanel->ReturnAndHide();
 }
 
+void EventLeaderboardScreen::SetMessage(const std::string& text) {
+    messageText->SetText(text);
+    if (const Ref<LocalizedText> box = messageText->GetComponent<LocalizedText>()) box->FitToBounds();
+}
+
 void EventLeaderboardScreen::ShowMessage(const std::string& text) {
     if (!IsOnline()) {
-        messageText->SetText(Localization::Get(offlineTextKey));
+        SetMessage(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
     if (FacebookService::IsSessionValid() && SocialHub::IsSignedIn()) {
-        messageText->SetText(text);
+        SetMessage(text);
         return ShowMessagePanel(true);
     }
     // The messages are for a player on both services; anyone else is invited to connect, and sees their own score.

@@ -45,6 +45,8 @@ public:
     /// Switching one on switches the other off, and sends the connect panel home.
     void ShowLoading(bool show);
     void ShowMessagePanel(bool show);
+    /// Puts a text on the message panel, shrunk to its box: some languages say it at length.
+    void SetMessage(const std::string& text);
     /// Shown only online with both services signed in; offline the offline text stands instead.
     void ShowMessage(const std::string& text);
 

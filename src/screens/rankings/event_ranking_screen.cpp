@@ -14,6 +14,7 @@
 #include "platform/text/text_mesh.h"
 #include "progression/event_window.h"
 #include "screens/friends/target_toggle.h"
+#include "ui/lists/list_row_view.h"
 #include "ui/screen_curtain.h"
 #include "ui/screen_manager.h"
 
@@ -71,24 +72,29 @@ void EventRankingScreen::Refresh() {
     if (connecting && SocialHub::IsSignedIn()) return ShowLoading(true);
     if (IsOnBothServices()) {
         if (!rows.empty()) return HidePanels();
-        messageText->SetText(Localization::Get(noFriendsTextKey));
+        SetMessage(Localization::Get(noFriendsTextKey));
         return ShowMessagePanel(true);
     }
     if (!IsOnline()) return ShowMessage(Localization::Get(offlineTextKey));
-    ShowLoading(false);
-    ShowMessagePanel(false);
+    ShowConnectPrompt();
+}
+
+void EventRankingScreen::ShowConnectPrompt() {
+    // Both services are needed for an event's ranking of friends, so that is what to ask for, unless the rows of one
+    // service are already there to see.
+    if (std::ranges::any_of(rows, [](const auto& row) { return row->GetGameObject().IsActiveSelf(); }))
+        return HidePanels();
+    SetMessage(Localization::Get(connectTextKey));
+    ShowMessagePanel(true);
 }
 
 void EventRankingScreen::ShowMessage(const std::string& text) {
     if (!IsOnline()) {
-        messageText->SetText(Localization::Get(offlineTextKey));
+        SetMessage(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
-    if (!IsOnBothServices()) {
-        ShowLoading(false);
-        return ShowMessagePanel(false);
-    }
-    messageText->SetText(text);
+    if (!IsOnBothServices()) return ShowConnectPrompt();
+    SetMessage(text);
     ShowMessagePanel(true);
 }
 

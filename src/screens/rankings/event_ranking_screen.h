@@ -40,6 +40,7 @@ private:
     /// The regional board's answer leads nowhere; only the world board's does.
     void OnRegionalScoreResult() {}
     void HidePanels();
+    void ShowConnectPrompt();
 
     /// What was shown last time, as the changes to the new ranking play on it.
     FriendList savedEventRanking;

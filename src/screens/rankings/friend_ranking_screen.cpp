@@ -2,6 +2,7 @@
 
 #include "foundation/application_manager.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
@@ -65,6 +66,7 @@ void FriendRankingScreen::Describe(Schema& schema) {
     schema.Field("noFriendsTextKey", noFriendsTextKey);
     schema.Field("eventNoEntriesTextKey", eventNoEntriesTextKey);
     schema.Field("eventFailureTextKey", eventFailureTextKey);
+    schema.Field("connectTextKey", connectTextKey);
     schema.Field("loadingPanel", loadingPanel).Required();
     schema.Field("messagePanel", messagePanel).Required();
     schema.Field("messageText", messageText).Required();
@@ -144,6 +146,11 @@ void FriendRankingScreen::ShowMessagePanel(bool show) {
     if (hintTarget) hintTarget->Hide();
 }
 
+void FriendRankingScreen::SetMessage(const std::string& text) {
+    messageText->SetText(text);
+    if (const Ref<LocalizedText> box = messageText->GetComponent<LocalizedText>()) box->FitToBounds();
+}
+
 void FriendRankingScreen::HideRows() {
     for (const Ref<ListRowView>& row : rows) row->GetGameObject().SetActive(false);
 }
@@ -159,9 +166,15 @@ void FriendRankingScreen::UnsubscribeRanked() {
 void FriendRankingScreen::Refresh() {
     const bool isOffline = !IsOnline();
     if (isOffline && Store().GetSavedCount() == 0) return ShowMessage(Localization::Get(offlineTextKey));
-    if (!IsSignedIn()) {
+    if (!IsSignedIn() && isOffline) {
         ShowLoading(false);
         return ShowMessagePanel(false);
+    }
+    if (!IsSignedIn()) {
+        // The rows of an earlier sign-in would stand under the invitation.
+        HideRows();
+        SetMessage(Localization::Get(connectTextKey));
+        return ShowMessagePanel(true);
     }
     if (Store().IsBusy()) {
         ShowLoading(true);
@@ -177,14 +190,14 @@ void FriendRankingScreen::Refresh() {
 
 void FriendRankingScreen::ShowMessage(const std::string& text) {
     if (!IsOnline()) {
-        messageText->SetText(Localization::Get(offlineTextKey));
+        SetMessage(Localization::Get(offlineTextKey));
         return ShowMessagePanel(true);
     }
     if (!(FacebookService::IsSessionValid() && IsOnGameCenter())) {
         ShowLoading(false);
         return ShowMessagePanel(false);
     }
-    messageText->SetText(text);
+    SetMessage(text);
     ShowMessagePanel(true);
 }
 

@@ -58,6 +58,8 @@ public:
 
     void ShowLoading(bool show);
     void ShowMessagePanel(bool show);
+    /// Puts a text on the message panel, shrunk to its box: some languages say it at length.
+    void SetMessage(const std::string& text);
     void HideRows();
     /// Builds the ranking from what the store has; it subscribes only once to the next announcement.
     void RebuildRanking();
@@ -136,6 +138,8 @@ protected:
     std::string eventNoEntriesTextKey;
     /// Also the message for a player who has no friends yet.
     std::string eventFailureTextKey;
+    /// For a player on neither service, whose ranking would otherwise be a blank page under the switches.
+    std::string connectTextKey = "friends.connectPrompt";
     Ref<GameObject> loadingPanel;
     Ref<GameObject> messagePanel;
     Ref<TextMesh> messageText;

@@ -89,6 +89,17 @@ TEST_F(MusicTest, TheLowResolutionPiecesTakeOverAtTheNextChoiceOfMusic) {
     EXPECT_EQ(VolumeOf("music/level"), 1);
 }
 
+TEST_F(MusicTest, TheCoarseLookPlaysPiecesOfItsOwn) {
+    auto& music = Spawn<EventMusicPlayer>("prefab: rig/music");
+    PixelRenderMode::OnModeChanged.Raise(true);
+    LevelManager::OnLevelStarted.Raise();
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("music/level_low_res"), 1);
+    music.BeginAlert(0);
+    RunSeconds(3);
+    EXPECT_EQ(VolumeOf("music/boss_low_res"), 1);
+}
+
 TEST_F(MusicTest, FadesRunWhilePausedAndReverseFromTheirLevel) {
     Time::SetTimeScale(0);
     auto& music = Spawn<PersistentMusicSet>("prefab: managers/menu_music");

@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "online/notifications/push_registration.h"
 #include "online/social_test.h"
 #include "platform/graphics/camera.h"
@@ -181,10 +182,18 @@ TEST_F(FriendRankingScreenTest, EachSwitchOpensWhereItsServiceStands) {
 
 TEST_F(FriendRankingScreenTest, MessagesNeedBothServicesOnlineAndTheOfflineOneAlways) {
     OpenAfterRun();
-    EXPECT_FALSE(IsShown("FriendRankingScreen/View/Message"));
+    EXPECT_EQ(Message(), Localization::Get("friends.connectPrompt")) << "signed out";
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/Loading"));
     // The score panel is put away whenever a panel shows.
     EXPECT_FALSE(IsShown("FriendRankingScreen/View/ScorePanel/Content"));
+    // German says it at length, and the message shrinks to its panel.
+    Localization::SetLanguage(Language::German);
+    screen->Refresh();
+    const Ref<GameObject> text = GameObject::Find("FriendRankingScreen/View/Message/Text");
+    EXPECT_EQ(Message(), Localization::Get("friends.connectPrompt"));
+    EXPECT_LE(text->GetComponent<TextMesh>()->GetBounds().GetSize().x,
+              text->GetComponent<LocalizedText>()->fitBox.x + 0.01f);
+    Localization::SetLanguage(Language::English);
 
     Application::OverrideReachability(false);
     screen->Refresh();

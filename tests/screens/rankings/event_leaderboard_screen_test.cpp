@@ -147,7 +147,7 @@ TEST_F(EventLeaderboardScreenTest, TheStandingIsReadWhateverShapeItComesIn) {
     EXPECT_EQ(Page(1), "");
 }
 
-TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingOnlyWhenBothServicesAreOnAndOfflineAlways) {
+TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingWhenBothServicesAreOnAndOtherwiseInvitesToConnect) {
     AddGameCenterFriend("bo", 1);
     const auto show = [&](const char* situation) {
         board->Open();

@@ -150,7 +150,7 @@ TEST_F(EventRankingScreenTest, WithoutFriendsSignedOutOrOfflineNothingIsLeftLoad
     SignIn();
     FinishEventLevel(10);
     EXPECT_FALSE(IsShown("Loading"));
-    EXPECT_EQ(Message(), "") << "signed in to one service only";
+    EXPECT_EQ(Message(), Localization::Get("friends.connectPrompt")) << "signed in to one service only";
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(2);
 
