@@ -102,6 +102,7 @@ void HudController::OnEnable() {
     SubscribeToLevel();
     SubscribeToPowerUps();
     SubscribeToIndicators();
+    CatchUpWithShip();
 }
 
 void HudController::SubscribeToLevel() {
@@ -137,6 +138,7 @@ void HudController::Start() {
     slowMotionFade->HideImmediate();
     for (const Ref<TouchControlBase>& control : controls) control->ShowImmediate(false);
     for (const PowerUpButtonGroup& group : buttonGroups) group.healthPanel->HideImmediate();
+    CatchUpWithShip();
 }
 
 void HudController::Update() {
@@ -149,6 +151,11 @@ void HudController::OnControlStarted() {
     ShowPauseButton(true);
     modeOneObject->SetActive(GameState::IsMode1());
     otherModeObject->SetActive(!GameState::IsMode1());
+}
+
+void HudController::CatchUpWithShip() {
+    // A stage's opening switches the screens off as play begins, and the ship takes control while they are away.
+    if (!endButtonShown && CanBeginTimeSlowdown()) OnControlStarted();
 }
 
 void HudController::OnClick(TouchControlBase& control, int touchId, Ref<Camera>) {

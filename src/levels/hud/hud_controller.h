@@ -110,6 +110,8 @@ private:
 
     void SubscribeToLevel();
     void OnControlStarted();
+    /// Shows what the ship's control brings when the HUD was switched off as it began.
+    void CatchUpWithShip();
     void OnLevelEnding();
     void OnPauseClosed();
     void ShowEndButton();
