@@ -154,8 +154,12 @@ void HudController::OnControlStarted() {
 }
 
 void HudController::CatchUpWithShip() {
-    // A stage's opening switches the screens off as play begins, and the ship takes control while they are away.
-    if (!endButtonShown && CanBeginTimeSlowdown()) OnControlStarted();
+    // A stage's opening switches the screens off as play begins, and the ship takes control and opens fire while
+    // they are away. Without this its power-ups would never be offered.
+    const Ref<PlayerShipBase> ship = PlayerShipBase::mainShip;
+    if (!ship || endButtonShown) return;
+    firingEnabled = ship->IsFiringEnabled();
+    if (CanBeginTimeSlowdown()) OnControlStarted();
 }
 
 void HudController::OnClick(TouchControlBase& control, int touchId, Ref<Camera>) {

@@ -110,7 +110,7 @@ private:
 
     void SubscribeToLevel();
     void OnControlStarted();
-    /// Shows what the ship's control brings when the HUD was switched off as it began.
+    /// Takes up the ship's control and firing when the HUD was switched off as they began.
     void CatchUpWithShip();
     void OnLevelEnding();
     void OnPauseClosed();
