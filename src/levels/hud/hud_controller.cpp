@@ -156,10 +156,9 @@ void HudController::OnControlStarted() {
 void HudController::CatchUpWithShip() {
     // A stage's opening switches the screens off as play begins, and the ship takes control and opens fire while
     // they are away. Without this its power-ups would never be offered.
-    const Ref<PlayerShipBase> ship = PlayerShipBase::mainShip;
-    if (!ship || endButtonShown) return;
-    firingEnabled = ship->IsFiringEnabled();
-    if (CanBeginTimeSlowdown()) OnControlStarted();
+    if (endButtonShown || !CanBeginTimeSlowdown()) return;
+    firingEnabled = PlayerShipBase::mainShip->IsFiringEnabled();
+    OnControlStarted();
 }
 
 void HudController::OnClick(TouchControlBase& control, int touchId, Ref<Camera>) {
