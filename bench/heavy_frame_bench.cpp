@@ -1,10 +1,21 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+
+// Under callgrind only the timed frames are counted, not the stage's load; elsewhere the markers do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <benchmark/benchmark.h>
 
 #include "pilot/pilot.h"
 #include "pilot/steps.h"
 #include "platform/assets/resources.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/engine.h"
@@ -76,6 +87,8 @@ public:
         state.counters["pickups"] = static_cast<double>(FindObjectsOfType<PickupBase>().size());
         state.counters["particles"] = live;
         state.counters["particle_systems"] = systems;
+        state.counters["transforms"] = static_cast<double>(FindObjectsOfType<Transform>().size());
+        state.counters["renderers"] = static_cast<double>(Renderer::GetAll().size());
     }
 
 private:
@@ -136,9 +149,16 @@ private:
 /// Simulates a frame with nothing drawn. The argument multiplies the load.
 void HeavyFrame(benchmark::State& state) {
     HeavyStage stage(static_cast<int>(state.range(0)));
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) stage.RunFrame();
+    CALLGRIND_STOP_INSTRUMENTATION;
     stage.Count(state);
 }
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Iterations(300)->Unit(benchmark::kMillisecond);
+/// HEAVY_FRAMES sets how many frames are timed, for slow runs such as callgrind's.
+int TimedFrames() {
+    const char* frames = std::getenv("HEAVY_FRAMES");
+    return frames ? std::max(1, std::atoi(frames)) : 300;
+}
+BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Iterations(TimedFrames())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST_F(UiDisplayTest, AnObjectMovingRightBanksUpToItsLimit) {
     EXPECT_NEAR(transform.GetEulerAngles().z, 345, 0.01f);
 }
 
+TEST_F(UiDisplayTest, AnObjectThatWakesOrComesBackFarAwayStartsLevel) {
+    VelocityTilt& tilt = Spawn<VelocityTilt>("{position: [20, 0, 40], components: {VelocityTilt: {}}}");
+    Transform& transform = tilt.GetTransform();
+    RunFrames(2);
+    EXPECT_NEAR(transform.GetEulerAngles().z, 0, 0.01f);
+
+    tilt.GetGameObject().SetActive(false);
+    transform.SetPosition({-30, 0, 0});
+    tilt.GetGameObject().SetActive(true);
+    RunFrames(2);
+    EXPECT_NEAR(transform.GetEulerAngles().z, 0, 0.01f);
+}
+
 TEST_F(UiDisplayTest, AnAnimationWaitsUntilItsBoxIsInView) {
     Spawn("{tag: MainCamera, components: {Camera: {orthographic: true}}}");
     Animation& animation = Spawn<Animation>(R"({position: [0, 20, 5], components: {

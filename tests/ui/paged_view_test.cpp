@@ -125,6 +125,14 @@ TEST_F(PagedViewTest, AReleaseWhereTheFingerRestsSettlesOnTheNearestEarnedPage) 
         EXPECT_EQ(GameState::GetLevelSetting(), page) << distance;
         EXPECT_NEAR(content.GetLocalPosition().x, -20.f * static_cast<float>(page), 0.1f) << distance;
     }
+    // A tap whose finger wobbles a little is no swipe, and keeps the difficulty.
+    view.Setup(tile, 1);
+    Hand::Press(At(0, 0));
+    Hand::Move(At(-1, 0.3f));
+    Hand::Release();
+    RunSeconds(2);
+    EXPECT_EQ(GameState::GetLevelSetting(), 1);
+    EXPECT_NEAR(content.GetLocalPosition().x, -20, 0.1f);
 
     view.Setup(bare, 0);
     Hand::Tap(At(0, 0));

@@ -70,6 +70,11 @@ TEST_F(SwipedControlTest, TheSwiperTurnsWithAFlickAndOtherwiseSettlesOnTheNeares
     expectRestOn(1);
     EXPECT_FLOAT_EQ(swiper.GetComponent<AudioSource>()->GetPitch(), swiper.pages[1].pitch);
     Hand::Drag(At(0, 0), At(-2, 40));
+    // A tap whose finger wobbles a little sideways is no swipe.
+    Hand::Press(At(0, 0));
+    Hand::Move(At(-1, 0.2f));
+    Hand::Release();
+    expectRestOn(1);
     DragAndRest(At(30, 0), At(-30, 0));
     expectRestOn(1);
     DragAndRest(At(60, 0), At(-60, 0));
@@ -105,11 +110,14 @@ TEST_F(SwipedControlTest, ADragPanelCoastsAndComesBackWithinItsBounds) {
         "{components: {BoxCollider: {size: [150, 50, 1]}, HorizontalDragPanel: {hitCollider: ., content: ./Strip,"
         " minX: -100, overscroll: 10}}, children: [{name: Strip}]}");
     const auto place = [&] { return panel.GetTransform().GetChild(0).GetLocalPosition().x; };
+    // A slow drag moves the content with the finger, and leaves it where the finger lifted.
     Hand::Drag(At(0, 0), At(-3, 0), 20);
-    EXPECT_EQ(place(), 0);
+    EXPECT_NEAR(place(), -3, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return !panel.IsEnabled(); }));
+    EXPECT_NEAR(place(), -3, 0.01f);
     Hand::Drag(At(0, 0), At(-20, 0), 10);
     ASSERT_TRUE(RunUntil([&] { return !panel.IsEnabled(); }));
-    EXPECT_NEAR(place(), -20 - 2 * 53 / 7.0f, 0.5f);
+    EXPECT_NEAR(place(), -23 - 2 * 53 / 7.0f, 0.5f);
     Hand::Drag(At(0, 0), At(60, 0), 10);
     EXPECT_NEAR(place(), 10, 1);
     ASSERT_TRUE(RunUntil([&] { return !panel.IsEnabled(); }));

@@ -12,10 +12,12 @@ public:
     float maxAngle = 15;
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
     /// Points against the motion.
     Vector3 smoothedVelocity;
-    Vector3 lastPosition;
+    /// None until the first step after waking, so that where the object was placed counts as no motion.
+    std::optional<Vector3> lastPosition;
 };

@@ -37,6 +37,7 @@ enum class Button {
     secondPage = 6,
     thirdPage = 7,
     connectFacebook = 8,
+    signInGameCenter = 9,
 };
 
 const std::map<std::string, Button, std::less<>>& ButtonNames() {
@@ -50,6 +51,9 @@ const std::map<std::string, Button, std::less<>>& ButtonNames() {
         {"Page2", Button::secondPage},
         {"Page3", Button::thirdPage},
         {"ConnectFacebook", Button::connectFacebook},
+        // The connect panel's own buttons, while it invites a player who is signed out.
+        {"ConnectSocialPanel", Button::connectFacebook},
+        {"SignInGamePanel", Button::signInGameCenter},
     };
     return names;
 }
@@ -113,6 +117,7 @@ void EventLeaderboardScreen::OnDisable() {
     SocialHub::OnFriendsLoaded.Remove(this, &EventLeaderboardScreen::OnNamesLoaded);
     SocialHub::OnFriendsFailed.Remove(this, &EventLeaderboardScreen::OnNamesFailed);
     RemoveFacebookHandlers();
+    RemoveGameCenterHandlers();
     ScreenCurtain::OnCovered.Remove(this, &EventLeaderboardScreen::OnCoveredForClose);
     ScreenBase::OnDisable();
 }
@@ -272,9 +277,15 @@ void EventLeaderboardScreen::ShowMessage(const std::string& text) {
         messageText->SetText(text);
         return ShowMessagePanel(true);
     }
-    // Whatever went wrong, nothing is loading any more.
+    // The messages are for a player on both services; anyone else is invited to connect, and sees their own score.
+    ShowConnectPanel();
+}
+
+void EventLeaderboardScreen::ShowConnectPanel() {
     loadingPanel->SetActive(false);
-    connectPanel->ReturnAndHide();
+    messagePanel->SetActive(false);
+    connectPanel->ReturnHome();
+    connectPanel->Refresh();
 }
 
 void EventLeaderboardScreen::PlaceOrnaments(const LocalizedText& applied) {
@@ -305,6 +316,7 @@ void EventLeaderboardScreen::OnClick(TouchControlBase& control, int, Ref<Camera>
         case Button::secondPage: return pages->GoToPage(1);
         case Button::thirdPage: return pages->GoToPage(2);
         case Button::connectFacebook: return ConnectFacebook();
+        case Button::signInGameCenter: return SignInGameCenter();
     }
 }
 
@@ -349,6 +361,34 @@ void EventLeaderboardScreen::ConnectFacebook() {
     FriendScoreStore::GetInstance().LoginFacebook();
 }
 
+/// The standing goes by the game service's friends, so it is asked for again once they are known.
+void EventLeaderboardScreen::SignInGameCenter() {
+    if (SocialHub::IsSignedIn()) return RequestLeaderboard();
+    SocialHub::OnFriendsUpdated.AddUnique(this, &EventLeaderboardScreen::OnGameCenterAnswered);
+    SocialHub::OnSignInFailed.AddUnique(this, &EventLeaderboardScreen::OnGameCenterAnswered);
+    connectPanel->ReturnAndHide();
+    ShowLoading(true);
+    bool hasStarted = false;
+    FriendScoreStore::OnGameCenterSignInStarted.Add(this, [&hasStarted] { hasStarted = true; });
+    FriendScoreStore::GetInstance().SignInGameCenter();
+    FriendScoreStore::OnGameCenterSignInStarted.RemoveAll(this);
+    // The store may hold the sign-in back while it links the player's accounts; then nothing would answer.
+    if (!hasStarted && !SocialHub::GetInstance().IsAuthenticating()) {
+        RemoveGameCenterHandlers();
+        ShowConnectPanel();
+    }
+}
+
+void EventLeaderboardScreen::OnGameCenterAnswered() {
+    RemoveGameCenterHandlers();
+    StartCoroutine(RequestNextFrame());
+}
+
+void EventLeaderboardScreen::RemoveGameCenterHandlers() {
+    SocialHub::OnFriendsUpdated.Remove(this, &EventLeaderboardScreen::OnGameCenterAnswered);
+    SocialHub::OnSignInFailed.Remove(this, &EventLeaderboardScreen::OnGameCenterAnswered);
+}
+
 Routine EventLeaderboardScreen::RequestNextFrame() {
     co_await NextFrame{};
     RequestLeaderboard();
@@ -366,6 +406,7 @@ void EventLeaderboardScreen::CloseWithCurtain() {
     ScreenCurtain::OnCovered.AddUnique(this, &EventLeaderboardScreen::OnCoveredForClose);
     ScreenCurtain::GetInstance().Show(true);
     RemoveFacebookHandlers();
+    RemoveGameCenterHandlers();
 }
 
 void EventLeaderboardScreen::OnCoveredForClose() {

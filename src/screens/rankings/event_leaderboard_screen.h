@@ -39,6 +39,7 @@ public:
     void RequestLeaderboard();
     void OnLeaderboardReply(bool succeeded, const std::string& text);
     void ConnectFacebook();
+    void SignInGameCenter();
     void CloseWithCurtain();
 
     /// Switching one on switches the other off, and sends the connect panel home.
@@ -84,6 +85,9 @@ private:
     void OnFacebookAnswered() { StartCoroutine(RequestNextFrame()); }
     Routine RequestNextFrame();
     void RemoveFacebookHandlers();
+    void OnGameCenterAnswered();
+    void RemoveGameCenterHandlers();
+    void ShowConnectPanel();
     void OnCoveredForClose();
 
     Ref<PageSwiper> pages;

@@ -50,10 +50,12 @@ void AnimationPlayer::ShowImmediate(bool show) {
     }
     Activate();
     state = State::Shown;
-    // The last moment of the clip plays out, which leaves the shown pose.
-    animation->GetState(showClip).SetNormalizedTime(0.99f);
+    // Only the shown pose, where the clip ends: an animation left playing would turn away the hide that may follow.
+    animation->GetState(showClip).SetNormalizedTime(showSpeed >= 0 ? 1 : 0);
     animation->SetClip(showClip);
     animation->Play();
+    animation->Sample();
+    animation->Stop(showClip->GetName());
     OnShown.Raise();
 }
 

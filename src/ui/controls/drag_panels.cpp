@@ -7,7 +7,7 @@ VELTRANE_COMPONENT(VerticalDragPanel);
 
 namespace {
 
-/// A smaller move of the finger, in world units, is dropped.
+/// A last step of the finger smaller than this, in world units, leaves no coasting after the release.
 constexpr float minDragStep = 0.2f;
 /// A speed or a distance that counts as none.
 constexpr float standstill = 0.002f;
@@ -65,8 +65,9 @@ void DragPanel::OnTouchMoved(const TouchMoveArgs& args) {
     if (args.touchId != trackedTouchId) return;
     const Vector3 from = args.camera->ScreenToWorldPoint(std::exchange(lastScreenPosition, args.position));
     const float step = (args.camera->ScreenToWorldPoint(args.position) - from).*axis;
+    // The content follows a slow finger too; only a quick last step carries on after the release.
     velocity = std::abs(step) < minDragStep ? 0 : step;
-    MoveBy(velocity);
+    MoveBy(step);
 }
 
 bool DragPanel::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,

@@ -103,7 +103,7 @@ void PageSwiper::OnTouchMoved(const TouchMoveArgs& args) {
     if (args.touchId != trackedTouchId) return;
     lastDragStep = GetTravel(*args.camera, args.position).x;
     if (!isDragging) {
-        if (std::abs(lastDragStep / Screen::GetSize().x) <= dragThreshold) return;
+        if (!IsSwipe(lastDragStep)) return;
         isDragging = true;
         lastDragStep = 0;
         SetPageListsScrollable(false);
@@ -117,12 +117,15 @@ bool PageSwiper::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const
     if (!TouchControlBase::OnTouchEnded(ray, touchId, camera, handler, position)) return false;
     float flick = lastDragStep;
     if (!std::exchange(isDragging, false)) {
+        // A tap wobbles a little; only a move that would have started a drag turns the page.
         const Vector3 travel = GetTravel(camera, position);
-        flick = std::abs(travel.x) < std::abs(travel.y) ? 0 : travel.x;
+        flick = std::abs(travel.x) < std::abs(travel.y) || !IsSwipe(travel.x) ? 0 : travel.x;
     }
     GoToPage(flick == 0 ? GetNearestPage() : currentPage + (flick > 0 ? -1 : 1));
     return true;
 }
+
+bool PageSwiper::IsSwipe(float travel) const { return std::abs(travel / Screen::GetSize().x) > dragThreshold; }
 
 int PageSwiper::GetNearestPage() const {
     return minX == 0 ? 0 : Mathf::RoundToInt((pageCount - 1) * std::abs(content->GetLocalPosition().x / minX));

@@ -38,6 +38,8 @@ private:
     void SelectCurrentPage();
     int GetNearestPage() const;
     Vector3 GetTravel(const Camera& camera, Vector3 screenPosition) const;
+    /// Whether a sideways move, in world units, is far enough to be a swipe rather than a finger's wobble.
+    bool IsSwipe(float travel) const;
     void PlaceContent(float x);
 
     Ref<Transform> content;

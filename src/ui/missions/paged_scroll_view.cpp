@@ -8,6 +8,14 @@
 VELTRANE_COMPONENT(PagedScrollView);
 VELTRANE_COMPONENT(PagedScrollViewVertical);
 
+namespace {
+
+/// A tap wobbles by a few pixels; a finger that moved no further than this meant no swipe, and must not change the
+/// difficulty that the next run is played at.
+constexpr float wobbleDistance = 2;
+
+}  // namespace
+
 void PagedScrollView::Describe(Schema& schema) {
     PagedViewBase::Describe(schema);
     schema.Method("FindAllMissions", &PagedScrollView::FindAllMissions);
@@ -89,11 +97,19 @@ void PagedScrollView::ScrollTo(float offset) {
     SetEnabled(true);
 }
 
+bool PagedScrollView::OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                                   Vector3 position) {
+    if (!PagedViewBase::OnTouchBegan(ray, touchId, camera, handler, position)) return false;
+    travelled = 0;
+    return true;
+}
+
 void PagedScrollView::OnTouchMoved(const TouchMoveArgs& args) {
     if (args.touchId != trackedTouchId) return;
     const Vector3 step = args.camera->ScreenToWorldPoint(args.position) - args.camera->ScreenToWorldPoint(lastPointer);
     dragDelta = {};
     dragDelta.*axis = step.*axis;
+    travelled += std::abs(step.*axis);
     target = content->GetLocalPosition() + dragDelta;
     target.*axis = Mathf::Clamp(target.*axis, contentMin - overscroll, contentMax + overscroll);
     content->SetLocalPosition(target);
@@ -108,6 +124,7 @@ bool PagedScrollView::OnTouchEnded(const Ray& ray, int touchId, Camera& camera, 
 }
 
 int PagedScrollView::ChoosePageOnRelease() const {
+    if (travelled <= wobbleDistance) return currentPage;
     if (dragDelta.*axis > 0) return currentPage - 1;
     if (dragDelta.*axis < 0) return IsAvailable(currentPage + 1) ? currentPage + 1 : currentPage;
     const float share = Mathf::InverseLerp(contentMax, contentMin, target.*axis);

@@ -18,6 +18,8 @@ public:
     /// For authoring: takes the rows of the first three pages from their children "Mission1" to "Mission4".
     void FindAllMissions();
 
+    bool OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
+                      Vector3 position) override;
     void OnTouchMoved(const TouchMoveArgs& args) override;
     bool OnTouchEnded(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,
                       Vector3 position) override;
@@ -32,6 +34,9 @@ private:
     int ChoosePageOnRelease() const;
     float GetCoordinateOf(int page) const;
     Vector3 GetPositionAt(float offset) const;
+
+    /// How far the finger has moved along the pages since it landed, in world units.
+    float travelled = 0;
 };
 
 /// The same with the pages above each other.

@@ -156,15 +156,39 @@ TEST_F(EventLeaderboardScreenTest, ItSaysWhatIsMissingOnlyWhenBothServicesAreOnA
         return IsShown("Message") ? Message() : "";
     };
     SpawnScreens("screens/event_leaderboard");
+    // Short of both services, the connect panel invites the player in the message's place.
     EXPECT_EQ(show("signed out"), "");
+    EXPECT_TRUE(IsShown("ConnectPanel/Content/SignInGamePanel"));
+    EXPECT_TRUE(IsShown("ConnectPanel/Content/ConnectSocialPanel"));
     SignIn();
     EXPECT_EQ(show("nobody answers, signed in to one service"), "");
+    EXPECT_FALSE(IsShown("ConnectPanel/Content/SignInGamePanel"));
+    EXPECT_TRUE(IsShown("ConnectPanel/Content/ConnectSocialPanel"));
     LogIn();
     EXPECT_EQ(show("nobody answers, signed in to both"), Localization::Get("friends.noFriends"));
+    EXPECT_FALSE(IsShown("ConnectPanel/Content"));
     replies[ServerPaths::standing] = R"({"friends": [], "world": []})";
     EXPECT_EQ(show("an empty standing"), Localization::Get("friends.noFriends"));
     Application::OverrideReachability(false);
     EXPECT_EQ(show("offline"), Localization::Get("social.offline"));
+    EXPECT_FALSE(IsShown("ConnectPanel/Content"));
+}
+
+TEST_F(EventLeaderboardScreenTest, TheConnectPanelSignsInAndTheStandingFollows) {
+    AddGameCenterFriend("ann", 1);
+    replies[ServerPaths::standing] = R"({"world": ["ann", "40"]})";
+    OpenBoard();
+    ASSERT_TRUE(IsShown("ConnectPanel/Content"));
+    EXPECT_TRUE(posts[ServerPaths::standing].empty());
+    Tap("ConnectPanel/Content/SignInGamePanel");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(SocialHub::IsSignedIn());
+    EXPECT_EQ(Page(0), "1:Name of ann");
+    EXPECT_FALSE(IsShown("ConnectPanel/Content"));
+    EXPECT_FALSE(IsShown("Loading"));
+
+    Tap("ConnectPanel/Content/ConnectSocialPanel");
+    EXPECT_FALSE(IsShown("ConnectPanel/Content")) << "it is put away while the social network answers";
 }
 
 TEST_F(EventLeaderboardScreenTest, APlayerLinkedToASocialFriendIsShownByThatName) {

@@ -46,8 +46,9 @@ TEST_F(AnimatedTransitionsTest, PlayerEndsByClipEventsAndIgnoresRequestsMeanwhil
 
 TEST_F(AnimatedTransitionsTest, ATimedEndWaitsForAClipThatPlaysBackwards) {
     AnimationPlayer& player = SpawnPlayer(timed);
+    // A hide at once after an immediate show is heard.
     player.ShowImmediate(true);
-    RunFrames(2);
+    EXPECT_EQ(X(player), 1);
     player.Show(false);
     RunSeconds(0.25f);
     EXPECT_NEAR(X(player), 0.5, 0.04);
