@@ -35,7 +35,10 @@ void LevelOutroFlow::Describe(Schema& schema) {
     schema.Field("finishAtEnd", finishAtEnd);
 }
 
-void LevelOutroFlow::OnEnable() { finalSpawner->OnWaveFinished.AddWhileEnabled(this, &LevelOutroFlow::Begin); }
+void LevelOutroFlow::OnEnable() {
+    finalSpawner->OnWaveFinished.AddWhileEnabled(this, &LevelOutroFlow::Begin);
+    LevelManager::OnPlayStopped.AddWhileEnabled(this, &LevelOutroFlow::Abandon);
+}
 
 void LevelOutroFlow::Begin() {
     if (state != State::Idle) return;
@@ -91,6 +94,14 @@ void LevelOutroFlow::Leave() {
     SetEnabled(false);
     Cinematic::SetAwardIconShown(true);
     OnOutroFinished.Raise(*this);
+}
+
+void LevelOutroFlow::Abandon() {
+    // Covering would win the level that was left, and play its results over the map.
+    if (state >= State::Results) return;
+    StopCoroutine(&LevelOutroFlow::Step);
+    EndHold();
+    state = State::Over;
 }
 
 void LevelOutroFlow::OnResultsHidden() {

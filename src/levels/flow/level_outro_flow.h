@@ -33,6 +33,8 @@ private:
     void Cover();
     void ShowResults();
     void Leave();
+    /// The player left the level before its results came.
+    void Abandon();
     void OnResultsHidden();
     void BeginHold();
     void ContinueHold();

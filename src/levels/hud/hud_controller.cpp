@@ -102,6 +102,7 @@ void HudController::OnEnable() {
     SubscribeToLevel();
     SubscribeToPowerUps();
     SubscribeToIndicators();
+    CatchUpWithShip();
 }
 
 void HudController::SubscribeToLevel() {
@@ -137,6 +138,7 @@ void HudController::Start() {
     slowMotionFade->HideImmediate();
     for (const Ref<TouchControlBase>& control : controls) control->ShowImmediate(false);
     for (const PowerUpButtonGroup& group : buttonGroups) group.healthPanel->HideImmediate();
+    CatchUpWithShip();
 }
 
 void HudController::Update() {
@@ -149,6 +151,14 @@ void HudController::OnControlStarted() {
     ShowPauseButton(true);
     modeOneObject->SetActive(GameState::IsMode1());
     otherModeObject->SetActive(!GameState::IsMode1());
+}
+
+void HudController::CatchUpWithShip() {
+    // A stage's opening switches the screens off as play begins, and the ship takes control and opens fire while
+    // they are away. Without this its power-ups would never be offered.
+    if (endButtonShown || !CanBeginTimeSlowdown()) return;
+    firingEnabled = PlayerShipBase::mainShip->IsFiringEnabled();
+    OnControlStarted();
 }
 
 void HudController::OnClick(TouchControlBase& control, int touchId, Ref<Camera>) {

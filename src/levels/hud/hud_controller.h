@@ -110,6 +110,8 @@ private:
 
     void SubscribeToLevel();
     void OnControlStarted();
+    /// Takes up the ship's control and firing when the HUD was switched off as they began.
+    void CatchUpWithShip();
     void OnLevelEnding();
     void OnPauseClosed();
     void ShowEndButton();

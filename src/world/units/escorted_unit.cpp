@@ -22,7 +22,8 @@ void EscortedUnit::Start() {
         escort->neutral = true;
         escorts.push_back(escort);
     }
-    SetHittable(false);
+    // A carrier that sails alone would otherwise wait for some other unit's death to be exposed.
+    SetHittable(escorts.empty());
     OnUnitKilled.Add(this, &EscortedUnit::OnEscortKilled);
 }
 

@@ -80,6 +80,15 @@ TEST_F(OutroTest, ReplacesTheEndMarkerWinsAsItCoversAndIsSkippedByAFullHold) {
     EXPECT_EQ(wins.Count(), 1);
 }
 
+TEST_F(OutroTest, NeitherCoversNorWinsALevelThatIsLeftWhileItWaits) {
+    KillAll();
+    outro->Begin();
+    level->StopPlay();
+    RunSeconds(8);
+    EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Over);
+    EXPECT_EQ(wins.Count(), 0);
+}
+
 TEST_F(OutroTest, DoesNotStartForALostShip) {
     ship->Explode();
     KillAll();

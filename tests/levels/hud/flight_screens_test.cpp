@@ -216,6 +216,25 @@ TEST_F(FlightScreensTest, ARunLostInSlowMotionEndsAtFullSpeedAndHandsOverOnce) {
     EXPECT_FALSE(Screen(hud).IsVisible());
 }
 
+// A stage's opening switches the screens off as play begins, so the HUD is away when the ship takes control.
+TEST_F(FlightScreensTest, AHudThatWasAwayWhenTheShipTookControlShowsTheChainAndOffersPowerUpsOnItsReturn) {
+    PlayerProgress::RaiseUpgradeLevel(UpgradeKind::U5, 0);
+    EnterShop();
+    PlayerProgress::SetStock(0, 2);
+    GameObject& screens = ScreenManager::GetInstance().GetGameObject();
+    LevelManager::OnLevelStarted.Add(&screens, [&] { screens.SetActive(false); });
+    Tap(shop, "Done");
+    ASSERT_TRUE(RunUntil(HudController::CanBeginTimeSlowdown));
+    RunSeconds(1);
+    screens.SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Find(hud, "Top/Chain").GetGameObject().IsActiveSelf());
+
+    LiftFinger();
+    const bool isAbove = Find(hud, "Above").GetGameObject().IsActiveSelf();
+    EXPECT_TRUE(Find(hud, isAbove ? "Above/Beam" : "Below/Beam").GetGameObject().IsActiveSelf());
+}
+
 TEST_F(FlightScreensTest, SlowMotionIsAt0_3OnlyInTheFrameInWhichItsFadeEnds) {
     EnterShop();
     TakeOff();

@@ -172,6 +172,12 @@ TEST_F(UnitTest, AnEscortOrPartThatVanishesShieldsNothing) {
     Finish(UnitAt(*boss, "Body/Hull/OuterRight"));
     EXPECT_TRUE(IsHittable(carrier));
     EXPECT_TRUE(IsHittable(UnitAt(*boss, "Body/Hull/InnerLeft")));
+
+    // Nor one that was never there: no kill is needed to expose a carrier that sails alone.
+    const Ref alone = Spawn("{prefab: units/convoy, position: [2, 0, 3], components: {EscortedUnit: {escortRefs: []}}}")
+                          .GetComponent<EscortedUnit>();
+    RunFrames(2);
+    EXPECT_TRUE(IsHittable(alone));
 }
 
 }  // namespace
