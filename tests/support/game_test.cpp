@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/scene/scene_manager.h"
+#include "platform/services/application.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ GameTest::GameTest() : scratchFolder(MakeScratchFolder()) {
 
 GameTest::~GameTest() {
     Debug::SetSink({});
+    // A test that takes the game offline must not leave the next one offline.
+    Application::OverrideReachability(std::nullopt);
     std::error_code ignored;
     std::filesystem::remove_all(scratchFolder, ignored);
 }
