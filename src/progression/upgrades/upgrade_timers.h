@@ -43,9 +43,11 @@ public:
     /// The very first upgrade costs all the player has, if that is more than its price.
     int GetDisplayPrice(UpgradeKind kind, int level) const;
 
-    /// Whether the shop is showing the timers. They tick every frame either way, on the map and in a level too.
+    /// Whether the shop is showing the timers. They tick every frame either way, on the map and in the menus.
     void SetRunning(bool run);
     bool IsRunning() const { return isShown; }
+    /// Completes the waits that are over, except while a level is being flown: the ship took its weapons and
+    /// power-ups from the levels it had at take-off. The time goes on counting and is made up at the next tick.
     void TickAll();
     void SaveAll() const;
     void LoadAll();
