@@ -94,16 +94,19 @@ TEST_F(UpgradesTest, AWaitGoesOnAfterTheShopHasClosed) {
     EXPECT_EQ(HullLevel(), 1);
 }
 
-TEST_F(UpgradesTest, AWaitThatRunsOutInFlightEndsOnlyWithTheFlight) {
-    // The level's manager without its stage, flying.
-    LevelManager& level = Spawn<LevelManager>("active: false\ncomponents: {LevelManager: {}}");
-    LevelManager::Instance = level;
-    level.SetPlaying();
+TEST_F(UpgradesTest, AWaitThatRunsOutBetweenPlayAndTheLevelsEndEndsOnlyWithTheLevel) {
     // A first beam takes 90 seconds and comes with its charges.
     Timers().StartUpgrade("U5", -1, 20);
     const EventCounter done(UpgradeTimers::OnUpgrade5Done);
+    UiManager::OnStartPressed.Raise();
     RunSeconds(100);
+    EXPECT_EQ(done.Count(), 0);
+    // The stage has loaded, without its scene: only the level's manager, flying.
+    LevelManager& level = Spawn<LevelManager>("active: false\ncomponents: {LevelManager: {}}");
+    LevelManager::Instance = level;
+    level.SetPlaying();
     PauseFor(10);
+    RunSeconds(10);
     EXPECT_EQ(done.Count(), 0);
     EXPECT_EQ(PlayerProgress::GetUpgradeLevel(UpgradeKind::U5), -1);
     EXPECT_EQ(PlayerProgress::GetStock(0), 0);

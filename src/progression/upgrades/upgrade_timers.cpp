@@ -72,7 +72,15 @@ void UpgradeTimers::Subscribe() {
     PauseScreen::OnContinue.Add(this, &UpgradeTimers::TickAll);
     LoadingScreen::OnLevelLoadStarted.Add(this, &UpgradeTimers::TickAll);
     UpgradeShopScreen::OnAdRequested.Add(this, &UpgradeTimers::TickAll);
-    UiManager::OnViewRefreshing.Add(this, &UpgradeTimers::TickAll);
+    UiManager::OnViewRefreshing.Add(this, [this] {
+        isFlightAhead = false;
+        TickAll();
+    });
+    UiManager::OnStartPressed.Add(this, [this] { isFlightAhead = true; });
+    for (Event<>* end :
+         {&LevelManager::OnResultsSaved, &LevelManager::OnLevelCompleted, &LevelManager::OnPlayStopped}) {
+        end->Add(this, [this] { isFlightAhead = false; });
+    }
     UpgradeRateItem::OnGranted.Add(this, &UpgradeTimers::ApplySpeedFactor);
     UpgradeTimedItem::OnGranted.Add(this, &UpgradeTimers::ApplySpeedFactor);
     UpgradeTimedItem::OnExpired.Add(this, &UpgradeTimers::ApplySpeedFactor);
@@ -173,7 +181,7 @@ void UpgradeTimers::SetRunning(bool run) {
 
 void UpgradeTimers::TickAll() {
     // A power-up bought before the level would otherwise arrive mid-flight with its charges, on a ship without it.
-    if (IsLevelInPlay()) return;
+    if (isFlightAhead || IsLevelInPlay()) return;
     for (UpgradeTimerSlot& slot : slots) {
         if (slot.timer.Tick()) slot.timer.Save();
     }

@@ -46,8 +46,8 @@ public:
     /// Whether the shop is showing the timers. They tick every frame either way, on the map and in the menus.
     void SetRunning(bool run);
     bool IsRunning() const { return isShown; }
-    /// Completes the waits that are over, except while a level is being flown: the ship took its weapons and
-    /// power-ups from the levels it had at take-off. The time goes on counting and is made up at the next tick.
+    /// Completes the waits that are over, except from the press of Play until the level is over: the ship takes its
+    /// weapons and power-ups from the levels it has when its stage loads. The time goes on counting meanwhile.
     void TickAll();
     void SaveAll() const;
     void LoadAll();
@@ -71,4 +71,5 @@ private:
 
     List<UpgradeTimerSlot> slots;
     bool isShown = false;
+    bool isFlightAhead = false;
 };
