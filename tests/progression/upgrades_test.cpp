@@ -1,3 +1,4 @@
+#include "levels/level_manager.h"
 #include "online/notifications/reminder_scheduler.h"
 #include "platform/assets/resources.h"
 #include "platform/text/text_mesh.h"
@@ -91,6 +92,30 @@ TEST_F(UpgradesTest, AWaitGoesOnAfterTheShopHasClosed) {
     RunSeconds(16);
     EXPECT_EQ(done.Count(), 1);
     EXPECT_EQ(HullLevel(), 1);
+}
+
+TEST_F(UpgradesTest, AWaitThatRunsOutBetweenPlayAndTheLevelsEndEndsOnlyWithTheLevel) {
+    // A first beam takes 90 seconds and comes with its charges.
+    Timers().StartUpgrade("U5", -1, 20);
+    const EventCounter done(UpgradeTimers::OnUpgrade5Done);
+    UiManager::OnStartPressed.Raise();
+    RunSeconds(100);
+    EXPECT_EQ(done.Count(), 0);
+    // The stage has loaded, without its scene: only the level's manager, flying.
+    LevelManager& level = Spawn<LevelManager>("active: false\ncomponents: {LevelManager: {}}");
+    LevelManager::Instance = level;
+    level.SetPlaying();
+    PauseFor(10);
+    RunSeconds(10);
+    EXPECT_EQ(done.Count(), 0);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel(UpgradeKind::U5), -1);
+    EXPECT_EQ(PlayerProgress::GetStock(0), 0);
+
+    level.StopPlay();
+    RunFrames();
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(PlayerProgress::GetUpgradeLevel(UpgradeKind::U5), 0);
+    EXPECT_GT(PlayerProgress::GetStock(0), 0);
 }
 
 TEST_F(UpgradesTest, OnSaleTheBadgesRoundHalfThePriceWhileTheShopTruncatesItAndNeverHalvesTheFirstPrice) {

@@ -3,6 +3,7 @@
 #include "foundation/game_config.h"
 #include "foundation/prefs_store.h"
 #include "levels/hud/pause_screen.h"
+#include "levels/level_manager.h"
 #include "progression/items/item_store.h"
 #include "progression/items/permanent_items.h"
 #include "progression/items/timed_items.h"
@@ -13,6 +14,12 @@
 VELTRANE_COMPONENT(UpgradeTimers);
 
 namespace {
+
+/// From take-off until the level's end begins; a won level stays ending while its results and the map show.
+bool IsLevelInPlay() {
+    const Ref<LevelManager> level = LevelManager::Instance;
+    return level && level->IsLevelRunning() && !level->IsLevelEnding();
+}
 
 bool IsBelowCap(UpgradeKind kind) { return PlayerProgress::GetUpgradeLevel(kind) < GetUpgradeCap(kind); }
 
@@ -65,7 +72,15 @@ void UpgradeTimers::Subscribe() {
     PauseScreen::OnContinue.Add(this, &UpgradeTimers::TickAll);
     LoadingScreen::OnLevelLoadStarted.Add(this, &UpgradeTimers::TickAll);
     UpgradeShopScreen::OnAdRequested.Add(this, &UpgradeTimers::TickAll);
-    UiManager::OnViewRefreshing.Add(this, &UpgradeTimers::TickAll);
+    UiManager::OnViewRefreshing.Add(this, [this] {
+        isFlightAhead = false;
+        TickAll();
+    });
+    UiManager::OnStartPressed.Add(this, [this] { isFlightAhead = true; });
+    for (Event<>* end :
+         {&LevelManager::OnResultsSaved, &LevelManager::OnLevelCompleted, &LevelManager::OnPlayStopped}) {
+        end->Add(this, [this] { isFlightAhead = false; });
+    }
     UpgradeRateItem::OnGranted.Add(this, &UpgradeTimers::ApplySpeedFactor);
     UpgradeTimedItem::OnGranted.Add(this, &UpgradeTimers::ApplySpeedFactor);
     UpgradeTimedItem::OnExpired.Add(this, &UpgradeTimers::ApplySpeedFactor);
@@ -165,6 +180,8 @@ void UpgradeTimers::SetRunning(bool run) {
 }
 
 void UpgradeTimers::TickAll() {
+    // A power-up bought before the level would otherwise arrive mid-flight with its charges, on a ship without it.
+    if (isFlightAhead || IsLevelInPlay()) return;
     for (UpgradeTimerSlot& slot : slots) {
         if (slot.timer.Tick()) slot.timer.Save();
     }

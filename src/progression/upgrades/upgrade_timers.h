@@ -43,9 +43,11 @@ public:
     /// The very first upgrade costs all the player has, if that is more than its price.
     int GetDisplayPrice(UpgradeKind kind, int level) const;
 
-    /// Whether the shop is showing the timers. They tick every frame either way, on the map and in a level too.
+    /// Whether the shop is showing the timers. They tick every frame either way, on the map and in the menus.
     void SetRunning(bool run);
     bool IsRunning() const { return isShown; }
+    /// Completes the waits that are over, except from the press of Play until the level is over: the ship takes its
+    /// weapons and power-ups from the levels it has when its stage loads. The time goes on counting meanwhile.
     void TickAll();
     void SaveAll() const;
     void LoadAll();
@@ -69,4 +71,5 @@ private:
 
     List<UpgradeTimerSlot> slots;
     bool isShown = false;
+    bool isFlightAhead = false;
 };
