@@ -163,6 +163,17 @@ TEST_F(BakeTest, SceneryLeavesOutWhatTheGameCameraCannotSee) {
         ++lampFaces;
     }
     EXPECT_EQ(lampFaces, 4 * 12);
+
+    // Two slices that meet share out the faces of the whole, by their lowest corner.
+    const std::string hill = "{terrain: [[2, 0], [1.5, 0.2], [0, 1]], color: red";
+    const Mesh low = Build(hill + ", slice: [-1, 0.3]}"), high = Build(hill + ", slice: [0.3, 2]}");
+    EXPECT_EQ(low.size() + high.size(), Build(hill + "}").size());
+    const auto lowest = [](const Face& face) {
+        return std::min({face.corners[0].y, face.corners[1].y, face.corners[2].y});
+    };
+    EXPECT_LT(std::ranges::max(low | std::views::transform(lowest)), 0.3f);
+    EXPECT_GE(std::ranges::min(high | std::views::transform(lowest)), 0.3f);
+
     EXPECT_THAT(
         [&] {
             Build(

@@ -9,8 +9,8 @@
 namespace bake {
 namespace {
 
-const Keys keysOfEveryPart{"at",     "rotate", "scale",  "row",     "step",
-                           "radial", "copies", "mirror", "scatter", "underside"};
+const Keys keysOfEveryPart{"at",     "rotate", "scale",   "row",       "step", "radial",
+                           "copies", "mirror", "scatter", "underside", "slice"};
 
 /// The game's camera looks down on the world at 53 degrees or more, so it never sees a face whose outward normal
 /// points further down than this. Scenery that only the game's camera shows can leave such faces out.
@@ -36,6 +36,15 @@ private:
         if (part.Find("underside") && !part.Flag("underside")) {
             std::erase_if(placed, [](const Face& face) { return glm::normalize(face.AreaVector()).y < unseenBelow; });
             if (placed.empty()) part["underside"].Fail("nothing is left that faces up");
+        }
+        if (const auto slice = part.Find("slice")) {
+            // Faces go by their lowest corner, so that two slices that meet share every face between them.
+            const glm::vec2 range = ReadPair(*slice);
+            std::erase_if(placed, [&](const Face& face) {
+                const float lowest = std::min({face.corners[0].y, face.corners[1].y, face.corners[2].y});
+                return lowest < range.x || lowest >= range.y;
+            });
+            if (placed.empty()) slice->Fail("nothing lies in the slice");
         }
         return placed;
     }
