@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <ranges>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,6 +139,48 @@ TEST_F(BakeTest, TerrainFacesUpAndCarriesWhatIsScatteredOnIt) {
         }
     }
     EXPECT_EQ(lampFaces, 5 * 12);
+}
+
+TEST_F(BakeTest, SceneryLeavesOutWhatTheGameCameraCannotSee) {
+    // A sphere keeps its sides and loses only the faces that look steeply down, wherever its part turns it.
+    for (const std::string turn : {"", ", rotate: [90, 0, 0], scale: [1, 1, 2]"}) {
+        const Mesh whole = Build("{sphere: 1, sides: 16, color: red" + turn + "}");
+        const Mesh open = Build("{sphere: 1, sides: 16, color: red, underside: false" + turn + "}");
+        const auto facingDown = [](const Face& face) { return glm::normalize(face.AreaVector()).y; };
+        EXPECT_LT(open.size(), whole.size());
+        EXPECT_GE(std::ranges::min(open | std::views::transform(facingDown)), -0.7f) << turn;
+        EXPECT_LT(std::ranges::min(open | std::views::transform(facingDown)), -0.3f) << turn;
+    }
+
+    // Scattered copies stay within their rectangle, which counts in the ground's own space.
+    Write("models/lamp.yaml", "{box: [0.01, 0.01, 0.01], color: lamp}");
+    int lampFaces = 0;
+    for (const Face& face : Build("{terrain: [[2, 0], [1.9, 0.1], [0, 1]], color: red, scale: [2, 1, 1],"
+                                  " scatter: [{include: lamp, count: 4, heights: [0.3, 0.7], spacing: 0.1,"
+                                  " within: [[0.6, 2], [4, -2]]}]}")) {
+        if (face.color.a == 1) continue;
+        EXPECT_GT(face.Center().x, 2 * 0.6f - 0.02f);
+        ++lampFaces;
+    }
+    EXPECT_EQ(lampFaces, 4 * 12);
+
+    // Two slices that meet share out the faces of the whole, by their lowest corner.
+    const std::string hill = "{terrain: [[2, 0], [1.5, 0.2], [0, 1]], color: red";
+    const Mesh low = Build(hill + ", slice: [-1, 0.3]}"), high = Build(hill + ", slice: [0.3, 2]}");
+    EXPECT_EQ(low.size() + high.size(), Build(hill + "}").size());
+    const auto lowest = [](const Face& face) {
+        return std::min({face.corners[0].y, face.corners[1].y, face.corners[2].y});
+    };
+    EXPECT_LT(std::ranges::max(low | std::views::transform(lowest)), 0.3f);
+    EXPECT_GE(std::ranges::min(high | std::views::transform(lowest)), 0.3f);
+
+    EXPECT_THAT(
+        [&] {
+            Build(
+                "{terrain: [[2, 0], [0, 1]], color: red, scatter: [{include: lamp, heights: [0, 1],"
+                " within: [[3, -1], [4, 1]]}]}");
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("there is room for only 0")));
 }
 
 TEST_F(BakeTest, TexturesHaveStraightAlphaAndNoDarkFringe) {

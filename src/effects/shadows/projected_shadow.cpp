@@ -1,5 +1,6 @@
 #include "effects/shadows/projected_shadow.h"
 
+#include "effects/shadows/casts_no_shadow.h"
 #include "foundation/display/quality_manager.h"
 #include "foundation/game_state.h"
 #include "platform/graphics/camera.h"
@@ -103,7 +104,8 @@ void ProjectedShadow::FindShadowCasters() {
             if (!root) continue;
             for (const Ref<MeshRenderer>& renderer :
                  root->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
-                if (renderer->GetSharedMesh()) casterEntries.push_back({renderer, casterMaterial, nullptr});
+                if (!renderer->GetSharedMesh() || renderer->GetComponent<CastsNoShadow>()) continue;
+                casterEntries.push_back({renderer, casterMaterial, nullptr});
             }
         }
     }

@@ -62,7 +62,7 @@ private:
 
     Ref<Transform> mainLight;
     bool followLight = false;
-    /// Every mesh below them casts, inactive ones too.
+    /// Every mesh below them casts, inactive ones too, unless it is marked CastsNoShadow.
     List<Ref<GameObject>> casterRoots;
     List<Ref<MeshRenderer>> receivers;
     /// Baked shadows, shown while the projector is not dynamic.

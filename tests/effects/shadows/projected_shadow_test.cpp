@@ -11,13 +11,16 @@ namespace {
 
 class ProjectedShadowTest : public PictureTest {
 protected:
-    /// A white wall, a square before it that only the projector sees, and a projector by the camera.
+    /// A white wall, a square before it that only the projector sees, with another below its middle that casts no
+    /// shadow, and a projector by the camera.
     ProjectedShadow& AddScene(const std::string& fields = "dynamic: true, textureSize: 64") {
-        AddCamera("backgroundColor: '#000000', cullingMask: {except: [ShadowCasters]}");
+        AddCamera("backgroundColor: '#000000', cullingMask: {except: [ShadowCasters, Overlay]}");
         return Spawn<ProjectedShadow>(fmt::format(
             "{{children: [{{name: Wall, scale: 20, components: {{MeshRenderer: {{mesh: quad, material: {{color: "
             "'#ffffff'}}}}}}}}, {{name: Caster, layer: ShadowCasters, position: [3, 3, -2], scale: 4, components: "
-            "{{MeshRenderer: {{mesh: quad}}}}}}, {{name: Baked, active: false, components: {{MeshRenderer: {{mesh: "
+            "{{MeshRenderer: {{mesh: quad}}}}, children: [{{name: Flat, layer: Overlay, position: [-2, -2, 0], "
+            "components: {{MeshRenderer: {{mesh: quad}}, CastsNoShadow: {{}}}}}}]}}, {{name: Baked, active: false, "
+            "components: {{MeshRenderer: {{mesh: "
             "quad}}}}}}, {{name: Projector, position: [0, 0, -10], components: {{Camera: {{orthographic: true, "
             "orthographicSize: 10, farClipPlane: 20}}, ProjectedShadow: {{casterRoots: [../Caster], receivers: "
             "[../Wall], placeholders: [../Baked], casterShader: shadow_caster, receiverMaskShader: "
@@ -32,6 +35,7 @@ TEST_F(ProjectedShadowTest, ShadesTheReceiverInTheShadowsColourWhereTheCasterSta
     RunFrames();
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, 3, 3), Shows(Color{0.3f, 0.3f, 0.3f}));
+    // Where the square that casts no shadow stands.
     EXPECT_THAT(At(picture, -5, -5), Shows(Color::white));
     // The blur softens the edge.
     const float edge = At(picture, 5.05f, 3).r;

@@ -9,7 +9,12 @@
 namespace bake {
 namespace {
 
-const Keys keysOfEveryPart{"at", "rotate", "scale", "row", "step", "radial", "copies", "mirror", "scatter"};
+const Keys keysOfEveryPart{"at",     "rotate", "scale",   "row",       "step", "radial",
+                           "copies", "mirror", "scatter", "underside", "slice"};
+
+/// The game's camera looks down on the world at 53 degrees or more, so it never sees a face whose outward normal
+/// points further down than this. Scenery that only the game's camera shows can leave such faces out.
+constexpr float unseenBelow = -0.7f;
 const Keys keysOfEveryShape{"color", "glow", "vary", "smooth", "seed"};
 
 class ModelBuilder {
@@ -27,7 +32,21 @@ private:
     Mesh BuildPart(const Recipe& part) {
         Mesh mesh = BuildContent(part);
         if (const auto scatter = part.Find("scatter")) Scatter(*scatter, mesh);
-        return Place(part, mesh);
+        Mesh placed = Place(part, mesh);
+        if (part.Find("underside") && !part.Flag("underside")) {
+            std::erase_if(placed, [](const Face& face) { return glm::normalize(face.AreaVector()).y < unseenBelow; });
+            if (placed.empty()) part["underside"].Fail("nothing is left that faces up");
+        }
+        if (const auto slice = part.Find("slice")) {
+            // Faces go by their lowest corner, so that two slices that meet share every face between them.
+            const glm::vec2 range = ReadPair(*slice);
+            std::erase_if(placed, [&](const Face& face) {
+                const float lowest = std::min({face.corners[0].y, face.corners[1].y, face.corners[2].y});
+                return lowest < range.x || lowest >= range.y;
+            });
+            if (placed.empty()) slice->Fail("nothing lies in the slice");
+        }
+        return placed;
     }
 
     Mesh BuildContent(const Recipe& part) {
@@ -104,7 +123,7 @@ private:
     void Scatter(const Recipe& entries, Mesh& mesh) {
         const Mesh ground = mesh;
         for (const Recipe& entry : entries.Items()) {
-            entry.AllowOnly({"include", "count", "heights", "sizes", "spacing", "seed"});
+            entry.AllowOnly({"include", "count", "heights", "sizes", "spacing", "seed", "within"});
             const Mesh prop = BuildNamed(entry["include"]);
             for (const glm::mat4& spot : ScatterSpots(entry, ground)) Append(mesh, prop, spot);
         }

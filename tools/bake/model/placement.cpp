@@ -1,6 +1,7 @@
 #include "bake/model/placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -92,12 +93,23 @@ std::vector<glm::mat4> ScatterSpots(const Recipe& entry, const Mesh& ground) {
     const glm::vec2 sizes = sizeRange ? ReadPair(*sizeRange) : glm::vec2(0.8f, 1.2f);
     const size_t count = entry.IntegerOr("count", 1, 1, mostCopies);
     const float spacing = entry.NumberOr("spacing", 0.2f, 0, 100);
+    // A rectangle [[x, z], [x, z]] outside which nothing is put: the part of a coast that the game's camera sees.
+    glm::vec2 low(-INFINITY), high(INFINITY);
+    if (const auto within = entry.Find("within")) {
+        const std::vector<Recipe> corners = within->Items(2);
+        if (corners.size() != 2) within->Fail("expected two corners, [[x, z], [x, z]]");
+        const glm::vec2 a = ReadPair(corners[0]), b = ReadPair(corners[1]);
+        low = glm::min(a, b), high = glm::max(a, b);
+        if (glm::any(glm::equal(low, high))) within->Fail("the rectangle has no area");
+    }
 
     std::vector<glm::vec3> free;
     for (const Face& face : ground) {
         const glm::vec3 center = face.Center();
         const bool gentle = glm::normalize(face.AreaVector()).y > gentleSlopeCosine;
-        if (gentle && center.y >= heights.x && center.y <= heights.y) free.push_back(center);
+        const glm::vec2 across(center.x, center.z);
+        const bool inside = glm::all(glm::greaterThanEqual(across, low)) && glm::all(glm::lessThanEqual(across, high));
+        if (gentle && inside && center.y >= heights.x && center.y <= heights.y) free.push_back(center);
     }
     Dice dice(ReadSeed(entry));
     Transforms spots;
