@@ -87,6 +87,8 @@ public:
     static Vector3 ClampToScreen(Vector3 point);
     /// Margins are fractions of the screen.
     static Vector3 ClampToScreenWithMargin(Vector3 point, float margin);
+    /// Moves a point down the screen, where needed, so that it lies no higher than `topShare` below the top edge.
+    static Vector3 KeepBelowTop(Vector3 point, float topShare);
     /// Turns back a velocity that is about to leave by the left, right or bottom edge.
     Vector3 BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const;
     /// A random velocity on the play plane, of at most `speed`, that does not lead off the screen.

@@ -81,6 +81,14 @@ Vector3 GameCamera::ClampToScreenWithMargin(Vector3 point, float margin) {
     return ProjectionCamera->ScreenToWorldPoint(onScreen);
 }
 
+Vector3 GameCamera::KeepBelowTop(Vector3 point, float topShare) {
+    Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(point);
+    const float highest = ScreenResolution::GetHeight() * (1 - topShare);
+    if (onScreen.y <= highest) return point;
+    onScreen.y = highest;
+    return ProjectionCamera->ScreenToWorldPoint(onScreen);
+}
+
 Vector3 GameCamera::BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const {
     const Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(position);
     const bool leavesLeft = velocity.x < 0 && onScreen.x <= screenSize.x * margin;

@@ -184,6 +184,9 @@ void ProjectedShadow::RenderShadow() {
         UpdateMatrices();
         matricesComputed = true;
     }
+    // A frame that is played but not drawn would throw the shadow away unseen, and on a host that has fallen behind
+    // that is most frames; the next one that is drawn renders it afresh.
+    if (Graphics::IsPictureSkipped()) return;
     EnsureTextures();
     const int casterLayer = GameState::GetLayer2();
     const Ref<Camera> projector = GetComponent<Camera>();

@@ -39,6 +39,8 @@ const std::vector<QueuedMesh>& GetQueuedMeshes() { return queuedMeshes; }
 
 void SkipNextPicture() { skipsNextPicture = true; }
 
+bool IsPictureSkipped() { return skipsNextPicture; }
+
 void RunFrame() {
     Renderer::UpdateVisibility();
     const bool isSkipped = std::exchange(skipsNextPicture, false);

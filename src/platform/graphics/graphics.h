@@ -36,6 +36,8 @@ struct QueuedMesh {
 const std::vector<QueuedMesh>& GetQueuedMeshes();
 /// For a host that has fallen behind: the next frame is played but not drawn.
 void SkipNextPicture();
+/// Whether this frame is one that SkipNextPicture leaves undrawn, for work that only feeds its picture.
+bool IsPictureSkipped();
 /// For the engine: updates what is visible, and has the back end draw.
 void RunFrame();
 

@@ -31,6 +31,7 @@ void ChaserMine::OnTriggerEnter(Collider& other) {
 void ChaserMine::OnTriggerExit(Collider& other) {
     if (!other.CompareTag(TagNames::player)) return;
     target = nullptr;
+    velocity = Vector3::zero;
     SetEnabled(false);
 }
 
@@ -38,8 +39,11 @@ void ChaserMine::Update() {
     if (!target) return;
     const Vector3 from = GetTransformPosition();
     const Vector3 to = target->GetPosition();
-    const float share = std::min(1.0f, Time::GetDeltaTime() * chaseSpeed / (to - from).SqrMagnitude());
+    const float seconds = Time::GetDeltaTime();
+    const float share = std::min(1.0f, seconds * chaseSpeed / (to - from).SqrMagnitude());
     GetTransform().SetPosition(Vector3::Lerp(from, to, share));
+    // Nothing moves the mine but this step; its velocity only tells those who watch the shots where it is going.
+    if (seconds > 0) velocity = (GetTransformPosition() - from) / seconds;
     if (Vector3::Distance(GetTransformPosition(), to) < radius) Strike();
 }
 

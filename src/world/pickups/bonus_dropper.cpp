@@ -19,6 +19,8 @@ namespace {
 constexpr int bigCoinValue = 5;
 /// A kill that pays no more than this looks richer in single coins.
 constexpr int maxSingleCoinPayout = 10;
+/// The share of the screen's height, from its top, that the HUD's score and bars take, with room for a label's drift.
+constexpr float hudBand = 0.12f;
 
 float GetModeFactor() { return GameState::IsMode2() ? 0.1f : 1; }
 
@@ -76,6 +78,9 @@ void BonusDropper::OnUnitKilled(UnitBase& unit) {
 
 void BonusDropper::ShowScoreLabel(int points, Vector3 position) {
     if (points <= 0) return;
+    // The score and the chain's rating stand along the top of the screen, where units are often shot down; a label
+    // begun there would be read across them.
+    if (GameCamera::ProjectionCamera) position = GameCamera::KeepBelowTop(position, hudBand);
     const auto label = Instantiate(scoreLabelPrefab, position, Quaternion::identity)->GetComponent<FloatingLabel>();
     if (label) label->SetValue(points);
 }

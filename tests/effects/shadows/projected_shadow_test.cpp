@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/material.h"
 #include "support/picture_test.h"
 #include "world/game_camera.h"
@@ -45,6 +46,14 @@ TEST_F(ProjectedShadowTest, ShadesTheReceiverInTheShadowsColourWhereTheCasterSta
     EXPECT_EQ(shadow.GetShadowTexture()->GetWidth(), 64);
     EXPECT_THAT(shadow.GetBlurMaterial()->GetColor(), Shows(Color{0.7f, 0.7f, 0.7f, 0}));
     EXPECT_EQ(shadow.GetBlurMaterial()->GetColor().a, 0);
+}
+
+TEST_F(ProjectedShadowTest, RendersNothingInAFrameThatIsNotDrawn) {
+    ProjectedShadow& shadow = AddScene();
+    Graphics::SkipNextPicture();
+    RunFrames();
+    EXPECT_EQ(shadow.GetShadowTexture(), nullptr);
+    EXPECT_THAT(At(Draw(), 3, 3), Shows(Color{0.3f, 0.3f, 0.3f}));
 }
 
 TEST_F(ProjectedShadowTest, AStillProjectorShowsItsBakedShadowUntilAsked) {

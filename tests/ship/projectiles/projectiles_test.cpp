@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "progression/items/item_store.h"
 #include "ship/projectiles/blast_projectile.h"
+#include "ship/projectiles/chaser_mine.h"
 #include "ship/projectiles/homing_projectiles.h"
 #include "support/combat_test.h"
 #include "world/game_camera.h"
@@ -112,10 +113,14 @@ TEST_F(ProjectilesTest, AChaserMineWaitsForTheShipToComeNear) {
     const Ref mine = Spawn("{prefab: shots/chaser_mine, position: [0, 0, 3]}");
     RunSeconds(1);
     EXPECT_EQ(mine->GetTransform().GetPosition().z, 3);
+    EXPECT_EQ(mine->GetComponent<ChaserMine>()->GetVelocity(), Vector3::zero);
     ship.GetTransform().SetPosition({0, 0, 1.5f});
+    RunFrames(2);
+    // Closing in, it tells where it is heading.
+    EXPECT_LT(mine->GetComponent<ChaserMine>()->GetVelocity().z, 0);
     RunSeconds(1);
     EXPECT_FALSE(mine);
-    EXPECT_FLOAT_EQ(ship.GetHealth(), health - 3);
+    EXPECT_FLOAT_EQ(ship.GetHealth(), health - 2);
 }
 
 TEST_F(ProjectilesTest, AKillZoneSparesOtherKindsOfUnit) {

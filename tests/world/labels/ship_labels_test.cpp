@@ -3,6 +3,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
 #include "support/field_test.h"
+#include "world/game_camera.h"
 #include "world/labels/floating_label.h"
 #include "world/labels/ship_health_label.h"
 #include "world/pickups/bonus_dropper.h"
@@ -33,6 +34,19 @@ TEST_F(ShipLabelsTest, AScoreFadesInItsLastSecond) {
     EXPECT_NEAR(score->color.a, 0.5f, 0.03f);
     RunSeconds(0.6f);
     EXPECT_FALSE(score);
+}
+
+TEST_F(ShipLabelsTest, AScoreBegunUnderTheHudStartsBelowIt) {
+    const auto height = [](Vector3 point) { return GameCamera::ProjectionCamera->WorldToViewportPoint(point).y; };
+    const Vector3 atTop = GameCamera::ClampToScreen(farFromShip + Vector3::forward * 30);
+    ASSERT_GT(height(atTop), 0.95f);
+    BonusDropper::Instance->ShowScoreLabel(250, atTop);
+    EXPECT_NEAR(height(FindObjectOfType<FloatingLabel>()->GetTransform().GetPosition()), 0.88f, 1e-3f);
+    DestroyImmediate(FindObjectOfType<FloatingLabel>()->GetGameObject());
+
+    // Lower down it is left where the unit fell.
+    BonusDropper::Instance->ShowScoreLabel(250, farFromShip);
+    EXPECT_THAT(FindObjectOfType<FloatingLabel>()->GetTransform().GetPosition(), IsNear(farFromShip));
 }
 
 TEST_F(ShipLabelsTest, AScoreSlowsByTheSameShareInEveryFrame) {
