@@ -2,7 +2,7 @@
 
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
-#include "support/game_test.h"
+#include "support/picture_test.h"
 
 namespace {
 
@@ -48,6 +48,45 @@ TEST_F(HitFlashTest, OnlyALateSecondHitLengthensTheFlash) {
     }
     DestroyImmediate(flash);
     EXPECT_FALSE(IsFlashing());
+}
+
+// Copies of one prefab share its material, as a wave of units does. A hit lights up that copy alone, whether its
+// model is drawn instanced or strung together with others in world space, and the copies that were not hit still go
+// in one draw call.
+class HitFlashPicture : public PictureTest {};
+
+TEST_F(HitFlashPicture, OnlyTheCopyThatIsHitLightsUp) {
+    const std::pair<std::string, Color> kinds[] = {
+        {"mesh: sphere", Color{0.5f, 0.5f, 0.5f}},
+        {"mesh: quad, material: {shader: sprite, color: '#406080'}", Color{0.25f, 0.375f, 0.5f}}};
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        const std::string body = "{name: Body, scale: 3, components: {MeshRenderer: {" + kinds[kind].first + "}}}";
+        WriteAsset(Text::Format("prefabs/probe_unit{}.yaml", kind),
+                   "components:\n"
+                   "  HitFlash: {sharedRenderers: [./Body], useOwnColours: true, flashStartColour: '#ffffff00'}\n"
+                   "children: [" +
+                       body + "]\n");
+    }
+    AddCamera();
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        const auto& [renderer, colour] = kinds[kind];
+        const float xs[] = {-6, -2, 2, 6};
+        List<Ref<GameObject>> copies;
+        for (const float x : xs) {
+            copies.push_back(Instantiate(Resources::Load<GameObject>(Text::Format("probe_unit{}", kind)), {x, 0, 0},
+                                         Quaternion::identity));
+        }
+        const Texture2D before = Draw();
+        EXPECT_EQ(device->GetStatistics().drawCalls, 1) << renderer;
+        copies[1]->GetComponent<HitFlash>()->Flash();
+        const Texture2D during = Draw();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_THAT(At(before, xs[i], 0), Shows(colour)) << renderer << " copy " << i;
+            EXPECT_THAT(At(during, xs[i], 0), Shows(i == 1 ? Color::white : colour)) << renderer << " copy " << i;
+        }
+        EXPECT_EQ(device->GetStatistics().drawCalls, 2) << renderer;
+        for (const Ref<GameObject>& copy : copies) DestroyImmediate(copy);
+    }
 }
 
 }  // namespace
