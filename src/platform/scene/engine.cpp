@@ -7,6 +7,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/texture.h"
 #include "platform/input/input_feed.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
@@ -25,8 +26,10 @@ int activationsSeen = 0;
 bool isTrimDue = false;
 
 /// Loading a scene reads files, decodes pictures and parses text, all of it freed again, and a scene's first drawn
-/// frame hands its pictures to the graphics device. The allocator keeps what was freed for later; give it back.
+/// frame hands its pictures to the graphics device. Pictures that it did not draw, such as those of screens not shown
+/// yet, are decoded again when they are. The allocator keeps what was freed for later; give it back.
 void ReturnFreedMemory() {
+    Texture2D::ReleaseAllFilePixels();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
