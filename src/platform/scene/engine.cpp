@@ -5,6 +5,7 @@
 #endif
 
 #include "platform/animation/clip_player.h"
+#include "platform/assets/content_node.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/texture.h"
@@ -27,9 +28,11 @@ bool isTrimDue = false;
 
 /// Loading a scene reads files, decodes pictures and parses text, all of it freed again, and a scene's first drawn
 /// frame hands its pictures to the graphics device. Pictures that it did not draw, such as those of screens not shown
-/// yet, are decoded again when they are. The allocator keeps what was freed for later; give it back.
+/// yet, are decoded again when they are, and files read ahead that the scene did not need are dropped. The allocator
+/// keeps what was freed for later; give it back.
 void ReturnFreedMemory() {
     Texture2D::ReleaseAllFilePixels();
+    ContentNode::ForgetReadAhead();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
