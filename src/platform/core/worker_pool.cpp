@@ -40,10 +40,14 @@ public:
         for (std::thread& worker : workers) worker.join();
     }
 
-    void Submit(std::function<void()> job) {
+    void Submit(std::function<void()> job, WorkerPool::Order order) {
         {
             const std::scoped_lock lock(mutex);
-            jobs.push_back(std::move(job));
+            if (order == WorkerPool::Order::First) {
+                jobs.push_front(std::move(job));
+            } else {
+                jobs.push_back(std::move(job));
+            }
         }
         wake.notify_one();
     }
@@ -81,4 +85,4 @@ Pool& ThePool() {
 
 int WorkerPool::GetWorkerCount() { return ThePool().GetCount(); }
 
-void WorkerPool::Submit(std::function<void()> job) { ThePool().Submit(std::move(job)); }
+void WorkerPool::Submit(std::function<void()> job, Order order) { ThePool().Submit(std::move(job), order); }

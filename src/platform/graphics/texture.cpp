@@ -166,7 +166,8 @@ Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
         texture->released = true;
         if (GraphicsDevice::Get()) {
             texture->decoding = std::make_shared<Decoding>(std::move(fileBytes), fileWidth, fileHeight, file);
-            WorkerPool::Run([decoding = texture->decoding] { decoding->Run(); });
+            // A scene's pictures are met late in its build, and its first frame draws them.
+            WorkerPool::Run([decoding = texture->decoding] { decoding->Run(); }, WorkerPool::Order::First);
         }
     }
     texture->sourceFile = file;
