@@ -63,6 +63,8 @@ namespace fs = std::filesystem;
 /// nodes that it would have parsed itself, errors included.
 class ReadAhead {
 public:
+    ReadAhead() { IndexFiles(); }
+
     /// The file's nodes when they were read ahead and the file has not changed since; else nothing.
     std::optional<ContentNode> Take(const fs::path& file) {
         Shared<Entry> entry;
@@ -75,8 +77,7 @@ public:
         }
         // When no worker has begun it yet, this thread does it rather than wait behind other work.
         if (!entry->isClaimed.exchange(true)) return std::nullopt;
-        std::error_code error;
-        if (fs::last_write_time(file, error) != entry->written || error) return std::nullopt;
+        if (Stamp(file) != entry->stamp) return std::nullopt;
         return entry->result.get();
     }
 
@@ -100,11 +101,17 @@ public:
 private:
     struct Entry {
         fs::path file;
-        fs::file_time_type written;
+        /// When the file was last written, and its size, since times are only as fine as the system's clock tick.
+        std::pair<fs::file_time_type, std::uintmax_t> stamp;
         std::atomic<bool> isClaimed = false;
         std::promise<ContentNode> parsed;
         std::future<ContentNode> result = parsed.get_future();
     };
+
+    static std::pair<fs::file_time_type, std::uintmax_t> Stamp(const fs::path& file) {
+        std::error_code error;
+        return {fs::last_write_time(file, error), fs::file_size(file, error)};
+    }
 
     /// Content files by their path below their kind's folder, without extension, as fields name them. Scenes are not
     /// named so, and art is the build's.
@@ -127,8 +134,7 @@ private:
             if (!seen.insert(file).second) continue;
             auto entry = std::make_shared<Entry>();
             entry->file = file;
-            std::error_code error;
-            entry->written = fs::last_write_time(entry->file, error);
+            entry->stamp = Stamp(entry->file);
             entries.emplace(std::move(file), entry);
             WorkerPool::Run([this, entry] {
                 if (entry->isClaimed.exchange(true)) return;
@@ -151,10 +157,6 @@ private:
         }
     }
 
-public:
-    ReadAhead() { IndexFiles(); }
-
-private:
     std::unordered_multimap<std::string, std::string> byName;
     std::mutex mutex;
     std::unordered_map<std::string, Shared<Entry>> entries;
