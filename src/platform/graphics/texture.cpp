@@ -92,6 +92,15 @@ std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int heigh
     return FlipRows(pixels.get(), std::size_t{4} * width, height);
 }
 
+/// Nothing when the file cannot be read; the texture then says so when its pixels are wanted.
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    try {
+        return TextAsset::LoadFile(file)->GetText();
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
 /// Every texture loaded from a file, so that their pixels can all be let go.
 std::vector<std::weak_ptr<const Texture2D>>& FileTextures() {
     static auto& textures = *new std::vector<std::weak_ptr<const Texture2D>>;
@@ -155,6 +164,7 @@ Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
     int fileWidth = 0, fileHeight = 0;
     if (!IsWholePng(fileBytes)) {
         if (!texture->LoadImage(fileBytes)) throw ContentError(file.string() + ": not a readable picture");
+        texture->sourceFile = file;
     } else if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(fileBytes.data()),
                                       Mathf::ToInt(fileBytes.size()), &fileWidth, &fileHeight, nullptr) ||
                !FitsLimits(fileWidth, fileHeight)) {
@@ -164,13 +174,9 @@ Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
         texture->height = fileHeight;
         texture->bytes.clear();
         texture->released = true;
-        if (GraphicsDevice::Get()) {
-            texture->decoding = std::make_shared<Decoding>(std::move(fileBytes), fileWidth, fileHeight, file);
-            // A scene's pictures are met late in its build, and its first frame draws them.
-            WorkerPool::Run([decoding = texture->decoding] { decoding->Run(); }, WorkerPool::Order::First);
-        }
+        texture->sourceFile = file;
+        if (GraphicsDevice::Get()) texture->DecodeAhead(std::move(fileBytes));
     }
-    texture->sourceFile = file;
     FileTextures().push_back(texture);
     return texture;
 }
@@ -180,6 +186,22 @@ void Texture2D::ReleasePixels() const {
     std::vector<std::uint8_t>().swap(bytes);
     decoding.reset();
     released = true;
+}
+
+void Texture2D::DecodeAhead(std::string fileBytes) const {
+    decoding = std::make_shared<Decoding>(std::move(fileBytes), width, height, sourceFile);
+    // A scene's pictures are met late in its build, and its first frame draws them.
+    WorkerPool::Run([decoding = decoding] { decoding->Run(); }, WorkerPool::Order::First);
+}
+
+void Texture2D::DecodeUndrawnAhead() {
+    if (!GraphicsDevice::Get()) return;
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
+        const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
+        if (fileBytes) texture->DecodeAhead(*fileBytes);
+    }
 }
 
 void Texture2D::ReleaseAllFilePixels() {

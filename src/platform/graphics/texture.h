@@ -75,11 +75,15 @@ public:
     void ReleasePixels() const;
     /// The same for every texture loaded from a file, drawn or not: those not yet drawn decode again when they are.
     static void ReleaseAllFilePixels();
+    /// Once a scene is built, workers decode again the pictures from files that were never drawn, since its first frame
+    /// may draw them.
+    static void DecodeUndrawnAhead();
     /// True while they are decoded or being decoded.
     bool HasPixelsInMemory() const { return !released || decoding; }
 
 private:
     struct Decoding;
+    void DecodeAhead(std::string fileBytes) const;
 
     int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;

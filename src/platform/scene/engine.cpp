@@ -75,7 +75,10 @@ void Engine::RunFrame(double seconds) {
     PlayerPrefs::Commit();
 
     if (std::exchange(isTrimDue, false)) ReturnFreedMemory();
-    if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) isTrimDue = true;
+    if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) {
+        Texture2D::DecodeUndrawnAhead();
+        isTrimDue = true;
+    }
 }
 
 void Engine::SetPaused(bool paused) {

@@ -152,9 +152,15 @@ TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {
     EXPECT_EQ(unseen->GetWidth(), 3);
     EXPECT_TRUE(unseen->HasPixelsInMemory()) << "a picture is decoded ahead of its first drawing";
     EXPECT_THAT(seen->GetPixels(), testing::ContainerEq(source.GetPixels()));
+    AddQuad("scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(seen);
+    Draw();
 
     Texture2D::ReleaseAllFilePixels();
     EXPECT_FALSE(unseen->HasPixelsInMemory());
+    EXPECT_FALSE(seen->HasPixelsInMemory());
+    // The next scene's first frame may draw what was never drawn, so that is decoded ahead again.
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_TRUE(unseen->HasPixelsInMemory());
     EXPECT_FALSE(seen->HasPixelsInMemory());
     EXPECT_THAT(unseen->GetPixels(), testing::ContainerEq(source.GetPixels()));
 }
