@@ -1,11 +1,18 @@
 #include "platform/assets/content_node.h"
 
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <yaml-cpp/yaml.h>
 
 #include "platform/assets/resources.h"
 #include "platform/core/text.h"
+#include "platform/core/worker_pool.h"
 
 /// Copies a parsed document, with limits that keep aliases from recursing or multiplying without end.
 class YamlConverter {
@@ -47,9 +54,129 @@ private:
     int nodeCount = 0;
 };
 
-ContentNode ContentNode::ParseFile(const std::filesystem::path& file) {
-    return Parse(TextAsset::LoadFile(file)->GetText(), file.string());
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Reads ahead: a content file that another names, such as a prefab that a scene places, is parsed on a worker while
+/// the game's thread builds what came before it. Only whole files are read ahead, and the builder takes the same
+/// nodes that it would have parsed itself, errors included.
+class ReadAhead {
+public:
+    ReadAhead() { IndexFiles(); }
+
+    /// The file's nodes when they were read ahead and the file has not changed since; else nothing.
+    std::optional<ContentNode> Take(const fs::path& file) {
+        Shared<Entry> entry;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto found = entries.find(file.lexically_normal().string());
+            if (found == entries.end()) return std::nullopt;
+            entry = found->second;
+            entries.erase(found);
+        }
+        // When no worker has begun it yet, this thread does it rather than wait behind other work.
+        if (!entry->isClaimed.exchange(true)) return std::nullopt;
+        if (Stamp(file) != entry->stamp) return std::nullopt;
+        return entry->result.get();
+    }
+
+    /// Parses a file and sends workers to the content files that it names.
+    ContentNode ParseAndLookAhead(const fs::path& file) {
+        {
+            const std::scoped_lock lock(mutex);
+            seen.insert(file.lexically_normal().string());
+        }
+        ContentNode node = ContentNode::Parse(TextAsset::LoadFile(file)->GetText(), file.string());
+        LookAhead(node);
+        return node;
+    }
+
+    /// Files that nobody took are dropped, and are parsed again if they are needed after all.
+    void Forget() {
+        const std::scoped_lock lock(mutex);
+        entries.clear();
+    }
+
+private:
+    struct Entry {
+        fs::path file;
+        /// When the file was last written, and its size, since times are only as fine as the system's clock tick.
+        std::pair<fs::file_time_type, std::uintmax_t> stamp;
+        std::atomic<bool> isClaimed = false;
+        std::promise<ContentNode> parsed;
+        std::future<ContentNode> result = parsed.get_future();
+    };
+
+    static std::pair<fs::file_time_type, std::uintmax_t> Stamp(const fs::path& file) {
+        std::error_code error;
+        return {fs::last_write_time(file, error), fs::file_size(file, error)};
+    }
+
+    /// Content files by their path below their kind's folder, without extension, as fields name them. Scenes are not
+    /// named so, and art is the build's.
+    void IndexFiles() {
+        for (const std::string& path : Resources::ListFiles("", ".yaml")) {
+            if (path.starts_with("scenes/") || path.starts_with("art/")) continue;
+            const std::size_t slash = path.find('/');
+            const std::optional<fs::path> file = Resources::FindFile(path + ".yaml");
+            if (slash == path.npos || !file) continue;
+            byName.emplace(path.substr(slash + 1), file->lexically_normal().string());
+        }
+    }
+
+    void LookAhead(const ContentNode& node) {
+        std::vector<std::string> named;
+        Collect(node, named);
+        if (named.empty()) return;
+        const std::scoped_lock lock(mutex);
+        for (std::string& file : named) {
+            if (!seen.insert(file).second) continue;
+            auto entry = std::make_shared<Entry>();
+            entry->file = file;
+            entry->stamp = Stamp(entry->file);
+            entries.emplace(std::move(file), entry);
+            WorkerPool::Run([this, entry] {
+                if (entry->isClaimed.exchange(true)) return;
+                try {
+                    entry->parsed.set_value(ParseAndLookAhead(entry->file));
+                } catch (...) {
+                    entry->parsed.set_exception(std::current_exception());
+                }
+            });
+        }
+    }
+
+    void Collect(const ContentNode& node, std::vector<std::string>& named) {
+        if (node.IsScalar()) {
+            if (node.AsText().find('/') == std::string::npos) return;
+            const auto [first, last] = byName.equal_range(node.AsText());
+            for (auto found = first; found != last; ++found) named.push_back(found->second);
+        } else {
+            for (const ContentNode& child : node.IsList() ? node.AsList() : node.AsMap()) Collect(child, named);
+        }
+    }
+
+    std::unordered_multimap<std::string, std::string> byName;
+    std::mutex mutex;
+    std::unordered_map<std::string, Shared<Entry>> entries;
+    /// Every file read ahead once is not read ahead again: what is built from it stays loaded.
+    std::unordered_set<std::string> seen;
+};
+
+ReadAhead& TheReadAhead() {
+    static auto& readAhead = *new ReadAhead;
+    return readAhead;
 }
+
+}  // namespace
+
+ContentNode ContentNode::ParseFile(const std::filesystem::path& file) {
+    if (std::optional<ContentNode> node = TheReadAhead().Take(file)) return std::move(*node);
+    return TheReadAhead().ParseAndLookAhead(file);
+}
+
+void ContentNode::ForgetReadAhead() { TheReadAhead().Forget(); }
 
 ContentNode ContentNode::Parse(const std::string& yaml, std::string origin) {
     try {

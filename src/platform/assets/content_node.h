@@ -17,7 +17,10 @@ public:
 /// A value in a YAML file that remembers where it was written. Asking for the wrong kind throws ContentError.
 class ContentNode {
 public:
+    /// Content files that this one names are read ahead on workers, and taken from there when they are parsed.
     static ContentNode ParseFile(const std::filesystem::path& file);
+    /// Drops what was read ahead and not taken, once a scene is built.
+    static void ForgetReadAhead();
     /// `origin` stands for the file name in errors.
     static ContentNode Parse(const std::string& yaml, std::string origin);
 

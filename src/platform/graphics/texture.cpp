@@ -1,8 +1,13 @@
 #include "platform/graphics/texture.h"
 
+#include <array>
+#include <atomic>
+#include <future>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/render_texture.h"
 #include "platform/graphics/screen.h"
@@ -29,7 +34,116 @@ std::vector<std::uint8_t> FlipRows(const std::uint8_t* pixels, std::size_t rowBy
     return flipped;
 }
 
+bool FitsLimits(int width, int height) {
+    return std::max(width, height) <= maxSide && std::int64_t{width} * height <= maxDecodedPixels;
+}
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> made{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t value = i;
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xedb88320 ^ (value >> 1) : value >> 1;
+            made[i] = value;
+        }
+        return made;
+    }();
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : bytes) crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffff;
+}
+
+/// Whether a PNG file is whole and undamaged, which its chunks' checksums tell without decoding it. A file that the
+/// build wrote and nothing damaged since then decodes.
+bool IsWholePng(std::string_view file) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    if (!file.starts_with(signature)) return false;
+    bool hasData = false;
+    for (std::size_t at = signature.size(); at + 12 <= file.size();) {
+        const std::size_t length = BigEndian(file.substr(at));
+        if (length > file.size() - at - 12) return false;
+        const std::string_view typeAndData = file.substr(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndian(file.substr(at + 8 + length))) return false;
+        if (typeAndData.starts_with("IEND")) return hasData;
+        hasData |= typeAndData.starts_with("IDAT");
+        at += 12 + length;
+    }
+    return false;
+}
+
+/// The pixels of a picture that is known to have this size. Throws ContentError.
+std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int height,
+                                     const std::filesystem::path& origin) {
+    int decodedWidth = 0, decodedHeight = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), Mathf::ToInt(file.size()), &decodedWidth,
+                              &decodedHeight, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!pixels) throw ContentError(origin.string() + ": not a readable picture");
+    if (decodedWidth != width || decodedHeight != height) {
+        throw ContentError(origin.string() + ": changed since it was loaded");
+    }
+    return FlipRows(pixels.get(), std::size_t{4} * width, height);
+}
+
+/// Nothing when the file cannot be read; the texture then says so when its pixels are wanted.
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    try {
+        return TextAsset::LoadFile(file)->GetText();
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+/// Every texture loaded from a file, so that their pixels can all be let go.
+std::vector<std::weak_ptr<const Texture2D>>& FileTextures() {
+    static auto& textures = *new std::vector<std::weak_ptr<const Texture2D>>;
+    return textures;
+}
+
 }  // namespace
+
+/// Starts on a worker, unless the game's thread needs the pixels before any worker has begun: then it does the work
+/// itself rather than wait for the jobs queued ahead.
+struct Texture2D::Decoding {
+    Decoding(std::string file, int width, int height, std::filesystem::path origin)
+        : file(std::move(file)), width(width), height(height), origin(std::move(origin)) {}
+
+    /// On a worker.
+    void Run() {
+        if (isClaimed.exchange(true)) return;
+        try {
+            decoded.set_value(DecodeRgba(file, width, height, origin));
+        } catch (...) {
+            decoded.set_exception(std::current_exception());
+        }
+    }
+
+    /// Copies of a texture share its decoding: all but the last to take the pixels get a copy of them.
+    std::vector<std::uint8_t> Take(bool isLast) {
+        if (!isDone) {
+            pixels = isClaimed.exchange(true) ? result.get() : DecodeRgba(file, width, height, origin);
+            isDone = true;
+        }
+        return isLast ? std::move(pixels) : pixels;
+    }
+
+    const std::string file;
+    const int width;
+    const int height;
+    const std::filesystem::path origin;
+    std::atomic<bool> isClaimed = false;
+    std::promise<std::vector<std::uint8_t>> decoded;
+    std::future<std::vector<std::uint8_t>> result = decoded.get_future();
+    std::vector<std::uint8_t> pixels;
+    bool isDone = false;
+};
 
 Texture::Texture(int width, int height) : width(width), height(height) {
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide) {
@@ -42,30 +156,71 @@ Shared<Texture> Texture::LoadFile(const std::filesystem::path& file) { return Te
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipMaps)
     : Texture(width, height), format(format), mipMaps(mipMaps), bytes(width * height * GetBytesPerPixel()) {}
 
+// A PNG is only checked here. With a graphics device, which will want the pixels soon, a worker decodes it while the
+// rest of the scene is built; without one, the pixels are decoded only if something reads them.
 Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
     auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
-    if (!texture->LoadImage(TextAsset::LoadFile(file)->GetText())) {
+    std::string fileBytes = TextAsset::LoadFile(file)->GetText();
+    int fileWidth = 0, fileHeight = 0;
+    if (!IsWholePng(fileBytes)) {
+        if (!texture->LoadImage(fileBytes)) throw ContentError(file.string() + ": not a readable picture");
+        texture->sourceFile = file;
+    } else if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(fileBytes.data()),
+                                      Mathf::ToInt(fileBytes.size()), &fileWidth, &fileHeight, nullptr) ||
+               !FitsLimits(fileWidth, fileHeight)) {
         throw ContentError(file.string() + ": not a readable picture");
+    } else {
+        texture->width = fileWidth;
+        texture->height = fileHeight;
+        texture->bytes.clear();
+        texture->released = true;
+        texture->sourceFile = file;
+        if (GraphicsDevice::Get()) texture->DecodeAhead(std::move(fileBytes));
     }
-    texture->sourceFile = file;
+    FileTextures().push_back(texture);
     return texture;
 }
 
 void Texture2D::ReleasePixels() const {
-    if (sourceFile.empty() || released) return;
+    if (sourceFile.empty() || !HasPixelsInMemory()) return;
     std::vector<std::uint8_t>().swap(bytes);
+    decoding.reset();
     released = true;
 }
 
-const std::vector<std::uint8_t>& Texture2D::Pixels() const {
-    if (!released) return bytes;
-    Texture2D reloaded(1, 1);
-    if (!reloaded.LoadImage(TextAsset::LoadFile(sourceFile)->GetText()) || reloaded.width != width ||
-        reloaded.height != height) {
-        throw ContentError(sourceFile.string() + ": changed since it was loaded");
+void Texture2D::DecodeAhead(std::string fileBytes) const {
+    decoding = std::make_shared<Decoding>(std::move(fileBytes), width, height, sourceFile);
+    // A scene's pictures are met late in its build, and its first frame draws them.
+    WorkerPool::Run([decoding = decoding] { decoding->Run(); }, WorkerPool::Order::First);
+}
+
+void Texture2D::DecodeUndrawnAhead() {
+    if (!GraphicsDevice::Get()) return;
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
+        const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
+        if (fileBytes) texture->DecodeAhead(*fileBytes);
     }
-    bytes = std::move(reloaded.bytes);
-    released = false;
+}
+
+void Texture2D::ReleaseAllFilePixels() {
+    std::erase_if(FileTextures(), [](const std::weak_ptr<const Texture2D>& entry) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (texture) texture->ReleasePixels();
+        return !texture;
+    });
+}
+
+const std::vector<std::uint8_t>& Texture2D::Pixels() const {
+    if (decoding) {
+        const Shared<Decoding> taken = std::exchange(decoding, nullptr);
+        bytes = taken->Take(taken.use_count() == 1);
+        released = false;
+    } else if (released) {
+        bytes = DecodeRgba(TextAsset::LoadFile(sourceFile)->GetText(), width, height, sourceFile);
+        released = false;
+    }
     return bytes;
 }
 
@@ -145,7 +300,7 @@ bool Texture2D::LoadImage(std::string_view fileBytes) {
     const int size = Mathf::ToInt(fileBytes.size());
     int newWidth = 0, newHeight = 0;
     if (!stbi_info_from_memory(data, size, &newWidth, &newHeight, nullptr)) return false;
-    if (std::max(newWidth, newHeight) > maxSide || std::int64_t{newWidth} * newHeight > maxDecodedPixels) return false;
+    if (!FitsLimits(newWidth, newHeight)) return false;
 
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(data, size, &newWidth, &newHeight, nullptr, STBI_rgb_alpha), stbi_image_free);
@@ -156,6 +311,7 @@ bool Texture2D::LoadImage(std::string_view fileBytes) {
     bytes = FlipRows(pixels.get(), width * GetBytesPerPixel(), height);
     sourceFile.clear();
     released = false;
+    decoding.reset();
     Apply();
     return true;
 }

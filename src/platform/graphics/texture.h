@@ -73,9 +73,18 @@ public:
     /// Once the picture is on the graphics device, a texture that still matches the file it was loaded from frees its
     /// pixels; any later read decodes the file again. Others keep theirs, since nothing else holds them.
     void ReleasePixels() const;
-    bool HasPixelsInMemory() const { return !released; }
+    /// The same for every texture loaded from a file, drawn or not: those not yet drawn decode again when they are.
+    static void ReleaseAllFilePixels();
+    /// Once a scene is built, workers decode again the pictures from files that were never drawn, since its first frame
+    /// may draw them.
+    static void DecodeUndrawnAhead();
+    /// True while they are decoded or being decoded.
+    bool HasPixelsInMemory() const { return !released || decoding; }
 
 private:
+    struct Decoding;
+    void DecodeAhead(std::string fileBytes) const;
+
     int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t OffsetOf(int x, int y) const;
     const std::vector<std::uint8_t>& Pixels() const;
@@ -86,5 +95,8 @@ private:
     mutable std::vector<std::uint8_t> bytes;
     /// Set while the pixels are those of this file, so that they can be read again.
     std::filesystem::path sourceFile;
+    /// The pixels are not in `bytes`: they are being decoded, or must be read from the file again.
     mutable bool released = false;
+    /// A file's pixels that a worker decodes while the scene that needs them is built.
+    mutable std::shared_ptr<Decoding> decoding;
 };

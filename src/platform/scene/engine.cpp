@@ -5,8 +5,10 @@
 #endif
 
 #include "platform/animation/clip_player.h"
+#include "platform/assets/content_node.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/texture.h"
 #include "platform/input/input_feed.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
@@ -25,8 +27,12 @@ int activationsSeen = 0;
 bool isTrimDue = false;
 
 /// Loading a scene reads files, decodes pictures and parses text, all of it freed again, and a scene's first drawn
-/// frame hands its pictures to the graphics device. The allocator keeps what was freed for later; give it back.
+/// frame hands its pictures to the graphics device. Pictures that it did not draw, such as those of screens not shown
+/// yet, are decoded again when they are, and files read ahead that the scene did not need are dropped. The allocator
+/// keeps what was freed for later; give it back.
 void ReturnFreedMemory() {
+    Texture2D::ReleaseAllFilePixels();
+    ContentNode::ForgetReadAhead();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -69,7 +75,10 @@ void Engine::RunFrame(double seconds) {
     PlayerPrefs::Commit();
 
     if (std::exchange(isTrimDue, false)) ReturnFreedMemory();
-    if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) isTrimDue = true;
+    if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) {
+        Texture2D::DecodeUndrawnAhead();
+        isTrimDue = true;
+    }
 }
 
 void Engine::SetPaused(bool paused) {

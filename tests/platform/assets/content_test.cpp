@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "support/game_test.h"
 
 namespace {
@@ -158,6 +160,22 @@ TEST_F(ContentTest, FaultsNameTheFileLineAndField) {
         EXPECT_FALSE(Resources::Load<GameObject>("faulty")) << line;
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("faulty.yaml:2"), HasSubstr(problem)))) << line;
     }
+}
+
+TEST_F(ContentTest, AFileReadAheadGivesWhatItHoldsWhenItIsTaken) {
+    WriteAsset("prefabs/parts/wing.yaml", "name: Old");
+    WriteAsset("prefabs/parts/bad.yaml", "name: Bad\nchildren: [}");
+    WriteAsset("data/hangar.yaml", "[parts/wing, parts/bad]");
+    ContentNode::ParseFile(*Resources::FindFile("data/hangar.yaml"));
+    // Time for the workers to read both ahead; taken before that, they are parsed here instead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const std::filesystem::path wing = *Resources::FindFile("prefabs/parts/wing.yaml");
+    WriteAsset("prefabs/parts/wing.yaml", "name: New");
+    std::filesystem::last_write_time(wing, std::filesystem::last_write_time(wing) + std::chrono::seconds(2));
+    EXPECT_EQ(Resources::Load<GameObject>("parts/wing")->GetName(), "New");
+    EXPECT_FALSE(Resources::Load<GameObject>("parts/bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.yaml:2")));
 }
 
 }  // namespace

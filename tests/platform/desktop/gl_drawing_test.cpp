@@ -137,6 +137,32 @@ TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked)
     picture.Apply();
     EXPECT_THAT(At(Draw(), -7, 0), Shows(Color::blue));
     EXPECT_TRUE(picture.HasPixelsInMemory());
+    Texture2D::ReleaseAllFilePixels();
+    EXPECT_TRUE(picture.HasPixelsInMemory());
+}
+
+TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {
+    Texture2D source(3, 2);
+    for (int i = 0; i < 6; ++i) source.SetPixel(i % 3, i / 3, Color(i / 5.0f, 1 - i / 5.0f, 0.5f, 1));
+    WriteAsset("textures/unseen.png", source.EncodeToPNG());
+    WriteAsset("textures/seen.png", source.EncodeToPNG());
+    const auto unseen = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("unseen"));
+    const auto seen = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("seen"));
+    ASSERT_TRUE(unseen && seen);
+    EXPECT_EQ(unseen->GetWidth(), 3);
+    EXPECT_TRUE(unseen->HasPixelsInMemory()) << "a picture is decoded ahead of its first drawing";
+    EXPECT_THAT(seen->GetPixels(), testing::ContainerEq(source.GetPixels()));
+    AddQuad("scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(seen);
+    Draw();
+
+    Texture2D::ReleaseAllFilePixels();
+    EXPECT_FALSE(unseen->HasPixelsInMemory());
+    EXPECT_FALSE(seen->HasPixelsInMemory());
+    // The next scene's first frame may draw what was never drawn, so that is decoded ahead again.
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_TRUE(unseen->HasPixelsInMemory());
+    EXPECT_FALSE(seen->HasPixelsInMemory());
+    EXPECT_THAT(unseen->GetPixels(), testing::ContainerEq(source.GetPixels()));
 }
 
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {

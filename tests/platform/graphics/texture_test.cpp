@@ -32,9 +32,15 @@ TEST_F(TextureTest, BadPicturesChangeNothing) {
         EXPECT_EQ(texture.GetWidth(), 2);
     }
 
+    // A file is checked whole when it is loaded, though its pixels are decoded only when needed.
+    std::string damaged = good;
+    damaged[damaged.find("IDAT") + 6] ^= 0x10;
     WriteAsset("textures/broken.png", good.substr(0, 45));
+    WriteAsset("textures/damaged.png", damaged);
     EXPECT_FALSE(Resources::Load<Texture>("broken"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+    EXPECT_FALSE(Resources::Load<Texture>("damaged"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("broken.png"), testing::HasSubstr("damaged.png")));
 }
 
 TEST_F(TextureTest, ATemporaryIsLentOnlyOnceAtATime) {
