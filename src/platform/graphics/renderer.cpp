@@ -5,6 +5,9 @@
 namespace {
 
 std::vector<Renderer*> renderers;
+/// The layer of each listed renderer's object, by the same index. The visibility test needs it for every renderer,
+/// and reading it from the object would cost a trip to memory for each one.
+std::vector<int> rendererLayers;
 
 struct View {
     Frustum frustum;
@@ -12,8 +15,7 @@ struct View {
 };
 
 // The bounds cost the most, so a renderer that no camera's layers take in is not measured.
-bool IsSeen(const Renderer& renderer, const std::vector<View>& views) {
-    const int layer = renderer.GetGameObject().GetLayer();
+bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views) {
     if (std::ranges::none_of(views, [&](const View& view) { return view.layers.Contains(layer); })) return false;
     const Bounds bounds = renderer.GetBounds();
     return std::ranges::any_of(views, [&](const View& view) {
@@ -42,11 +44,20 @@ void Renderer::UpdateVisibility() {
     }
     // The messages come afterwards, because their handlers change the list.
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
-    for (Renderer* renderer : renderers) {
-        if (IsSeen(*renderer, views) != renderer->isVisible) changes.emplace_back(renderer, !renderer->isVisible);
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* renderer = renderers[i];
+        if (IsSeen(*renderer, rendererLayers[i], views) != renderer->isVisible) {
+            changes.emplace_back(renderer, !renderer->isVisible);
+        }
     }
     for (const auto& [renderer, isSeen] : changes) {
         if (renderer && renderer->IsRunning()) renderer->SetVisible(isSeen);
+    }
+}
+
+void Renderer::OnLayerChanged(const GameObject& object) {
+    for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
+        if (renderer->listIndex >= 0) rendererLayers[renderer->listIndex] = object.GetLayer();
     }
 }
 
@@ -74,6 +85,7 @@ void Renderer::Describe(Schema& schema) {
 void Renderer::OnEnable() {
     listIndex = static_cast<int>(renderers.size());
     renderers.push_back(this);
+    rendererLayers.push_back(GetGameObject().GetLayer());
 }
 
 void Renderer::OnDisable() {
@@ -81,6 +93,8 @@ void Renderer::OnDisable() {
     renderers[listIndex] = renderers.back();
     renderers[listIndex]->listIndex = listIndex;
     renderers.pop_back();
+    rendererLayers[listIndex] = rendererLayers.back();
+    rendererLayers.pop_back();
     listIndex = -1;
     // Scripts hear of it only when the renderer alone was switched off, not when they are going away with it.
     if (IsEnabled()) isVisible = false;

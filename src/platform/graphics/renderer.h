@@ -12,6 +12,8 @@ public:
     static const std::vector<Renderer*>& GetAll();
     /// Once a frame: tests every renderer against the cameras and sends OnBecameVisible and OnBecameInvisible.
     static void UpdateVisibility();
+    /// Keeps the list's record of the layer in step with the object's.
+    static void OnLayerChanged(const GameObject& object);
 
     void Describe(Schema& schema) override;
 

@@ -129,7 +129,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> values) {
     if (values.size() > particles.size()) particles.resize(values.size());
     if (values.data() != particles.data()) std::ranges::copy(values, particles.begin());
     particles.resize(values.size());
-    extent.reset();
+    spread.reset();
 }
 
 void ParticleSystem::UpdateAll() {
@@ -145,22 +145,32 @@ void ParticleSystem::Step(float seconds) {
     }
     // Real-time playback divides by a time scale that can be 0.
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-    MoveParticles(seconds);
+    std::optional<Spread> moved = MoveParticles(seconds);
+    const int survivors = particles.Count();
     if (isEmitting && seconds > 0) RunEmission(seconds);
-    extent.reset();
+    // Emission only adds, so the spread of the moved particles needs only the new ones, and the bounds of many
+    // systems need not read every particle a second time in the frame.
+    for (int i = survivors; i < particles.Count(); ++i) {
+        moved ? moved->Include(particles[i]) : void(moved.emplace(particles[i]));
+    }
+    spread = moved;
 }
 
-void ParticleSystem::MoveParticles(float seconds) {
-    if (particles.empty()) return;
+std::optional<ParticleSystem::Spread> ParticleSystem::MoveParticles(float seconds) {
+    if (particles.empty()) return {};
     const Vector3 pull = (IsLocal() ? GetTransform().InverseTransformDirection(gravity) : gravity) * seconds;
     const float kept = std::exp(-drag * seconds);
+    std::optional<Spread> moved;
     for (Particle& particle : particles) {
         particle.remainingLifetime -= seconds;
         particle.velocity = (particle.velocity + pull) * kept;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.angularVelocity * seconds;
+        if (particle.remainingLifetime <= 0) continue;
+        moved ? moved->Include(particle) : void(moved.emplace(particle));
     }
     particles.RemoveIf([](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    return moved;
 }
 
 float ParticleSystem::GetScale() const {
@@ -168,24 +178,27 @@ float ParticleSystem::GetScale() const {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
 
-ParticleSystem::Extent ParticleSystem::Measure() const {
-    Vector3 min = particles.front().position, max = min;
-    float size = 0, speedSquared = 0;
-    for (const Particle& particle : particles) {
-        min = Vector3::Min(min, particle.position);
-        max = Vector3::Max(max, particle.position);
-        size = std::max(size, particle.size);
-        speedSquared = std::max(speedSquared, particle.velocity.SqrMagnitude());
-    }
-    return {Bounds::FromMinMax(min, max), look.GetReach(size, std::sqrt(speedSquared))};
+void ParticleSystem::Spread::Include(const Particle& particle) {
+    min = Vector3::Min(min, particle.position);
+    max = Vector3::Max(max, particle.position);
+    size = std::max(size, particle.size);
+    speedSquared = std::max(speedSquared, particle.velocity.SqrMagnitude());
+}
+
+ParticleSystem::Spread ParticleSystem::Measure() const {
+    Spread measured(particles.front());
+    for (const Particle& particle : std::span(particles).subspan(1)) measured.Include(particle);
+    return measured;
 }
 
 Bounds ParticleSystem::GetBounds() const {
     const Vector3 position = GetTransform().GetPosition();
     if (particles.empty()) return {position, Vector3::zero};
-    if (!extent) extent = Measure();
-    Bounds bounds = IsLocal() ? extent->centers.Transformed(GetTransform().GetLocalToWorldMatrix()) : extent->centers;
-    bounds.extents += Vector3::one * (extent->reach * (IsLocal() ? GetScale() : 1));
+    if (!spread) spread = Measure();
+    const Bounds centers = Bounds::FromMinMax(spread->min, spread->max);
+    const float reach = look.GetReach(spread->size, std::sqrt(spread->speedSquared));
+    Bounds bounds = IsLocal() ? centers.Transformed(GetTransform().GetLocalToWorldMatrix()) : centers;
+    bounds.extents += Vector3::one * (reach * (IsLocal() ? GetScale() : 1));
     bounds.Encapsulate(position);
     return bounds;
 }

@@ -131,17 +131,22 @@ protected:
     const Shared<Material>& GetDefaultMaterial() const override;
 
 private:
-    /// The box around the particles' centres in the simulation space, and how far quads stick out of it.
-    struct Extent {
-        Bounds centers;
-        float reach;
+    /// Where the particles' centres lie in the simulation space, and the largest size and speed, from which the look
+    /// gives how far quads stick out.
+    struct Spread {
+        explicit Spread(const Particle& first) : min(first.position), max(first.position) { Include(first); }
+        void Include(const Particle& particle);
+
+        Vector3 min;
+        Vector3 max;
+        float size = 0;
+        float speedSquared = 0;
     };
 
     template <class Action>
     void ForEachSystem(WithChildren children, Action action);
     void Begin();
     void Step(float seconds);
-    void MoveParticles(float seconds);
     void RunEmission(float seconds);
     void EmitStream(float seconds, Vector3 travel);
     void EmitBursts(float from, float to);
@@ -150,7 +155,9 @@ private:
     int GetRoom() const { return std::max(maxParticles - particles.Count(), 0); }
     bool IsLocal() const { return simulationSpace == SimulationSpace::Local; }
     float GetScale() const;
-    Extent Measure() const;
+    /// Moves the particles, drops those whose time is up, and measures the rest on the way.
+    std::optional<Spread> MoveParticles(float seconds);
+    Spread Measure() const;
 
     List<Particle> particles;
     RandomStream random;
@@ -161,7 +168,7 @@ private:
     float owed = 0;
     /// Unset until the first step after Play, so that placing an effect leaves no trail.
     std::optional<Vector3> lastPosition;
-    mutable std::optional<Extent> extent;
+    mutable std::optional<Spread> spread;
     bool isEmitting = false;
     bool isPaused = false;
     bool isPrewarmDue = false;

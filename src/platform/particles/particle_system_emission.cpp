@@ -78,7 +78,7 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
         particle.remainingLifetime = particle.startLifetime = params.lifetime.value_or(particle.startLifetime);
         particles.push_back(particle);
     }
-    extent.reset();
+    spread.reset();
 }
 
 Particle ParticleSystem::MakeParticle(int index, int count) {

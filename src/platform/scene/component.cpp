@@ -39,5 +39,6 @@ void Component::Stop() {
     if (phase != Phase::Running && phase != Phase::Waking) return;
     phase = Phase::Stopped;
     ++disableCount;
+    if (type->isScript) ScriptLoop::OnStopped(static_cast<Script&>(*this));
     RunGuarded(this, [this] { OnDisable(); });
 }

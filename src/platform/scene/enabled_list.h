@@ -33,21 +33,36 @@ public:
     /// The action may enable, disable and destroy components, but must not throw. Those it enables are left out.
     template <class Action>
     void ForEach(Action&& action) {
-        bool hasGaps = false;
+        // An entry that has gone stays gone, so those that went after their turn can wait for the next walk, and
+        // the gaps are closed without reading every component a second time.
+        std::vector<std::size_t> gaps;
         ++walkDepth;
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
             if (T* component = entries[i].Get()) {
                 action(*component);
             } else {
-                hasGaps = true;
+                gaps.push_back(i);
             }
         }
-        if (--walkDepth == 0 && hasGaps) Compact();
+        if (--walkDepth == 0 && !gaps.empty()) Close(gaps);
     }
 
 private:
     void Compact() {
         std::erase_if(entries, [](const Entry& entry) { return !entry.Get(); });
+    }
+
+    /// Removes the entries at these places, which are in ascending order.
+    void Close(const std::vector<std::size_t>& gaps) {
+        std::size_t kept = gaps.front();
+        for (std::size_t i = gaps.front(), next = 0; i < entries.size(); ++i) {
+            if (next < gaps.size() && gaps[next] == i) {
+                ++next;
+            } else {
+                entries[kept++] = entries[i];
+            }
+        }
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     }
 
     std::vector<Entry> entries;

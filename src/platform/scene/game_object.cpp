@@ -3,6 +3,7 @@
 #include <memory_resource>
 
 #include "platform/assets/schema.h"
+#include "platform/graphics/renderer.h"
 #include "platform/scene/world.h"
 
 GameObject::GameObject(std::string name) : name(std::move(name)) {
@@ -47,7 +48,7 @@ std::string GameObject::GetPath() const {
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value >= LayerMask::layerCount) ThrowIndexOutOfRange(value, LayerMask::layerCount);
-    layer = value;
+    if (std::exchange(layer, value) != value) Renderer::OnLayerChanged(*this);
 }
 
 bool GameObject::IsPrefab() const { return World::GetScene(*this) == World::prefabScene; }

@@ -1,8 +1,15 @@
 #include "platform/scene/script_loop.h"
 
+#include <bitset>
+
 #include "platform/scene/component_type.h"
 
 std::vector<Ref<Script>>& ScriptLoop::GetList(ListId list) {
+    static std::array<std::vector<Ref<Script>>, ListCount> lists;
+    return lists[list];
+}
+
+std::vector<Ref<Script>>& ScriptLoop::GetStopped(ListId list) {
     static std::array<std::vector<Ref<Script>>, ListCount> lists;
     return lists[list];
 }
@@ -31,6 +38,12 @@ void ScriptLoop::KeepOnly(ListId list, Predicate keep) {
 }
 
 void ScriptLoop::OnEnabled(Script& script) { script.hasStarted ? JoinFrameLists(script) : Join(script, ToStart); }
+
+void ScriptLoop::OnStopped(Script& script) {
+    for (const ListId list : {ToFixedUpdate, ToUpdate, ToLateUpdate}) {
+        if (script.listedIn & (1 << list)) GetStopped(list).push_back(script);
+    }
+}
 
 void ScriptLoop::OnCallDelayed(Script& script) { Join(script, WithDelayedCalls); }
 
@@ -61,6 +74,27 @@ void ScriptLoop::StartNewScripts() {
     }
 }
 
+void ScriptLoop::DropStopped(ListId list) {
+    // Only a script that stopped while listed can be found stopped in the list, so the others need not be read:
+    // with thousands of scripts, reading each one again costs more than their messages. The filter by slot lets
+    // nearly every entry pass without a search.
+    static std::bitset<1 << 16> mayBeDoomed;
+    mayBeDoomed.reset();
+    std::vector<std::uint64_t> doomed;
+    const auto key = [](ObjectId id) { return std::uint64_t{id.slot} << 32 | id.generation; };
+    for (const Ref<Script>& entry : std::exchange(GetStopped(list), {})) {
+        mayBeDoomed.set(entry.GetId().slot % mayBeDoomed.size());
+        doomed.push_back(key(entry.GetId()));
+    }
+    std::ranges::sort(doomed);
+    std::erase_if(GetList(list), [&](const Ref<Script>& entry) {
+        if (!mayBeDoomed.test(entry.GetId().slot % mayBeDoomed.size())) return false;
+        if (!std::ranges::binary_search(doomed, key(entry.GetId()))) return false;
+        if (Script* script = entry.Get()) script->listedIn &= ~(1 << list);
+        return true;
+    });
+}
+
 void ScriptLoop::Send(ListId list, void (Script::*message)()) {
     StartNewScripts();
     // Scripts that join during the pass wait for the next one.
@@ -75,7 +109,12 @@ void ScriptLoop::Send(ListId list, void (Script::*message)()) {
             hasGaps = true;
         }
     }
-    if (hasGaps) KeepOnly(list, [](Script& script) { return script.IsRunning(); });
+    // Those that run again keep their place.
+    std::erase_if(GetStopped(list), [](const Ref<Script>& entry) {
+        const Script* script = entry.Get();
+        return script && script->IsRunning();
+    });
+    if (hasGaps) DropStopped(list);
     StartNewScripts();
 }
 

@@ -6,6 +6,7 @@
 class ScriptLoop {
 public:
     static void OnEnabled(Script& script);
+    static void OnStopped(Script& script);
     static void OnCallDelayed(Script& script);
 
     /// Starts every script that has been enabled since the last call, and those that they enable in turn.
@@ -23,9 +24,12 @@ private:
     enum ListId { ToStart, ToFixedUpdate, ToUpdate, ToLateUpdate, WithGUI, WithDelayedCalls, ListCount };
 
     static std::vector<Ref<Script>>& GetList(ListId list);
+    /// The scripts that stopped while they were in the list, since the list last lost its stopped ones.
+    static std::vector<Ref<Script>>& GetStopped(ListId list);
     static void Join(Script& script, ListId list);
     static void JoinFrameLists(Script& script);
     template <class Predicate>
     static void KeepOnly(ListId list, Predicate keep);
+    static void DropStopped(ListId list);
     static void Send(ListId list, void (Script::*message)());
 };

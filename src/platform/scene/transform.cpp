@@ -126,10 +126,13 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 }
 
 void Transform::UpdateWorld() const {
-    world = {Matrix4x4::TRS(localPosition, localRotation, localScale), localRotation, localScale};
+    // The pose is written once: it is the largest part of a transform, and thousands change every frame.
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     if (parent) {
         const WorldPose& above = parent->GetWorld();
-        world = {above.matrix * world.matrix, above.rotation * localRotation, Vector3::Scale(above.scale, localScale)};
+        world = {above.matrix * local, above.rotation * localRotation, Vector3::Scale(above.scale, localScale)};
+    } else {
+        world = {local, localRotation, localScale};
     }
     isWorldStale = false;
 }

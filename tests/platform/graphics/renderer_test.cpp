@@ -55,6 +55,8 @@ TEST_F(RendererTest, TellsScriptsOnceWhenItComesIntoViewAndWhenItLeaves) {
     EXPECT_EQ(messagesAfter([&] { renderer.SetEnabled(false); }), "-");
     EXPECT_EQ(messagesAfter([&] { renderer.SetEnabled(true); }), "+");
     EXPECT_EQ(messagesAfter([&] { camera.cullingMask = ~LayerMask::Of(0); }), "-");
+    EXPECT_EQ(messagesAfter([&] { probe.GetGameObject().SetLayer(1); }), "+");
+    EXPECT_EQ(messagesAfter([&] { probe.GetGameObject().SetLayer(0); }), "-");
     EXPECT_EQ(messagesAfter([&] { Add<Camera>(); }), "+");
     EXPECT_EQ(messagesAfter([&] { probe.GetGameObject().SetActive(false); }), "");
     EXPECT_FALSE(renderer.IsVisible());

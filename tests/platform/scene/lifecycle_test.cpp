@@ -126,6 +126,20 @@ TEST_F(LifecycleTest, SwitchesActAtOnceThroughTheSubtreeAndStartRunsOnce) {
     EXPECT_THAT(TakeTrace(), ElementsAre("B.OnDisable"));
 }
 
+TEST_F(LifecycleTest, AScriptSwitchedOffAndOnBetweenUpdatesKeepsItsTurnAndOneThatMissedAnUpdateGoesLast) {
+    Tracer& first = *SpawnFamily().GetComponent<Tracer>();
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "A.OnEnable", "A.Update", "B.Update"));
+
+    first.SetEnabled(false);
+    RunFrames();
+    first.SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("A.OnDisable", "B.Update", "A.OnEnable", "B.Update", "A.Update"));
+}
+
 TEST_F(LifecycleTest, AScriptMaySwitchItselfOffWhileItWakes) {
     Tracer::actions["A.Awake"] = [](Tracer& self) { self.GetGameObject().SetActive(false); };
     GameObject& top = Spawn("{name: A, components: {Tracer: }, children: [{name: B, components: {Tracer: }}]}");
