@@ -58,6 +58,9 @@ void GlDevice::RenderFrame() {
     DrawGui();
     WriteScreenshots();
     ShowInWindow();
+    // With the driver on a thread of its own, the calls not yet handed over when the frame waits for its picture
+    // would be run on the game's thread; hand them over now.
+    glFlush();
     statistics = painter.TakeStatistics();
 }
 

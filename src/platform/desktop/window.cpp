@@ -29,6 +29,21 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// Mesa's drivers can take the calls of a context on a thread of their own, which for a software renderer moves its
+/// vertex work off the game's thread. Mesa reads this variable when a context is made; no other driver reads it.
+constexpr const char* driverThreadVariable = "mesa_glthread";
+
+/// True when it set the variable, which a player's own setting, either way, prevents.
+bool AskForDriverThread() {
+    if (std::getenv(driverThreadVariable)) return false;
+    setenv(driverThreadVariable, "true", 0);
+    return true;
+}
+
+/// Once the context is made the variable has done its work; leave the environment as the player had it, for
+/// whatever the game starts.
+void ForgetDriverThread() { unsetenv(driverThreadVariable); }
+
 int WidthFor(int height, float aspect) { return Mathf::RoundToInt(static_cast<float>(height) * aspect); }
 
 }  // namespace
@@ -57,10 +72,13 @@ Window::Window(Kind kind, int width, int height)
         width = std::min(desktop.w, WidthFor(height, aspect));
     }
     RequestGles3();
+    // The driver reads its settings when the window loads it.
+    const bool askedForDriverThread = AskForDriverThread();
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
+    if (askedForDriverThread) ForgetDriverThread();
     if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");
 
     if (!isVisible) return;

@@ -82,10 +82,19 @@ void SetState(const Material& material, bool isFlat) {
     glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
+/// A driver that runs on a thread of its own copies a call's data to hand it over, but only up to a few kilobytes: a
+/// larger upload makes the game's thread wait, and then do the driver's pending work itself.
+constexpr std::size_t streamPieceBytes = 4096;
+
 template <class T>
 void Stream(GLenum target, GLuint buffer, const std::vector<T>& values) {
     glBindBuffer(target, buffer);
-    glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+    const std::size_t size = values.size() * sizeof(T);
+    glBufferData(target, size, nullptr, GL_STREAM_DRAW);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+    for (std::size_t at = 0; at < size; at += streamPieceBytes) {
+        glBufferSubData(target, at, std::min(streamPieceBytes, size - at), bytes + at);
+    }
 }
 
 }  // namespace
