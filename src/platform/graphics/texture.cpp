@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <unordered_set>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -10,11 +11,18 @@
 #include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/render_texture.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/sprite.h"
+#include "platform/scene/world.h"
 
 namespace {
 
 constexpr int maxSide = 16384;
+/// Pictures up to this size are decoded again after every scene build whether or not the scene shows them, since
+/// screens that open with it often show a few: they cost little. The larger ones, the map's, wait until a scene shows
+/// them.
+constexpr std::int64_t alwaysDecodedPixels = 1024 * 1024;
 /// Pictures also come from the network, and a tiny file can claim any size.
 constexpr std::int64_t maxDecodedPixels = 4096 * 4096;
 
@@ -99,6 +107,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     } catch (const ContentError&) {
         return std::nullopt;
     }
+}
+
+/// The pictures that renderers of active objects draw with: their materials' main textures and their sprites'.
+std::unordered_set<const Texture*> FindShownPictures() {
+    std::unordered_set<const Texture*> shown;
+    for (const Ref<Renderer>& renderer : FindObjectsOfType<Renderer>()) {
+        if (!renderer || !renderer->IsEnabled()) continue;
+        for (const Shared<Material>& material : renderer->GetSharedMaterials()) {
+            if (material) shown.insert(material->GetMainTexture().get());
+        }
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer.Get());
+        if (sprite && sprite->GetSprite()) shown.insert(sprite->GetSprite()->GetTexture().get());
+    }
+    return shown;
 }
 
 /// Every texture loaded from a file, so that their pixels can all be let go.
@@ -196,9 +218,14 @@ void Texture2D::DecodeAhead(std::string fileBytes) const {
 
 void Texture2D::DecodeUndrawnAhead() {
     if (!GraphicsDevice::Get()) return;
+    std::optional<std::unordered_set<const Texture*>> shown;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
+        if (std::int64_t{texture->width} * texture->height > alwaysDecodedPixels) {
+            if (!shown) shown = FindShownPictures();
+            if (!shown->contains(texture.get())) continue;
+        }
         const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
         if (fileBytes) texture->DecodeAhead(*fileBytes);
     }

@@ -165,6 +165,33 @@ TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {
     EXPECT_THAT(unseen->GetPixels(), testing::ContainerEq(source.GetPixels()));
 }
 
+TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) {
+    // Past a million pixels, which is the map's size.
+    Texture2D source(1100, 1000);
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        for (int x = 0; x < source.GetWidth(); ++x) source.SetPixel(x, y, Color::green);
+    }
+    WriteAsset("textures/shown.png", source.EncodeToPNG());
+    WriteAsset("textures/hidden.png", source.EncodeToPNG());
+    const auto shown = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("shown"));
+    const auto hidden = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("hidden"));
+    ASSERT_TRUE(shown && hidden);
+    AddQuad("position: [-5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(shown);
+    GameObject& screen = AddQuad("position: [5, 0, 0], scale: 8", "");
+    screen.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(hidden);
+    screen.SetActive(false);
+
+    Texture2D::ReleaseAllFilePixels();
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_TRUE(shown->HasPixelsInMemory());
+    EXPECT_FALSE(hidden->HasPixelsInMemory());
+
+    screen.SetActive(true);
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
+}
+
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
     const auto fill = std::make_shared<Texture2D>(2, 1);
     fill->SetPixel(0, 0, Color::green);
