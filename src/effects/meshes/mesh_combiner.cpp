@@ -132,5 +132,7 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     combined->SetColors(colors);
     combined->SetTriangles(triangles);
     combined->RecalculateBounds();
+    // Nothing reads a combined mesh once it is drawn, and its parts can always be combined again.
+    combined->SetRemake([instances] { return CombineMeshes(instances); });
     return combined;
 }

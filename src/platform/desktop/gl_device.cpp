@@ -2,9 +2,14 @@
 
 #include <fstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <GLES3/gl3.h>
 
 #include "platform/core/debug.h"
+#include "platform/core/worker_pool.h"
 #include "platform/graphics/gizmos.h"
 #include "platform/graphics/gui.h"
 #include "platform/graphics/screen.h"
@@ -16,6 +21,8 @@ namespace {
 constexpr int antiAliasingSamples = 4;
 /// A software renderer pays for every pixel, so in a larger window it draws this many and stretches them.
 constexpr float softwarePixels = 768 * 1024;
+/// A second at sixty frames a second.
+constexpr int framesBetweenTrims = 60;
 
 std::string_view GetRendererName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
@@ -62,6 +69,19 @@ void GlDevice::RenderFrame() {
     // would be run on the game's thread; hand them over now.
     glFlush();
     statistics = painter.TakeStatistics();
+    ReturnDriverMemory();
+}
+
+// A driver that draws on a thread of its own allocates and frees for every draw from an arena of that thread, and the
+// allocator keeps the freed blocks scattered through it: some ten megabytes in a heavy stage. A worker hands their
+// pages back every so often, which costs the game's thread nothing.
+void GlDevice::ReturnDriverMemory() {
+#if defined(__GLIBC__)
+    if (++framesSinceTrim < framesBetweenTrims) return;
+    if (trim.valid() && trim.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    framesSinceTrim = 0;
+    trim = WorkerPool::Run([] { malloc_trim(0); });
+#endif
 }
 
 void GlDevice::Finish() { glFinish(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/desktop/gl/gl_canvas.h"
 #include "platform/desktop/gl/gl_painter.h"
 #include "platform/graphics/graphics_device.h"
@@ -43,6 +45,7 @@ private:
     void DrawGui();
     void WriteScreenshots();
     void ShowInWindow();
+    void ReturnDriverMemory();
     void DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options);
 
     void RunCamera(Camera& camera);
@@ -56,6 +59,8 @@ private:
 
     const Window& window;
     const bool isSoftware;
+    int framesSinceTrim = 0;
+    std::future<void> trim;
     GlCanvas canvas;
     GlPainter painter;
     DrawList list;

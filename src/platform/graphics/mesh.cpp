@@ -1,32 +1,39 @@
 #include "platform/graphics/mesh.h"
 
 void Mesh::SetVertices(const List<Vector3>& values) {
+    BeginChange();
     vertices = values;
+    vertexCount = vertices.Count();
     bounds.reset();
     MarkChanged();
 }
 
 void Mesh::SetNormals(const List<Vector3>& values) {
+    BeginChange();
     normals = values;
     MarkChanged();
 }
 
 void Mesh::SetColors(const List<Color>& values) {
+    BeginChange();
     colors = values;
     MarkChanged();
 }
 
 void Mesh::SetUv(const List<Vector2>& values) {
+    BeginChange();
     uv = values;
     MarkChanged();
 }
 
 void Mesh::SetUv2(const List<Vector2>& values) {
+    BeginChange();
     uv2 = values;
     MarkChanged();
 }
 
 void Mesh::SetTriangles(const List<int>& indices, int subMesh) {
+    BeginChange();
     if (subMesh >= subMeshes.Count()) subMeshes.resize(subMesh + 1);
     subMeshes[subMesh] = indices;
     verticesNeeded = 0;
@@ -37,10 +44,47 @@ void Mesh::SetTriangles(const List<int>& indices, int subMesh) {
     MarkChanged();
 }
 
-bool Mesh::IsDrawable() const { return verticesNeeded > 0 && verticesNeeded <= vertices.size(); }
+bool Mesh::IsDrawable() const { return verticesNeeded > 0 && verticesNeeded <= std::size_t(vertexCount); }
+
+void Mesh::ReleaseData() const {
+    if (!remake || isReleased) return;
+    GetBounds();
+    for (List<int>& triangles : subMeshes) List<int>().swap(triangles);
+    List<Vector3>().swap(vertices);
+    List<Vector3>().swap(normals);
+    List<Color>().swap(colors);
+    List<Vector2>().swap(uv);
+    List<Vector2>().swap(uv2);
+    isReleased = true;
+}
+
+const Mesh& Mesh::Restored() const {
+    if (!isReleased) return *this;
+    const Shared<Mesh> again = remake();
+    if (again->vertexCount != vertexCount || again->subMeshes.Count() != subMeshes.Count() ||
+        again->verticesNeeded != verticesNeeded) {
+        throw ContentError(GetName() + ": changed since it was loaded");
+    }
+    // Taken from the remade mesh, which may itself have let go of its data.
+    const Mesh& source = again->Restored();
+    vertices = std::move(source.vertices);
+    normals = std::move(source.normals);
+    colors = std::move(source.colors);
+    uv = std::move(source.uv);
+    uv2 = std::move(source.uv2);
+    subMeshes = std::move(source.subMeshes);
+    isReleased = false;
+    return *this;
+}
+
+void Mesh::BeginChange() {
+    Restored();
+    remake = nullptr;
+}
 
 const Bounds& Mesh::GetBounds() const {
     if (!bounds) {
+        Restored();
         Vector3 min = vertices.empty() ? Vector3::zero : vertices.front();
         Vector3 max = min;
         for (const Vector3& vertex : vertices) {
@@ -53,6 +97,7 @@ const Bounds& Mesh::GetBounds() const {
 }
 
 void Mesh::RecalculateNormals() {
+    BeginChange();
     normals.assign(vertices.size(), Vector3::zero);
     for (const List<int>& triangles : subMeshes) {
         for (int i = 0; i + 2 < triangles.Count(); i += 3) {
@@ -69,6 +114,9 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    // Nothing of the old data is wanted, so none of it is remade.
+    remake = nullptr;
+    isReleased = false;
     normals.clear();
     colors.clear();
     uv.clear();

@@ -17,12 +17,12 @@ public:
     /// One unit across, but for the plane, which lies flat and is ten. The quad faces -z.
     static const Shared<Mesh>& GetPrimitive(PrimitiveType type);
 
-    int GetVertexCount() const { return vertices.Count(); }
-    const List<Vector3>& GetVertices() const { return vertices; }
-    const List<Vector3>& GetNormals() const { return normals; }
-    const List<Color>& GetColors() const { return colors; }
-    const List<Vector2>& GetUv() const { return uv; }
-    const List<Vector2>& GetUv2() const { return uv2; }
+    int GetVertexCount() const { return vertexCount; }
+    const List<Vector3>& GetVertices() const { return Restored().vertices; }
+    const List<Vector3>& GetNormals() const { return Restored().normals; }
+    const List<Color>& GetColors() const { return Restored().colors; }
+    const List<Vector2>& GetUv() const { return Restored().uv; }
+    const List<Vector2>& GetUv2() const { return Restored().uv2; }
     void SetVertices(const List<Vector3>& values);
     void SetNormals(const List<Vector3>& values);
     void SetColors(const List<Color>& values);
@@ -31,7 +31,7 @@ public:
 
     /// At least 1.
     int GetSubMeshCount() const { return subMeshes.Count(); }
-    const List<int>& GetTriangles(int subMesh = 0) const { return subMeshes[subMesh]; }
+    const List<int>& GetTriangles(int subMesh = 0) const { return Restored().subMeshes[subMesh]; }
     /// Three indices for each triangle. Adds sub-meshes as needed.
     void SetTriangles(const List<int>& indices, int subMesh = 0);
     /// False without triangles, or while one of them names a vertex that is not there.
@@ -44,16 +44,32 @@ public:
     void RecalculateNormals();
     void Clear();
 
+    /// Makes this mesh's data again, as it was when this was set: a mesh that can be remade lets go of its data once
+    /// the graphics device holds it, and any later read remakes it. Any change to the data forgets it.
+    void SetRemake(std::function<Shared<Mesh>()> make) { remake = std::move(make); }
+    /// Lets go of the data if the mesh can be remade. Its counts and bounds stay known.
+    void ReleaseData() const;
+    /// True unless the data was let go of.
+    bool HasDataInMemory() const { return !isReleased; }
+
 private:
-    List<Vector3> vertices;
-    List<Vector3> normals;
-    List<Color> colors;
-    List<Vector2> uv;
-    List<Vector2> uv2;
-    List<List<int>> subMeshes = List<List<int>>(1);
+    /// This mesh with its data in memory. Throws ContentError when what remakes it no longer makes the same mesh.
+    const Mesh& Restored() const;
+    /// Before a change: restores the rest of the data, and forgets how to remake it.
+    void BeginChange();
+
+    mutable List<Vector3> vertices;
+    mutable List<Vector3> normals;
+    mutable List<Color> colors;
+    mutable List<Vector2> uv;
+    mutable List<Vector2> uv2;
+    mutable List<List<int>> subMeshes = List<List<int>>(1);
+    int vertexCount = 0;
     /// One more than the highest index in use.
     std::size_t verticesNeeded = 0;
     mutable std::optional<Bounds> bounds;
+    std::function<Shared<Mesh>()> remake;
+    mutable bool isReleased = false;
 };
 
 /// Content may also name "quad", "cube", "sphere" or "plane".

@@ -205,7 +205,10 @@ Shared<Mesh> Mesh::LoadFile(const std::filesystem::path& file) {
     std::string error, warning;
     try {
         if (!loader.LoadBinaryFromFile(&model, &error, &warning, file.string())) throw std::runtime_error(error);
-        return SceneMerger(model).Merge();
+        Shared<Mesh> mesh = SceneMerger(model).Merge();
+        // Once drawn, the mesh reads its file again only if a script wants its data.
+        mesh->SetRemake([file] { return LoadFile(file); });
+        return mesh;
     } catch (const std::exception& problem) {
         throw ContentError(file.string() + ": " + Text::Trim(problem.what()));
     }

@@ -50,6 +50,13 @@ TEST_F(MeshCombinerTest, MergesTheMeshesOfAMaterialAndLayerInWorldSpace) {
     EXPECT_EQ(mesh.GetVertices()[0], cube.GetVertices()[0] + Vector3(-5, 0, 0));
     EXPECT_EQ(mesh.GetVertices()[24], cube.GetVertices()[0] * 2 + Vector3(5, 0, 0));
     EXPECT_THAT(mesh.GetColors(), testing::Each(Color::white));
+
+    // Once the driver holds it, the merged mesh lets go of its data and merges its parts again if asked.
+    const List<Vector3> vertices = mesh.GetVertices();
+    mesh.ReleaseData();
+    EXPECT_FALSE(mesh.HasDataInMemory());
+    EXPECT_THAT(mesh.GetVertices(), testing::ContainerEq(vertices));
+    EXPECT_EQ(mesh.GetTriangles()[36], cube.GetTriangles()[0] + 24);
 }
 
 TEST_F(MeshCombinerTest, KeepsLayersAndMaterialsApart) {

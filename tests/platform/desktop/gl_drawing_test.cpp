@@ -1,3 +1,4 @@
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
 #include "support/picture_test.h"
@@ -139,6 +140,20 @@ TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked)
     EXPECT_TRUE(picture.HasPixelsInMemory());
     Texture2D::ReleaseAllFilePixels();
     EXPECT_TRUE(picture.HasPixelsInMemory());
+}
+
+TEST_F(GlDrawing, AModelFromAFileLeavesMemoryOnceDrawnButAMeshMadeInCodeDoesNot) {
+    const Shared<Mesh> model = Resources::LoadAll<Mesh>("").front();
+    const auto made = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Quad));
+    const List<Vector3> vertices = model->GetVertices();
+    auto& modelRenderer = Spawn<MeshRenderer>("{position: [-5, 0, 0], components: {MeshRenderer: {}}}");
+    modelRenderer.SetSharedMesh(model);
+    AddQuad("position: [5, 0, 0], scale: 8", "color: '#00ff00'").GetComponent<MeshRenderer>()->SetSharedMesh(made);
+
+    EXPECT_THAT(At(Draw(), 5, 0), Shows(Color::green));
+    EXPECT_FALSE(model->HasDataInMemory());
+    EXPECT_TRUE(made->HasDataInMemory());
+    EXPECT_THAT(model->GetVertices(), testing::ContainerEq(vertices));
 }
 
 TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {

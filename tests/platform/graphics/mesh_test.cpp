@@ -51,6 +51,47 @@ TEST_F(MeshTest, MergesAGltfSceneIntoLeftHandedSpace) {
     EXPECT_EQ(mesh->GetColors()[3], Color::black);
 }
 
+TEST_F(MeshTest, AModelLetsGoOfItsDataAndReadsItsFileAgainWhenAsked) {
+    WriteAsset("models/pair.glb", MakeGlb(std::string(twoTriangles)));
+    const Shared<Mesh> mesh = Resources::Load<Mesh>("pair");
+    ASSERT_TRUE(mesh);
+    const List<Vector3> vertices = mesh->GetVertices();
+    const List<Color> colors = mesh->GetColors();
+    const List<int> triangles = mesh->GetTriangles(1);
+    const Bounds bounds = mesh->GetBounds();
+
+    mesh->ReleaseData();
+    EXPECT_FALSE(mesh->HasDataInMemory());
+    EXPECT_EQ(mesh->GetVertexCount(), 6);
+    EXPECT_EQ(mesh->GetSubMeshCount(), 2);
+    EXPECT_TRUE(mesh->IsDrawable());
+    EXPECT_EQ(mesh->GetBounds().GetMax(), bounds.GetMax());
+    EXPECT_FALSE(mesh->HasDataInMemory()) << "counts and bounds are known without the data";
+
+    const Mesh copy = *mesh;
+    EXPECT_THAT(copy.GetVertices(), testing::ContainerEq(vertices)) << "a copy reads the file too";
+    EXPECT_THAT(mesh->GetTriangles(1), testing::ContainerEq(triangles));
+    EXPECT_TRUE(mesh->HasDataInMemory());
+    EXPECT_THAT(mesh->GetColors(), testing::ContainerEq(colors));
+
+    // A changed mesh no longer matches its file, so it keeps its data.
+    mesh->SetColors(List<Color>(6, Color::red));
+    mesh->ReleaseData();
+    EXPECT_TRUE(mesh->HasDataInMemory());
+    EXPECT_THAT(mesh->GetVertices(), testing::ContainerEq(vertices));
+
+    // A file that changed under a mesh that let go of its data is reported, not read as if it were the same.
+    WriteAsset("models/single.glb", MakeGlb(std::string(twoTriangles)));
+    const Shared<Mesh> single = Resources::Load<Mesh>("single");
+    ASSERT_TRUE(single);
+    single->ReleaseData();
+    std::string oneTriangle(twoTriangles);
+    const std::string_view child = R"(, "children": [1])";
+    oneTriangle.erase(oneTriangle.find(child), child.size());
+    WriteAsset("models/single.glb", MakeGlb(oneTriangle));
+    EXPECT_THROW(single->GetVertices(), ContentError);
+}
+
 TEST_F(MeshTest, ADamagedModelIsReportedAndNotLoaded) {
     const auto with = [](std::string_view from, std::string_view to) {
         return MakeGlb(Text::Replace(twoTriangles, from, to));

@@ -52,7 +52,10 @@ void GlMesh::Upload(const Mesh& source) {
     VertexLayout::SetFloats(Attribute::Uv2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv2));
 
     small.Clear();
-    if (source.GetVertexCount() > maxSmallVertices || subMeshes.Count() > 1) return;
-    for (const MeshVertex& vertex : vertices) small.vertices.push_back(vertex.basics);
-    small.indices = std::move(indices);
+    if (source.GetVertexCount() <= maxSmallVertices && subMeshes.Count() == 1) {
+        for (const MeshVertex& vertex : vertices) small.vertices.push_back(vertex.basics);
+        small.indices = std::move(indices);
+    }
+    // The driver keeps its own copy from here on.
+    source.ReleaseData();
 }
