@@ -1,5 +1,9 @@
 #include "platform/desktop/window.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include "platform/desktop/frame_pacer.h"
@@ -22,6 +26,37 @@ TEST(WindowTest, PointsArriveFromTheBottomLeftInTheResolutionThatScriptsChose) {
     Screen::SetResolution(150, 200);
     EXPECT_THAT(window.ToScreenPoint({30, 100}), IsNear(Vector2(15, 150)));
     EXPECT_THAT(window.ToScreenPoint({-50, 900}), IsNear(Vector2::zero));
+}
+
+namespace {
+
+/// Mesa names the thread on which it takes a context's calls after the program, ending in ":gl" and a number.
+int CountDriverThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += Text::Contains(name, ":gl");
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(WindowTest, AsksMesaForADriverThreadUnlessThePlayerChoseAndLeavesTheEnvironmentAsItWas) {
+    for (const char* chosen : {static_cast<const char*>(nullptr), "false"}) {
+        if (chosen) {
+            setenv("mesa_glthread", chosen, 1);
+        } else {
+            unsetenv("mesa_glthread");
+        }
+        const Window window(Window::Kind::Offscreen, 30, 40);
+        const char* const left = std::getenv("mesa_glthread");
+        EXPECT_EQ(left ? std::string(left) : "unset", chosen ? std::string(chosen) : "unset");
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (!version || !Text::Contains(version, "Mesa")) continue;
+        EXPECT_EQ(CountDriverThreads(), chosen ? 0 : 1) << (chosen ? chosen : "unset");
+    }
 }
 
 TEST(FramePacerTest, StepsSixtyTimesASecondOnAnyDisplay) {
