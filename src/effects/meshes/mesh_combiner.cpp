@@ -92,7 +92,10 @@ Routine MeshCombiner::CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transf
     }
 
     for (int i = merged.Count() - 1; i >= 0; --i) {
-        if (merged[i] && !HasOtherWork(merged[i]->GetGameObject())) Destroy(merged[i]->GetGameObject());
+        if (!merged[i]) continue;
+        // The merged copy is what is drawn; a part that something else draws later reads its file again then.
+        merged[i]->GetSharedMesh()->ReleaseData();
+        if (!HasOtherWork(merged[i]->GetGameObject())) Destroy(merged[i]->GetGameObject());
     }
 }
 

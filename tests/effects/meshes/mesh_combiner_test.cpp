@@ -59,6 +59,20 @@ TEST_F(MeshCombinerTest, MergesTheMeshesOfAMaterialAndLayerInWorldSpace) {
     EXPECT_EQ(mesh.GetTriangles()[36], cube.GetTriangles()[0] + 24);
 }
 
+TEST_F(MeshCombinerTest, ModelsThatWereMergedLetGoOfTheirDataAndReadItAgainWhenAsked) {
+    const Shared<Mesh> model = Resources::LoadAll<Mesh>("").front();
+    const List<Vector3> vertices = model->GetVertices();
+    const Ref<MeshRenderer> piece = Place("components: {MeshRenderer: {material: stone}}");
+    piece->SetSharedMesh(model);
+    CombineAndWait({piece, PlaceCube("")});
+
+    EXPECT_FALSE(model->HasDataInMemory());
+    EXPECT_TRUE(Mesh::GetPrimitive(PrimitiveType::Cube)->HasDataInMemory()) << "a primitive has nothing to read";
+    ASSERT_THAT(Merged(), testing::SizeIs(1));
+    EXPECT_EQ(Merged()[0]->GetSharedMesh()->GetVertexCount(), model->GetVertexCount() + 24);
+    EXPECT_THAT(model->GetVertices(), testing::ContainerEq(vertices));
+}
+
 TEST_F(MeshCombinerTest, KeepsLayersAndMaterialsApart) {
     auto twoFaced = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Quad));
     twoFaced->SetTriangles({0, 2, 3}, 1);
