@@ -13,6 +13,7 @@
 #include "platform/graphics/gizmos.h"
 #include "platform/graphics/gui.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/texture.h"
 #include "platform/services/system_info.h"
 
 namespace {
@@ -21,8 +22,8 @@ namespace {
 constexpr int antiAliasingSamples = 4;
 /// A software renderer pays for every pixel, so in a larger window it draws this many and stretches them.
 constexpr float softwarePixels = 768 * 1024;
-/// A second at sixty frames a second.
-constexpr int framesBetweenTrims = 60;
+/// Wall time, since a slow frame allocates as much as a quick one.
+constexpr std::chrono::milliseconds timeBetweenTrims(500);
 
 std::string_view GetRendererName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
@@ -55,6 +56,7 @@ GlDevice::GlDevice(const Window& window)
 GlDevice::~GlDevice() { GlObject::EndContext(); }
 
 void GlDevice::RenderFrame() {
+    Texture2D::DecodeShownAhead();
     canvas.Fit(ChooseScale());
     WarmUp();
     GlPainter::Clear(canvas.GetSurface(nullptr), Color::black, true);
@@ -73,13 +75,14 @@ void GlDevice::RenderFrame() {
 }
 
 // A driver that draws on a thread of its own allocates and frees for every draw from an arena of that thread, and the
-// allocator keeps the freed blocks scattered through it: some ten megabytes in a heavy stage. A worker hands their
-// pages back every so often, which costs the game's thread nothing.
+// allocator keeps the freed blocks scattered through it: some ten megabytes in a heavy stage. So do the workers that
+// load a scene. A worker hands their pages back twice a second, which costs the game's thread nothing.
 void GlDevice::ReturnDriverMemory() {
 #if defined(__GLIBC__)
-    if (++framesSinceTrim < framesBetweenTrims) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTrim < timeBetweenTrims) return;
     if (trim.valid() && trim.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    framesSinceTrim = 0;
+    lastTrim = now;
     trim = WorkerPool::Run([] { malloc_trim(0); });
 #endif
 }

@@ -59,7 +59,7 @@ private:
 
     const Window& window;
     const bool isSoftware;
-    int framesSinceTrim = 0;
+    std::chrono::steady_clock::time_point lastTrim;
     std::future<void> trim;
     GlCanvas canvas;
     GlPainter painter;

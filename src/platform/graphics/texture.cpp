@@ -19,9 +19,9 @@
 namespace {
 
 constexpr int maxSide = 16384;
-/// Pictures up to this size are decoded again after every scene build whether or not the scene shows them, since
-/// screens that open with it often show a few: they cost little. The larger ones, the map's, wait until a scene shows
-/// them.
+/// Pictures up to this size are decoded as soon as they load, and again after every scene build whether or not the
+/// scene shows them, since screens that open with it often show a few: they cost little. The larger ones, the map's,
+/// are decoded once a scene is built only if something active in it shows them, and otherwise when first drawn.
 constexpr std::int64_t alwaysDecodedPixels = 1024 * 1024;
 /// Pictures also come from the network, and a tiny file can claim any size.
 constexpr std::int64_t maxDecodedPixels = 4096 * 4096;
@@ -197,7 +197,10 @@ Shared<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
         texture->bytes.clear();
         texture->released = true;
         texture->sourceFile = file;
-        if (GraphicsDevice::Get()) texture->DecodeAhead(std::move(fileBytes));
+        // A large one waits until the scene is built, and is decoded then if something shows it.
+        if (GraphicsDevice::Get() && std::int64_t{fileWidth} * fileHeight <= alwaysDecodedPixels) {
+            texture->DecodeAhead(std::move(fileBytes));
+        }
     }
     FileTextures().push_back(texture);
     return texture;
@@ -216,8 +219,20 @@ void Texture2D::DecodeAhead(std::string fileBytes) const {
     WorkerPool::Run([decoding = decoding] { decoding->Run(); }, WorkerPool::Order::First);
 }
 
+namespace {
+
+bool isShownCheckDue = false;
+
+}  // namespace
+
+void Texture2D::DecodeShownAhead() {
+    if (std::exchange(isShownCheckDue, false)) DecodeUndrawnAhead();
+    isShownCheckDue = false;
+}
+
 void Texture2D::DecodeUndrawnAhead() {
     if (!GraphicsDevice::Get()) return;
+    isShownCheckDue = true;
     std::optional<std::unordered_set<const Texture*>> shown;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();

@@ -78,6 +78,9 @@ public:
     /// Once a scene is built, workers decode again the pictures from files that were never drawn, since its first frame
     /// may draw them.
     static void DecodeUndrawnAhead();
+    /// Once more as the next frame begins to draw, since a new scene's scripts may open screens as they start: workers
+    /// decode the large pictures that those show while the rest of the frame is drawn.
+    static void DecodeShownAhead();
     /// True while they are decoded or being decoded.
     bool HasPixelsInMemory() const { return !released || decoding; }
 

@@ -201,7 +201,14 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     EXPECT_TRUE(shown->HasPixelsInMemory());
     EXPECT_FALSE(hidden->HasPixelsInMemory());
 
+    // A screen that the scene's scripts open as they start is seen as the next frame begins to draw.
     screen.SetActive(true);
+    Texture2D::DecodeShownAhead();
+    EXPECT_TRUE(hidden->HasPixelsInMemory());
+    Texture2D::ReleaseAllFilePixels();
+    Texture2D::DecodeShownAhead();
+    EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
+
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
