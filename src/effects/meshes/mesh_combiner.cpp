@@ -47,6 +47,7 @@ List<Ref<MeshRenderer>>* MeshCombiner::FindGroupList(List<CombineGroup>& groups,
 }
 
 Routine MeshCombiner::CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transform> root) {
+    ++merging;
     if (const Ref<Transform> old = root->Find(containerName)) DestroyImmediate(old->GetGameObject());
     GameObject& container = GameObject::Create(containerName);
     container.GetTransform().SetParent(root);
@@ -93,9 +94,12 @@ Routine MeshCombiner::CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transf
 
     for (int i = merged.Count() - 1; i >= 0; --i) {
         if (!merged[i]) continue;
-        // The merged copy is what is drawn; a part that something else draws later reads its file again then.
-        merged[i]->GetSharedMesh()->ReleaseData();
+        mergedModels.push_back(merged[i]->GetSharedMesh());
         if (!HasOtherWork(merged[i]->GetGameObject())) Destroy(merged[i]->GetGameObject());
+    }
+    // The merged copies are what is drawn; a model that something else draws later reads its file again then.
+    if (--merging == 0) {
+        for (const Shared<Mesh>& model : std::exchange(mergedModels, {})) model->ReleaseData();
     }
 }
 

@@ -40,4 +40,9 @@ public:
 
 private:
     Routine CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transform> root);
+
+    /// Merges under way, which may still read the models that those already done have merged.
+    int merging = 0;
+    /// Models merged so far, which let go of their data once no merge is under way.
+    List<Shared<Mesh>> mergedModels;
 };
