@@ -53,6 +53,8 @@ private:
         Color tint;
         int queue;
         bool needsMesh;
+        /// Whether a tint of alpha 0 leaves the picture as it was, so that it need not be drawn.
+        bool vanishesUntinted;
     };
 
     struct Group {
