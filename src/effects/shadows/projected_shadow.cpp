@@ -205,7 +205,7 @@ void ProjectedShadow::RenderShadow() {
     if (followLight) MainLightOrientation();
 }
 
-void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
+void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture*) {
     const int side = GetTextureSize();
     const float step = blurSize / side;
     blurMaterial->SetFloat("stepAcross", step);
@@ -216,7 +216,8 @@ void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture* destin
     const Shared<RenderTexture> halfway = RenderTexture::GetTemporary(side, side);
     Graphics::Blit(source, halfway.get(), *blurMaterial, Across);
     Graphics::Blit(*halfway, blurredTexture.get(), *blurMaterial, Down);
-    Graphics::Blit(source, destination);
+    // The projector's own texture still holds what it drew, which is all that `source` is; the receivers read only
+    // the blurred copy.
     RenderTexture::ReleaseTemporary(halfway);
     renderedOnce = true;
 }
