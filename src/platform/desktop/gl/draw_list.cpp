@@ -52,8 +52,9 @@ bool IsSolid(const Material& material) { return !material.IsBlended() && materia
 
 }  // namespace
 
-void DrawList::Begin(const View& newView) {
+void DrawList::Begin(const View& newView, bool keepsAll) {
     view = newView;
+    keepsFadedOut = keepsAll;
     paints.clear();
     groupsByHash.clear();
     groups.clear();
@@ -65,7 +66,7 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     const Paint& paint = PaintOf(*item.material, item.texture != nullptr);
     // Faded-out overlays, curtains and panels would otherwise still be shaded pixel by pixel.
     const Color tint = item.tint * paint.tint;
-    if (paint.vanishesUntinted && tint.a <= 0) return;
+    if (paint.vanishesUntinted && tint.a <= 0 && !keepsFadedOut) return;
     Style style{item.material, paint.shader, item.texture ? item.texture : paint.mainTexture, nullptr, 0, false};
     const Geometry* triangles = item.geometry;
     if (item.mesh) {

@@ -33,7 +33,8 @@ public:
     /// `defaultShader` is for materials that name none.
     explicit DrawList(Shared<Shader> defaultShader) : defaultShader(std::move(defaultShader)) {}
 
-    void Begin(const View& view);
+    /// With `keepsFadedOut`, things that would change no pixel are drawn all the same, as a warm-up needs them.
+    void Begin(const View& view, bool keepsFadedOut = false);
     /// No game code may run from here until the list has been drawn.
     void Add(const DrawItem& item, const Bounds& bounds = {}, int sortingOrder = 0);
     void Finish();
@@ -88,6 +89,7 @@ private:
 
     Shared<Shader> defaultShader;
     View view;
+    bool keepsFadedOut = false;
     std::unordered_map<const Material*, Paint> paints;
     std::unordered_map<std::uint64_t, int> groupsByHash;
     std::vector<Group> groups;
