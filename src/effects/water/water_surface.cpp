@@ -173,9 +173,7 @@ int WaterSurface::GetTextureSize() const {
 }
 
 Camera& WaterSurface::CreateWaterObjects(const Camera& viewer) {
-    // Rows beyond the screen's are drawn only to be thrown away when the water reads the texture at screen size, and
-    // a software renderer pays for every one of them.
-    const int size = std::min(GetTextureSize(), std::max(Screen::GetHeight(), smallestTexture));
+    const int size = GetTextureSize();
     if (mode >= 2 && (!refractionTexture || refractionTextureSize != size)) {
         if (refractionTexture) refractionTexture->Release();
         const float aspect = static_cast<float>(Screen::GetWidth()) / Screen::GetHeight();

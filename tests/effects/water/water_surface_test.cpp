@@ -120,19 +120,14 @@ void main() { fragmentColor = maximumLOD < 1000 ? vec4(1, 0, 0, 1) : vec4(0, 1, 
     EXPECT_THAT(above, Shows(Color::green));
 }
 
-TEST_F(WaterSurfaceTest, TheRefractionTextureHasTheScreensShapeAndIsNoLargerThanTheScreen) {
+TEST_F(WaterSurfaceTest, TheRefractionTextureHasTheScreensShape) {
     Screen::SetResolution(1136, 640);
     AddViewer();
     WaterSurface& water = AddWater("textureSize: 4096");
-    auto& quality = Spawn<QualityManager>(
-        "components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterTextureSize: 512}, {id: 1, "
-        "waterTextureSize: 1024}]}}");
-    for (const auto& [id, width, height] : {std::tuple{0, 909, 512}, {1, 1136, 640}}) {
-        quality.ApplyPresetById(id);
-        RunFrames();
-        EXPECT_EQ(water.GetRefractionTexture()->GetWidth(), width) << id;
-        EXPECT_EQ(water.GetRefractionTexture()->GetHeight(), height) << id;
-    }
+    Spawn("components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterTextureSize: 512}]}}");
+    RunFrames();
+    EXPECT_EQ(water.GetRefractionTexture()->GetWidth(), 909);
+    EXPECT_EQ(water.GetRefractionTexture()->GetHeight(), 512);
     EXPECT_EQ(water.GetRefractionCameraCount(), 1);
 }
 
