@@ -1,5 +1,7 @@
 // Models under the sun and the sky. A vertex whose alpha is 0 shines by itself.
 // The light is worked out for each vertex: the models are faceted, and a software renderer pays for every pixel.
+// Without a texture, the fog is too, and a pixel only takes its colour: each value that goes from the vertices to the
+// pixels costs a software renderer work for every triangle, and scenery has many small ones.
 #include "common.inc"
 
 uniform float specular = 0.18;
@@ -18,10 +20,12 @@ uniform vec4 rimDirection;
 const int highlightsLod = 1000;
 uniform int maximumLOD;
 
-varying vec2 uv;
 varying vec4 surface;
+#ifdef HAS_MAIN_TEXTURE
+varying vec2 uv;
 varying vec3 shine;
 varying float fogDepth;
+#endif
 
 #ifdef VERTEX
 const vec3 scorched = vec3(0.5, 0.42, 0.38);
@@ -39,18 +43,27 @@ void main() {
     vec3 normal = WorldNormal();
     vec3 light = Daylight(normal) * mix(vec3(1.0), scorched, damage);
     surface = vec4(vertexColor.rgb * mix(vec3(1.0), light, vertexColor.a), 1.0) * objectTint;
-    shine = maximumLOD >= highlightsLod ? Highlights(normal, ToCamera(world)) * vertexColor.a : vec3(0.0);
-    if (EMISSION) shine += emissionColor.rgb;
-    if (GLOW) shine += glowColor.rgb;
+    vec3 added = maximumLOD >= highlightsLod ? Highlights(normal, ToCamera(world)) * vertexColor.a : vec3(0.0);
+    if (EMISSION) added += emissionColor.rgb;
+    if (GLOW) added += glowColor.rgb;
+#ifdef HAS_MAIN_TEXTURE
+    shine = added;
     uv = MainUv();
     fogDepth = FogDepth(world);
+#else
+    surface.rgb = Fogged(surface.rgb + added, FogDepth(world), fogAmount);
+#endif
     gl_Position = ClipPosition(world);
 }
 #endif
 
 #ifdef FRAGMENT
 void main() {
+#ifdef HAS_MAIN_TEXTURE
     vec4 base = SampleMain(uv) * surface;
     fragmentColor = vec4(Fogged(base.rgb + shine, fogDepth, fogAmount), base.a);
+#else
+    fragmentColor = surface;
+#endif
 }
 #endif

@@ -1,5 +1,6 @@
 // Fades into the fog instead of taking its colour, which would make additive particles glow.
 #include "flat_vertex.inc"
+#pragma fades with tint
 
 uniform vec4 tintColor = vec4(1, 1, 1, 1);
 uniform float intensity = 1;

@@ -1,5 +1,6 @@
 // A tinted picture that fog never touches.
 #include "flat_vertex.inc"
+#pragma fades with tint
 
 uniform bool FLASH;
 uniform vec4 flashColor;

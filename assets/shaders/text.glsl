@@ -1,5 +1,6 @@
 // Glyphs from a distance field that reads 0.5 on their edge, over an outline, over a shadow.
 #include "flat_vertex.inc"
+#pragma fades with tint
 
 uniform vec4 outlineColor;
 uniform float outlineWidth;

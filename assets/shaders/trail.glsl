@@ -1,6 +1,7 @@
 // A ribbon whose texture slides along it. Once `cutPosition` is set, what the texture has carried past one length
 // beyond it is hidden, so a trail that has lost its shot dissolves from the end where the shot was.
 #include "flat_vertex.inc"
+#pragma fades with tint
 
 uniform float cutPosition = 1000000.0;
 uniform float cutSoftness = 0.2;

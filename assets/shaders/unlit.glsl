@@ -1,5 +1,6 @@
 // Texture x vertex colour x colour. Menus use it too, so fog has to be asked for.
 #include "flat_vertex.inc"
+#pragma fades with tint
 
 uniform float fogAmount;
 uniform bool EMISSION;

@@ -24,17 +24,24 @@ uniform float fogAmount = 1;
 
 varying vec2 waveA;
 varying vec2 waveB;
-varying vec3 worldPosition;
+varying vec2 waveC;
+// Neither is normalised here: both are linear across the surface, so they arrive in each pixel exact.
+varying vec3 toCamera;
+varying vec3 sun;
 varying float fogDepth;
 varying vec4 tint;
 
 #ifdef VERTEX
 void main() {
-    worldPosition = WorldPosition();
+    vec3 worldPosition = WorldPosition();
     vec2 along = dot(waveDirection.xz, waveDirection.xz) > 1e-6 ? normalize(waveDirection.xz) : vec2(0.0, 1.0);
     vec2 rolled = vec2(dot(worldPosition.xz, vec2(along.y, -along.x)), dot(worldPosition.xz, along));
     waveA = rolled * waveScales.xy + waveOffset.xy;
     waveB = rolled * waveScales.zw + waveOffset.zw;
+    waveC = waveA * 1.37 + vec2(0.31, 0.17);
+    vec3 backward = vec3(worldToView[0].z, worldToView[1].z, worldToView[2].z);
+    toCamera = mix(cameraPosition - worldPosition, backward, isOrthographic);
+    sun = dot(glintDirection.xyz, glintDirection.xyz) > 1e-6 ? normalize(glintDirection.xyz) : toLight;
     tint = TintedColor();
     fogDepth = FogDepth(worldPosition);
     gl_Position = ClipPosition(worldPosition);
@@ -45,7 +52,7 @@ void main() {
 void main() {
     vec3 color = SampleMain(waveA).rgb * tint.rgb;
     float near = texture(crestTexture, waveB).a;
-    float far = texture(crestTexture, waveA * 1.37 + vec2(0.31, 0.17)).a;
+    float far = texture(crestTexture, waveC).a;
     float crest = near * (0.4 + 0.6 * far);
 
     if (REFRACTION) {
@@ -55,9 +62,8 @@ void main() {
     }
     color += crestColor.rgb * crestColor.a * crest;
 
-    vec3 sun = dot(glintDirection.xyz, glintDirection.xyz) > 1e-6 ? normalize(glintDirection.xyz) : toLight;
     vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
-    vec3 halfway = normalize(sun + ToCamera(worldPosition));
+    vec3 halfway = normalize(sun + normalize(toCamera));
     float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
     color += lightColor * glint;
 

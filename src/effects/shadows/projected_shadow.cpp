@@ -29,6 +29,10 @@ Matrix4x4 PlacementOf(const Transform& transform) {
     return Matrix4x4::TRS(transform.GetPosition(), transform.GetRotation(), transform.GetLossyScale());
 }
 
+/// The blur is soft enough to be worked out at half the detail of what the casters draw, and the receivers read it
+/// filtered, so each of its samples costs a quarter as much.
+int BlurredSide(int side) { return std::max(side / 2, smallestTexture); }
+
 void MakeSquareTexture(Shared<RenderTexture>& texture, int side, int depthBits) {
     if (texture && texture->GetWidth() == side) return;
     if (texture) texture->Release();
@@ -145,7 +149,7 @@ void ProjectedShadow::EnsureTextures() {
     const int side = GetTextureSize();
     const bool isNew = !shadowTexture || shadowTexture->GetWidth() != side;
     MakeSquareTexture(shadowTexture, side, 16);
-    MakeSquareTexture(blurredTexture, side, 0);
+    MakeSquareTexture(blurredTexture, BlurredSide(side), 0);
     if (isNew) GetComponent<Camera>()->targetTexture = shadowTexture;
 }
 
@@ -205,7 +209,7 @@ void ProjectedShadow::RenderShadow() {
     if (followLight) MainLightOrientation();
 }
 
-void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
+void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture*) {
     const int side = GetTextureSize();
     const float step = blurSize / side;
     blurMaterial->SetFloat("stepAcross", step);
@@ -213,10 +217,12 @@ void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture* destin
     blurMaterial->SetFloat("stepTwo", 2 * step);
     blurMaterial->SetFloat("stepThree", 3 * step);
     blurMaterial->SetColor(Color{1, 1, 1, 1} - shadowColour);
-    const Shared<RenderTexture> halfway = RenderTexture::GetTemporary(side, side);
+    // The steps stay in the casters' texels, so the blur keeps its width; the first pass averages each two by two.
+    const Shared<RenderTexture> halfway = RenderTexture::GetTemporary(BlurredSide(side), BlurredSide(side));
     Graphics::Blit(source, halfway.get(), *blurMaterial, Across);
     Graphics::Blit(*halfway, blurredTexture.get(), *blurMaterial, Down);
-    Graphics::Blit(source, destination);
+    // The projector's own texture still holds what it drew, which is all that `source` is; the receivers read only
+    // the blurred copy.
     RenderTexture::ReleaseTemporary(halfway);
     renderedOnce = true;
 }

@@ -27,6 +27,8 @@ constexpr int refractionLodCut = 100;
 constexpr int defaultMaximumLod = 1000;
 /// Never seen below the surface: the water's own layer.
 constexpr int waterLayer = 4;
+/// After the solid things that stand in the water, and before anything blended.
+constexpr int surfaceQueue = RenderQueue::alphaTest - 50;
 
 }  // namespace
 
@@ -58,6 +60,11 @@ Renderer& WaterSurface::GetRenderer() {
 
 void WaterSurface::Start() {
     startPosition = GetTransform().GetPosition();
+    // Everything the camera sees stands on the sea or above it, so with the sea drawn last of the solid things, the
+    // depth of those already drawn spares the frame's costliest pixels wherever they cover it.
+    if (GetRenderer().HasMaterial() && GetRenderer().GetSharedMaterial()->GetRenderQueue() == RenderQueue::geometry) {
+        GetRenderer().GetSharedMaterial()->SetRenderQueue(surfaceQueue);
+    }
     if (isStatic) {
         GetRenderer().GetMaterial()->SetColor(Color::white);
     } else {

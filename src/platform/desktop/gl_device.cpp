@@ -125,7 +125,8 @@ void GlDevice::WarmUp() {
     for (const std::weak_ptr<const Material>& entry : std::exchange(unprepared, {})) {
         const Shared<const Material> material = entry.lock();
         if (!material) continue;
-        list.Begin({});
+        // A material that starts faded out, as overlays do, is prepared for the moment it first shows.
+        list.Begin({}, true);
         for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Sphere}) {
             list.Add({.mesh = Mesh::GetPrimitive(shape).get(), .material = material.get(), .matrix = speck});
         }

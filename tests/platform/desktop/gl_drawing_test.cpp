@@ -1,6 +1,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite.h"
 #include "support/picture_test.h"
 
 namespace {
@@ -24,6 +25,37 @@ TEST_F(GlDrawing, BlendsInEachMode) {
         EXPECT_THAT(At(Draw(), 0, 0), Shows(expected)) << blend;
         quad.SetActive(false);
     }
+}
+
+TEST_F(GlDrawing, LeavesOutOnlyWhatATintWithoutAlphaHides) {
+    // It ignores its tint, so it shows whatever the tint's alpha.
+    WriteAsset("shaders/solid.glsl", R"(#include "flat_vertex.inc"
+#ifdef FRAGMENT
+void main() { fragmentColor = vec4(0, 0, 1, 1); }
+#endif)");
+    camera->backgroundColor = {0.4f, 0.4f, 0.4f};
+    const struct {
+        std::string material;
+        int drawCalls;
+        Color shown;
+    } cases[] = {{"color: '#ff000000', blend: Alpha", 0, {0.4f, 0.4f, 0.4f}},
+                 {"color: '#ff000000', blend: Alpha, shader: sprite", 0, {0.4f, 0.4f, 0.4f}},
+                 {"color: '#ff000000', blend: Additive, shader: particle", 0, {0.4f, 0.4f, 0.4f}},
+                 {"color: '#ff000000', blend: Premultiplied", 1, {1, 0.4f, 0.4f}},
+                 {"color: '#ff000000', blend: Alpha, shader: solid", 1, Color::blue},
+                 {"color: '#ff000001', blend: Alpha", 1, {0.4f, 0.4f, 0.4f}}};
+    for (const auto& [material, drawCalls, shown] : cases) {
+        GameObject& quad = AddQuad("scale: 4", material);
+        EXPECT_THAT(At(Draw(), 0, 0), Shows(shown)) << material;
+        EXPECT_EQ(device->GetStatistics().drawCalls, drawCalls) << material;
+        quad.SetActive(false);
+    }
+    auto& sprite = Spawn<SpriteRenderer>("components: {SpriteRenderer: {sprite: {size: [4, 4]}, color: '#00ff0000'}}");
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color{0.4f, 0.4f, 0.4f}));
+    EXPECT_EQ(device->GetStatistics().drawCalls, 0);
+    sprite.SetColor(Color::green);
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::green));
+    EXPECT_EQ(device->GetStatistics().drawCalls, 1);
 }
 
 TEST_F(GlDrawing, OrdersBlendedThingsByQueueThenSortingOrderThenDistance) {

@@ -40,13 +40,21 @@ bool IsAdditive(const Material& material) {
            (material.sourceBlend == BlendFactor::One || material.sourceBlend == BlendFactor::SrcAlpha);
 }
 
+/// Whether a source alpha of 0 leaves the colour below, and its alpha, as they were.
+bool BlendsBySourceAlpha(const Material& material) {
+    return material.sourceBlend == BlendFactor::SrcAlpha &&
+           (material.destinationBlend == BlendFactor::OneMinusSrcAlpha ||
+            material.destinationBlend == BlendFactor::One);
+}
+
 /// Whether the depth buffer alone decides what shows of it.
 bool IsSolid(const Material& material) { return !material.IsBlended() && material.depthTest && material.depthWrite; }
 
 }  // namespace
 
-void DrawList::Begin(const View& newView) {
+void DrawList::Begin(const View& newView, bool keepsAll) {
     view = newView;
+    keepsFadedOut = keepsAll;
     paints.clear();
     groupsByHash.clear();
     groups.clear();
@@ -56,6 +64,9 @@ void DrawList::Begin(const View& newView) {
 
 void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder) {
     const Paint& paint = PaintOf(*item.material, item.texture != nullptr);
+    // Faded-out overlays, curtains and panels would otherwise still be shaded pixel by pixel.
+    const Color tint = item.tint * paint.tint;
+    if (paint.vanishesUntinted && tint.a <= 0 && !keepsFadedOut) return;
     Style style{item.material, paint.shader, item.texture ? item.texture : paint.mainTexture, nullptr, 0, false};
     const Geometry* triangles = item.geometry;
     if (item.mesh) {
@@ -72,7 +83,7 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     const int group = GroupOf(style, paint.hash);
     groups[group].nearest = std::min(groups[group].nearest, distance);
     order.push_back({paint.queue, sortingOrder, distance, static_cast<int>(entries.size())});
-    entries.push_back({triangles, item.matrix, item.tint * paint.tint, bounds, group});
+    entries.push_back({triangles, item.matrix, tint, bounds, group});
 }
 
 void DrawList::Finish() {
@@ -93,7 +104,8 @@ const DrawList::Paint& DrawList::PaintOf(const Material& material, bool hasOwnTe
                                 HashOf(material, !tints || hasPasses),
                                 tints ? material.GetColor() : Color::white,
                                 material.GetRenderQueue(),
-                                program.NeedsMesh() || hasPasses};
+                                program.NeedsMesh() || hasPasses,
+                                shader.FadesWithTint() && BlendsBySourceAlpha(material)};
 }
 
 int DrawList::GroupOf(const Style& style, std::uint64_t paintHash) {

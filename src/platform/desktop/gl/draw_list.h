@@ -33,7 +33,8 @@ public:
     /// `defaultShader` is for materials that name none.
     explicit DrawList(Shared<Shader> defaultShader) : defaultShader(std::move(defaultShader)) {}
 
-    void Begin(const View& view);
+    /// With `keepsFadedOut`, things that would change no pixel are drawn all the same, as a warm-up needs them.
+    void Begin(const View& view, bool keepsFadedOut = false);
     /// No game code may run from here until the list has been drawn.
     void Add(const DrawItem& item, const Bounds& bounds = {}, int sortingOrder = 0);
     void Finish();
@@ -53,6 +54,8 @@ private:
         Color tint;
         int queue;
         bool needsMesh;
+        /// Whether a tint of alpha 0 leaves the picture as it was, so that it need not be drawn.
+        bool vanishesUntinted;
     };
 
     struct Group {
@@ -86,6 +89,7 @@ private:
 
     Shared<Shader> defaultShader;
     View view;
+    bool keepsFadedOut = false;
     std::unordered_map<const Material*, Paint> paints;
     std::unordered_map<std::uint64_t, int> groupsByHash;
     std::vector<Group> groups;

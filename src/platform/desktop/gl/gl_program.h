@@ -48,6 +48,7 @@ public:
 
     void Upload(const Shader& shader);
     int GetPassCount() const { return source.GetPassCount(); }
+    bool FadesWithTint() const { return source.FadesWithTint(); }
     /// A broken shader is logged once, and gives a program that draws magenta.
     const GlProgram& GetProgram(int pass, bool hasMainTexture);
 

@@ -77,6 +77,7 @@ void ShaderSource::AddFile(const std::string& file, const std::string& text) {
 void ShaderSource::AddLine(const std::string& line, Origin origin) {
     static const std::regex include(R"re(^#include "([^"]+)")re");
     static const std::regex passes(R"(^#pragma passes ([1-9])\b)");
+    static const std::regex fades(R"(^#pragma fades with tint\b)");
     static const std::regex withDefault(R"(^(uniform \w+ (\w+)) = (?:vec\d\()?([^();]+)\)?;)");
     std::smatch match;
     if (std::regex_search(line, match, include, std::regex_constants::match_continuous)) {
@@ -84,6 +85,8 @@ void ShaderSource::AddLine(const std::string& line, Origin origin) {
     }
     if (std::regex_search(line, match, passes, std::regex_constants::match_continuous)) {
         passCount = std::stoi(match.str(1));
+    } else if (std::regex_search(line, match, fades, std::regex_constants::match_continuous)) {
+        fadesWithTint = true;
     } else if (std::regex_search(line, match, withDefault, std::regex_constants::match_continuous)) {
         if (const std::optional<Vector4> value = ParseNumbers(match.str(3))) {
             defaults[match.str(2)] = *value;

@@ -17,6 +17,9 @@ public:
 
     std::string GetGlsl(Stage stage, int pass, bool hasMainTexture) const;
     int GetPassCount() const { return passCount; }
+    /// Whether the file says that its alpha is its tint's alpha times something, so that with a tint of alpha 0 it
+    /// draws nothing that blending by source alpha would show.
+    bool FadesWithTint() const { return fadesWithTint; }
     /// Zeros for a uniform that was given none.
     Vector4 GetDefault(const std::string& uniform) const;
     /// Puts "file:line" in place of the positions in a compiler's log.
@@ -39,4 +42,5 @@ private:
     std::vector<Origin> origins;
     std::map<std::string, Vector4> defaults;
     int passCount = 1;
+    bool fadesWithTint = false;
 };
