@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/scene/object_memory.h"
 
 /// Assets and records that several owners hold and edit in place.
 template <class T>
@@ -27,6 +30,15 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Scene objects come from a pool of their own, which keeps those that the frame walks close together.
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
+    // The pool's blocks are aligned only to its granule; a class that asks for more gets the ordinary heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     /// Null once the object is destroyed.
     static Object* Find(ObjectId id) {
