@@ -52,8 +52,9 @@ public:
 
 private:
     /// The components lie all over memory, each reached through its slot: asking for the slot and then the component
-    /// some turns ahead lets those trips to memory overlap instead of coming one after another.
-    void PrefetchAhead(std::size_t i, std::size_t count) const {
+    /// some turns ahead lets those trips to memory overlap instead of coming one after another. Inlined by force,
+    /// because GCC judges a function that only prefetches to have no effect and drops the call.
+    [[gnu::always_inline]] void PrefetchAhead(std::size_t i, std::size_t count) const {
         constexpr std::size_t slotAhead = 16, componentAhead = 12, poseAhead = 8;
         if (i + slotAhead < count) Object::PrefetchSlot(entries[i + slotAhead].GetId());
         if (i + componentAhead < count) Object::PrefetchObject(entries[i + componentAhead].GetId(), 2);

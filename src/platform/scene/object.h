@@ -45,18 +45,21 @@ public:
         return slots[id.slot].generation == id.generation ? slots[id.slot].object : nullptr;
     }
 
+    // The prefetch helpers are inlined by force: GCC judges a function that only prefetches to have no effect, and
+    // drops the call.
+
     /// Asks the cache for what Find reads, some turns ahead of a walk over a long list of references.
-    static void PrefetchSlot(ObjectId id) { __builtin_prefetch(&slots[id.slot]); }
+    [[gnu::always_inline]] static void PrefetchSlot(ObjectId id) { __builtin_prefetch(&slots[id.slot]); }
     /// Asks the cache for the first `lines` cache lines of the object, if it is alive. Its slot should have been
     /// asked for earlier, or this waits for it.
-    static void PrefetchObject(ObjectId id, int lines = 1) {
+    [[gnu::always_inline]] static void PrefetchObject(ObjectId id, int lines = 1) {
         if (const Object* object = Find(id)) PrefetchLines(object, lines);
     }
-    static void PrefetchLines(const void* start, int lines) {
+    [[gnu::always_inline]] static void PrefetchLines(const void* start, int lines) {
         for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(start) + 64 * line);
     }
     /// Every cache line that the bytes from `begin` up to `end` touch.
-    static void PrefetchRange(const void* begin, const void* end) {
+    [[gnu::always_inline]] static void PrefetchRange(const void* begin, const void* end) {
         constexpr std::uintptr_t lineBytes = 64;
         const auto last = reinterpret_cast<std::uintptr_t>(end) - 1;
         for (auto at = reinterpret_cast<std::uintptr_t>(begin) & ~(lineBytes - 1); at <= last; at += lineBytes) {

@@ -97,7 +97,7 @@ void* ObjectMemory::Allocate(std::size_t size) {
         return block;
     }
     const std::size_t blockBytes = (ClassOf(size) + 1) * granule;
-    if (sized.cursor + blockBytes > sized.end) {
+    if (static_cast<std::size_t>(sized.end - sized.cursor) < blockBytes) {
         // The tail of the old run, smaller than a block, is left unused.
         sized.cursor = TakeRun(pool);
         sized.end = sized.cursor + runBytes;

@@ -100,8 +100,10 @@ namespace {
 
 /// The scripts of a list lie all over memory, and each is reached through its slot and reads its transform: asked
 /// for one after another, every one of those is a wait. Asking for the slot, then the script, then its transform
-/// some turns ahead lets those trips overlap.
-void PrefetchAhead(const std::vector<Ref<Script>>& scripts, std::size_t i, std::size_t count) {
+/// some turns ahead lets those trips overlap. Inlined by force, because GCC judges a function that only prefetches to
+/// have no effect and drops the call.
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Ref<Script>>& scripts, std::size_t i,
+                                                 std::size_t count) {
     constexpr std::size_t slotAhead = 16, scriptAhead = 12, poseAhead = 8;
     if (i + slotAhead < count) Object::PrefetchSlot(scripts[i + slotAhead].GetId());
     if (i + scriptAhead < count) Object::PrefetchObject(scripts[i + scriptAhead].GetId(), 2);

@@ -67,7 +67,7 @@ public:
     Ref<Transform> Find(std::string_view path) const;
 
     /// Asks the cache for what reading the world pose touches, some turns ahead of a walk's visit.
-    void PrefetchPose() const { Object::PrefetchRange(&isWorldStale, &world + 1); }
+    [[gnu::always_inline]] void PrefetchPose() const { Object::PrefetchRange(&isWorldStale, &world + 1); }
 
 private:
     friend class GameObject;
