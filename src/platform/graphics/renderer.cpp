@@ -23,6 +23,15 @@ bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views)
     });
 }
 
+/// The renderers lie all over memory, and measuring one reads the renderer and then its transform's pose. Asking
+/// for both some turns ahead lets those trips to memory overlap instead of coming one after another. Inlined by force,
+/// because GCC judges a function that only prefetches to have no effect and drops the call.
+[[gnu::always_inline]] inline void PrefetchAhead(std::size_t i) {
+    constexpr std::size_t rendererAhead = 12, poseAhead = 8;
+    if (i + rendererAhead < renderers.size()) Object::PrefetchLines(renderers[i + rendererAhead], 4);
+    if (i + poseAhead < renderers.size()) renderers[i + poseAhead]->GetTransform().PrefetchPose();
+}
+
 /// Reading leaves the material shared; writing makes the renderer its own.
 template <class T>
 void DescribeMaterialValue(Schema& schema, Renderer* renderer, std::string_view name, std::string_view property,
@@ -45,6 +54,7 @@ void Renderer::UpdateVisibility() {
     // The messages come afterwards, because their handlers change the list.
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
+        PrefetchAhead(i);
         Renderer* renderer = renderers[i];
         if (IsSeen(*renderer, rendererLayers[i], views) != renderer->isVisible) {
             changes.emplace_back(renderer, !renderer->isVisible);

@@ -14,6 +14,8 @@ public:
     public:
         explicit Entry(T& component) : component(component), disableCount(component.GetDisableCount()) {}
 
+        ObjectId GetId() const { return component.GetId(); }
+
         T* Get() const {
             T* found = component.Get();
             return found && found->GetDisableCount() == disableCount ? found : nullptr;
@@ -38,6 +40,7 @@ public:
         std::vector<std::size_t> gaps;
         ++walkDepth;
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+            PrefetchAhead(i, count);
             if (T* component = entries[i].Get()) {
                 action(*component);
             } else {
@@ -48,6 +51,20 @@ public:
     }
 
 private:
+    /// The components lie all over memory, each reached through its slot: asking for the slot and then the component
+    /// some turns ahead lets those trips to memory overlap instead of coming one after another. Inlined by force,
+    /// because GCC judges a function that only prefetches to have no effect and drops the call.
+    [[gnu::always_inline]] void PrefetchAhead(std::size_t i, std::size_t count) const {
+        constexpr std::size_t slotAhead = 16, componentAhead = 12, poseAhead = 8;
+        if (i + slotAhead < count) Object::PrefetchSlot(entries[i + slotAhead].GetId());
+        if (i + componentAhead < count) Object::PrefetchObject(entries[i + componentAhead].GetId(), 2);
+        if constexpr (requires(T & component) { component.GetTransform().PrefetchPose(); }) {
+            if (i + poseAhead < count) {
+                if (const T* component = entries[i + poseAhead].Get()) component->GetTransform().PrefetchPose();
+            }
+        }
+    }
+
     void Compact() {
         std::erase_if(entries, [](const Entry& entry) { return !entry.Get(); });
     }

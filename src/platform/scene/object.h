@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/scene/object_memory.h"
 
 /// Assets and records that several owners hold and edit in place.
 template <class T>
@@ -28,9 +31,40 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    // Scene objects come from a pool of their own, which keeps those that the frame walks close together.
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
+    // The pool's blocks are aligned only to its granule; a class that asks for more gets the ordinary heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
+
     /// Null once the object is destroyed.
     static Object* Find(ObjectId id) {
         return slots[id.slot].generation == id.generation ? slots[id.slot].object : nullptr;
+    }
+
+    // The prefetch helpers are inlined by force: GCC judges a function that only prefetches to have no effect, and
+    // drops the call.
+
+    /// Asks the cache for what Find reads, some turns ahead of a walk over a long list of references.
+    [[gnu::always_inline]] static void PrefetchSlot(ObjectId id) { __builtin_prefetch(&slots[id.slot]); }
+    /// Asks the cache for the first `lines` cache lines of the object, if it is alive. Its slot should have been
+    /// asked for earlier, or this waits for it.
+    [[gnu::always_inline]] static void PrefetchObject(ObjectId id, int lines = 1) {
+        if (const Object* object = Find(id)) PrefetchLines(object, lines);
+    }
+    [[gnu::always_inline]] static void PrefetchLines(const void* start, int lines) {
+        for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(start) + 64 * line);
+    }
+    /// Every cache line that the bytes from `begin` up to `end` touch.
+    [[gnu::always_inline]] static void PrefetchRange(const void* begin, const void* end) {
+        constexpr std::uintptr_t lineBytes = 64;
+        const auto last = reinterpret_cast<std::uintptr_t>(end) - 1;
+        for (auto at = reinterpret_cast<std::uintptr_t>(begin) & ~(lineBytes - 1); at <= last; at += lineBytes) {
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+        }
     }
 
     ObjectId GetId() const { return id; }

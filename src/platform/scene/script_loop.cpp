@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "platform/scene/component_type.h"
+#include "platform/scene/transform.h"
 
 std::vector<Ref<Script>>& ScriptLoop::GetList(ListId list) {
     static std::array<std::vector<Ref<Script>>, ListCount> lists;
@@ -95,6 +96,24 @@ void ScriptLoop::DropStopped(ListId list) {
     });
 }
 
+namespace {
+
+/// The scripts of a list lie all over memory, and each is reached through its slot and reads its transform: asked
+/// for one after another, every one of those is a wait. Asking for the slot, then the script, then its transform
+/// some turns ahead lets those trips overlap. Inlined by force, because GCC judges a function that only prefetches to
+/// have no effect and drops the call.
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Ref<Script>>& scripts, std::size_t i,
+                                                 std::size_t count) {
+    constexpr std::size_t slotAhead = 16, scriptAhead = 12, poseAhead = 8;
+    if (i + slotAhead < count) Object::PrefetchSlot(scripts[i + slotAhead].GetId());
+    if (i + scriptAhead < count) Object::PrefetchObject(scripts[i + scriptAhead].GetId(), 2);
+    if (i + poseAhead < count) {
+        if (const Script* script = scripts[i + poseAhead].Get()) script->GetTransform().PrefetchPose();
+    }
+}
+
+}  // namespace
+
 void ScriptLoop::Send(ListId list, void (Script::*message)()) {
     StartNewScripts();
     // Scripts that join during the pass wait for the next one.
@@ -102,6 +121,7 @@ void ScriptLoop::Send(ListId list, void (Script::*message)()) {
     const std::size_t count = scripts.size();
     bool hasGaps = false;
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchAhead(scripts, i, count);
         Script* script = scripts[i].Get();
         if (script && script->IsRunning()) {
             RunGuarded(script, [&] { (script->*message)(); });

@@ -66,6 +66,9 @@ public:
     /// A child by name, or a descendant by a path such as "Arm/Hand", where ".." steps up. Finds inactive ones too.
     Ref<Transform> Find(std::string_view path) const;
 
+    /// Asks the cache for what reading the world pose touches, some turns ahead of a walk's visit.
+    [[gnu::always_inline]] void PrefetchPose() const { Object::PrefetchRange(&isWorldStale, &world + 1); }
+
 private:
     friend class GameObject;
     friend class World;
@@ -85,12 +88,15 @@ private:
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::one;
+    // What the frame's passes read of a transform comes first and together, so that it takes as few cache lines as
+    // it can; the children are read only when the hierarchy changes or a pose goes stale.
+
     /// When set, it is set on every descendant too.
     mutable bool isWorldStale = true;
     Transform* parent = nullptr;
-    List<Transform*> children;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one;
     mutable WorldPose world;
+    List<Transform*> children;
 };

@@ -1,0 +1,117 @@
+#include "platform/scene/object_memory.h"
+
+#include <array>
+#include <cstdint>
+#include <new>
+#include <utility>
+
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRANE_PLAIN_OBJECT_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRANE_PLAIN_OBJECT_MEMORY 1
+#endif
+#endif
+
+namespace {
+
+#ifndef VELTRANE_PLAIN_OBJECT_MEMORY
+
+/// What the system maps at once. Two huge pages, aligned to them, so that the kernel can back both.
+constexpr std::size_t chunkBytes = std::size_t{4} << 20;
+constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
+/// What one size takes from a chunk at a time: small enough that a size with few objects wastes little, large
+/// enough that objects of one kind, made one after another, share their pages.
+constexpr std::size_t runBytes = std::size_t{64} << 10;
+constexpr std::size_t sizeCount = ObjectMemory::largestPooled / ObjectMemory::granule;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* freeBlocks = nullptr;
+    std::byte* cursor = nullptr;
+    std::byte* end = nullptr;
+};
+
+struct Pool {
+    std::array<SizeClass, sizeCount> sizes;
+    std::byte* chunkCursor = nullptr;
+    std::byte* chunkEnd = nullptr;
+    std::size_t reserved = 0;
+};
+
+/// Never freed: objects may be deleted while statics are being torn down.
+Pool& GetPool() {
+    static Pool& pool = *new Pool;
+    return pool;
+}
+
+std::byte* MapChunk() {
+    // Mapping a huge page more than asked for lets the chunk start on a huge page's edge.
+    const std::size_t mapped = chunkBytes + hugePageBytes;
+    void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    auto* bytes = static_cast<std::byte*>(start);
+    const auto address = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::size_t lead = (hugePageBytes - address % hugePageBytes) % hugePageBytes;
+    if (lead > 0) munmap(bytes, lead);
+    munmap(bytes + lead + chunkBytes, hugePageBytes - lead);
+    // Only a hint: without huge pages the chunk still works, with more page-table misses.
+    madvise(bytes + lead, chunkBytes, MADV_HUGEPAGE);
+    return bytes + lead;
+}
+
+std::byte* TakeRun(Pool& pool) {
+    if (pool.chunkCursor == pool.chunkEnd) {
+        pool.chunkCursor = MapChunk();
+        pool.chunkEnd = pool.chunkCursor + chunkBytes;
+        pool.reserved += chunkBytes;
+    }
+    return std::exchange(pool.chunkCursor, pool.chunkCursor + runBytes);
+}
+
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectMemory::granule; }
+
+#endif
+
+}  // namespace
+
+#ifdef VELTRANE_PLAIN_OBJECT_MEMORY
+
+void* ObjectMemory::Allocate(std::size_t size) { return ::operator new(size); }
+void ObjectMemory::Free(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+std::size_t ObjectMemory::GetReservedBytes() { return 0; }
+
+#else
+
+void* ObjectMemory::Allocate(std::size_t size) {
+    if (size > largestPooled) return ::operator new(size);
+    Pool& pool = GetPool();
+    SizeClass& sized = pool.sizes[ClassOf(size)];
+    if (FreeBlock* block = sized.freeBlocks) {
+        sized.freeBlocks = block->next;
+        return block;
+    }
+    const std::size_t blockBytes = (ClassOf(size) + 1) * granule;
+    if (static_cast<std::size_t>(sized.end - sized.cursor) < blockBytes) {
+        // The tail of the old run, smaller than a block, is left unused.
+        sized.cursor = TakeRun(pool);
+        sized.end = sized.cursor + runBytes;
+    }
+    return std::exchange(sized.cursor, sized.cursor + blockBytes);
+}
+
+void ObjectMemory::Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > largestPooled) return ::operator delete(block, size);
+    SizeClass& sized = GetPool().sizes[ClassOf(size)];
+    sized.freeBlocks = new (block) FreeBlock{sized.freeBlocks};
+}
+
+std::size_t ObjectMemory::GetReservedBytes() { return GetPool().reserved; }
+
+#endif

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+
+/// Where scene objects and components live. The frame's passes walk thousands of them, each reached through a
+/// pointer, so they are kept close together: blocks of one size come from runs of their own, inside large chunks
+/// that the system may back with huge pages, and a freed block goes to the next object of its size. Like the table
+/// of object slots, it is used from the main thread only.
+///
+/// In a sanitized build every block comes from the ordinary heap, so that a read of a destroyed object is still
+/// caught.
+namespace ObjectMemory {
+
+/// The largest block that is pooled; larger ones come from the ordinary heap.
+inline constexpr std::size_t largestPooled = 1024;
+/// Every block is aligned to this, and sizes are rounded up to it.
+inline constexpr std::size_t granule = 16;
+
+void* Allocate(std::size_t size);
+/// `size` is the one that was asked of Allocate.
+void Free(void* block, std::size_t size) noexcept;
+
+/// Bytes taken from the system for pooled blocks, in use or free.
+std::size_t GetReservedBytes();
+
+}  // namespace ObjectMemory

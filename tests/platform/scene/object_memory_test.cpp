@@ -1,0 +1,60 @@
+#include "platform/scene/object_memory.h"
+
+#include <cstring>
+
+#include "support/game_test.h"
+
+namespace {
+
+struct Block {
+    std::byte* start;
+    std::size_t size;
+    std::byte fill;
+};
+
+}  // namespace
+
+TEST(ObjectMemoryTest, BlocksOfAllSizesAreAlignedAndKeepWhatIsWrittenInThem) {
+    // Sizes on both sides of each rounding and of the largest pooled block, made in an interleaved order.
+    std::vector<Block> blocks;
+    for (int round = 0; round < 50; ++round) {
+        for (const std::size_t size :
+             {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{352}, ObjectMemory::largestPooled,
+              ObjectMemory::largestPooled + 1, std::size_t{5000}}) {
+            auto* start = static_cast<std::byte*>(ObjectMemory::Allocate(size));
+            const auto fill = static_cast<std::byte>(blocks.size() % 251);
+            std::memset(start, static_cast<int>(fill), size);
+            blocks.push_back({start, size, fill});
+        }
+    }
+    for (const Block& block : blocks) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.start) % ObjectMemory::granule, 0u);
+        for (std::size_t i = 0; i < block.size; ++i) ASSERT_EQ(block.start[i], block.fill) << "size " << block.size;
+    }
+    for (const Block& block : blocks) ObjectMemory::Free(block.start, block.size);
+}
+
+TEST(ObjectMemoryTest, FreedBlocksAreUsedAgainRatherThanTakingMoreMemory) {
+    const auto churn = [] {
+        std::vector<void*> blocks;
+        for (int i = 0; i < 20000; ++i) blocks.push_back(ObjectMemory::Allocate(i % 2 ? 352 : 100));
+        for (int i = 0; i < 20000; ++i) ObjectMemory::Free(blocks[i], i % 2 ? 352 : 100);
+    };
+    churn();
+    const std::size_t reserved = ObjectMemory::GetReservedBytes();
+    if (reserved == 0) GTEST_SKIP() << "a sanitized build takes every block from the ordinary heap";
+    for (int round = 0; round < 5; ++round) churn();
+    EXPECT_EQ(ObjectMemory::GetReservedBytes(), reserved);
+}
+
+class ObjectMemorySceneTest : public GameTest {};
+
+TEST_F(ObjectMemorySceneTest, SceneObjectsComeFromThePool) {
+    const std::size_t before = ObjectMemory::GetReservedBytes();
+    // More than one chunk of the pool holds, so that it must take another.
+    for (int i = 0; i < 20000; ++i) GameObject::Create("Filler").AddComponent<Script>();
+    if (before == 0 && ObjectMemory::GetReservedBytes() == 0) {
+        GTEST_SKIP() << "a sanitized build takes every block from the ordinary heap";
+    }
+    EXPECT_GT(ObjectMemory::GetReservedBytes(), before);
+}
