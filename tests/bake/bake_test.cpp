@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numbers>
 #include <ranges>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -173,6 +174,25 @@ TEST_F(BakeTest, SceneryLeavesOutWhatTheGameCameraCannotSee) {
     };
     EXPECT_LT(std::ranges::max(low | std::views::transform(lowest)), 0.3f);
     EXPECT_GE(std::ranges::min(high | std::views::transform(lowest)), 0.3f);
+
+    // Two clips that meet cut the faces across and share out the whole surface, each keeping to its heights.
+    const auto area = [](const Mesh& mesh) {
+        float sum = 0;
+        for (const Face& face : mesh) sum += glm::length(face.AreaVector());
+        return sum;
+    };
+    const Mesh below = Build(hill + ", clip: [-1, 0.3]}"), above = Build(hill + ", clip: [0.3, 2]}");
+    EXPECT_NEAR(area(below) + area(above), area(Build(hill + "}")), 1e-3f);
+    for (const auto& [mesh, from, to] : {std::tuple{&below, -1.0f, 0.3f}, std::tuple{&above, 0.3f, 2.0f}}) {
+        for (const Face& face : *mesh) {
+            for (const glm::vec3& corner : face.corners) {
+                EXPECT_GE(corner.y, from - 1e-5f);
+                EXPECT_LE(corner.y, to + 1e-5f);
+            }
+        }
+    }
+    EXPECT_THAT([&] { Build(hill + ", clip: [3, 4]}"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("nothing lies in the clip")));
 
     EXPECT_THAT(
         [&] {

@@ -20,6 +20,28 @@ std::array<float, 3> WeldKey(glm::vec3 point) {
     return {cell.x, cell.y, cell.z};
 }
 
+struct Corner {
+    glm::vec3 position;
+    glm::vec3 normal;
+};
+
+/// Keeps the part of a convex polygon on one side of a height: above it when `side` is 1, below it when -1.
+std::vector<Corner> ClipPolygon(const std::vector<Corner>& polygon, float height, float side) {
+    std::vector<Corner> kept;
+    for (size_t index = 0; index < polygon.size(); ++index) {
+        const Corner& from = polygon[index];
+        const Corner& to = polygon[(index + 1) % polygon.size()];
+        const float fromSide = (from.position.y - height) * side, toSide = (to.position.y - height) * side;
+        if (fromSide >= 0) kept.push_back(from);
+        if ((fromSide < 0) != (toSide < 0)) {
+            const float along = fromSide / (fromSide - toSide);
+            kept.push_back(
+                {glm::mix(from.position, to.position, along), glm::normalize(glm::mix(from.normal, to.normal, along))});
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 void AddFace(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, int band) {
@@ -39,6 +61,23 @@ void Append(Mesh& mesh, const Mesh& source, const glm::mat4& transform) {
         if (reflects) ReverseWinding(face);
         mesh.push_back(face);
     }
+}
+
+void ClipHeights(Mesh& mesh, float low, float high) {
+    Mesh clipped;
+    for (const Face& face : mesh) {
+        std::vector<Corner> polygon;
+        for (int index = 0; index < 3; ++index) polygon.push_back({face.corners[index], face.normals[index]});
+        polygon = ClipPolygon(ClipPolygon(polygon, low, 1), high, -1);
+        // What is left of a triangle is convex, so a fan from its first corner covers it.
+        for (size_t index = 2; index < polygon.size(); ++index) {
+            Face piece = face;
+            piece.corners = {polygon[0].position, polygon[index - 1].position, polygon[index].position};
+            piece.normals = {polygon[0].normal, polygon[index - 1].normal, polygon[index].normal};
+            if (glm::length(piece.AreaVector()) >= smallestArea) clipped.push_back(piece);
+        }
+    }
+    mesh = std::move(clipped);
 }
 
 void FaceOutward(Mesh& mesh) {

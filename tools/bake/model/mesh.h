@@ -27,6 +27,9 @@ using Mesh = std::vector<Face>;
 void AddFace(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, int band);
 /// Adds a transformed copy of `source`. Faces still point outward after a reflection.
 void Append(Mesh& mesh, const Mesh& source, const glm::mat4& transform = glm::mat4(1));
+/// Cuts every face at heights `low` and `high` and keeps the pieces that lie between them, so that two clips that
+/// meet join without a gap or an overlap.
+void ClipHeights(Mesh& mesh, float low, float high);
 /// Turns a closed surface that is inside out the right way round.
 void FaceOutward(Mesh& mesh);
 /// Blends the normals of faces that meet at a shallow angle. Sharp edges stay sharp.

@@ -9,8 +9,8 @@
 namespace bake {
 namespace {
 
-const Keys keysOfEveryPart{"at",     "rotate", "scale",   "row",       "step", "radial",
-                           "copies", "mirror", "scatter", "underside", "slice"};
+const Keys keysOfEveryPart{"at",     "rotate", "scale",   "row",       "step",  "radial",
+                           "copies", "mirror", "scatter", "underside", "slice", "clip"};
 
 /// The game's camera looks down on the world at 53 degrees or more, so it never sees a face whose outward normal
 /// points further down than this. Scenery that only the game's camera shows can leave such faces out.
@@ -45,6 +45,11 @@ private:
                 return lowest < range.x || lowest >= range.y;
             });
             if (placed.empty()) slice->Fail("nothing lies in the slice");
+        }
+        if (const auto clip = part.Find("clip")) {
+            const glm::vec2 range = ReadPair(*clip);
+            ClipHeights(placed, range.x, range.y);
+            if (placed.empty()) clip->Fail("nothing lies in the clip");
         }
         return placed;
     }
