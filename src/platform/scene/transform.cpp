@@ -125,9 +125,13 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return {};
 }
 
-void Transform::RefreshBelowParent() const {
-    parent->GetWorld();
-    if (isWorldStale || parent->worldVersion != parentVersion) UpdateWorld();
+void Transform::Refresh() const {
+    if (parent) {
+        parent->GetWorld();
+        if (parent->worldVersion != parentVersion) isWorldStale = true;
+    }
+    if (isWorldStale) UpdateWorld();
+    checkedAt = poseChanges;
 }
 
 void Transform::UpdateWorld() const {

@@ -82,17 +82,20 @@ private:
     };
 
     const WorldPose& GetWorld() const {
-        if (parent) {
-            RefreshBelowParent();
-        } else if (isWorldStale) {
-            UpdateWorld();
-        }
+        if (checkedAt != poseChanges) Refresh();
         return world;
     }
     /// Brings the poses up to date from the root down to this one.
-    void RefreshBelowParent() const;
+    void Refresh() const;
     void UpdateWorld() const;
-    void MarkStale() { isWorldStale = true; }
+    void MarkStale() {
+        isWorldStale = true;
+        ++poseChanges;
+    }
+
+    /// Counts the changes of any local pose or parent. While it stays the same, a pose that was found up to date
+    /// still is, so that a pass that reads many poses and changes none walks up to the root only once per branch.
+    static inline std::uint64_t poseChanges = 0;
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
@@ -109,6 +112,8 @@ private:
     mutable std::uint32_t worldVersion = 0;
     /// The parent's `worldVersion` that the world pose was made from.
     mutable std::uint32_t parentVersion = 0;
+    /// `poseChanges` when the world pose was last found up to date.
+    mutable std::uint64_t checkedAt = ~std::uint64_t{0};
     Transform* parent = nullptr;
     Vector3 localPosition;
     Quaternion localRotation;
