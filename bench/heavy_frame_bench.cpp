@@ -59,17 +59,25 @@ public:
         for (int i = 0; i < firingUnits * scale; ++i) PlaceTurret();
         for (int i = 0; i < particles * scale / particlesPerFire; ++i) PlaceFire();
         // The turrets settle into their rhythm of fire before anything is timed.
-        for (int frame = 0; frame < 2 * Time::framesPerSecond; ++frame) RunFrame();
+        for (int frame = 0; frame < 2 * Time::framesPerSecond; ++frame) {
+            CountSurvivors();
+            RunFrame();
+        }
     }
 
     HeavyStage(const HeavyStage&) = delete;
     HeavyStage& operator=(const HeavyStage&) = delete;
     ~HeavyStage() { Engine::Shutdown(); }
 
-    /// Tops the shots and the coins up, as the stage's guns and wrecks would, and plays a frame.
-    void RunFrame() {
+    /// Forgets the shots and the coins that are gone. This is the benchmark's own bookkeeping, which the game has no
+    /// need of, so it is left out of the timed frame.
+    void CountSurvivors() {
         std::erase_if(shots, [](const Ref<ProjectileBase>& shot) { return !shot || !shot->IsActiveAndEnabled(); });
         std::erase_if(coins, [](const Ref<PickupBase>& coin) { return !coin || !coin->IsActiveAndEnabled(); });
+    }
+
+    /// Tops the shots and the coins up, as the stage's guns and wrecks would, and plays a frame.
+    void RunFrame() {
         while (static_cast<int>(shots.size()) < enemyShots * scale) PlaceShot();
         while (static_cast<int>(coins.size()) < pickups * scale) PlaceCoin();
         Engine::RunFrame();
@@ -150,7 +158,12 @@ private:
 void HeavyFrame(benchmark::State& state) {
     HeavyStage stage(static_cast<int>(state.range(0)));
     CALLGRIND_START_INSTRUMENTATION;
-    for (auto _ : state) stage.RunFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.CountSurvivors();
+        state.ResumeTiming();
+        stage.RunFrame();
+    }
     CALLGRIND_STOP_INSTRUMENTATION;
     stage.Count(state);
 }

@@ -125,20 +125,26 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return {};
 }
 
+void Transform::Refresh() const {
+    if (parent) {
+        parent->GetWorld();
+        if (parent->worldVersion != parentVersion) isWorldStale = true;
+    }
+    if (isWorldStale) UpdateWorld();
+    checkedAt = poseChanges;
+}
+
 void Transform::UpdateWorld() const {
-    // The pose is written once: it is the largest part of a transform, and thousands change every frame.
+    // The pose is written once: it is the largest part of a transform, and thousands change every frame. The
+    // parent's pose is up to date here, since it is made on the way down from the root.
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     if (parent) {
-        const WorldPose& above = parent->GetWorld();
+        const WorldPose& above = parent->world;
         world = {above.matrix * local, above.rotation * localRotation, Vector3::Scale(above.scale, localScale)};
+        parentVersion = parent->worldVersion;
     } else {
         world = {local, localRotation, localScale};
     }
+    ++worldVersion;
     isWorldStale = false;
-}
-
-void Transform::MarkStale() {
-    if (isWorldStale) return;
-    isWorldStale = true;
-    for (Transform* child : children) child->MarkStale();
 }

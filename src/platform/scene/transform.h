@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math/matrix4x4.h"
 #include "platform/scene/component.h"
 
@@ -80,19 +82,38 @@ private:
     };
 
     const WorldPose& GetWorld() const {
-        if (isWorldStale) UpdateWorld();
+        if (checkedAt != poseChanges) Refresh();
         return world;
     }
+    /// Brings the poses up to date from the root down to this one.
+    void Refresh() const;
     void UpdateWorld() const;
-    void MarkStale();
+    void MarkStale() {
+        isWorldStale = true;
+        ++poseChanges;
+    }
+
+    /// Counts the changes of any local pose or parent. While it stays the same, a pose that was found up to date
+    /// still is, so that a pass that reads many poses and changes none walks up to the root only once per branch.
+    static inline std::uint64_t poseChanges = 0;
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
     // What the frame's passes read of a transform comes first and together, so that it takes as few cache lines as
-    // it can; the children are read only when the hierarchy changes or a pose goes stale.
+    // it can; the children are read only when the hierarchy changes.
+    //
+    // A change of pose marks only the transform itself. Its children learn of it when they are read: each counts the
+    // times its world pose was made, and each remembers the count of its parent's that it was last made from. So
+    // moving a shot does not touch its sprite, which is read later anyway, when it is drawn or tested for view.
 
-    /// When set, it is set on every descendant too.
+    /// Set when the local pose or the parent changed since the world pose was made.
     mutable bool isWorldStale = true;
+    /// How many times the world pose was made; only compared for equality, so that it may wrap.
+    mutable std::uint32_t worldVersion = 0;
+    /// The parent's `worldVersion` that the world pose was made from.
+    mutable std::uint32_t parentVersion = 0;
+    /// `poseChanges` when the world pose was last found up to date.
+    mutable std::uint64_t checkedAt = ~std::uint64_t{0};
     Transform* parent = nullptr;
     Vector3 localPosition;
     Quaternion localRotation;

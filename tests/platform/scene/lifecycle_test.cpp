@@ -289,4 +289,39 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+TEST_F(LifecycleTest, AChildsCachedPoseFollowsEveryChangeAboveIt) {
+    // The world pose is read through the cached matrix, so a child that misses a change above it shows it here.
+    const auto cached = [](const Transform& transform) {
+        return transform.GetLocalToWorldMatrix().MultiplyPoint3x4(Vector3::zero);
+    };
+    Transform& top = Spawn(
+                         "{position: [1, 0, 0], children: [{name: B, position: [0, 1, 0], "
+                         "children: [{name: C, position: [0, 0, 1]}]}]}")
+                         .GetTransform();
+    Transform& middle = *top.Find("B");
+    Transform& bottom = *top.Find("B/C");
+    EXPECT_THAT(cached(bottom), IsNear(Vector3(1, 1, 1)));
+
+    // Two levels down, with nothing read in between.
+    top.SetPosition({2, 0, 0});
+    EXPECT_THAT(cached(bottom), IsNear(Vector3(2, 1, 1)));
+
+    // The middle one is made again first, and the bottom one must still see that it changed.
+    top.SetLocalScale({2, 2, 2});
+    EXPECT_THAT(cached(middle), IsNear(Vector3(2, 2, 0)));
+    EXPECT_THAT(cached(bottom), IsNear(Vector3(2, 2, 2)));
+    EXPECT_THAT(bottom.GetLossyScale(), IsNear(Vector3(2, 2, 2)));
+
+    // Another parent whose pose was made as many times as the old one's.
+    Transform& other = Spawn("{position: [0, 0, 5]}").GetTransform();
+    bottom.SetParent(other, Keep::LocalPose);
+    EXPECT_THAT(cached(bottom), IsNear(Vector3(0, 0, 6)));
+
+    // A parent that moves under a new parent of its own carries its child along.
+    other.SetParent(middle, Keep::LocalPose);
+    EXPECT_THAT(cached(bottom), IsNear(Vector3(2, 2, 12)));
+    top.SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+    EXPECT_THAT(cached(bottom), IsNear(top.TransformPoint(Vector3(0, 1, 6))));
+}
+
 }  // namespace
