@@ -62,7 +62,8 @@ private:
 
     Ref<Transform> mainLight;
     bool followLight = false;
-    /// Every mesh below them casts, inactive ones too, unless it is marked CastsNoShadow.
+    /// Every mesh below them casts, inactive ones too, unless it is marked CastsNoShadow. A caster casts whether or
+    /// not its renderer is on, so that a plainer stand-in that no camera shows may cast for what it stands in for.
     List<Ref<GameObject>> casterRoots;
     List<Ref<MeshRenderer>> receivers;
     /// Baked shadows, shown while the projector is not dynamic.

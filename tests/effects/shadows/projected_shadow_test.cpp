@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/material.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "support/picture_test.h"
 #include "world/game_camera.h"
 
@@ -46,6 +47,16 @@ TEST_F(ProjectedShadowTest, ShadesTheReceiverInTheShadowsColourWhereTheCasterSta
     EXPECT_EQ(shadow.GetShadowTexture()->GetWidth(), 64);
     EXPECT_THAT(shadow.GetBlurMaterial()->GetColor(), Shows(Color{0.7f, 0.7f, 0.7f, 0}));
     EXPECT_EQ(shadow.GetBlurMaterial()->GetColor().a, 0);
+}
+
+// Scenery casts from plainer stand-ins that no camera shows, which it keeps with their renderers off.
+TEST_F(ProjectedShadowTest, ACasterWhoseRendererIsOffStillCasts) {
+    ProjectedShadow& shadow = AddScene();
+    RunFrames();
+    ASSERT_EQ(shadow.GetCasters().Count(), 1);
+    shadow.GetCasters()[0].renderer->SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(At(Draw(), 3, 3), Shows(Color{0.3f, 0.3f, 0.3f}));
 }
 
 TEST_F(ProjectedShadowTest, RendersNothingInAFrameThatIsNotDrawn) {
