@@ -47,6 +47,13 @@ void SlowMotionTrailEffect::OnDisable() {
     compositeMaterial = nullptr;
 }
 
+void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
+    OnRenderImage(source, &scratch);
+    // The after-image starts from the picture of the moment it is switched on, and until then is not worth its memory.
+    accumulationTexture->Release();
+    accumulationTexture = nullptr;
+}
+
 Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& source, int width, int height) const {
     auto texture = std::make_shared<RenderTexture>(width, height);
     Graphics::Blit(source, texture.get());
