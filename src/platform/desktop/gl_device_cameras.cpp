@@ -110,7 +110,7 @@ void GlDevice::WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& 
     if (!SystemInfo::SupportsImageEffects()) return;
     Shared<RenderTexture> source, scratch;
     for (const Ref<ImageEffect>& effect : effects) {
-        if (!effect || effect->IsEnabled() || !effect->TakeWarmUpDue()) continue;
+        if (!effect || effect->IsEnabled() || !effect->IsWarmUpDue()) continue;
         if (!source) {
             const Surface drawn = canvas.Resolve(camera.targetTexture.get(), camera.GetPixelRect());
             source = RenderTexture::GetTemporary(drawn.area.width, drawn.area.height);
@@ -122,10 +122,11 @@ void GlDevice::WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& 
     }
     if (!source) return;
     RenderTexture::SetActive(camera.targetTexture);
-    // The source is what the effects borrow first once one is on; the scratch would only hold memory until then.
-    RenderTexture::ReleaseTemporary(source);
-    scratch->Release();
-    RenderTexture::ReleaseTemporary(scratch);
+    // Until an effect is switched on, their memory is not worth the little time it takes to make them again.
+    for (const Shared<RenderTexture>& borrowed : {source, scratch}) {
+        borrowed->Release();
+        RenderTexture::ReleaseTemporary(borrowed);
+    }
 }
 
 Surface GlDevice::SurfaceOf(const Camera& camera) const {

@@ -132,14 +132,17 @@ void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) *
     PassEffect& off = filtered.GetGameObject().AddComponent<PassEffect>();
     off.SetEnabled(false);
 
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         const Texture2D picture = Draw();
         EXPECT_THAT(At(picture, 5, 5), Shows(Color{0, 0.5f, 0}));
         EXPECT_THAT(At(picture, 5, -5), Shows(Color::black));
         EXPECT_THAT(At(picture, -5, 5), Shows(Color::red));
+        if (frame == 0) {
+            EXPECT_TRUE(off.warmUps.empty()) << "the first drawn frame still holds the load's memory";
+        }
     }
-    // Only the effect that is off is warmed, once, with pictures of the camera's half of the screen; what it drew
-    // then is not in the picture.
+    // Only the effect that is off is warmed, once, with pictures of the camera's half of the screen; what it drew then
+    // is not in the picture.
     const std::pair half(Vector2(side / 2, side), Vector2(side / 2, side));
     EXPECT_THAT(off.warmUps, testing::ElementsAre(half));
     EXPECT_TRUE(filtered.GetComponents<PassEffect>()[0]->warmUps.empty());
