@@ -10,7 +10,6 @@ class PulseImageEffect : public ImageEffect {
 public:
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
-    void WarmUp(RenderTexture& source, RenderTexture& scratch) override { OnRenderImage(source, &scratch); }
 
     /// 0 leaves the picture alone; 1 is a heavy blow.
     float strength = 0;

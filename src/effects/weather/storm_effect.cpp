@@ -83,10 +83,6 @@ int StormEffect::GetReduction() {
     return Screen::GetDpi() > denseScreenDpi ? 4 : 2;
 }
 
-void StormEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
-    if (material->shader) OnRenderImage(source, &scratch);
-}
-
 void StormEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
     const int reduction = GetReduction();
     const Shared<RenderTexture> glow = RenderTexture::GetTemporary(std::max(source.GetWidth() / reduction, 1),

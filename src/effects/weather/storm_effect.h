@@ -12,7 +12,6 @@ class StormEffect : public ImageEffect {
 public:
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
-    void WarmUp(RenderTexture& source, RenderTexture& scratch) override;
 
     /// Does nothing in a level that is not being played.
     void Thunder();
