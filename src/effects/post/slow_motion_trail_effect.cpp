@@ -23,6 +23,7 @@ void SlowMotionTrailEffect::Describe(Schema& schema) {
 }
 
 void SlowMotionTrailEffect::Awake() {
+    AskForWarmUp();
     HudController::OnSlowMotionChanged.Add(this, &SlowMotionTrailEffect::SetSlowMotion);
 }
 

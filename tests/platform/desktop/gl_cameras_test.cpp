@@ -29,6 +29,7 @@ public:
     /// The sizes of the pictures it was warmed with.
     std::vector<std::pair<Vector2, Vector2>> warmUps;
 
+    void Awake() override { AskForWarmUp(); }
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
         Graphics::Blit(source, destination, Material(Shader::Find("probe")), pass);
     }
