@@ -21,6 +21,8 @@ constexpr float frameBudgetMilliseconds = 1000.0f / Time::framesPerSecond;
 constexpr double bytesPerMebibyte = 1024.0 * 1024.0;
 /// The frames after a load that still show the scene for the first time, and so are not counted as its hitches.
 constexpr std::size_t settlingFrames = Time::framesPerSecond;
+/// How many of a visit's slowest settled frames are told apart.
+constexpr std::size_t reportedHitches = 3;
 
 double ThreadSeconds() {
     timespec now{};
@@ -79,6 +81,7 @@ void PrintSpread(std::ostream& out, const char* name, std::vector<T> values) {
 }  // namespace
 
 FrameMeter::FrameMeter(FinishPicture finish) : finishPicture(std::move(finish)) {
+    FirstUse::Enable();
     SceneManager::OnSceneLoaded.Add(this, [this] { isLoadSeen = true; });
 }
 
@@ -98,7 +101,8 @@ void FrameMeter::EndFrame(bool isDrawn) {
     const std::string& scene = SceneManager::GetActiveSceneName();
     const bool isLoaded = std::exchange(isLoadSeen, false);
     if (isLoaded || visits.empty() || visits.back().scene != scene) visits.push_back({scene});
-    visits.back().frames.push_back({wall.count(), mainThread, picture, isDrawn && finishPicture});
+    visits.back().frames.push_back(
+        {wall.count(), mainThread, picture, isDrawn && finishPicture, Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
     visits.back().resident = ResidentBytes();
 }
 
@@ -107,7 +111,10 @@ void FrameMeter::Report(std::ostream& out) const {
     const auto flags = out.flags();
     out << std::fixed << std::setprecision(2);
     out << "measure launch: first frame " << firstFrameSeconds << " s after the process started\n";
-    for (const Visit& visit : visits) ReportVisit(out, visit);
+    for (const Visit& visit : visits) {
+        ReportVisit(out, visit);
+        ReportHitches(out, visit);
+    }
 
     double wall = 0;
     int frames = 0;
@@ -154,4 +161,32 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
     if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
     out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)
         << "x resident=" << visit.resident / bytesPerMebibyte << " MiB\n";
+}
+
+// One entry per frame: its wall time, when it came, and each kind of first use with its count and the game's thread's
+// milliseconds, then the longest single one.
+void FrameMeter::ReportHitches(std::ostream& out, const Visit& visit) {
+    if (visit.frames.size() <= settlingFrames) return;
+    std::vector<const Frame*> slowest;
+    for (std::size_t i = settlingFrames; i < visit.frames.size(); ++i) slowest.push_back(&visit.frames[i]);
+    const std::size_t count = std::min(reportedHitches, slowest.size());
+    std::ranges::partial_sort(slowest, slowest.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
+                              &Frame::wall);
+    out << "measure hitches " << (visit.scene.empty() ? "(none)" : visit.scene) << ':';
+    for (std::size_t i = 0; i < count; ++i) {
+        const Frame& frame = *slowest[i];
+        out << (i ? ";" : "") << ' ' << frame.wall << " ms at " << frame.sinceLoad << " s";
+        const FirstUse::Tally& uses = frame.firstUses;
+        if (uses.IsEmpty()) {
+            out << " nothing new";
+            continue;
+        }
+        for (int kind = 0; kind < FirstUse::kindCount; ++kind) {
+            if (!uses.counts[kind]) continue;
+            out << ' ' << FirstUse::NameOf(static_cast<FirstUse::Kind>(kind)) << '=' << uses.counts[kind] << '/'
+                << uses.milliseconds[kind] << "ms";
+        }
+        out << " longest=\"" << uses.longest << "\" " << uses.longestMilliseconds << "ms";
+    }
+    out << '\n';
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/first_use.h"
+
 /// Times each frame of a run and sums them up by scene: wall and main-thread time, draw calls, resident memory, and
-/// how long each scene took to load. It measures; it decides nothing.
+/// how long each scene took to load, and what the slowest frames after a scene has settled did for the first time. It
+/// measures; it decides nothing.
 class FrameMeter {
 public:
     struct Picture {
@@ -26,7 +29,7 @@ public:
     /// `isDrawn` is false for a frame whose picture was skipped.
     void EndFrame(bool isDrawn);
 
-    /// One line for the launch, one for each visit to a scene, and one for the whole run.
+    /// One line for the launch, one or two for each visit to a scene, and one for the whole run.
     void Report(std::ostream& out) const;
 
 private:
@@ -36,6 +39,10 @@ private:
         float mainThread;
         Picture picture;
         bool isDrawn;
+        /// Game seconds since the scene loaded, at the frame's end.
+        float sinceLoad;
+        /// What the frame did for the first time.
+        FirstUse::Tally firstUses;
     };
 
     /// The frames from one change of scene to the next. The first frame is the one that loaded the scene.
@@ -47,6 +54,8 @@ private:
     };
 
     void ReportVisit(std::ostream& out, const Visit& visit) const;
+    /// The slowest settled frames of a visit, and what was new in each.
+    static void ReportHitches(std::ostream& out, const Visit& visit);
 
     FinishPicture finishPicture;
     std::chrono::steady_clock::time_point wallStart;

@@ -23,6 +23,7 @@ void SlowMotionTrailEffect::Describe(Schema& schema) {
 }
 
 void SlowMotionTrailEffect::Awake() {
+    AskForWarmUp();
     HudController::OnSlowMotionChanged.Add(this, &SlowMotionTrailEffect::SetSlowMotion);
 }
 
@@ -45,6 +46,13 @@ void SlowMotionTrailEffect::OnDisable() {
     if (accumulationTexture) accumulationTexture->Release();
     accumulationTexture = nullptr;
     compositeMaterial = nullptr;
+}
+
+void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
+    OnRenderImage(source, &scratch);
+    // The after-image starts from the picture of the moment it is switched on, and until then is not worth its memory.
+    accumulationTexture->Release();
+    accumulationTexture = nullptr;
 }
 
 Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& source, int width, int height) const {

@@ -11,6 +11,8 @@ class SlowMotionTrailEffect : public ImageEffect {
 public:
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    /// Makes the blur's textures and draws through its shaders once.
+    void WarmUp(RenderTexture& source, RenderTexture& scratch) override;
 
     void SetSlowMotion(bool on);
 

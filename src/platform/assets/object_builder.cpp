@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/assets/schema.h"
+#include "platform/core/first_use.h"
 #include "platform/core/text.h"
 #include "platform/scene/world.h"
 
@@ -58,6 +59,7 @@ Ref<GameObject> ObjectBuilder::LoadPrefab(std::string_view path) {
     const auto location = Resources::FindFile(Text::Format("prefabs/{}.yaml", path));
     if (!location) return {};
 
+    const FirstUse::Span span(FirstUse::Kind::File, [&] { return location->string(); });
     const ContentNode file = ContentNode::ParseFile(*location);
     PrefabEntry& entry = prefabs.emplace(path, PrefabEntry{.loadOrder = prefabs.size()}).first->second;
     ObjectBuilder builder;

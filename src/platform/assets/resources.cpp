@@ -7,6 +7,7 @@
 #include "platform/assets/object_builder.h"
 #include "platform/assets/schema.h"
 #include "platform/core/debug.h"
+#include "platform/core/first_use.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,7 @@ Shared<Asset> FindOrLoad(const AssetKind& kind, std::string_view path) {
 
     const std::optional<fs::path> location = Resources::FindFile(file);
     if (!location) return nullptr;
+    const FirstUse::Span span(FirstUse::Kind::File, [&] { return file; });
     Shared<Asset>& entry = Loaded()[file];
     try {
         entry = kind.loadFile ? kind.loadFile(*location) : BuildAsset(kind, ContentNode::ParseFile(*location));

@@ -6,6 +6,7 @@
 #include "platform/desktop/gl/gl_painter.h"
 #include "platform/graphics/graphics_device.h"
 
+class ImageEffect;
 class Renderer;
 
 /// Draws with OpenGL ES 3 into a window, whose owner presents it. There is one device at a time.
@@ -53,6 +54,7 @@ private:
     void DrawScene(Camera& camera, const std::vector<Sighting>& sightings);
     void AddQueuedMeshes(Camera& camera);
     void ApplyImageEffects(Camera& camera);
+    void WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& effects);
     Surface SurfaceOf(const Camera& camera) const;
     /// All of the target, or only the current camera's part when that camera draws to it.
     Surface SurfaceOf(const RenderTexture* target) const;

@@ -3,6 +3,7 @@
 #include "platform/graphics/image_effect.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/system_info.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void GlDevice::AddQueuedMeshes(Camera& camera) {
 // The first effect gets the camera's part of the target, and with it whatever earlier cameras drew there.
 void GlDevice::ApplyImageEffects(Camera& camera) {
     List<Ref<ImageEffect>> effects = camera.GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect; });
+    WarmUpImageEffects(camera, effects);
     std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect || !effect->IsEnabled(); });
     if (effects.empty()) return;
 
@@ -97,6 +100,32 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
         RenderTexture::SetActive(destination);
         RunGuarded(effect.Get(), [&] { effect->OnRenderImage(*source, destination.get()); });
         RenderTexture::ReleaseTemporary(std::exchange(source, std::move(destination)));
+    }
+}
+
+// An effect that is switched off now may be switched on in the middle of play; its first frame would then build its
+// programs and make its textures. It draws once ahead with pictures of the sizes it will get, which warms the same
+// programs with the same states. The source is a copy of the camera's picture, so what lies in it is harmless.
+void GlDevice::WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& effects) {
+    if (!SystemInfo::SupportsImageEffects()) return;
+    Shared<RenderTexture> source, scratch;
+    for (const Ref<ImageEffect>& effect : effects) {
+        if (!effect || effect->IsEnabled() || !effect->IsWarmUpDue()) continue;
+        if (!source) {
+            const Surface drawn = canvas.Resolve(camera.targetTexture.get(), camera.GetPixelRect());
+            source = RenderTexture::GetTemporary(drawn.area.width, drawn.area.height);
+            scratch = RenderTexture::GetTemporary(drawn.area.width, drawn.area.height);
+            GlPainter::Copy(drawn, canvas.GetSurface(source.get()));
+        }
+        RenderTexture::SetActive(scratch);
+        RunGuarded(effect.Get(), [&] { effect->WarmUp(*source, *scratch); });
+    }
+    if (!source) return;
+    RenderTexture::SetActive(camera.targetTexture);
+    // Until an effect is switched on, their memory is not worth the little time it takes to make them again.
+    for (const Shared<RenderTexture>& borrowed : {source, scratch}) {
+        borrowed->Release();
+        RenderTexture::ReleaseTemporary(borrowed);
     }
 }
 

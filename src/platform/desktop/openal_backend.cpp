@@ -6,6 +6,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "platform/core/first_use.h"
+
 namespace {
 
 /// Longer clips are streamed, as decoding them at once would be a hitch.
@@ -81,6 +83,7 @@ Shared<OpenAlBuffer> OpenAlBackend::GetWholeBuffer(const Voice& voice) {
     if (const auto found = decoded.find(voice.clip); found != decoded.end()) return found->second;
     std::erase_if(decoded, [](const auto& entry) { return entry.first.use_count() == 1; });
     const AudioClip& clip = *voice.clip;
+    const FirstUse::Span span(FirstUse::Kind::Sound, [&] { return clip.GetName(); });
     return decoded[voice.clip] = std::make_shared<OpenAlBuffer>(clip, ClipReader(clip).Read(0, clip.GetSampleCount()));
 }
 

@@ -8,4 +8,20 @@ class ImageEffect : public Script {
 public:
     /// Must fill `destination`, usually with Graphics::Blit; null is the screen.
     virtual void OnRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
+    /// Called once if the effect asked for it, the second time its camera draws while the effect is switched off, with
+    /// pictures of the sizes that it will be given: the moment to make its textures and draw once through its
+    /// materials, so that the frame in which it is first switched on does not wait for programs to be built. What it
+    /// draws into `scratch` is dropped.
+    virtual void WarmUp(RenderTexture& /*source*/, RenderTexture& /*scratch*/) {}
+
+    /// Counts the frames drawn while switched off, and says when WarmUp is due. Not in a scene's first drawn frame:
+    /// that one still holds what loading the scene took, and the memory of the warm-up would add to it.
+    bool IsWarmUpDue() { return framesBeforeWarmUp >= 0 && framesBeforeWarmUp-- == 0; }
+
+protected:
+    /// From Awake, by an effect that may be switched on in the middle of play.
+    void AskForWarmUp() { framesBeforeWarmUp = 1; }
+
+private:
+    int framesBeforeWarmUp = -1;
 };

@@ -8,6 +8,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/core/first_use.h"
 #include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/render_texture.h"
@@ -255,6 +256,8 @@ void Texture2D::ReleaseAllFilePixels() {
 }
 
 const std::vector<std::uint8_t>& Texture2D::Pixels() const {
+    if (!decoding && !released) return bytes;
+    const FirstUse::Span span(FirstUse::Kind::Picture, [&] { return sourceFile.string(); });
     if (decoding) {
         const Shared<Decoding> taken = std::exchange(decoding, nullptr);
         bytes = taken->Take(taken.use_count() == 1);

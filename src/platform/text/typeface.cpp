@@ -4,11 +4,16 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include "platform/core/first_use.h"
 #include "platform/text/font.h"
 
 static_assert(Font::distanceRange * Typeface::pixelsPerEm == DistanceField::range);
 
 namespace {
+
+/// What scores, counters and percentages show, whose glyphs would otherwise be drawn one by one as numbers first reach
+/// them in play, each time sending the whole atlas page to the driver again.
+constexpr std::u32string_view numerals = U"0123456789%+-.,:/x";
 
 FT_Library GetLibrary() {
     static const FT_Library library = [] {
@@ -28,11 +33,18 @@ Typeface* Typeface::Open(const std::string& file, int faceIndex) {
     if (isNew && FT_New_Face(GetLibrary(), file.c_str(), faceIndex, &face) == 0) {
         if (FT_IS_SCALABLE(face) && FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) == 0) {
             entry->second.reset(new Typeface(face));
+            entry->second->DrawAhead();
         } else {
             FT_Done_Face(face);
         }
     }
     return entry->second.get();
+}
+
+void Typeface::DrawAhead() {
+    for (const char32_t character : numerals) {
+        if (const unsigned glyph = GetGlyphIndex(character)) GetImage(glyph);
+    }
 }
 
 unsigned Typeface::GetGlyphIndex(char32_t character) const { return FT_Get_Char_Index(face, character); }
@@ -50,6 +62,9 @@ const std::optional<Typeface::Image>& Typeface::GetImage(unsigned glyph) {
 }
 
 std::optional<Typeface::Image> Typeface::Rasterize(unsigned glyph) const {
+    const FirstUse::Span span(FirstUse::Kind::Glyph, [&] {
+        return Text::Format("{0} of {1}", glyph, face->family_name ? face->family_name : "a font");
+    });
     const FT_GlyphSlot slot = face->glyph;
     const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
     const int width = static_cast<int>(slot->bitmap.width), height = static_cast<int>(slot->bitmap.rows);

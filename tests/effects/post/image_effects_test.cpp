@@ -3,6 +3,7 @@
 #include "effects/post/screen_to_particles.h"
 #include "effects/post/slow_motion_trail_effect.h"
 #include "levels/hud/hud_controller.h"
+#include "platform/core/first_use.h"
 #include "platform/graphics/camera.h"
 #include "platform/services/system_info.h"
 #include "support/picture_test.h"
@@ -53,6 +54,30 @@ TEST_F(ImageEffectsTest, AFixedImageHidesTheSceneBehindItsTexture) {
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, 0, 0), Shows(Color::green));
     EXPECT_THAT(At(picture, 9, 9), Shows(Color::green));
+}
+
+// Warmed while off, the trail has its programs and textures when slow motion begins, and its after-image starts from
+// the picture of that moment, not from the one it was warmed with.
+TEST_F(ImageEffectsTest, SlowMotionBeginsWithNothingToBuildAndNoOlderPicture) {
+    FirstUse::Enable();
+    AddCamera(
+        "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, blurShader: "
+        "trail_blur, "
+        "enabled: false");
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
+    Draw();
+    quad.GetTransform().SetPosition({5, 0, 0});
+    Draw();
+    FirstUse::Take();
+
+    HudController::OnSlowMotionChanged.Raise(true);
+    Time::SetTimeScale(0.3f);
+    const Texture2D picture = Draw();
+    const FirstUse::Tally tally = FirstUse::Take();
+    EXPECT_EQ(tally.counts[int(FirstUse::Kind::Program)], 0) << tally.longest;
+    EXPECT_EQ(tally.counts[int(FirstUse::Kind::DrawState)], 0) << tally.longest;
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::black));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::white));
 }
 
 TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {

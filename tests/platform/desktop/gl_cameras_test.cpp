@@ -26,9 +26,17 @@ public:
 class PassEffect : public ImageEffect {
 public:
     int pass = 0;
+    /// The sizes of the pictures it was warmed with.
+    std::vector<std::pair<Vector2, Vector2>> warmUps;
 
+    void Awake() override { AskForWarmUp(); }
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
         Graphics::Blit(source, destination, Material(Shader::Find("probe")), pass);
+    }
+    void WarmUp(RenderTexture& source, RenderTexture& scratch) override {
+        warmUps.emplace_back(Vector2(source.GetWidth(), source.GetHeight()),
+                             Vector2(scratch.GetWidth(), scratch.GetHeight()));
+        OnRenderImage(source, &scratch);
     }
 };
 
@@ -122,12 +130,23 @@ void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) *
     Camera& filtered = AddCamera("depth: 1, clearFlags: Nothing, rect: [0.5, 0, 0.5, 1]");
     filtered.cullingMask = {};
     for (const int pass : {0, 1}) filtered.GetGameObject().AddComponent<PassEffect>().pass = pass;
-    filtered.GetGameObject().AddComponent<PassEffect>().SetEnabled(false);
+    PassEffect& off = filtered.GetGameObject().AddComponent<PassEffect>();
+    off.SetEnabled(false);
 
-    const Texture2D picture = Draw();
-    EXPECT_THAT(At(picture, 5, 5), Shows(Color{0, 0.5f, 0}));
-    EXPECT_THAT(At(picture, 5, -5), Shows(Color::black));
-    EXPECT_THAT(At(picture, -5, 5), Shows(Color::red));
+    for (int frame = 0; frame < 3; ++frame) {
+        const Texture2D picture = Draw();
+        EXPECT_THAT(At(picture, 5, 5), Shows(Color{0, 0.5f, 0}));
+        EXPECT_THAT(At(picture, 5, -5), Shows(Color::black));
+        EXPECT_THAT(At(picture, -5, 5), Shows(Color::red));
+        if (frame == 0) {
+            EXPECT_TRUE(off.warmUps.empty()) << "the first drawn frame still holds the load's memory";
+        }
+    }
+    // Only the effect that is off is warmed, once, with pictures of the camera's half of the screen; what it drew then
+    // is not in the picture.
+    const std::pair half(Vector2(side / 2, side), Vector2(side / 2, side));
+    EXPECT_THAT(off.warmUps, testing::ElementsAre(half));
+    EXPECT_TRUE(filtered.GetComponents<PassEffect>()[0]->warmUps.empty());
 }
 
 TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {

@@ -1,3 +1,4 @@
+#include "platform/core/first_use.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
@@ -172,6 +173,27 @@ TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked)
     EXPECT_TRUE(picture.HasPixelsInMemory());
     Texture2D::ReleaseAllFilePixels();
     EXPECT_TRUE(picture.HasPixelsInMemory());
+}
+
+TEST_F(GlDrawing, APictureFadedOutIsWithTheDriverBeforeItFadesIn) {
+    Texture2D source(1, 1);
+    source.SetPixel(0, 0, Color::green);
+    WriteAsset("textures/probe.png", source.EncodeToPNG());
+    const auto picture = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("probe"));
+    ASSERT_TRUE(picture);
+    GameObject& quad = AddQuad("scale: 8", "color: '#ffffff00', blend: Alpha, shader: sprite");
+    const Shared<Material> material = quad.GetComponent<Renderer>()->GetMaterial();
+    material->SetMainTexture(picture);
+    Draw();
+    EXPECT_EQ(device->GetStatistics().drawCalls, 0);
+    EXPECT_TRUE(picture->GetGpuResource());
+    EXPECT_FALSE(picture->HasPixelsInMemory());
+
+    FirstUse::Enable();
+    FirstUse::Take();
+    material->SetColor(Color::white);
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::green));
+    EXPECT_EQ(FirstUse::Take().counts[int(FirstUse::Kind::Picture)], 0) << "decoded again as it fades in";
 }
 
 TEST_F(GlDrawing, AModelFromAFileLeavesMemoryOnceDrawnButAMeshMadeInCodeDoesNot) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/desktop/gl/gl_texture.h"
+
 namespace {
 
 /// Wide enough to stand for what it was made from.
@@ -66,8 +68,14 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     const Paint& paint = PaintOf(*item.material, item.texture != nullptr);
     // Faded-out overlays, curtains and panels would otherwise still be shaded pixel by pixel.
     const Color tint = item.tint * paint.tint;
-    if (paint.vanishesUntinted && tint.a <= 0 && !keepsFadedOut) return;
-    Style style{item.material, paint.shader, item.texture ? item.texture : paint.mainTexture, nullptr, 0, false};
+    const Texture* texture = item.texture ? item.texture : paint.mainTexture;
+    if (paint.vanishesUntinted && tint.a <= 0 && !keepsFadedOut) {
+        // It will fade in later, and its picture had better be with the driver by then than decoded and sent in the
+        // frame it first shows.
+        if (texture) GlTexture::Of(*texture);
+        return;
+    }
+    Style style{item.material, paint.shader, texture, nullptr, 0, false};
     const Geometry* triangles = item.geometry;
     if (item.mesh) {
         const GlMesh& mesh = GlMesh::Of(*item.mesh);

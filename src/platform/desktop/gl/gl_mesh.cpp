@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/first_use.h"
 #include "platform/desktop/gl/vertex_layout.h"
 
 namespace {
@@ -33,6 +34,14 @@ std::vector<MeshVertex> Interleave(const Mesh& mesh) {
 }  // namespace
 
 void GlMesh::Upload(const Mesh& source) {
+    // A mesh that a script changes every frame is not new each time.
+    const FirstUse::Span span(
+        FirstUse::Kind::Mesh,
+        [&] {
+            return Text::Format("{0} of {1} vertices", source.GetName().empty() ? "(unnamed)" : source.GetName(),
+                                source.GetVertexCount());
+        },
+        !std::exchange(isUploaded, true));
     const std::vector<MeshVertex> vertices = Interleave(source);
     std::vector<std::uint32_t> indices;
     subMeshes.clear();

@@ -25,4 +25,5 @@ private:
     GlObject indexBuffer{GlObject::Kind::Buffer};
     List<SubMesh> subMeshes;
     Geometry small;
+    bool isUploaded = false;
 };

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/first_use.h"
 #include "platform/core/time.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/render_settings.h"
@@ -147,6 +148,25 @@ void GlPainter::Upload(const DrawList& list, const Surface& surface) {
     Stream(GL_ARRAY_BUFFER, instanceBuffer, list.GetInstances());
 }
 
+bool GlPainter::IsNewState(const DrawList::Style& style, const GlProgram& program, const PaintOptions& options) {
+    const Material& material = *style.material;
+    std::uint64_t key = reinterpret_cast<std::uintptr_t>(&program);
+    const auto mix = [&](std::uint64_t value) { key = (key ^ value) * 0x100000001b3ull; };
+    mix(static_cast<std::uint64_t>(material.sourceBlend));
+    mix(static_cast<std::uint64_t>(material.destinationBlend));
+    mix(material.depthTest | material.depthWrite << 1 | options.isFlat << 2 | options.asLines << 3 |
+        (style.mesh != nullptr) << 4);
+    mix(static_cast<std::uint64_t>(material.cull));
+    if (const auto* picture = dynamic_cast<const Texture2D*>(style.mainTexture)) {
+        mix(static_cast<std::uint64_t>(picture->GetFormat()) | picture->HasMipMaps() << 4);
+    }
+    if (style.mainTexture) {
+        mix(static_cast<std::uint64_t>(style.mainTexture->filterMode) |
+            static_cast<std::uint64_t>(style.mainTexture->wrapMode) << 4);
+    }
+    return drawnStates.insert(key).second;
+}
+
 void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& options) {
     const DrawList::Style& style = batch.style;
     const GlMesh::SubMesh range =
@@ -158,9 +178,21 @@ void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& opti
 
     for (int pass = 0; pass < style.shader->GetPassCount(); ++pass) {
         if (options.pass != Graphics::allPasses && options.pass != pass) continue;
-        style.shader->GetProgram(pass, style.mainTexture != nullptr).Use(*style.material, style.mainTexture);
-        glDrawElementsInstanced(options.asLines ? GL_LINES : GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), copies);
+        const GlProgram& program = style.shader->GetProgram(pass, style.mainTexture != nullptr);
+        program.Use(*style.material, style.mainTexture);
+        const auto draw = [&] {
+            glDrawElementsInstanced(options.asLines ? GL_LINES : GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), copies);
+        };
+        if (FirstUse::IsEnabled() && IsNewState(style, program, options)) {
+            // With the driver on the game's thread this times what the driver compiles for the new state; with a
+            // driver's thread of its own, only the hand-over.
+            const FirstUse::Span span(FirstUse::Kind::DrawState,
+                                      [&] { return Text::Format("{0}#{1}", style.shader->GetName(), pass); });
+            draw();
+        } else {
+            draw();
+        }
         ++statistics.drawCalls;
         statistics.triangles += range.indexCount / 3 * copies;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/desktop/gl/draw_list.h"
 #include "platform/graphics/graphics.h"
 
@@ -33,6 +35,8 @@ public:
 private:
     void Upload(const DrawList& list, const Surface& surface);
     void DrawBatch(const DrawList::Batch& batch, const PaintOptions& options);
+    /// Only while first uses are tallied: whether this pass has not been drawn so before.
+    bool IsNewState(const DrawList::Style& style, const GlProgram& program, const PaintOptions& options);
 
     GlObject uniformBuffer{GlObject::Kind::Buffer};
     GlObject instanceBuffer{GlObject::Kind::Buffer};
@@ -40,4 +44,5 @@ private:
     GlObject indexBuffer{GlObject::Kind::Buffer};
     GlObject geometryArray{GlObject::Kind::VertexArray};
     DrawStatistics statistics;
+    std::unordered_set<std::uint64_t> drawnStates;
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/debug.h"
+#include "platform/core/first_use.h"
 #include "platform/desktop/gl/gl_texture.h"
 
 namespace {
@@ -160,6 +161,7 @@ void GlProgram::SetFromTexture(const Uniform& uniform, const TextureSlot* slot, 
 void GlShader::Upload(const Shader& shader) {
     source = ShaderSource(Text::Format("{0}/{1}{2}", Shader::folder, shader.GetName(), Shader::extension),
                           shader.GetSource());
+    name = shader.GetName();
     programs.clear();
     isBroken = false;
 }
@@ -172,6 +174,7 @@ const GlProgram& GlShader::GetProgram(int pass, bool hasMainTexture) {
 }
 
 GlProgram GlShader::Build(int pass, bool hasMainTexture) {
+    const FirstUse::Span span(FirstUse::Kind::Program, [&] { return Text::Format("{0}#{1}", name, pass); });
     try {
         if (!isBroken) return GlProgram(source, pass, hasMainTexture);
     } catch (const std::runtime_error& error) {

@@ -48,6 +48,7 @@ public:
 
     void Upload(const Shader& shader);
     int GetPassCount() const { return source.GetPassCount(); }
+    const std::string& GetName() const { return name; }
     bool FadesWithTint() const { return source.FadesWithTint(); }
     /// A broken shader is logged once, and gives a program that draws magenta.
     const GlProgram& GetProgram(int pass, bool hasMainTexture);
@@ -56,6 +57,7 @@ private:
     GlProgram Build(int pass, bool hasMainTexture);
 
     ShaderSource source;
+    std::string name;
     std::map<std::pair<int, bool>, GlProgram> programs;
     bool isBroken = false;
 };

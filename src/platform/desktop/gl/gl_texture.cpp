@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/first_use.h"
 #include "platform/desktop/gl/mip_level.h"
 
 namespace {
@@ -37,6 +38,10 @@ void GlTexture::Bind(const Texture& texture, int unit) {
 }
 
 void GlTexture::Upload(const Texture& source) {
+    const FirstUse::Span span(FirstUse::Kind::Texture, [&] {
+        return Text::Format("{0} {1}x{2}", source.GetName().empty() ? "(unnamed)" : source.GetName(), source.GetWidth(),
+                            source.GetHeight());
+    });
     glBindTexture(GL_TEXTURE_2D, texture);
     sampling.reset();
     if (const auto* picture = dynamic_cast<const Texture2D*>(&source)) {
