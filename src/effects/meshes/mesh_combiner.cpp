@@ -104,20 +104,43 @@ Routine MeshCombiner::CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transf
 }
 
 Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
+    // The instances go cell by cell across the ground, and the triangles of each cell make one piece of the mesh, so
+    // that a camera draws only the cells that it sees of a long stretch of scenery. Within a cell they keep their
+    // order.
+    List<int> order;
+    List<std::pair<int, int>> cells(instances.Count());
+    for (int i = 0; i < instances.Count(); ++i) {
+        if (!instances[i].mesh) continue;
+        order.push_back(i);
+        const Vector3 center = instances[i].localToWorld.MultiplyPoint3x4(instances[i].mesh->GetBounds().center);
+        cells[i] = {static_cast<int>(std::floor(center.z / pieceSize)),
+                    static_cast<int>(std::floor(center.x / pieceSize))};
+    }
+    std::ranges::stable_sort(order, {}, [&](int i) { return cells[i]; });
+
     List<Vector3> vertices, normals;
     List<Vector2> uvs, uvs2;
     List<Color> colors;
     List<int> triangles;
-    for (const MeshInstance& instance : instances) {
-        if (!instance.mesh) continue;
+    List<MeshPiece> pieces;
+    for (int k = 0; k < order.Count(); ++k) {
+        const MeshInstance& instance = instances[order[k]];
         const Mesh& mesh = *instance.mesh;
         const int base = vertices.Count();
         const int count = mesh.GetVertexCount();
         // A renderer draws its extra materials with the last sub-mesh.
-        const int subMesh = std::min(instance.subMesh, mesh.GetSubMeshCount() - 1);
-        for (const int index : mesh.GetTriangles(subMesh)) triangles.push_back(index + base);
+        const List<int>& indices = mesh.GetTriangles(std::min(instance.subMesh, mesh.GetSubMeshCount() - 1));
+        if (indices.empty()) continue;
+        if (pieces.empty() || cells[order[k]] != cells[order[k - 1]]) {
+            const Vector3 first = instance.localToWorld.MultiplyPoint3x4(mesh.GetVertices()[indices.front()]);
+            pieces.push_back({triangles.Count(), 0, Bounds(first, Vector3::zero)});
+        }
+        MeshPiece& piece = pieces.back();
+        for (const int index : indices) triangles.push_back(index + base);
+        piece.indexCount += indices.Count();
         for (const Vector3 vertex : mesh.GetVertices())
             vertices.push_back(instance.localToWorld.MultiplyPoint3x4(vertex));
+        for (const int index : indices) piece.bounds.Encapsulate(vertices[base + index]);
         if (mesh.GetNormals().Count() == count) {
             // Turned, not renormalised.
             for (const Vector3 normal : mesh.GetNormals())
@@ -138,6 +161,7 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     combined->SetUv2(uvs2);
     combined->SetColors(colors);
     combined->SetTriangles(triangles);
+    combined->SetPieces(std::move(pieces));
     combined->RecalculateBounds();
     // Nothing reads a combined mesh once it is drawn, and its parts can always be combined again.
     combined->SetRemake([instances] { return CombineMeshes(instances); });

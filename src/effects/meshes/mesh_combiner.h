@@ -31,11 +31,15 @@ class MeshCombiner : public SingletonBehaviour<MeshCombiner> {
 public:
     static constexpr const char* containerName = "CombinedMeshes";
     static constexpr const char* mergedPrefix = "Combined_";
+    /// The side of the square cells of ground whose scenery makes one piece of a merged mesh: about half of what the
+    /// game's camera sees across.
+    static constexpr float pieceSize = 4;
 
     void Combine(List<Ref<MeshRenderer>> filters, Ref<Transform> root);
     /// Null when no group of the list has the renderer's layer.
     static List<Ref<MeshRenderer>>* FindGroupList(List<CombineGroup>& groups, const Renderer& renderer);
-    /// In world space, with one sub-mesh. Instances without a mesh are left out.
+    /// In world space, with one sub-mesh cut into pieces by where the instances stand. Instances without a mesh are
+    /// left out.
     static Shared<Mesh> CombineMeshes(const List<MeshInstance>& instances);
 
 private:

@@ -52,6 +52,7 @@ private:
     void RunCamera(Camera& camera);
     static std::vector<Sighting> Cull(const Camera& camera);
     void DrawScene(Camera& camera, const std::vector<Sighting>& sightings);
+    void AddPiecesInView(const DrawItem& item, const Frustum& frustum, int sortingOrder);
     void AddQueuedMeshes(Camera& camera);
     void ApplyImageEffects(Camera& camera);
     void WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& effects);

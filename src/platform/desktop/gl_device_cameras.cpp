@@ -54,11 +54,19 @@ std::vector<GlDevice::Sighting> GlDevice::Cull(const Camera& camera) {
 
 void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings) {
     list.Begin(View(camera));
+    const Frustum frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     for (const auto& [renderer, bounds] : sightings) {
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         items.clear();
         renderer->AppendDrawItems(camera, items);
-        for (const DrawItem& item : items) list.Add(item, bounds, renderer->sortingOrder);
+        for (const DrawItem& item : items) {
+            const bool hasPieces = item.mesh && item.subMesh == 0 && item.mesh->GetPieces().Count() > 1;
+            if (hasPieces && item.indexCount < 0) {
+                AddPiecesInView(item, frustum, renderer->sortingOrder);
+            } else {
+                list.Add(item, bounds, renderer->sortingOrder);
+            }
+        }
     }
     AddQueuedMeshes(camera);
     list.Finish();
@@ -69,6 +77,34 @@ void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings)
         GlPainter::Clear(surface, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt, true);
     }
     painter.Draw(list, surface);
+}
+
+// A long mesh, such as a stretch of merged scenery, is mostly out of view; the driver would work through the
+// vertices of all of it before clipping. Pieces in view next to each other go as one draw.
+void GlDevice::AddPiecesInView(const DrawItem& item, const Frustum& frustum, int sortingOrder) {
+    std::optional<DrawItem> run;
+    Bounds runBounds;
+    const auto flush = [&] {
+        if (run) list.Add(*run, runBounds, sortingOrder);
+        run.reset();
+    };
+    for (const MeshPiece& piece : item.mesh->GetPieces()) {
+        const Bounds bounds = piece.bounds.Transformed(item.matrix);
+        if (!GeometryUtility::TestPlanesAABB(frustum, bounds)) {
+            flush();
+            continue;
+        }
+        if (run) {
+            run->indexCount += piece.indexCount;
+            runBounds.Encapsulate(bounds);
+            continue;
+        }
+        run = item;
+        run->firstIndex = piece.firstIndex;
+        run->indexCount = piece.indexCount;
+        runBounds = bounds;
+    }
+    flush();
 }
 
 void GlDevice::AddQueuedMeshes(Camera& camera) {

@@ -42,6 +42,9 @@ struct Geometry {
 struct DrawItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    /// A stretch of the sub-mesh's indices to draw, from its start; a count below 0 draws all of them.
+    int firstIndex = 0;
+    int indexCount = -1;
     const Geometry* geometry = nullptr;
     /// Never null.
     const Material* material = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/graphics/mesh.h"
 
+#include "platform/core/debug.h"
+
 void Mesh::SetVertices(const List<Vector3>& values) {
     BeginChange();
     vertices = values;
@@ -36,12 +38,27 @@ void Mesh::SetTriangles(const List<int>& indices, int subMesh) {
     BeginChange();
     if (subMesh >= subMeshes.Count()) subMeshes.resize(subMesh + 1);
     subMeshes[subMesh] = indices;
+    pieces.clear();
     verticesNeeded = 0;
     for (const List<int>& triangles : subMeshes) {
         // A negative index becomes one that no mesh reaches.
         for (const std::uint32_t index : triangles) verticesNeeded = std::max(verticesNeeded, std::size_t{index} + 1);
     }
     MarkChanged();
+}
+
+void Mesh::SetPieces(List<MeshPiece> values) {
+    int next = 0;
+    for (const MeshPiece& piece : values) {
+        if (piece.firstIndex != next || piece.indexCount <= 0 || piece.indexCount % 3 != 0) break;
+        next += piece.indexCount;
+    }
+    pieces.clear();
+    if (!values.empty() && next != static_cast<int>(GetTriangles(0).size())) {
+        return Debug::LogError("{0}: its pieces do not cover its triangles one after another, so it is drawn whole",
+                               GetName());
+    }
+    pieces = std::move(values);
 }
 
 bool Mesh::IsDrawable() const { return verticesNeeded > 0 && verticesNeeded <= std::size_t(vertexCount); }

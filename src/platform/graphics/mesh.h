@@ -5,6 +5,14 @@
 
 enum class PrimitiveType { Quad, Cube, Sphere, Plane };
 
+/// A stretch of the first sub-mesh's indices whose triangles lie close together, with their bounds in the mesh's
+/// space, so that a camera can leave out the stretches it does not see.
+struct MeshPiece {
+    int firstIndex = 0;
+    int indexCount = 0;
+    Bounds bounds;
+};
+
 /// Triangles, whose fronts are the sides from which they run clockwise. Normals, colours and texture coordinates are
 /// optional: a list that is not as long as the vertices counts as absent.
 class Mesh : public Asset, public GpuBacked {
@@ -37,6 +45,13 @@ public:
     /// False without triangles, or while one of them names a vertex that is not there.
     bool IsDrawable() const;
 
+    /// One after another, covering the first sub-mesh's indices; empty when the mesh is drawn whole. Any change to the
+    /// triangles forgets them.
+    const List<MeshPiece>& GetPieces() const { return pieces; }
+    /// The pieces must follow one another from the first index of the first sub-mesh to its last; others are refused
+    /// with an error, and the mesh is drawn whole.
+    void SetPieces(List<MeshPiece> values);
+
     /// Follows the vertices by itself, unless SetBounds has been called since they changed.
     const Bounds& GetBounds() const;
     void SetBounds(const Bounds& value) { bounds = value; }
@@ -68,6 +83,8 @@ private:
     /// One more than the highest index in use.
     std::size_t verticesNeeded = 0;
     mutable std::optional<Bounds> bounds;
+    /// Kept when the data is let go of, since drawing needs them.
+    List<MeshPiece> pieces;
     std::function<Shared<Mesh>()> remake;
     mutable bool isReleased = false;
 };

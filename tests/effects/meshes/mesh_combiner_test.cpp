@@ -59,6 +59,30 @@ TEST_F(MeshCombinerTest, MergesTheMeshesOfAMaterialAndLayerInWorldSpace) {
     EXPECT_EQ(mesh.GetTriangles()[36], cube.GetTriangles()[0] + 24);
 }
 
+TEST_F(MeshCombinerTest, CutsTheMergedMeshIntoPiecesByWhereItsPartsStand) {
+    // The two near the middle share a cell of the ground; the others have one each.
+    CombineAndWait({PlaceCube("position: [0, 0, 20], "), PlaceCube("position: [1, 0, 0], "),
+                    PlaceCube("position: [0.5, 0, 0.5], "), PlaceCube("position: [12, 0, 0], ")});
+    ASSERT_THAT(Merged(), testing::SizeIs(1));
+    const Mesh& mesh = *Merged()[0]->GetSharedMesh();
+    const List<MeshPiece>& pieces = mesh.GetPieces();
+    ASSERT_THAT(pieces, testing::SizeIs(3));
+    EXPECT_EQ(pieces[0].indexCount, 72);
+    EXPECT_EQ(pieces[1].indexCount, 36);
+    EXPECT_EQ(pieces[2].firstIndex, 108);
+    const Bounds expected[] = {Bounds({0.75f, 0, 0.25f}, {1.5f, 1, 1.5f}), Bounds({12, 0, 0}, {1, 1, 1}),
+                               Bounds({0, 0, 20}, {1, 1, 1})};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT((pieces[i].bounds.center - expected[i].center).Magnitude(), 1e-5f) << i;
+        EXPECT_LT((pieces[i].bounds.extents - expected[i].extents).Magnitude(), 1e-5f) << i;
+    }
+    // Each piece holds the triangles of its own cubes.
+    for (int i = 0; i < pieces[2].indexCount; ++i) {
+        const Vector3 corner = mesh.GetVertices()[mesh.GetTriangles()[pieces[2].firstIndex + i]];
+        EXPECT_NEAR(corner.z, 20, 0.5f + 1e-5f);
+    }
+}
+
 TEST_F(MeshCombinerTest, ModelsThatWereMergedLetGoOfTheirDataAndReadItAgainWhenAsked) {
     const Shared<Mesh> model = Resources::LoadAll<Mesh>("").front();
     const List<Vector3> vertices = model->GetVertices();

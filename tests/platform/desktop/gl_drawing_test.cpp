@@ -148,6 +148,36 @@ TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
     EXPECT_GT(CountPixels(Draw(), Color::gray), 20);
 }
 
+TEST_F(GlDrawing, DrawsOnlyThePiecesOfAMeshThatAreInView) {
+    // Three cubes in a row, one piece each; the last lies far out of view.
+    const auto row = std::make_shared<Mesh>();
+    List<Vector3> vertices;
+    List<int> triangles;
+    List<MeshPiece> pieces;
+    const Mesh& cube = *Mesh::GetPrimitive(PrimitiveType::Cube);
+    for (const float x : {-5.0f, 5.0f, 40.0f}) {
+        const int base = vertices.Count();
+        for (const Vector3 corner : cube.GetVertices()) vertices.push_back(corner * 2 + Vector3(x, 0, 0));
+        pieces.push_back({triangles.Count(), 36, Bounds({x, 0, 0}, {2, 2, 2})});
+        for (const int corner : cube.GetTriangles()) triangles.push_back(base + corner);
+    }
+    row->SetVertices(vertices);
+    row->SetTriangles(triangles);
+    AddQuad("scale: 1", "color: '#00ff00'").GetComponent<MeshRenderer>()->SetSharedMesh(row);
+
+    const List<std::pair<List<MeshPiece>, int>> cases = {{{}, 36}, {pieces, 24}};
+    for (const auto& [cut, drawn] : cases) {
+        row->SetPieces(cut);
+        const Texture2D picture = Draw();
+        EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
+        EXPECT_THAT(At(picture, 5, 0), Shows(Color::green));
+        EXPECT_THAT(At(picture, 0, 0), Shows(Color::black));
+        // The two in view lie next to each other in the mesh, and go as one draw.
+        EXPECT_EQ(device->GetStatistics().drawCalls, 1);
+        EXPECT_EQ(device->GetStatistics().triangles, drawn);
+    }
+}
+
 TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked) {
     Texture2D source(2, 1);
     source.SetPixel(0, 0, Color::green);

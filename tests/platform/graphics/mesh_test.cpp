@@ -117,3 +117,23 @@ TEST_F(MeshTest, PrimitivesAndBakedModelsFaceTheWayTheirNormalsPoint) {
     ASSERT_FALSE(baked.empty());
     EXPECT_GT(GetWorstFacing(*baked.front()), 0) << baked.front()->GetName();
 }
+
+TEST_F(MeshTest, PiecesMustCoverTheTrianglesInOrderAndGoWhenTheTrianglesChange) {
+    Mesh mesh(*Mesh::GetPrimitive(PrimitiveType::Cube));
+    const Bounds anywhere({0, 0, 0}, {1, 1, 1});
+    mesh.SetPieces({{0, 12, anywhere}, {12, 24, anywhere}});
+    EXPECT_THAT(mesh.GetPieces(), testing::SizeIs(2));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    const List<List<MeshPiece>> wrong = {
+        {{0, 12, anywhere}, {18, 18, anywhere}}, {{0, 12, anywhere}}, {{0, 10, anywhere}, {10, 26, anywhere}}};
+    for (const List<MeshPiece>& pieces : wrong) {
+        mesh.SetPieces(pieces);
+        EXPECT_THAT(mesh.GetPieces(), testing::IsEmpty());
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("drawn whole")));
+    }
+
+    mesh.SetPieces({{0, 36, anywhere}});
+    mesh.SetTriangles(List<int>(mesh.GetTriangles().begin(), mesh.GetTriangles().begin() + 6));
+    EXPECT_THAT(mesh.GetPieces(), testing::IsEmpty());
+}

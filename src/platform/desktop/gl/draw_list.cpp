@@ -80,8 +80,12 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     if (item.mesh) {
         const GlMesh& mesh = GlMesh::Of(*item.mesh);
         triangles = paint.needsMesh ? nullptr : mesh.GetSmallGeometry();
-        if (!triangles)
-            style = {style.material, style.shader, style.mainTexture, &mesh, item.subMesh, Mirrors(item.matrix)};
+        if (!triangles) {
+            style = {style.material, style.shader,         style.mainTexture, &mesh,
+                     item.subMesh,   Mirrors(item.matrix), item.firstIndex,   item.indexCount};
+        } else if (item.indexCount >= 0) {
+            return Debug::LogError("{0}: a stretch of a small mesh's triangles cannot be drawn", item.mesh->GetName());
+        }
     }
     if (triangles && triangles->indices.empty()) return;
 
@@ -120,7 +124,8 @@ int DrawList::GroupOf(const Style& style, std::uint64_t paintHash) {
     Hash hash{paintHash};
     hash.Add(std::array{reinterpret_cast<std::uintptr_t>(style.mainTexture),
                         reinterpret_cast<std::uintptr_t>(style.mesh),
-                        static_cast<std::uintptr_t>(style.subMesh * 2 + style.isMirrored)});
+                        static_cast<std::uintptr_t>(style.subMesh * 2 + style.isMirrored),
+                        static_cast<std::uintptr_t>(style.firstIndex), static_cast<std::uintptr_t>(style.indexCount)});
     const auto [found, isNew] = groupsByHash.try_emplace(hash.value, groups.size());
     if (isNew) groups.push_back({style, std::numeric_limits<float>::max()});
     return found->second;

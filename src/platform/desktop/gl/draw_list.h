@@ -21,6 +21,9 @@ public:
         const GlMesh* mesh;
         int subMesh;
         bool isMirrored;
+        /// Of the sub-mesh's indices; a count below 0 takes all.
+        int firstIndex = 0;
+        int indexCount = -1;
     };
 
     struct Batch {

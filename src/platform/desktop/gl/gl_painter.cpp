@@ -169,8 +169,10 @@ bool GlPainter::IsNewState(const DrawList::Style& style, const GlProgram& progra
 
 void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& options) {
     const DrawList::Style& style = batch.style;
-    const GlMesh::SubMesh range =
+    GlMesh::SubMesh range =
         style.mesh ? style.mesh->GetSubMesh(style.subMesh) : GlMesh::SubMesh{batch.first, batch.count};
+    if (style.mesh && style.indexCount >= 0)
+        range = {range.firstIndex + style.firstIndex, std::size_t(style.indexCount)};
     const std::size_t copies = style.mesh ? batch.count : 1;
     glBindVertexArray(style.mesh ? style.mesh->GetVertexArray() : geometryArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
