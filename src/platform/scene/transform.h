@@ -78,6 +78,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Physics;
     friend class World;
 
     struct WorldPose {
