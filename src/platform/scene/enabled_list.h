@@ -71,11 +71,14 @@ private:
                 }
             }
         }
-        // What the component keeps outside itself, such as its particles, is found by reading it, so it is asked
-        // for only once the component should have arrived.
-        if constexpr (requires(const T& component) { component.PrefetchOwned(); }) {
-            if (i + ownedAhead < count) {
-                if (const T* component = entries[i + ownedAhead].Get()) component->PrefetchOwned();
+        // What the component keeps outside itself, such as its particles, and its parent's pose, which reading its
+        // own checks first, are found by reading it, so they are asked for only once it should have arrived.
+        if (i + ownedAhead < count) {
+            if (const T* component = entries[i + ownedAhead].Get()) {
+                if constexpr (requires { component->PrefetchOwned(); }) component->PrefetchOwned();
+                if constexpr (requires { component->GetTransform().PrefetchParentPose(); }) {
+                    component->GetTransform().PrefetchParentPose();
+                }
             }
         }
     }
