@@ -23,13 +23,15 @@ bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views)
     });
 }
 
-/// The renderers lie all over memory, and measuring one reads the renderer and then its transform's pose. Asking
-/// for both some turns ahead lets those trips to memory overlap instead of coming one after another. Inlined by force,
-/// because GCC judges a function that only prefetches to have no effect and drops the call.
+/// The renderers lie all over memory, and measuring one reads the renderer, its transform's pose and its parent's,
+/// which a shot's sprite must check. Asking for each some turns ahead lets those trips to memory overlap instead of
+/// coming one after another. Inlined by force, because GCC judges a function that only prefetches to have no effect and
+/// drops the call.
 [[gnu::always_inline]] inline void PrefetchAhead(std::size_t i) {
-    constexpr std::size_t rendererAhead = 12, poseAhead = 8;
+    constexpr std::size_t rendererAhead = 12, poseAhead = 8, parentAhead = 4;
     if (i + rendererAhead < renderers.size()) Object::PrefetchLines(renderers[i + rendererAhead], 4);
     if (i + poseAhead < renderers.size()) renderers[i + poseAhead]->GetTransform().PrefetchPose();
+    if (i + parentAhead < renderers.size()) renderers[i + parentAhead]->GetTransform().PrefetchParentPose();
 }
 
 /// Reading leaves the material shared; writing makes the renderer its own.

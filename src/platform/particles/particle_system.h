@@ -72,6 +72,11 @@ public:
     int GetParticleCount() const { return particles.Count(); }
     /// Oldest first. To change them, edit a copy and give it to SetParticles.
     const List<Particle>& GetParticles() const { return particles; }
+    /// Asks the cache for the first particles, some turns ahead of the walk that moves them.
+    [[gnu::always_inline]] void PrefetchOwned() const {
+        if (!particles.empty())
+            Object::PrefetchRange(particles.data(), particles.data() + std::min(particles.size(), std::size_t{4}));
+    }
     void SetParticles(std::span<const Particle> values);
 
     /// Particles start on this mesh in place of `shape`, until it is unset or destroyed.

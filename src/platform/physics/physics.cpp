@@ -11,25 +11,46 @@ EnabledList<Rigidbody> bodies;
 TriggerSystem triggers;
 std::uint64_t lastSerial = 0;
 
-/// Bodies by the slot of their object, made anew in each step: far cheaper than a component search for each collider.
-std::vector<Rigidbody*> bodyOfObject;
-/// The slots that are set, so that a step clears only those rather than one for every object there ever was.
-std::vector<std::size_t> indexedSlots;
-
-void IndexBody(Rigidbody& body) {
-    const std::size_t slot = body.GetGameObject().GetId().slot;
-    if (slot >= bodyOfObject.size()) bodyOfObject.resize(2 * slot + 1);
-    bodyOfObject[slot] = &body;
-    indexedSlots.push_back(slot);
-}
-
-Rigidbody* FindBody(const Collider& collider) {
-    for (const Transform* at = &collider.GetTransform(); at; at = at->GetParent().Get()) {
-        const std::size_t slot = at->GetGameObject().GetId().slot;
-        if (slot < bodyOfObject.size() && bodyOfObject[slot]) return bodyOfObject[slot];
+/// The bodies by their transform, made anew in each step: far cheaper than a component search for each collider.
+/// A table of open addressing for the few hundred bodies stays in the cache, where one with a place for every object
+/// would not, and the transform is what the walk up the hierarchy holds anyway.
+class BodyIndex {
+public:
+    void Fill(const std::vector<Rigidbody*>& bodies) {
+        std::size_t size = 16;
+        while (size < 2 * bodies.size()) size *= 2;
+        cells.assign(size, {});
+        mask = size - 1;
+        for (Rigidbody* body : bodies) {
+            // Of two bodies on one object, the later one counts.
+            Cell& cell = cells[Probe(&body->GetTransform())];
+            cell = {&body->GetTransform(), body};
+        }
     }
-    return nullptr;
-}
+
+    Rigidbody* Find(const Transform* transform) const { return cells[Probe(transform)].body; }
+
+private:
+    struct Cell {
+        const Transform* transform = nullptr;
+        Rigidbody* body = nullptr;
+    };
+
+    /// The cell that holds the transform, or the empty one where it would go.
+    std::size_t Probe(const Transform* transform) const {
+        // Blocks are 16 bytes apart at the least, so the low bits say nothing.
+        const auto key = reinterpret_cast<std::uintptr_t>(transform) >> 4;
+        std::size_t at = (key * 0x9e3779b97f4a7c15u >> 20) & mask;
+        while (cells[at].transform && cells[at].transform != transform) at = (at + 1) & mask;
+        return at;
+    }
+
+    std::vector<Cell> cells = std::vector<Cell>(1);
+    std::size_t mask = 0;
+};
+
+BodyIndex bodyIndex;
+std::vector<Rigidbody*> steppedBodies;
 
 }  // namespace
 
@@ -57,13 +78,21 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     }
 }
 
+Rigidbody* Physics::FindBody(const Collider& collider) {
+    // Nothing changes the hierarchy during the step's walk over the colliders, so the plain parents are safe here.
+    for (const Transform* at = &collider.GetTransform(); at; at = at->parent) {
+        if (Rigidbody* body = bodyIndex.Find(at)) return body;
+    }
+    return nullptr;
+}
+
 void Physics::Step() {
-    for (const std::size_t slot : indexedSlots) bodyOfObject[slot] = nullptr;
-    indexedSlots.clear();
+    steppedBodies.clear();
     bodies.ForEach([](Rigidbody& body) {
         body.Integrate(Time::fixedDeltaTime);
-        IndexBody(body);
+        steppedBodies.push_back(&body);
     });
+    bodyIndex.Fill(steppedBodies);
 
     triggers.Begin();
     colliders.ForEach([](Collider& collider) { triggers.Add(collider, FindBody(collider)); });

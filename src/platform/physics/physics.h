@@ -23,4 +23,6 @@ private:
 
     static void Add(Collider& collider);
     static void Add(Rigidbody& body);
+    /// The body that the collider moves with: the nearest up its hierarchy, as the last step found them.
+    static Rigidbody* FindBody(const Collider& collider);
 };

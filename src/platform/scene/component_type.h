@@ -14,6 +14,8 @@ struct ComponentType {
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool hasGUI = false;
+    /// The size of an instance, which says how much of it a walk over many should ask the cache for.
+    std::size_t size = 0;
 
     template <class T>
     static const ComponentType& Of();
@@ -46,6 +48,7 @@ template <class T>
 const ComponentType& ComponentType::Of() {
     static const ComponentType type = [] {
         ComponentType made{NameOfType(typeid(T)), [] { return std::unique_ptr<Component>(new T); }, T::executionOrder};
+        made.size = sizeof(T);
         if constexpr (requires { T::startOrder; }) {
             made.startOrder = T::startOrder;
         } else {

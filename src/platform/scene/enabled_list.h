@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/object.h"
+#include "platform/scene/component_type.h"
 
 /// The components that one system steps, in the order in which they were enabled. A component adds itself in OnEnable
 /// and drops out by itself when it is disabled or destroyed.
@@ -51,19 +51,40 @@ public:
     }
 
 private:
-    /// The components lie all over memory, each reached through its slot: asking for the slot and then the component
-    /// some turns ahead lets those trips to memory overlap instead of coming one after another. Inlined by force,
-    /// because GCC judges a function that only prefetches to have no effect and drops the call.
+    /// The components lie all over memory, each reached through its slot: asking for the slot, then the component,
+    /// then the rest of it and its transform's pose, and last what it owns elsewhere, some turns ahead lets those trips
+    /// to memory overlap instead of coming one after another. Inlined by force, because GCC judges a function that only
+    /// prefetches to have no effect and drops the call.
     [[gnu::always_inline]] void PrefetchAhead(std::size_t i, std::size_t count) const {
-        constexpr std::size_t slotAhead = 16, componentAhead = 12, poseAhead = 8;
+        constexpr std::size_t slotAhead = 16, componentAhead = 12, restAhead = 8, ownedAhead = 4;
         if (i + slotAhead < count) Object::PrefetchSlot(entries[i + slotAhead].GetId());
         if (i + componentAhead < count) Object::PrefetchObject(entries[i + componentAhead].GetId(), 2);
-        if constexpr (requires(T & component) { component.GetTransform().PrefetchPose(); }) {
-            if (i + poseAhead < count) {
-                if (const T* component = entries[i + poseAhead].Get()) component->GetTransform().PrefetchPose();
+        if (i + restAhead < count) {
+            if (const T* component = entries[i + restAhead].Get()) {
+                // A system's step may read any of the component's fields, and the larger ones, such as a particle
+                // system's, spread them over many lines.
+                const auto* start = reinterpret_cast<const char*>(component);
+                const std::size_t size = std::min<std::size_t>(component->GetType().size, largestPrefetch);
+                if (size > 2 * lineBytes) Object::PrefetchRange(start + 2 * lineBytes, start + size);
+                if constexpr (requires { component->GetTransform().PrefetchPose(); }) {
+                    component->GetTransform().PrefetchPose();
+                }
+            }
+        }
+        // What the component keeps outside itself, such as its particles, and its parent's pose, which reading its
+        // own checks first, are found by reading it, so they are asked for only once it should have arrived.
+        if (i + ownedAhead < count) {
+            if (const T* component = entries[i + ownedAhead].Get()) {
+                if constexpr (requires { component->PrefetchOwned(); }) component->PrefetchOwned();
+                if constexpr (requires { component->GetTransform().PrefetchParentPose(); }) {
+                    component->GetTransform().PrefetchParentPose();
+                }
             }
         }
     }
+
+    static constexpr std::size_t lineBytes = 64;
+    static constexpr std::size_t largestPrefetch = 10 * lineBytes;
 
     void Compact() {
         std::erase_if(entries, [](const Entry& entry) { return !entry.Get(); });

@@ -108,7 +108,14 @@ namespace {
     if (i + slotAhead < count) Object::PrefetchSlot(scripts[i + slotAhead].GetId());
     if (i + scriptAhead < count) Object::PrefetchObject(scripts[i + scriptAhead].GetId(), 2);
     if (i + poseAhead < count) {
-        if (const Script* script = scripts[i + poseAhead].Get()) script->GetTransform().PrefetchPose();
+        if (const Script* script = scripts[i + poseAhead].Get()) {
+            script->GetTransform().PrefetchPose();
+            // A script's own fields begin past the two lines asked for above, and its messages read some of them:
+            // the next two lines, where the script is that large.
+            const auto* start = reinterpret_cast<const char*>(script);
+            const std::size_t size = std::min<std::size_t>(script->GetType().size, 4 * 64);
+            if (size > 2 * 64) Object::PrefetchRange(start + 2 * 64, start + size);
+        }
     }
 }
 

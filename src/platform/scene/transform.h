@@ -70,9 +70,15 @@ public:
 
     /// Asks the cache for what reading the world pose touches, some turns ahead of a walk's visit.
     [[gnu::always_inline]] void PrefetchPose() const { Object::PrefetchRange(&isWorldStale, &world + 1); }
+    /// The same for the parent, whose pose reading this one's checks first. It reads this transform's first line,
+    /// which should have been asked for some turns earlier.
+    [[gnu::always_inline]] void PrefetchParentPose() const {
+        if (parent) parent->PrefetchPose();
+    }
 
 private:
     friend class GameObject;
+    friend class Physics;
     friend class World;
 
     struct WorldPose {

@@ -109,6 +109,17 @@ TEST_F(PhysicsTest, APairNeedsMatchingLayersATriggerAndTwoBodiesOrOne) {
     EXPECT_EQ(Step().Count(), 2);
 }
 
+TEST_F(PhysicsTest, AmongManyBodiesEachChildColliderMovesWithTheBodyAboveIt) {
+    // Enough bodies that the step's table of them must grow and some of them share a first place in it: a wing that
+    // found no body, or another hull's, would meet its own hull.
+    for (int i = 0; i < 300; ++i) {
+        Collider& hull = Make("hull", {2.0f * static_cast<float>(i), 0, 0});
+        Collider& wing = Make("wing", {2.0f * static_cast<float>(i) + 0.5f, 0, 0}, false);
+        wing.GetTransform().SetParent(hull.GetTransform());
+    }
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AShotThatIsSpentHitsOnlyTheOldestEnemy) {
     Collider& shot = Make("shot", {}, true, "PlayerShots");
     Make("first", {0.5f, 0, 0}, true, "Enemies");
