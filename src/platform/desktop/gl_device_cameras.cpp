@@ -1,4 +1,5 @@
 #include "platform/core/debug.h"
+#include "platform/desktop/gl/gl_mesh.h"
 #include "platform/desktop/gl_device.h"
 #include "platform/graphics/image_effect.h"
 #include "platform/graphics/renderer.h"
@@ -60,7 +61,9 @@ void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings)
         items.clear();
         renderer->AppendDrawItems(camera, items);
         for (const DrawItem& item : items) {
-            const bool hasPieces = item.mesh && item.subMesh == 0 && item.mesh->GetPieces().Count() > 1;
+            // A mesh small enough to go with the others' triangles is drawn whole: there is no stretch of it to pick.
+            const bool hasPieces = item.mesh && item.subMesh == 0 && item.mesh->GetPieces().Count() > 1 &&
+                                   !GlMesh::Of(*item.mesh).GetSmallGeometry();
             if (hasPieces && item.indexCount < 0) {
                 AddPiecesInView(item, frustum, renderer->sortingOrder);
             } else {

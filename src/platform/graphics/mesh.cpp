@@ -48,9 +48,13 @@ void Mesh::SetTriangles(const List<int>& indices, int subMesh) {
 }
 
 void Mesh::SetPieces(List<MeshPiece> values) {
+    // A piece out of line, even one past the end, would have the driver read indices that are not the sub-mesh's.
     int next = 0;
     for (const MeshPiece& piece : values) {
-        if (piece.firstIndex != next || piece.indexCount <= 0 || piece.indexCount % 3 != 0) break;
+        if (piece.firstIndex != next || piece.indexCount <= 0 || piece.indexCount % 3 != 0) {
+            next = -1;
+            break;
+        }
         next += piece.indexCount;
     }
     pieces.clear();

@@ -45,6 +45,9 @@ public:
     int fontSize = 16;
 
 private:
+    /// The glyphs that play is sure to need soon, drawn as the font is first used.
+    void DrawNumeralsAhead();
+
     std::string family = "Noto Sans";
     int weight = 400;
     bool italic = false;

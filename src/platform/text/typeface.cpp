@@ -11,10 +11,6 @@ static_assert(Font::distanceRange * Typeface::pixelsPerEm == DistanceField::rang
 
 namespace {
 
-/// What scores, counters and percentages show, whose glyphs would otherwise be drawn one by one as numbers first reach
-/// them in play, each time sending the whole atlas page to the driver again.
-constexpr std::u32string_view numerals = U"0123456789%+-.,:/x";
-
 FT_Library GetLibrary() {
     static const FT_Library library = [] {
         FT_Library made = nullptr;
@@ -33,18 +29,11 @@ Typeface* Typeface::Open(const std::string& file, int faceIndex) {
     if (isNew && FT_New_Face(GetLibrary(), file.c_str(), faceIndex, &face) == 0) {
         if (FT_IS_SCALABLE(face) && FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) == 0) {
             entry->second.reset(new Typeface(face));
-            entry->second->DrawAhead();
         } else {
             FT_Done_Face(face);
         }
     }
     return entry->second.get();
-}
-
-void Typeface::DrawAhead() {
-    for (const char32_t character : numerals) {
-        if (const unsigned glyph = GetGlyphIndex(character)) GetImage(glyph);
-    }
 }
 
 unsigned Typeface::GetGlyphIndex(char32_t character) const { return FT_Get_Char_Index(face, character); }

@@ -31,8 +31,6 @@ public:
 private:
     explicit Typeface(FT_FaceRec_* face) : face(face) {}
 
-    /// The glyphs that play is sure to need soon.
-    void DrawAhead();
     std::optional<Image> Rasterize(unsigned glyph) const;
 
     FT_FaceRec_* face;

@@ -178,6 +178,30 @@ TEST_F(GlDrawing, DrawsOnlyThePiecesOfAMeshThatAreInView) {
     }
 }
 
+// Few vertices go with the other small meshes' triangles, of which no stretch can be picked out.
+TEST_F(GlDrawing, ASmallMeshCutIntoPiecesIsDrawnWhole) {
+    const auto pair = std::make_shared<Mesh>();
+    List<Vector3> vertices;
+    List<int> triangles;
+    List<MeshPiece> pieces;
+    const Mesh& quad = *Mesh::GetPrimitive(PrimitiveType::Quad);
+    for (const float x : {-5.0f, 5.0f}) {
+        const int base = vertices.Count();
+        for (const Vector3 corner : quad.GetVertices()) vertices.push_back(corner * 4 + Vector3(x, 0, 0));
+        pieces.push_back({triangles.Count(), quad.GetTriangles().Count(), Bounds({x, 0, 0}, {4, 4, 0})});
+        for (const int corner : quad.GetTriangles()) triangles.push_back(base + corner);
+    }
+    pair->SetVertices(vertices);
+    pair->SetTriangles(triangles);
+    pair->SetPieces(pieces);
+    AddQuad("scale: 1", "color: '#00ff00'").GetComponent<MeshRenderer>()->SetSharedMesh(pair);
+
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 0, 0), Shows(Color::black));
+}
+
 TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked) {
     Texture2D source(2, 1);
     source.SetPixel(0, 0, Color::green);

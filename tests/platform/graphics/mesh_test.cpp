@@ -125,8 +125,12 @@ TEST_F(MeshTest, PiecesMustCoverTheTrianglesInOrderAndGoWhenTheTrianglesChange) 
     EXPECT_THAT(mesh.GetPieces(), testing::SizeIs(2));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
-    const List<List<MeshPiece>> wrong = {
-        {{0, 12, anywhere}, {18, 18, anywhere}}, {{0, 12, anywhere}}, {{0, 10, anywhere}, {10, 26, anywhere}}};
+    const List<List<MeshPiece>> wrong = {{{0, 12, anywhere}, {18, 18, anywhere}},
+                                         {{0, 12, anywhere}},
+                                         {{0, 10, anywhere}, {10, 26, anywhere}},
+                                         // Past the end, once the triangles are covered.
+                                         {{0, 36, anywhere}, {0, 12, anywhere}},
+                                         {{0, 36, anywhere}, {36, 0, anywhere}}};
     for (const List<MeshPiece>& pieces : wrong) {
         mesh.SetPieces(pieces);
         EXPECT_THAT(mesh.GetPieces(), testing::IsEmpty());

@@ -1,5 +1,6 @@
 #include "platform/text/text_mesh.h"
 
+#include "platform/core/first_use.h"
 #include "platform/graphics/camera.h"
 #include "support/game_test.h"
 
@@ -64,6 +65,19 @@ TEST_F(TextMeshTest, EveryLanguageHasItsGlyphs) {
     }
     EXPECT_FALSE(text.GetFont()->HasCharacter(U'\U0010fffd'));
     EXPECT_GT(Measure("\U0010fffd\xff").x, 0) << "what no font has, and invalid bytes, still leave a mark";
+}
+
+// Scores and counters find their glyphs drawn; a face that stands in for a few characters of another script, as it
+// may first do in the middle of play, draws only those.
+TEST_F(TextMeshTest, NumeralsAreDrawnAheadByTheFacesThatShowThem) {
+    FirstUse::Enable();
+    Draw("A");
+    FirstUse::Take();
+    const auto drawn = [] { return FirstUse::Take().counts[int(FirstUse::Kind::Glyph)]; };
+    Draw("A0123456789%");
+    EXPECT_EQ(drawn(), 0);
+    Draw("A星");
+    EXPECT_EQ(drawn(), 1);
 }
 
 TEST_F(TextMeshTest, ColorTagsNestTakeNoRoomAndFadeWithTheText) {
