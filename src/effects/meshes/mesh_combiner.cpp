@@ -123,6 +123,7 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     List<Color> colors;
     List<int> triangles;
     List<MeshPiece> pieces;
+    std::pair<int, int> pieceCell;
     for (int k = 0; k < order.Count(); ++k) {
         const MeshInstance& instance = instances[order[k]];
         const Mesh& mesh = *instance.mesh;
@@ -131,7 +132,8 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
         // A renderer draws its extra materials with the last sub-mesh.
         const List<int>& indices = mesh.GetTriangles(std::min(instance.subMesh, mesh.GetSubMeshCount() - 1));
         if (indices.empty()) continue;
-        if (pieces.empty() || cells[order[k]] != cells[order[k - 1]]) {
+        if (pieces.empty() || cells[order[k]] != pieceCell) {
+            pieceCell = cells[order[k]];
             const Vector3 first = instance.localToWorld.MultiplyPoint3x4(mesh.GetVertices()[indices.front()]);
             pieces.push_back({triangles.Count(), 0, Bounds(first, Vector3::zero)});
         }

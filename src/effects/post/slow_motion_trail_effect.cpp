@@ -50,9 +50,11 @@ void SlowMotionTrailEffect::OnDisable() {
 
 void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
     OnRenderImage(source, &scratch);
-    // The after-image starts from the picture of the moment it is switched on, and until then is not worth its memory.
-    accumulationTexture->Release();
-    accumulationTexture = nullptr;
+    // Its textures are made again at the screen's size when it is switched on.
+    for (Shared<RenderTexture>* texture : {&accumulationTexture, &halfTexture}) {
+        (*texture)->Release();
+        *texture = nullptr;
+    }
 }
 
 Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& source, int width, int height) const {
@@ -69,6 +71,10 @@ void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* 
     }
     const int halfWidth = source.GetWidth() / 2;
     const int halfHeight = source.GetHeight() / 2;
+    if (halfTexture && (halfTexture->GetWidth() != halfWidth || halfTexture->GetHeight() != halfHeight)) {
+        halfTexture->Release();
+        halfTexture = nullptr;
+    }
     if (!halfTexture) halfTexture = MakeTexture(source, halfWidth, halfHeight);
 
     if (!blurMaterial) blurMaterial = std::make_shared<Material>(blurShader);

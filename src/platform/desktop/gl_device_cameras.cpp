@@ -143,25 +143,28 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
 }
 
 // An effect that is switched off now may be switched on in the middle of play; its first frame would then build its
-// programs and make its textures. It draws once ahead with pictures of the sizes it will get, which warms the same
-// programs with the same states. The source is a copy of the camera's picture, so what lies in it is harmless.
+// programs. It draws once ahead through the same programs and states, with small pictures: those of the real size
+// would add some megabytes to the memory of a scene's start, and are let go of again until the effect is switched on.
+// The source is a corner of the camera's picture, copied as the real one is, so what lies in it is harmless.
 void GlDevice::WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& effects) {
     if (!SystemInfo::SupportsImageEffects()) return;
+    constexpr int warmUpSide = 16;
     Shared<RenderTexture> source, scratch;
     for (const Ref<ImageEffect>& effect : effects) {
         if (!effect || effect->IsEnabled() || !effect->IsWarmUpDue()) continue;
         if (!source) {
-            const Surface drawn = canvas.Resolve(camera.targetTexture.get(), camera.GetPixelRect());
-            source = RenderTexture::GetTemporary(drawn.area.width, drawn.area.height);
-            scratch = RenderTexture::GetTemporary(drawn.area.width, drawn.area.height);
-            GlPainter::Copy(drawn, canvas.GetSurface(source.get()));
+            Surface corner = canvas.Resolve(camera.targetTexture.get(), camera.GetPixelRect());
+            corner.area.width = std::min(corner.area.width, warmUpSide);
+            corner.area.height = std::min(corner.area.height, warmUpSide);
+            source = RenderTexture::GetTemporary(corner.area.width, corner.area.height);
+            scratch = RenderTexture::GetTemporary(corner.area.width, corner.area.height);
+            GlPainter::Copy(corner, canvas.GetSurface(source.get()));
         }
         RenderTexture::SetActive(scratch);
         RunGuarded(effect.Get(), [&] { effect->WarmUp(*source, *scratch); });
     }
     if (!source) return;
     RenderTexture::SetActive(camera.targetTexture);
-    // Until an effect is switched on, their memory is not worth the little time it takes to make them again.
     for (const Shared<RenderTexture>& borrowed : {source, scratch}) {
         borrowed->Release();
         RenderTexture::ReleaseTemporary(borrowed);

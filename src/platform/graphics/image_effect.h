@@ -9,9 +9,9 @@ public:
     /// Must fill `destination`, usually with Graphics::Blit; null is the screen.
     virtual void OnRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
     /// Called once if the effect asked for it, the second time its camera draws while the effect is switched off, with
-    /// pictures of the sizes that it will be given: the moment to make its textures and draw once through its
-    /// materials, so that the frame in which it is first switched on does not wait for programs to be built. What it
-    /// draws into `scratch` is dropped.
+    /// small pictures: the moment to draw once through its materials, so that the frame in which it is first switched
+    /// on does not wait for programs to be built. What it draws into `scratch` is dropped, and textures that it makes
+    /// at the size of these pictures had better be let go of.
     virtual void WarmUp(RenderTexture& /*source*/, RenderTexture& /*scratch*/) {}
 
     /// Counts the frames drawn while switched off, and says when WarmUp is due. Not in a scene's first drawn frame:

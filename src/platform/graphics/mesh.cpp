@@ -7,6 +7,7 @@ void Mesh::SetVertices(const List<Vector3>& values) {
     vertices = values;
     vertexCount = vertices.Count();
     bounds.reset();
+    pieces.clear();
     MarkChanged();
 }
 

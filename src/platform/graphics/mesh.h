@@ -46,7 +46,7 @@ public:
     bool IsDrawable() const;
 
     /// One after another, covering the first sub-mesh's indices; empty when the mesh is drawn whole. Any change to the
-    /// triangles forgets them.
+    /// vertices or triangles forgets them.
     const List<MeshPiece>& GetPieces() const { return pieces; }
     /// The pieces must follow one another from the first index of the first sub-mesh to its last; others are refused
     /// with an error, and the mesh is drawn whole.

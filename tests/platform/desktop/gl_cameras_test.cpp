@@ -142,10 +142,9 @@ void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) *
             EXPECT_TRUE(off.warmUps.empty()) << "the first drawn frame still holds the load's memory";
         }
     }
-    // Only the effect that is off is warmed, once, with pictures of the camera's half of the screen; what it drew then
-    // is not in the picture.
-    const std::pair half(Vector2(side / 2, side), Vector2(side / 2, side));
-    EXPECT_THAT(off.warmUps, testing::ElementsAre(half));
+    // Only the effect that is off is warmed, once, with small pictures; what it drew then is not in the picture.
+    const std::pair small(Vector2(16, 16), Vector2(16, 16));
+    EXPECT_THAT(off.warmUps, testing::ElementsAre(small));
     EXPECT_TRUE(filtered.GetComponents<PassEffect>()[0]->warmUps.empty());
 }
 

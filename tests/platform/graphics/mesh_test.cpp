@@ -118,7 +118,7 @@ TEST_F(MeshTest, PrimitivesAndBakedModelsFaceTheWayTheirNormalsPoint) {
     EXPECT_GT(GetWorstFacing(*baked.front()), 0) << baked.front()->GetName();
 }
 
-TEST_F(MeshTest, PiecesMustCoverTheTrianglesInOrderAndGoWhenTheTrianglesChange) {
+TEST_F(MeshTest, PiecesMustCoverTheTrianglesInOrderAndGoWhenTheMeshChanges) {
     Mesh mesh(*Mesh::GetPrimitive(PrimitiveType::Cube));
     const Bounds anywhere({0, 0, 0}, {1, 1, 1});
     mesh.SetPieces({{0, 12, anywhere}, {12, 24, anywhere}});
@@ -140,4 +140,7 @@ TEST_F(MeshTest, PiecesMustCoverTheTrianglesInOrderAndGoWhenTheTrianglesChange) 
     mesh.SetPieces({{0, 36, anywhere}});
     mesh.SetTriangles(List<int>(mesh.GetTriangles().begin(), mesh.GetTriangles().begin() + 6));
     EXPECT_THAT(mesh.GetPieces(), testing::IsEmpty());
+    mesh.SetPieces({{0, 6, anywhere}});
+    mesh.SetVertices(mesh.GetVertices());
+    EXPECT_THAT(mesh.GetPieces(), testing::IsEmpty()) << "their bounds would no longer hold";
 }
