@@ -50,7 +50,8 @@ void SlowMotionTrailEffect::OnDisable() {
 
 void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
     OnRenderImage(source, &scratch);
-    // Its textures are made again at the screen's size when it is switched on.
+    // Its textures are made again at the screen's size when it is switched on; the half-size one would otherwise keep
+    // the warm-up's size for good.
     for (Shared<RenderTexture>* texture : {&accumulationTexture, &halfTexture}) {
         (*texture)->Release();
         *texture = nullptr;
@@ -71,10 +72,6 @@ void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* 
     }
     const int halfWidth = source.GetWidth() / 2;
     const int halfHeight = source.GetHeight() / 2;
-    if (halfTexture && (halfTexture->GetWidth() != halfWidth || halfTexture->GetHeight() != halfHeight)) {
-        halfTexture->Release();
-        halfTexture = nullptr;
-    }
     if (!halfTexture) halfTexture = MakeTexture(source, halfWidth, halfHeight);
 
     if (!blurMaterial) blurMaterial = std::make_shared<Material>(blurShader);
