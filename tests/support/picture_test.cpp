@@ -24,6 +24,10 @@ GameObject& PictureTest::AddQuad(const std::string& placement, const std::string
 
 Texture2D PictureTest::Draw() {
     RunFrames();
+    return Read();
+}
+
+Texture2D PictureTest::Read() {
     Texture2D picture(Screen::GetWidth(), Screen::GetHeight());
     picture.ReadPixels({0, 0, Screen::GetSize().x, Screen::GetSize().y});
     return picture;

@@ -17,6 +17,8 @@ protected:
     GameObject& AddQuad(const std::string& placement, const std::string& material);
     /// Runs a frame and reads the screen.
     static Texture2D Draw();
+    /// Reads the screen, which makes a texture of the screen's size for the copy.
+    static Texture2D Read();
     /// The colour at a place that AddCamera's camera shows.
     static Color At(const Texture2D& picture, float x, float y);
     static int CountPixels(const Texture2D& picture, Color color);

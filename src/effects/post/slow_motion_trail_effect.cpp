@@ -1,6 +1,7 @@
 #include "effects/post/slow_motion_trail_effect.h"
 
 #include "levels/hud/hud_controller.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/services/system_info.h"
 
@@ -36,15 +37,52 @@ void SlowMotionTrailEffect::SetSlowMotion(bool on) {
     if (SystemInfo::SupportsImageEffects()) SetEnabled(true);
 }
 
+void SlowMotionTrailEffect::OnEnable() { preparationStep = 0; }
+
 void SlowMotionTrailEffect::Update() {
+    if (preparationStep < preparationSteps) Prepare(preparationStep++);
     if (!isDisablePending || Time::GetTimeScale() < normalScale) return;
     isDisablePending = false;
     SetEnabled(false);
 }
 
+// At the size of the camera's picture: the image effects' first copy of it, the accumulation, and the half-size blur
+// with the temporary that its first pass draws into. What is there already is kept.
+void SlowMotionTrailEffect::Prepare(int step) {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera) return;
+    const int width = camera->GetPixelWidth();
+    const int height = camera->GetPixelHeight();
+    const auto makeTemporary = [](int temporaryWidth, int temporaryHeight) {
+        const Shared<RenderTexture> temporary = RenderTexture::GetTemporary(temporaryWidth, temporaryHeight);
+        temporary->Create();
+        RenderTexture::ReleaseTemporary(temporary);
+    };
+    switch (step) {
+        case 0: makeTemporary(width, height); break;
+        case 1:
+            if (accumulationTexture && accumulationTexture->GetWidth() == width &&
+                accumulationTexture->GetHeight() == height) {
+                break;
+            }
+            if (accumulationTexture) accumulationTexture->Release();
+            accumulationTexture = std::make_shared<RenderTexture>(width, height);
+            accumulationTexture->Create();
+            isAccumulationBlank = true;
+            break;
+        default:
+            if (!halfTexture) {
+                halfTexture = std::make_shared<RenderTexture>(width / 2, height / 2);
+                halfTexture->Create();
+            }
+            makeTemporary(width / 2, height / 2);
+    }
+}
+
 void SlowMotionTrailEffect::OnDisable() {
     if (accumulationTexture) accumulationTexture->Release();
     accumulationTexture = nullptr;
+    isAccumulationBlank = false;
     compositeMaterial = nullptr;
 }
 
@@ -69,6 +107,8 @@ void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* 
         accumulationTexture->GetHeight() != source.GetHeight()) {
         if (accumulationTexture) accumulationTexture->Release();
         accumulationTexture = MakeTexture(source, source.GetWidth(), source.GetHeight());
+    } else if (std::exchange(isAccumulationBlank, false)) {
+        Graphics::Blit(source, accumulationTexture.get());
     }
     const int halfWidth = source.GetWidth() / 2;
     const int halfHeight = source.GetHeight() / 2;

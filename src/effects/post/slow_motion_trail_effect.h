@@ -13,15 +13,24 @@ public:
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
     /// Makes the blur's textures and draws through its shaders once.
     void WarmUp(RenderTexture& source, RenderTexture& scratch) override;
+    /// Once its textures are made.
+    bool IsReady() const override { return preparationStep == preparationSteps; }
 
     void SetSlowMotion(bool on);
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
 private:
+    /// The textures that a screen-sized after-image needs, one group a frame: made in the frame that slow motion
+    /// begins, they would add milliseconds to it, while in its first frames the time scale has hardly fallen and the
+    /// after-image would hardly show.
+    static constexpr int preparationSteps = 3;
+
+    void Prepare(int step);
     Shared<RenderTexture> MakeTexture(const RenderTexture& source, int width, int height) const;
 
     Shared<Shader> compositeShader;
@@ -30,6 +39,9 @@ private:
     Color tint{0.6f, 0.85f, 1};
 
     Shared<RenderTexture> accumulationTexture;
+    /// Made ahead, and to start from the picture of the first frame it is drawn in.
+    bool isAccumulationBlank = false;
+    int preparationStep = preparationSteps;
     /// Kept while the effect is off, at the size it first had.
     Shared<RenderTexture> halfTexture;
     Shared<Material> compositeMaterial;

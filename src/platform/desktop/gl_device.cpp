@@ -10,6 +10,7 @@
 
 #include "platform/core/debug.h"
 #include "platform/core/worker_pool.h"
+#include "platform/desktop/gl/gl_texture.h"
 #include "platform/graphics/gizmos.h"
 #include "platform/graphics/gui.h"
 #include "platform/graphics/screen.h"
@@ -88,6 +89,8 @@ void GlDevice::ReturnDriverMemory() {
 }
 
 void GlDevice::Finish() { glFinish(); }
+
+void GlDevice::Prepare(const RenderTexture& texture) { GlTexture::Of(texture); }
 
 void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     const DrawItem item{.geometry = &fullQuad, .material = material ? material : &copyMaterial, .texture = &source};

@@ -126,7 +126,8 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
     List<Ref<ImageEffect>> effects = camera.GetComponents<ImageEffect>();
     std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect; });
     WarmUpImageEffects(camera, effects);
-    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect || !effect->IsEnabled(); });
+    std::erase_if(effects,
+                  [](const Ref<ImageEffect>& effect) { return !effect || !effect->IsEnabled() || !effect->IsReady(); });
     if (effects.empty()) return;
 
     const Shared<RenderTexture> target = camera.targetTexture;

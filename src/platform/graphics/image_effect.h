@@ -13,6 +13,9 @@ public:
     /// on does not wait for programs to be built. What it draws into `scratch` is dropped, and textures that it makes
     /// at the size of these pictures had better be let go of.
     virtual void WarmUp(RenderTexture& /*source*/, RenderTexture& /*scratch*/) {}
+    /// False while the effect is switched on but still getting ready, as while it makes its textures over a few
+    /// frames: its camera then draws as though it were off.
+    virtual bool IsReady() const { return true; }
 
     /// Counts the frames drawn while switched off, and says when WarmUp is due. Not in a scene's first drawn frame:
     /// that one still holds what loading the scene took, and the memory of the warm-up would add to it.

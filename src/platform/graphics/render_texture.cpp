@@ -1,5 +1,7 @@
 #include "platform/graphics/render_texture.h"
 
+#include "platform/graphics/graphics_device.h"
+
 namespace {
 
 /// Sizes that went out of use, as after a resize, are pushed out by the newer ones.
@@ -33,6 +35,10 @@ void RenderTexture::ReleaseTemporary(Shared<RenderTexture> texture) {
     if (!texture || pool.Contains(texture)) return;
     if (pool.Count() == maxPooled) pool.RemoveAt(0);
     pool.push_back(std::move(texture));
+}
+
+void RenderTexture::Create() const {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->Prepare(*this);
 }
 
 const Shared<RenderTexture>& RenderTexture::GetActive() { return active; }

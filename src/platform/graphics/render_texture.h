@@ -21,6 +21,9 @@ public:
 
     int GetDepthBits() const { return depthBits; }
     RenderTextureFormat GetFormat() const { return format; }
+    /// Makes the storage now, when something draws, rather than in the frame that first draws into it: a large one
+    /// takes the driver some milliseconds.
+    void Create() const;
     /// Frees the storage now.
     void Release() { GetGpuResource().reset(); }
 

@@ -56,26 +56,40 @@ TEST_F(ImageEffectsTest, AFixedImageHidesTheSceneBehindItsTexture) {
     EXPECT_THAT(At(picture, 9, 9), Shows(Color::green));
 }
 
-// Warmed while off, the trail has its programs and textures when slow motion begins, and its after-image starts from
-// the picture of that moment, not from the one it was warmed with.
+// Warmed while off, the trail has its programs when slow motion begins. It makes its textures over the frames that
+// follow, a few in each, and its after-image starts from the picture of the frame it is first drawn in, not from one
+// of the frames it got ready in nor from the one it was warmed with.
 TEST_F(ImageEffectsTest, SlowMotionBeginsWithNothingToBuildAndNoOlderPicture) {
     FirstUse::Enable();
-    AddCamera(
-        "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, blurShader: "
-        "trail_blur, "
-        "enabled: false");
+    auto& trail = *AddCamera(
+                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
+                       "blurShader: trail_blur, enabled: false")
+                       .GetComponent<SlowMotionTrailEffect>();
     GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
     Draw();
-    quad.GetTransform().SetPosition({5, 0, 0});
     Draw();
     FirstUse::Take();
+    const auto expectLittleNew = [](const FirstUse::Tally& tally) {
+        EXPECT_EQ(tally.counts[int(FirstUse::Kind::Program)], 0) << tally.longest;
+        EXPECT_EQ(tally.counts[int(FirstUse::Kind::DrawState)], 0) << tally.longest;
+        EXPECT_LE(tally.counts[int(FirstUse::Kind::Texture)], 2) << tally.longest;
+    };
 
     HudController::OnSlowMotionChanged.Raise(true);
     Time::SetTimeScale(0.3f);
-    const Texture2D picture = Draw();
-    const FirstUse::Tally tally = FirstUse::Take();
-    EXPECT_EQ(tally.counts[int(FirstUse::Kind::Program)], 0) << tally.longest;
-    EXPECT_EQ(tally.counts[int(FirstUse::Kind::DrawState)], 0) << tally.longest;
+    // Reading the screen makes a texture of its own, so each frame's tally is taken first.
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        expectLittleNew(FirstUse::Take());
+        EXPECT_FALSE(trail.IsReady());
+        EXPECT_THAT(At(Read(), -5, 0), Shows(Color::white));
+        FirstUse::Take();
+    }
+    quad.GetTransform().SetPosition({5, 0, 0});
+    RunFrames();
+    expectLittleNew(FirstUse::Take());
+    EXPECT_TRUE(trail.IsReady());
+    const Texture2D picture = Read();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::black));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::white));
 }
@@ -88,7 +102,7 @@ TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
     GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
     HudController::OnSlowMotionChanged.Raise(true);
     Time::SetTimeScale(0.3f);
-    Draw();
+    RunUntil([&] { return trail.IsReady(); });
     quad.GetTransform().SetPosition({5, 0, 0});
     Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color{0.75f, 0.75f, 0.75f}));
