@@ -53,13 +53,8 @@ void SlowMotionTrailEffect::Prepare(int step) {
     if (!camera) return;
     const int width = camera->GetPixelWidth();
     const int height = camera->GetPixelHeight();
-    const auto makeTemporary = [](int temporaryWidth, int temporaryHeight) {
-        const Shared<RenderTexture> temporary = RenderTexture::GetTemporary(temporaryWidth, temporaryHeight);
-        temporary->Create();
-        RenderTexture::ReleaseTemporary(temporary);
-    };
     switch (step) {
-        case 0: makeTemporary(width, height); break;
+        case 0: RenderTexture::PrepareTemporary(width, height); break;
         case 1:
             if (accumulationTexture && accumulationTexture->GetWidth() == width &&
                 accumulationTexture->GetHeight() == height) {
@@ -75,7 +70,7 @@ void SlowMotionTrailEffect::Prepare(int step) {
                 halfTexture = std::make_shared<RenderTexture>(width / 2, height / 2);
                 halfTexture->Create();
             }
-            makeTemporary(width / 2, height / 2);
+            RenderTexture::PrepareTemporary(width / 2, height / 2);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "effects/post/pixel_render_mode.h"
 #include "foundation/display/quality_manager.h"
 #include "levels/level_manager.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
 #include "platform/services/application.h"
@@ -33,7 +34,12 @@ void StormEffect::Describe(Schema& schema) {
     schema.Field("thunderVolumeRange", thunderVolumeRange);
     schema.Field("thunderPitchRange", thunderPitchRange);
     schema.Field("autoRepeat", autoRepeat);
+    schema.Field("warmUp", warmUp);
     schema.Method("Thunder", &StormEffect::Thunder);
+}
+
+void StormEffect::Awake() {
+    if (warmUp) AskForWarmUp();
 }
 
 void StormEffect::Start() {
@@ -81,6 +87,17 @@ void StormEffect::PlayThunderSound() {
 int StormEffect::GetReduction() {
     if (PixelRenderMode::IsActive()) return 1;
     return Screen::GetDpi() > denseScreenDpi ? 4 : 2;
+}
+
+void StormEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
+    OnRenderImage(source, &scratch);
+    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera) return;
+    // The image effects' copy of the camera's picture, and the glow.
+    const int width = camera->GetPixelWidth();
+    const int height = camera->GetPixelHeight();
+    RenderTexture::PrepareTemporary(width, height);
+    RenderTexture::PrepareTemporary(std::max(width / GetReduction(), 1), std::max(height / GetReduction(), 1));
 }
 
 void StormEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {

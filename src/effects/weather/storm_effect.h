@@ -12,6 +12,8 @@ class StormEffect : public ImageEffect {
 public:
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    /// Builds the flash's programs, and leaves the pictures of the screen's size that it draws through in the pool.
+    void WarmUp(RenderTexture& source, RenderTexture& scratch) override;
 
     /// Does nothing in a level that is not being played.
     void Thunder();
@@ -24,6 +26,7 @@ public:
     static int GetReduction();
 
 protected:
+    void Awake() override;
     /// Without a shader, or image effects, the camera draws as it would without the storm.
     void Start() override;
     void Update() override;
@@ -44,6 +47,9 @@ private:
     Vector2 thunderVolumeRange{0.8f, 1.2f};
     Vector2 thunderPitchRange{0.8f, 1};
     bool autoRepeat = false;
+    /// Set where lightning flashes in play, so that the first flash has nothing to build; elsewhere the programs and
+    /// pictures would only take memory.
+    bool warmUp = false;
 
     float elapsed = 0;
     float currentDuration = 0;

@@ -41,5 +41,11 @@ void RenderTexture::Create() const {
     if (GraphicsDevice* device = GraphicsDevice::Get()) device->Prepare(*this);
 }
 
+void RenderTexture::PrepareTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
+    const Shared<RenderTexture> texture = GetTemporary(width, height, depthBits, format);
+    texture->Create();
+    ReleaseTemporary(texture);
+}
+
 const Shared<RenderTexture>& RenderTexture::GetActive() { return active; }
 void RenderTexture::SetActive(Shared<RenderTexture> texture) { active = std::move(texture); }

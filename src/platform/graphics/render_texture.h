@@ -14,6 +14,9 @@ public:
     static Shared<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                               RenderTextureFormat format = RenderTextureFormat::ARGB32);
     static void ReleaseTemporary(Shared<RenderTexture> texture);
+    /// Leaves a temporary with its storage made in the pool, so that the next GetTemporary of its kind finds it ready.
+    static void PrepareTemporary(int width, int height, int depthBits = 0,
+                                 RenderTextureFormat format = RenderTextureFormat::ARGB32);
 
     /// What ReadPixels reads and DrawMeshNow draws into; null is the screen.
     static const Shared<RenderTexture>& GetActive();

@@ -2,6 +2,7 @@
 #include "effects/post/ghost_trail_effect.h"
 #include "effects/post/screen_to_particles.h"
 #include "effects/post/slow_motion_trail_effect.h"
+#include "effects/weather/storm_effect.h"
 #include "levels/hud/hud_controller.h"
 #include "platform/core/first_use.h"
 #include "platform/graphics/camera.h"
@@ -92,6 +93,28 @@ TEST_F(ImageEffectsTest, SlowMotionBeginsWithNothingToBuildAndNoOlderPicture) {
     const Texture2D picture = Read();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::black));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::white));
+}
+
+// Told that it will flash in play, the storm warms up while off: its first flash has no program to build and finds
+// the pictures of the screen's size that it draws through made.
+TEST_F(ImageEffectsTest, AStormThatWarmsUpHasNothingToMakeAtItsFirstFlash) {
+    FirstUse::Enable();
+    auto& storm = *AddCamera(
+                       "backgroundColor: '#000000'}, StormEffect: {enabled: false, warmUp: true, material: {shader: "
+                       "storm}")
+                       .GetComponent<StormEffect>();
+    AddQuad("scale: 6", "color: '#808080'");
+    Draw();
+    const Color unlit = At(Draw(), 0, 0);
+    FirstUse::Take();
+
+    storm.Flash(Color::white, 1, 1);
+    RunFrames();
+    const FirstUse::Tally tally = FirstUse::Take();
+    EXPECT_EQ(tally.counts[int(FirstUse::Kind::Program)], 0) << tally.longest;
+    EXPECT_EQ(tally.counts[int(FirstUse::Kind::DrawState)], 0) << tally.longest;
+    EXPECT_EQ(tally.counts[int(FirstUse::Kind::Texture)], 0) << tally.longest;
+    EXPECT_GT(At(Read(), 0, 0).r, unlit.r + 0.1f);
 }
 
 TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
