@@ -98,11 +98,13 @@ Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& so
 }
 
 void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
+    // One made ahead at a size that the picture no longer has is made again here, and starts from this picture too.
+    const bool isBlank = std::exchange(isAccumulationBlank, false);
     if (!accumulationTexture || accumulationTexture->GetWidth() != source.GetWidth() ||
         accumulationTexture->GetHeight() != source.GetHeight()) {
         if (accumulationTexture) accumulationTexture->Release();
         accumulationTexture = MakeTexture(source, source.GetWidth(), source.GetHeight());
-    } else if (std::exchange(isAccumulationBlank, false)) {
+    } else if (isBlank) {
         Graphics::Blit(source, accumulationTexture.get());
     }
     const int halfWidth = source.GetWidth() / 2;

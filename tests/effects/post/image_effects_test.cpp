@@ -6,6 +6,7 @@
 #include "levels/hud/hud_controller.h"
 #include "platform/core/first_use.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
 #include "platform/services/system_info.h"
 #include "support/picture_test.h"
 
@@ -140,6 +141,25 @@ TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
     picture = Draw();
     EXPECT_FALSE(trail.IsEnabled());
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::black));
+}
+
+// The screen changes its size after the accumulation was made ahead: the one made again at the new size holds the
+// first drawn picture, and the after-image builds on it from then on.
+TEST_F(ImageEffectsTest, AfterAResizeWhileGettingReadyTheAfterImageStillBuildsFromItsFirstPicture) {
+    auto& trail = *AddCamera(
+                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
+                       "blurShader: trail_blur, enabled: false")
+                       .GetComponent<SlowMotionTrailEffect>();
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
+    HudController::OnSlowMotionChanged.Raise(true);
+    Time::SetTimeScale(0.3f);
+    RunFrames(2);
+    Screen::SetResolution(side / 2, side / 2);
+    RunUntil([&] { return trail.IsReady(); });
+    quad.GetTransform().SetPosition({5, 0, 0});
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color{0.75f, 0.75f, 0.75f}));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
 }
 
 class ScreenToParticlesTest : public PictureTest {
