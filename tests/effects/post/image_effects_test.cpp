@@ -12,7 +12,16 @@
 
 namespace {
 
-using ImageEffectsTest = PictureTest;
+class ImageEffectsTest : public PictureTest {
+protected:
+    /// Switched off, as the game's camera holds it, over a black background.
+    SlowMotionTrailEffect& AddTrail() {
+        return *AddCamera(
+                    "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
+                    "blurShader: trail_blur, enabled: false")
+                    .GetComponent<SlowMotionTrailEffect>();
+    }
+};
 
 TEST_F(ImageEffectsTest, WhatMovesLeavesAFadingGhostUntilTheTrailStartsAfresh) {
     const Ref<GhostTrailEffect> trail =
@@ -63,10 +72,7 @@ TEST_F(ImageEffectsTest, AFixedImageHidesTheSceneBehindItsTexture) {
 // of the frames it got ready in nor from the one it was warmed with.
 TEST_F(ImageEffectsTest, SlowMotionBeginsWithNothingToBuildAndNoOlderPicture) {
     FirstUse::Enable();
-    auto& trail = *AddCamera(
-                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
-                       "blurShader: trail_blur, enabled: false")
-                       .GetComponent<SlowMotionTrailEffect>();
+    SlowMotionTrailEffect& trail = AddTrail();
     GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
     Draw();
     Draw();
@@ -119,10 +125,7 @@ TEST_F(ImageEffectsTest, AStormThatWarmsUpHasNothingToMakeAtItsFirstFlash) {
 }
 
 TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
-    auto& trail = *AddCamera(
-                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
-                       "blurShader: trail_blur, enabled: false")
-                       .GetComponent<SlowMotionTrailEffect>();
+    SlowMotionTrailEffect& trail = AddTrail();
     GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
     HudController::OnSlowMotionChanged.Raise(true);
     Time::SetTimeScale(0.3f);
@@ -146,10 +149,7 @@ TEST_F(ImageEffectsTest, SlowMotionLeavesAnAfterImageThatGoesWithTheTimeScale) {
 // The screen changes its size after the accumulation was made ahead: the one made again at the new size holds the
 // first drawn picture, and the after-image builds on it from then on.
 TEST_F(ImageEffectsTest, AfterAResizeWhileGettingReadyTheAfterImageStillBuildsFromItsFirstPicture) {
-    auto& trail = *AddCamera(
-                       "backgroundColor: '#000000'}, SlowMotionTrailEffect: {compositeShader: trail_composite, "
-                       "blurShader: trail_blur, enabled: false")
-                       .GetComponent<SlowMotionTrailEffect>();
+    SlowMotionTrailEffect& trail = AddTrail();
     GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
     HudController::OnSlowMotionChanged.Raise(true);
     Time::SetTimeScale(0.3f);
