@@ -54,6 +54,8 @@ void TypewriterPanel::ShowTexts(const List<std::string>& texts) {
     if (!acceptsRequests) return;
     Interrupt();
     strokes.clear();
+    characterCount = 0;
+    for (const std::string& text : texts) characterCount += static_cast<int>(Text::ToCharacters(text).size());
     for (int line = 0; line < lines.Count(); ++line) {
         lines[line]->SetText("");
         if (!texts.HasIndex(line)) continue;
@@ -81,7 +83,8 @@ Routine TypewriterPanel::Type() {
         OnBlinkFinished();
         co_return;
     }
-    const float interval = typingDuration / static_cast<float>(strokes.Count());
+    // Tags count as characters, so a tagged text types at the pace of its whole length.
+    const float interval = typingDuration / static_cast<float>(characterCount);
     float elapsed = 0;
     for (const Stroke& stroke : strokes) {
         do {

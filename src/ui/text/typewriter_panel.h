@@ -49,4 +49,6 @@ private:
         std::string text;
     };
     List<Stroke> strokes;
+    /// Of all the request's texts, tags included.
+    int characterCount = 0;
 };
