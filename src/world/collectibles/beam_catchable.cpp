@@ -113,7 +113,8 @@ void BeamCatchable::PlaceWindow() {
 
 void BeamCatchable::Update() {
     UpdateWindow();
-    if (!windowActive || !LevelManager::Instance || !LevelManager::Instance->IsLevelRunning()) return;
+    // Outside its window it still ages, so that its bubble counts its delays from the start of play.
+    if (!LevelManager::Instance || !LevelManager::Instance->IsLevelRunning()) return;
     const Ref<PlayerShipBase> ship = FindNearestShip(GetPosition());
     if (ship && !ship->IsEnteringOrLeaving()) Step(ship->GetPosition());
 }

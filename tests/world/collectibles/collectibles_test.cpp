@@ -75,6 +75,15 @@ TEST_F(CollectiblesTest, ACastawaysBubbleShowsItsMood) {
     EXPECT_EQ(row(), 0);
 }
 
+TEST_F(CollectiblesTest, ACastawaysBubbleCountsFromTheStartOfPlayEvenOutsideItsWindow) {
+    GameObject& castaway = Place("collectibles/castaway", {3, 0, 20});
+    const EventCounter activated(BeamCatchable::OnActivated);
+    const Renderer& bubble = *castaway.GetTransform().Find("Bubble")->GetComponent<Renderer>();
+    RunSeconds(6.1f);
+    EXPECT_EQ(activated.Count(), 0);
+    EXPECT_TRUE(bubble.IsEnabled());
+}
+
 TEST_F(CollectiblesTest, ASupplyNeedsItsItemAndItsPowerUp) {
     ship->SetLevelU7(0);
     GameObject& withoutItem = Place("collectibles/blast_supply", farFromShip);
