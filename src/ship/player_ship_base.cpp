@@ -134,11 +134,15 @@ void PlayerShipBase::Start() {
 }
 
 void PlayerShipBase::Update() {
+    UpdateFlight();
+    RefreshHitSphere();
+    ApplyContactDamage();
+}
+
+void PlayerShipBase::UpdateFlight() {
     DecayOverHealth();
     UpdateChargeInput();
     Move();
-    RefreshHitSphere();
-    ApplyContactDamage();
 }
 
 void PlayerShipBase::OnDestroy() { ships.Remove(this); }

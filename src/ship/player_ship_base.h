@@ -262,6 +262,8 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// What a frame does before the hit sphere and the contacts are brought up to date.
+    void UpdateFlight();
     void Init();
     /// The weapons begin hidden and not firing.
     void MountWeapons();

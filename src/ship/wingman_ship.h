@@ -21,6 +21,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Its contacts are taken once it has followed its leader, late in the frame.
+    void Update() override { UpdateFlight(); }
     void LateUpdate() override;
     void SetupWeapons() override;
     void SetupAddons() override;

@@ -1,6 +1,7 @@
 #include "effects/animation/animation_cue_relay.h"
 #include "ship/wingman_ship.h"
 #include "support/ship_test.h"
+#include "world/units/unit_base.h"
 
 using ShipKindsTest = ShipTest;
 
@@ -32,6 +33,25 @@ TEST_F(ShipKindsTest, AWingmanFollowsFiresAndDiesWithItsLeader) {
     RunFrames();
     EXPECT_FALSE(wingman);
     EXPECT_TRUE(PlayerShipBase::ships.empty());
+}
+
+TEST_F(ShipKindsTest, AWingmanRamsAsHardAsItsLeader) {
+    Launch();
+    ship->DisableFiring();
+    RunSeconds(1);
+    const Ref wingman = Spawn<WingmanShip>("prefab: ships/wingman1");
+    wingman->Attach(*ship, {3, 0, 0});
+    RunFrames(2);
+    const Ref unit = Spawn<UnitBase>(R"(
+layer: Enemies
+components: {Rigidbody: {}, SphereCollider: {}, UnitBase: {health: 100, contactDamage: 0.1, startInvulnerability: 0}}
+)");
+    unit->GetTransform().SetPosition(wingman->GetPosition());
+    RunFrames(5);
+    const float before = unit->GetHealth();
+    RunFrames(20);
+    // As from the ship itself: 90 a second.
+    EXPECT_NEAR(before - unit->GetHealth(), 30, 0.01f);
 }
 
 TEST_F(ShipKindsTest, ThePrologueShipWaitsForItsCueAndItsLossStartsTheGame) {
