@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/debug.h"
+#include "platform/core/excerpt.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -23,6 +24,35 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+/// Widths and precisions above this would only fill memory: a pattern of {0:>1500000000} asks for gigabytes.
+constexpr std::size_t largestFieldSize = 256;
+
+/// Why fmt must not be given the pattern, or nothing. Each number in an option is a width, a precision or a fill.
+std::optional<std::string> FindOversizedField(std::string_view pattern) {
+    for (std::size_t at = pattern.find('{'); at != std::string_view::npos; at = pattern.find('{', at + 1)) {
+        if (pattern.substr(at, 2) == "{{") {
+            ++at;
+            continue;
+        }
+        const std::size_t end = pattern.find_first_of("{}", at + 1);
+        const std::size_t colon = pattern.substr(0, end).find(':', at);
+        if (end == std::string_view::npos || colon == std::string_view::npos) continue;
+        if (pattern[end] == '{') return "a width or precision cannot come from an argument";
+        for (std::size_t digit = colon; digit < end; ++digit) {
+            const std::size_t digits = pattern.find_first_not_of("0123456789", digit) - digit;
+            const auto size = ParseNumber<long long>(pattern.substr(digit, std::min<std::size_t>(digits, 18)));
+            if (digits > 0 && (digits > 18 || *size > static_cast<long long>(largestFieldSize)))
+                return Text::Format("a width or precision above {} is too large", largestFieldSize);
+            digit += digits;
+        }
+    }
+    return std::nullopt;
+}
+
+void LogUnfilled(std::string_view pattern, std::string_view problem) {
+    Debug::LogError("The pattern \"{}\" cannot be filled: {}", Text::Excerpt(pattern), problem);
 }
 
 }  // namespace
@@ -51,12 +81,23 @@ std::string Text::FormatList(std::string_view pattern, std::initializer_list<Arg
             std::visit([&](auto value) { store.push_back(value); }, argument.value);
         }
     }
+    if (const std::optional<std::string> problem = FindOversizedField(pattern)) {
+        LogUnfilled(pattern, *problem);
+        return std::string(pattern);
+    }
     try {
         return fmt::vformat(pattern, store);
     } catch (const fmt::format_error& error) {
-        Debug::LogError("The pattern \"{}\" cannot be filled: {}", pattern, error.what());
+        LogUnfilled(pattern, error.what());
         return std::string(pattern);
     }
+}
+
+std::string Text::Excerpt(std::string_view text) {
+    if (text.size() <= excerptBytes) return std::string(text);
+    std::size_t cut = excerptBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // inside a character
+    return Text::Format("{}... ({} bytes)", text.substr(0, cut), text.size());
 }
 
 std::string Text::FromFloat(float value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }

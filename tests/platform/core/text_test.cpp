@@ -1,3 +1,4 @@
+#include "platform/core/excerpt.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -7,15 +8,23 @@ TEST_F(TextTest, FillsPlaceholders) {
     EXPECT_EQ(Text::Format("{1} of {0}, {1}", "ten", 3), "3 of ten, 3");
     EXPECT_EQ(Text::Format("{:02}:{:02} {}", 4, 59, '!'), "04:59 !");
     EXPECT_EQ(Text::Format("{0} {0:.2f}", 1.0f / 3), "0.3333333 0.33");
+    EXPECT_EQ(Text::Format("{{{:>256}}} {:.256}", 1, "xy").size(), 256 + 5);
     EXPECT_EQ(Text::ZeroPadded(-7, 3), "-007");
     EXPECT_EQ(Text::ZeroPadded(1234, 2), "1234");
 }
 
 TEST_F(TextTest, MalformedPatternIsLoggedAndComesBackUnfilled) {
-    for (const char* pattern : {"{1}", "open {", "{name}", "{:s}"}) {
+    for (const char* pattern : {"{1}", "open {", "{name}", "{:s}", "{0:>1500000000}", "{:.99999999999999999999f}",
+                                "{:0>257}", "{0:{0}}", "{:.{}}"}) {
         EXPECT_EQ(Text::Format(pattern, 5), pattern);
         EXPECT_EQ(TakeErrors().Count(), 1) << pattern;
     }
+}
+
+TEST_F(TextTest, AnExcerptKeepsWholeCharactersAndGivesTheSize) {
+    EXPECT_EQ(Text::Excerpt("short"), "short");
+    const std::string start(Text::excerptBytes - 1, 'a');
+    EXPECT_EQ(Text::Excerpt(start + "é" + std::string(1000, 'b')), start + "... (1081 bytes)");
 }
 
 TEST_F(TextTest, FloatsHaveSevenSignificantDigits) {
