@@ -8,6 +8,7 @@
 #include "online/friends/friend_score_store.h"
 #include "online/server_protocol.h"
 #include "online/social/social_hub.h"
+#include "platform/core/excerpt.h"
 
 VELTRANE_COMPONENT(EventWindow);
 
@@ -60,7 +61,7 @@ void EventWindow::HandleReply(bool success, const std::string& text) {
 
     const Json reply = Json::Parse(text).value_or(Json());
     const std::optional<Dates> parsed = ParseDates(reply);
-    if (!parsed) return Debug::LogWarning("Ignored a malformed event window: {}", text);
+    if (!parsed) return Debug::LogWarning("Ignored a malformed event window: {}", Text::Excerpt(text));
 
     dates = *parsed;
     localTimeAtSync = DateTime::Now();

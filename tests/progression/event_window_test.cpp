@@ -58,9 +58,13 @@ TEST_F(EventWindowTest, TheLevelIsClampedAndNamesTheEventModesScene) {
 TEST_F(EventWindowTest, ABadReplyChangesNothing) {
     window.HandleReply(true, Reply("11:00:00"));
     const EventCounter changed(EventWindow::OnChanged);
-    for (const std::string& reply : List<std::string>{"", "[1]", "{}", Reply("13:00:00", "1", "some day")}) {
+    const std::string huge = "[" + std::string(1 << 20, '1') + "]";
+    for (const std::string& reply : List<std::string>{"", "[1]", "{}", Reply("13:00:00", "1", "some day"), huge}) {
         window.HandleReply(true, reply);
-        EXPECT_EQ(TakeWarnings().Count(), 1) << reply;
+        const List<std::string> warnings = TakeWarnings();
+        ASSERT_EQ(warnings.Count(), 1) << reply.substr(0, 100);
+        // The size and a short excerpt, never the whole of a long reply.
+        EXPECT_LT(warnings[0].size(), 200u);
     }
     window.HandleReply(false, Reply("13:00:00"));
     EXPECT_EQ(window.GetTimeLeft(), 3 * hour);

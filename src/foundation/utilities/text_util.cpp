@@ -8,6 +8,7 @@
 #include "foundation/names.h"
 #include "foundation/prefs_store.h"
 #include "platform/core/debug.h"
+#include "platform/core/excerpt.h"
 #include "platform/net/digest.h"
 #include "platform/services/application.h"
 #include "platform/text/font.h"
@@ -39,7 +40,7 @@ std::string FromUtf16(std::string_view bytes, bool isBigEndian) {
 
 static DateTime ParseSavedDate(std::string_view key, const std::string& text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
-    if (!date) Debug::LogWarning("The saved value {} is no date: {}", key, text);
+    if (!date) Debug::LogWarning("The saved value {} is no date: {}", key, Text::Excerpt(text));
     return date.value_or(DateTime::Now());
 }
 

@@ -5,6 +5,7 @@
 #include "online/friends/friend_files.h"
 #include "online/server_json.h"
 #include "online/server_protocol.h"
+#include "platform/core/excerpt.h"
 #include "platform/net/www_form.h"
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
@@ -57,7 +58,7 @@ std::optional<FriendMap> FacebookService::LoadTestFriends(const std::string& fil
     for (const std::string& line : FriendFiles::ReadLines(Application::GetDataPath() / fileName)) {
         const Shared<FriendRecord> record = FriendRecord::FromLine(line);
         if (!record) {
-            Debug::LogError("{} has a malformed line: {}", fileName, line);
+            Debug::LogError("{} has a malformed line: {}", fileName, Text::Excerpt(line));
             return std::nullopt;
         }
         records[record->id] = record;

@@ -2,6 +2,7 @@
 
 #include "foundation/web/web_request.h"
 #include "online/server_json.h"
+#include "platform/core/excerpt.h"
 #include "platform/graphics/gui.h"
 #include "platform/services/service_settings.h"
 
@@ -55,8 +56,8 @@ void RemoteTextEditor::Load(const std::string& key) {
 
 void RemoteTextEditor::OnLoaded(bool succeeded, const std::string& reply) {
     interactable = true;
-    if (!succeeded) return Debug::LogWarning("The texts of {} were not loaded: {}", currentKey, reply);
-    Debug::Log("Loaded texts: {}", reply);
+    if (!succeeded) return Debug::LogWarning("The texts of {} were not loaded: {}", currentKey, Text::Excerpt(reply));
+    Debug::Log("Loaded texts: {}", Text::Excerpt(reply));
     const std::optional<Json> loaded = ServerJson::ParseObject(reply, "texts");
     if (!loaded) return;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = ServerJson::GetText(*loaded, textMembers[i]);
@@ -75,5 +76,5 @@ void RemoteTextEditor::Save() {
 
 void RemoteTextEditor::OnSaved(bool succeeded, const std::string& reply) {
     interactable = true;
-    if (!succeeded) Debug::LogWarning("The texts of {} were not saved: {}", currentKey, reply);
+    if (!succeeded) Debug::LogWarning("The texts of {} were not saved: {}", currentKey, Text::Excerpt(reply));
 }

@@ -4,6 +4,7 @@
 #include "online/device/native_utils.h"
 #include "online/social/social_data_service.h"
 #include "online/social/social_identity.h"
+#include "platform/core/excerpt.h"
 #include "progression/cards/card_manager.h"
 #include "progression/gifts.h"
 #include "progression/items/item_store.h"
@@ -83,7 +84,7 @@ void CardManager::OnIncomingMessages(const List<std::string>& messages) {
     if (messages.empty()) return;
     Debug::Log("Received a gift: {}", messages.front());
     const std::optional<Gifts::Fields> fields = Gifts::SplitOffFirst(messages.front());
-    if (!fields) return Debug::LogError("Dropped a gift without a tag: {}", messages.front());
+    if (!fields) return Debug::LogError("Dropped a gift without a tag: {}", Text::Excerpt(messages.front()));
     if (fields->first.starts_with(PrefKeys::cardPrefix)) {
         ReceiveCardGift(fields->rest);
     } else {
@@ -93,8 +94,9 @@ void CardManager::OnIncomingMessages(const List<std::string>& messages) {
 
 void CardManager::ReceiveCardGift(const std::string& text) {
     const std::optional<CardGift> gift = ParseCardGift(text);
-    if (!gift) return Debug::LogError("Dropped a malformed card gift: {}", text);
-    Debug::Log("The gift is piece {} of {}, from {}", gift->piece, gift->cardKey, gift->sender);
+    if (!gift) return Debug::LogError("Dropped a malformed card gift: {}", Text::Excerpt(text));
+    Debug::Log("The gift is piece {} of {}, from {}", gift->piece, Text::Excerpt(gift->cardKey),
+               Text::Excerpt(gift->sender));
 
     const Ref<Card> card = GetCardDefinitionById(gift->cardKey);
     if (card && !card->HasPiece(gift->piece)) {

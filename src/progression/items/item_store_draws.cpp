@@ -1,6 +1,7 @@
 #include "foundation/game_state.h"
 #include "foundation/names.h"
 #include "foundation/pending_offer_slots.h"
+#include "platform/core/excerpt.h"
 #include "progression/cards/card_manager.h"
 #include "progression/gifts.h"
 #include "progression/items/item_store.h"
@@ -157,13 +158,13 @@ void ItemStore::GrantRandomGift() {
 }
 
 void ItemStore::ReceiveItemGift(const std::string& message) {
-    LogWithPrefix("a gift has come: " + message);
+    LogWithPrefix("a gift has come: " + Text::Excerpt(message));
     const std::optional<Gifts::Fields> fields = Gifts::SplitOffFirst(message);
-    if (!fields) return Debug::LogError("Dropped a malformed item gift: {}", message);
+    if (!fields) return Debug::LogError("Dropped a malformed item gift: {}", Text::Excerpt(message));
     const auto& [key, sender] = *fields;
-    LogWithPrefix(Text::Format("the gift is item '{}' from '{}'", key, sender));
+    LogWithPrefix(Text::Format("the gift is item '{}' from '{}'", Text::Excerpt(key), Text::Excerpt(sender)));
     const Ref<ItemBase> item = GetDefinition(key);
-    if (!item) return Debug::LogWarning("Dropped a gift of an unknown item: {}", message);
+    if (!item) return Debug::LogWarning("Dropped a gift of an unknown item: {}", Text::Excerpt(message));
 
     CardManager& cards = CardManager::GetInstance();
     if (AnyTimedItemRunning() || !item->IsAvailable()) {
