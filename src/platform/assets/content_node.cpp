@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -209,8 +210,12 @@ std::int64_t ContentNode::AsLong() const {
 double ContentNode::AsDouble() const {
     if (AsText() == ".inf") return INFINITY;
     if (text == "-.inf") return -INFINITY;
-    if (const auto number = Text::ParseDouble(text); number && std::isfinite(*number)) return *number;
-    Fail("expected a number, not " + text);
+    const std::optional<double> number = Text::ParseDouble(text);
+    if (!number) Fail("expected a number, not " + text);
+    // Most numbers end up in floats, where a larger one would turn into infinity unseen.
+    if (std::abs(*number) > std::numeric_limits<float>::max())
+        Fail("expected a number within -3.4E+38 and 3.4E+38, not " + text);
+    return *number;
 }
 
 const std::vector<ContentNode>& ContentNode::AsList() const {

@@ -152,6 +152,9 @@ TEST_F(ContentTest, FaultsNameTheFileLineAndField) {
         {"children: [{prefab: faulty}]", "cannot be nested"},
         {"overrides: {Leg: {active: false}}", "no such object"},
         {"position: [1, 2]", "position: expected a list of 3"},
+        {"position: [0, 1e39, 0]", "expected a number within"},
+        {"position: [0, -3.5e38, 0]", "expected a number within"},
+        {"position: [0, nan, 0]", "expected a number, not nan"},
         {"children: &loop [{children: *loop}]", "nested too deeply"},
         {"children: [}", ""},
     };
