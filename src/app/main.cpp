@@ -3,6 +3,8 @@
 
 #include "app/game_loop.h"
 #include "foundation/names.h"
+#include "platform/assets/content_node.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -38,6 +40,32 @@ std::string ChooseFirstScene() {
     throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
 }
 
+/// An empty file makes a scene too, but one with nothing to show.
+std::string FindEmptiness(const std::string& name) {
+    const std::filesystem::path file = *Resources::FindFile("scenes/" + name + ".yaml");
+    const ContentNode scene = ContentNode::ParseFile(file);
+    const ContentNode* objects = scene.Find("children");
+    return objects && !objects->AsList().empty() ? "" : file.string() + ": the scene holds nothing";
+}
+
+/// Builds the first scene in a frame of its own, so that a damaged one is told as missing content is, and not only in
+/// the log behind a black window. Gives what is wrong, or nothing.
+std::string LoadFirstScene(const std::string& name) {
+    std::string firstError;
+    Debug::SetSink([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error && firstError.empty()) firstError = message;
+        std::cerr << (level == LogLevel::Error     ? "error: "
+                      : level == LogLevel::Warning ? "warning: "
+                                                   : "")
+                  << message << '\n';
+    });
+    SceneManager::LoadScene(name);
+    Engine::RunFrame();
+    Debug::SetSink({});
+    const std::string reason = SceneManager::GetActiveSceneName() == name ? FindEmptiness(name) : firstError;
+    return reason.empty() ? "" : Text::Format("The game's content is damaged, so it cannot start.\n\n{}", reason);
+}
+
 void Play() {
     const std::string firstScene = ChooseFirstScene();
     Window window(Window::Kind::Visible);
@@ -49,12 +77,13 @@ void Play() {
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());
 
-    SceneManager::LoadScene(firstScene);
-    RunGameLoop(window);
+    const std::string damage = LoadFirstScene(firstScene);
+    if (damage.empty()) RunGameLoop(window);
 
     Engine::Shutdown();
     AudioBackend::Install(nullptr);
     GraphicsDevice::Install(nullptr);
+    if (!damage.empty()) throw std::runtime_error(damage);
 }
 
 int PlayOnProfile() {

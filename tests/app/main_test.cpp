@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 #include "support/shell.h"
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 
 /// Runs the real program, without a display or a sound device, on an empty first scene.
@@ -74,6 +75,22 @@ VELTRANE_FIRST_SCENE=nowhere ./veltrane
     EXPECT_FALSE(result.succeeded);
     EXPECT_THAT(result.output, HasSubstr("option=2\n"));
     EXPECT_THAT(result.output, HasSubstr("\"nowhere\", but there is no such scene"));
+}
+
+TEST_F(MainTest, ADamagedOrEmptyFirstSceneIsToldAsMissingContentIs) {
+    const ShellResult result = Run(R"sh(
+export SDL_VIDEODRIVER=offscreen
+echo 'children: [' > assets/scenes/boot.yaml
+timeout 30 ./veltrane
+echo "damaged=$?"
+: > assets/scenes/boot.yaml
+timeout 30 ./veltrane
+echo "empty=$?"
+)sh");
+    EXPECT_THAT(result.output, HasSubstr("damaged=1\n"));
+    EXPECT_THAT(result.output, HasSubstr("empty=1\n"));
+    EXPECT_THAT(result.output, ContainsRegex("cannot start.\n\n/.*/scenes/boot.yaml:2: end of sequence flow"));
+    EXPECT_THAT(result.output, ContainsRegex("cannot start.\n\n/.*/scenes/boot.yaml: the scene holds nothing"));
 }
 
 TEST_F(RealWindowTest, AClickReachesItsButtonAndIsKeptAfterASignal) {
