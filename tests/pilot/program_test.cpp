@@ -128,3 +128,22 @@ TEST_F(PilotProgramTest, ALoopThatNeverEndsOrABlockOutOfPlaceFailsTheRun) {
         EXPECT_THAT(result.output, HasSubstr(reason)) << script;
     }
 }
+
+TEST_F(PilotProgramTest, RefusesASeedOrAMonkeyTimeOutOfRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--seed 99999999999999999999999", "--seed: expected a whole number"},
+        {"--seed -1", "--seed: expected a whole number"},
+        {"--seed 7x", "--seed: expected a whole number"},
+        {"--monkey nan", "--monkey: expected seconds"},
+        {"--monkey inf", "--monkey: expected seconds"},
+        {"--monkey -3", "--monkey: expected seconds"},
+        {"--monkey 1e30", "--monkey: expected seconds"},
+    };
+    for (const auto& [options, reason] : cases) {
+        const ShellResult result = Run(options);
+        EXPECT_FALSE(result.succeeded) << options;
+        EXPECT_THAT(result.output, HasSubstr(reason)) << options;
+    }
+    const ShellResult largest = Follow("launch\nwait frames 2", "--seed 18446744073709551615");
+    EXPECT_TRUE(largest.succeeded) << largest.output;
+}

@@ -1,5 +1,7 @@
 #include "pilot/options.h"
 
+#include <charconv>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/core/text.h"
@@ -18,6 +20,28 @@ void ReadSize(Options& options, const std::string& size) {
     }
 }
 
+/// A day of play at random is more than any run needs.
+constexpr float longestMonkeySeconds = 24 * 60 * 60;
+
+/// CLI11 would take an overflow as the largest seed.
+void ReadSeed(Options& options, const std::string& text) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, options.seed);
+    if (error != std::errc() || stop != end) {
+        throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    }
+}
+
+/// CLI11 would take nan as a positive number.
+void ReadMonkeySeconds(Options& options, const std::string& text) {
+    const std::optional<float> seconds = Text::ParseFloat(text);
+    if (!seconds || *seconds <= 0 || *seconds > longestMonkeySeconds) {
+        throw CLI::ValidationError("--monkey",
+                                   Text::Format("expected seconds above 0, up to {}", longestMonkeySeconds));
+    }
+    options.monkeySeconds = *seconds;
+}
+
 }  // namespace
 
 Options Options::Parse(int argumentCount, char** arguments) {
@@ -27,11 +51,14 @@ Options Options::Parse(int argumentCount, char** arguments) {
     CLI::Option_group& task = *app.add_option_group("Task");
     task.require_option(1);
     task.add_option("script", options.script, "The script to run")->check(CLI::ExistingFile);
-    task.add_option("--monkey", options.monkeySeconds, "Play this many seconds at random")->check(CLI::PositiveNumber);
+    task.add_option_function<std::string>(
+        "--monkey", [&](const std::string& text) { ReadMonkeySeconds(options, text); },
+        "Play this many seconds at random");
     task.add_flag("--check-assets", options.checksAssets, "Load every scene and prefab");
 
     app.add_option("--profile", options.profile, "The folder of the saves (default: a fresh temporary one)");
-    app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+    app.add_option_function<std::string>(
+        "--seed", [&](const std::string& text) { ReadSeed(options, text); }, "The seed of all chance (default: 1)");
     app.add_flag("--render", options.renders, "Draw offscreen");
     app.add_flag("--stills", options.drawsStills, "Draw only the frames of screenshots, which is far quicker");
     app.add_flag("--measure", options.measures, "Print frame times, draw calls, load times and memory by scene");
