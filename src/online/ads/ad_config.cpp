@@ -4,6 +4,7 @@
 #include "foundation/prefs_store.h"
 #include "online/device/native_utils.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/excerpt.h"
 #include "platform/net/www.h"
 
 namespace {
@@ -101,7 +102,7 @@ AdPlacement RestorePlacement(int index) {
 }
 
 void Discard(std::string_view reason) {
-    Debug::LogWarning("Ads: the downloaded configuration is dropped, since {}", reason);
+    Debug::LogWarning("Ads: the downloaded configuration is dropped, since {}", Text::Excerpt(reason));
     PrefsStore::DeleteScrambledKey(PrefKeys::adPlacementCount);
 }
 

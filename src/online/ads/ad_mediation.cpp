@@ -5,6 +5,7 @@
 #include "foundation/utilities/component_helpers.h"
 #include "online/ads/ad_adapters.h"
 #include "online/ads/ad_config.h"
+#include "platform/core/excerpt.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/system_info.h"
 
@@ -49,7 +50,7 @@ void AdMediation::LoadPlacements() {
     placements.clear();
     for (AdPlacement& placement : candidates) {
         if (FindPlacement(placement.name)) {
-            Debug::LogWarning("Ads: a second placement named \"{}\" is dropped", placement.name);
+            Debug::LogWarning("Ads: a second placement named \"{}\" is dropped", Text::Excerpt(placement.name));
             continue;
         }
         if (placement.showCap > 0) placement.RestoreShowCount();

@@ -2,6 +2,7 @@
 
 #include "online/sync/cloud_prefs.h"
 #include "online/sync/cloud_save_sync.h"
+#include "platform/core/excerpt.h"
 #include "platform/services/cloud_store_plugin.h"
 
 VELTRANE_COMPONENT(CloudSyncController);
@@ -54,7 +55,7 @@ void IosCloudSyncController::Awake() {
     if (!IsRegistered()) return;
     CloudStorePlugin::OnAccountChanged.Add(this, [] { Debug::Log("The cloud account has changed"); });
     CloudStorePlugin::OnDocumentsUpdated.Add(this, [](const List<std::string>& documents) {
-        for (const std::string& name : documents) Debug::Log("A cloud document has changed: {}", name);
+        for (const std::string& name : documents) Debug::Log("A cloud document has changed: {}", Text::Excerpt(name));
     });
     CloudPrefs::OnRemoteSnapshot.Add(this, &IosCloudSyncController::HandleRemoteSnapshot);
 }

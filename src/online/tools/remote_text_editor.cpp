@@ -70,7 +70,7 @@ void RemoteTextEditor::Save() {
     for (std::size_t i = 0; i < texts.size(); ++i) payload[textMembers[i]] = texts[i];
     body[keyMember] = currentKey;
     body[payloadMember] = ServerJson::ToObject(payload).Serialize();
-    Debug::Log("Saving the texts of {}: {}", currentKey, body[payloadMember]);
+    Debug::Log("Saving the texts of {}: {}", currentKey, Text::Excerpt(body[payloadMember]));
     WebRequest::Send(savePath, ServerJson::ToObject(body).Serialize(), this, &RemoteTextEditor::OnSaved, serverAddress);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/web/web_request.h"
 #include "online/server_protocol.h"
 #include "online/tools/save_data_panel.h"
+#include "platform/core/excerpt.h"
 
 bool SaveDataPanel::CheckCode() {
     if (uploadCode.empty()) status = "Enter the player's code first";
@@ -22,7 +23,7 @@ void SaveDataPanel::SendUpload() {
     if (!CheckCode()) return;
     status = "Sending...";
     const std::string values = ServerJson::ToObject(GatherValues()).Serialize();
-    Debug::Log("Uploading {}", values);
+    Debug::Log("Uploading {}", Text::Excerpt(values));
     const Json body = Json::MakeObject({{ServerMembers::deviceCode, uploadCode}, {ServerMembers::values, values}});
     WebRequest::Send(ServerPaths::uploadSave, body.Serialize(), this, &SaveDataPanel::OnUploadResult);
 }

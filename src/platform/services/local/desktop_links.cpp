@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/excerpt.h"
 #include "platform/net/www_form.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
         return OpenOnDesktop(url);
     }
-    Debug::Log("Not opening \"{}\", which is no web or mail address", url);
+    Debug::Log("Not opening \"{}\", which is no web or mail address", Text::Excerpt(url));
     return false;
 }
 
