@@ -16,6 +16,11 @@ if(VELTRANE_FUZZ)
 else()
     add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang before version 19 leaves the sized operator delete off, which the scene's objects define. A precompiled
+    # header with no time in it lets the compiler cache know it again in the next build.
+    add_compile_options(-fsized-deallocation "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports overlapping and overflowing copies inside std::string and std::vector that cannot happen.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
