@@ -3,6 +3,8 @@
 
 #include "app/game_loop.h"
 #include "foundation/names.h"
+#include "foundation/save_notices.h"
+#include "foundation/saved_value_check.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -51,6 +53,7 @@ void Play() {
 
     SceneManager::LoadScene(firstScene);
     RunGameLoop(window);
+    SaveNotices::TellIfUnsaved();
 
     Engine::Shutdown();
     AudioBackend::Install(nullptr);
@@ -59,9 +62,10 @@ void Play() {
 
 int PlayOnProfile() {
     try {
+        SavedValueCheck::Install();
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
-        if (!profile.notice.empty()) Window::ShowMessage(profile.notice);
+        SaveNotices::Install(profile.notice, Window::ShowMessage);
         Play();
         Profile::Close();
         return EXIT_SUCCESS;

@@ -253,7 +253,7 @@ private:
     ProgressFigures ReadSave(const std::string& name, std::string* prefs = nullptr) {
         const Profile::OpenResult opened = Profile::Open(profile);
         if (!opened.error.empty()) throw std::runtime_error(name + ": " + opened.error);
-        Note(name, "at the start", opened.notice);
+        Note(name, "at the start", Profile::Describe(opened.notice));
         ProgressFigures figures = ReadProgressFigures();
         figures[inLevelKey] = PrefsStore::GetInt(inLevelKey);
         if (prefs) *prefs = FormatHash(HashPreferences());
