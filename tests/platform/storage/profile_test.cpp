@@ -304,3 +304,21 @@ TEST_F(ProfileTest, SaveWithoutABackupThatCouldNotBeReadIsNeverOverwritten) {
     EXPECT_EQ(ReadStarsAfterRestart(), 500);
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
+
+TEST_F(ProfileTest, SavingThatStartsToFailInPlayIsToldOnceWhileItLasts) {
+    Open();
+    EarnStars(5);
+    List<Notice> told;
+    Profile::SetNoticeHandler([&](Notice notice) { told.push_back(notice); });
+    {
+        const FullDisk full;
+        EarnStars(6);
+        RunSeconds(10);
+        EXPECT_FALSE(Profile::SaveAll());
+    }
+    EXPECT_THAT(told, ElementsAre(Notice::CannotSave));
+    EXPECT_TRUE(Profile::SaveAll());
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    Profile::SetNoticeHandler(nullptr);
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+}
