@@ -1,5 +1,9 @@
 #include "foundation/save_notices.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "foundation/localization/localization.h"
 #include "platform/storage/player_prefs.h"
 #include "support/game_test.h"
@@ -50,4 +54,22 @@ TEST_F(SaveNoticesTest, EveryNoticeHasItsText) {
          ++notice) {
         EXPECT_TRUE(Localization::HasKey(SaveNotices::GetTextKey(static_cast<Notice>(notice)))) << notice;
     }
+}
+
+TEST_F(SaveNoticesTest, PlayThatCannotBeSavedIsToldAsItBeginsAndAgainAtTheQuit) {
+    ASSERT_EQ(Profile::Open(folder).error, "");
+    Install(Notice::None);
+    Spawn("prefab: managers/localization");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    PlayerPrefs::SetInt("playCount", 4);
+    RunSeconds(5);
+    SaveNotices::TellIfUnsaved();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    SaveNotices::TellIfUnsaved();
+    EXPECT_THAT(shown, ElementsAre(Localization::Get("save.cannotSave"), Localization::Get("save.notSavedAtQuit")));
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }

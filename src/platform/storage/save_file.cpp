@@ -38,22 +38,10 @@ SaveFile::Outcome SaveFile::Load(PrefTable& values) {
 SaveFile::Outcome SaveFile::Choose(Source& saved, Source& backedUp, PrefTable& values) {
     const bool hasBackup = backedUp.reading == Reading::Read;
     if (saved.reading == Reading::Read && !(hasBackup && backedUp.contents.generation > saved.contents.generation)) {
-        values = std::move(saved.contents.values);
-        loadedGeneration = saved.contents.generation;
-        KeepReadableValues(values, backedUp);
-        if (saved.lostChanges) damagedFiles.insert(file);
-        if (saved.lostChanges) return Outcome::ChangesLost;
-        return restoredKeys.empty() ? Outcome::Intact : Outcome::ValuesRestored;
+        return PlaySave(saved, backedUp, values);
     }
-    if (!hasBackup && (saved.reading == Reading::Refused || backedUp.reading == Reading::Refused)) {
-        throw std::runtime_error(saved.reading == Reading::Refused ? saved.error : backedUp.error);
-    }
+    if (!hasBackup) return GiveUpWithoutBackup(saved, backedUp);
     if (saved.reading == Reading::Damaged) damagedFiles.insert(file);
-    if (!hasBackup) {
-        if (backedUp.reading == Reading::Damaged) damagedFiles.insert(backup);
-        return saved.reading == Reading::Missing && backedUp.reading == Reading::Missing ? Outcome::Intact
-                                                                                         : Outcome::Lost;
-    }
     values = std::move(backedUp.contents.values);
     loadedGeneration = backedUp.contents.generation;
     KeepReadableValues(values, {});
@@ -68,6 +56,26 @@ SaveFile::Outcome SaveFile::Choose(Source& saved, Source& backedUp, PrefTable& v
         case Reading::Refused: return Outcome::PlayingBackup;
     }
     return Outcome::Lost;
+}
+
+SaveFile::Outcome SaveFile::PlaySave(Source& saved, const Source& backedUp, PrefTable& values) {
+    values = std::move(saved.contents.values);
+    loadedGeneration = saved.contents.generation;
+    KeepReadableValues(values, backedUp);
+    if (!saved.lostChanges) return restoredKeys.empty() ? Outcome::Intact : Outcome::ValuesRestored;
+    // What is left of the log goes aside with the file, and the state that could be read is saved anew.
+    damagedFiles.insert(file);
+    return Outcome::ChangesLost;
+}
+
+SaveFile::Outcome SaveFile::GiveUpWithoutBackup(const Source& saved, const Source& backedUp) {
+    // Neither file may be written over while one of them could not be read at all.
+    if (saved.reading == Reading::Refused || backedUp.reading == Reading::Refused) {
+        throw std::runtime_error(saved.reading == Reading::Refused ? saved.error : backedUp.error);
+    }
+    if (saved.reading == Reading::Damaged) damagedFiles.insert(file);
+    if (backedUp.reading == Reading::Damaged) damagedFiles.insert(backup);
+    return damagedFiles.empty() ? Outcome::Intact : Outcome::Lost;
 }
 
 void SaveFile::KeepReadableValues(PrefTable& values, const Source& backedUp) {

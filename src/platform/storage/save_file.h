@@ -58,6 +58,8 @@ private:
     bool HasFiles() const;
     Source ReadSource(const std::filesystem::path& source);
     Outcome Choose(Source& saved, Source& backedUp, PrefTable& values);
+    Outcome PlaySave(Source& saved, const Source& backedUp, PrefTable& values);
+    Outcome GiveUpWithoutBackup(const Source& saved, const Source& backedUp);
     void KeepReadableValues(PrefTable& values, const Source& backedUp);
     void Connect(const PrefTable& values);
 
