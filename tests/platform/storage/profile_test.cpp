@@ -322,3 +322,17 @@ TEST_F(ProfileTest, SavingThatStartsToFailInPlayIsToldOnceWhileItLasts) {
     Profile::SetNoticeHandler(nullptr);
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
 }
+
+TEST_F(ProfileTest, SaveThatMayNotBeReadIsPlayedFromItsBackupAndNeverOverwritten) {
+    SaveStarsAndQuit(500);
+    {
+        const Forbidden unreadable(save, fs::perms::all);
+        EXPECT_EQ(Open(), Notice::PlayingBackup);
+        EXPECT_EQ(PlayerPrefs::GetInt("stars"), 500);
+        EarnStars(1);
+        RunSeconds(10);
+        Profile::Close();
+    }
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(ReadStarsAfterRestart(), 500);
+}
