@@ -3,6 +3,8 @@
 
 #include "app/game_loop.h"
 #include "foundation/names.h"
+#include "foundation/save_notices.h"
+#include "foundation/saved_value_check.h"
 #include "platform/assets/content_node.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_backend.h"
@@ -78,7 +80,10 @@ void Play() {
     Random::Seed(std::random_device()());
 
     const std::string damage = LoadFirstScene(firstScene);
-    if (damage.empty()) RunGameLoop(window);
+    if (damage.empty()) {
+        RunGameLoop(window);
+        SaveNotices::TellIfUnsaved();
+    }
 
     Engine::Shutdown();
     AudioBackend::Install(nullptr);
@@ -88,9 +93,10 @@ void Play() {
 
 int PlayOnProfile() {
     try {
+        SavedValueCheck::Install();
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
-        if (!profile.notice.empty()) Window::ShowMessage(profile.notice);
+        SaveNotices::Install(profile.notice, Window::ShowMessage);
         Play();
         Profile::Close();
         return EXIT_SUCCESS;

@@ -25,8 +25,8 @@ Progress Load() {
     Progress progress;
     progress.started = PrefsStore::GetScrambledInt(PrefKeys::started) == 1;
     progress.cardReward = PrefsStore::GetScrambledInt(PrefKeys::cardRewardConfirmed) == 1;
+    // Not written back: a balance that could not be read keeps its saved text, and so the backup's copy.
     progress.stars = PrefsStore::GetScrambledInt(PrefKeys::stars);
-    PrefsStore::SetScrambledInt(PrefKeys::stars, progress.stars);
     for (int kind = 0; kind < upgradeKindCount; ++kind) {
         int& level = progress.levels[kind];
         level = std::max(level, PrefsStore::GetScrambledInt(PrefKeys::UpgradeLevel(kind), level));

@@ -62,7 +62,7 @@ std::vector<std::string> MakeSaveSamples() {
     fs::create_directories(folder);
     std::vector<std::string> samples;
     // One as a new profile writes it, and one that has taken changes through its log since.
-    PrefDatabase::WriteWhole(folder / "whole.db", MakePlayer(0));
+    PrefDatabase::WriteWhole(folder / "whole.db", {.values = MakePlayer(0)});
     samples.push_back(ReadBytes(folder / "whole.db"));
     {
         PrefDatabase database = PrefDatabase::Open(folder / "whole.db");
@@ -78,7 +78,8 @@ std::vector<std::string> MakeSaveSamples() {
 std::string OpenProfile(const fs::path& profile) {
     const Profile::OpenResult opened = Profile::Open(profile);
     Require(opened.error.empty(), "the profile was taken to be in use: " + opened.error);
-    return opened.notice;
+    Profile::ForgetNotice();
+    return Profile::Describe(opened.notice);
 }
 
 void FeedSaveInProfile(std::string_view input, bool hasBackup) {
@@ -87,7 +88,7 @@ void FeedSaveInProfile(std::string_view input, bool hasBackup) {
     fs::create_directories(profile);
     WriteBytes(profile / "save.db", input);
     const PrefTable backup = MakePlayer(2);
-    if (hasBackup) PrefDatabase::WriteWhole(profile / "backup.db", backup);
+    if (hasBackup) PrefDatabase::WriteWhole(profile / "backup.db", {.values = backup});
 
     const std::string notice = OpenProfile(profile);
     const fs::path setAside = profile / "save.db.damaged-1";
@@ -165,7 +166,7 @@ std::vector<std::string> MakeServiceSamples() {
 
 /// A file that was no JSON object must be kept beside, as it was, with a warning.
 void RequireSetAside(const fs::path& file, std::string_view input, bool wasRead) {
-    const fs::path setAside = fs::path(file) += ".damaged";
+    const fs::path setAside = fs::path(file) += ".damaged-1";
     if (wasRead && !fs::exists(setAside)) return;
     Require(fs::exists(setAside) && ReadBytes(setAside) == input, "a damaged service file was not kept as it was");
     Require(!GetFuzzMessages().empty(), "a damaged service file was set aside without a warning");

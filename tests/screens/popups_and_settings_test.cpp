@@ -1,5 +1,10 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "foundation/input_layer.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/web/version_checker.h"
@@ -8,6 +13,8 @@
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/net/http.h"
 #include "platform/services/application.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/profile.h"
 #include "platform/text/text_mesh.h"
 #include "progression/cards/card_manager.h"
 #include "progression/progression_test.h"
@@ -80,6 +87,31 @@ TEST_F(PopupTest, QuittingAsksFirstAndWaitsForTheCurtain) {
     Tap("Quit");
     EXPECT_FALSE(Engine::IsQuitRequested());
     EXPECT_TRUE(RunUntil(Engine::IsQuitRequested));
+}
+
+// The popup says that progress is saved, which must not be said while the disk refuses it.
+TEST_F(PopupTest, QuittingSaysWhenTheLatestProgressCouldNotBeSaved) {
+    Load("screens/quit_confirm");
+    ASSERT_EQ(Profile::Open(scratchFolder / "profile").error, "");
+    const auto question = [this] {
+        Open(ScreenNames::quitConfirm);
+        const std::string text = Find("Question").GetComponent<LocalizedText>()->GetText();
+        ScreenManager::GetInstance().GetCurrentScreen()->Close();
+        Settle();
+        return text;
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    PlayerPrefs::SetInt("bought", 1);
+    RunFrames();
+    EXPECT_EQ(question(), Localization::Get("quit.notSaved"));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(question(), Localization::Get("quit.question"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    Profile::Close();
 }
 
 TEST_F(PopupTest, EachOneClosesByItsButtonAndByTheBackRequest) {

@@ -4,6 +4,7 @@
 
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/saved_value_check.h"
 #include "kills/child_process.h"
 #include "pilot/game_state.h"
 #include "pilot/progress_figures.h"
@@ -12,6 +13,7 @@
 #include "platform/core/text.h"
 #include "platform/math/random.h"
 #include "platform/services/local/json_file.h"
+#include "platform/storage/pref_database.h"
 #include "platform/storage/profile.h"
 #include "progression/upgrades/upgrade_kind.h"
 
@@ -249,11 +251,27 @@ private:
         if (!fault.empty()) tally.faults.push_back(Text::Format("{} {}: {}", name, when, fault));
     }
 
+    /// A value that the game would leave unused, or take from the backup, without a word when it has no copy there.
+    std::string FindUnusableValue() const {
+        const fs::path save = profile / "save.db";
+        if (!fs::is_regular_file(save)) return "";
+        try {
+            for (const auto& [key, value] : PrefDatabase::Read(save).values) {
+                if (!SavedValueCheck::IsUsable(key, value))
+                    return Text::Format("the saved value of {} is unusable", key);
+            }
+        } catch (const std::runtime_error&) {
+            // Opening the profile reports what is wrong with the file.
+        }
+        return "";
+    }
+
     /// Opens the profile as the game does, and reports a save that could not be read.
     ProgressFigures ReadSave(const std::string& name, std::string* prefs = nullptr) {
+        Note(name, "at the start", FindUnusableValue());
         const Profile::OpenResult opened = Profile::Open(profile);
         if (!opened.error.empty()) throw std::runtime_error(name + ": " + opened.error);
-        Note(name, "at the start", opened.notice);
+        Note(name, "at the start", Profile::Describe(opened.notice));
         ProgressFigures figures = ReadProgressFigures();
         figures[inLevelKey] = PrefsStore::GetInt(inLevelKey);
         if (prefs) *prefs = FormatHash(HashPreferences());

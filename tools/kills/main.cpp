@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "foundation/saved_value_check.h"
 #include "kills/kill_rounds.h"
 #include "platform/core/debug.h"
 
@@ -18,6 +19,8 @@ int main(int argumentCount, char** arguments) {
     app.add_option("--pilot", settings.pilot, "The pilot (default: the one beside this program)")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argumentCount, arguments);
+    // The save is read as the game reads it, so that a value it would restore from the backup counts as a fault.
+    SavedValueCheck::Install();
 
     if (settings.pilot.empty())
         settings.pilot = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "veltrane-pilot";

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "foundation/save_notices.h"
+#include "foundation/saved_value_check.h"
 #include "pilot/asset_check.h"
 #include "pilot/damage_ledger.h"
 #include "pilot/frame_meter.h"
@@ -107,9 +109,11 @@ private:
             pilot.journal.open(options.journal, std::ios::app);
             if (!pilot.journal) throw std::runtime_error("cannot write " + options.journal);
         }
+        SavedValueCheck::Install();
         const Profile::OpenResult profile = Profile::Open(options.profile);
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
-        if (!profile.notice.empty()) Debug::LogWarning(profile.notice);
+        // The player would read it in a message box; here it goes to the log in the player's language.
+        SaveNotices::Install(profile.notice, [](const std::string& text) { Debug::LogWarning("{}", text); });
         InstallLocalServices();
 
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));

@@ -4,11 +4,15 @@
 
 #include <sqlite3.h>
 
+#include "platform/core/text.h"
 #include "platform/storage/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Each column of the table as its name, its place in the primary key and whether it may not be null.
+constexpr std::string_view expectedShape = "key:1:1 value:0:0 ";
 
 int Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
@@ -81,12 +85,14 @@ PrefDatabase PrefDatabase::Open(const fs::path& file) {
     PrefDatabase database(file, SQLITE_OPEN_READWRITE);
     // A commit does not wait for the disk. A power cut can cost the last moments of play, but cannot damage the file.
     database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database.generation = database.ReadGeneration();
     return database;
 }
 
-PrefTable PrefDatabase::Read(const fs::path& file) {
+SavedPrefs PrefDatabase::Read(const fs::path& file) {
+    if (!fs::is_regular_file(file)) throw std::runtime_error("it is not a file");
     try {
-        return PrefDatabase(file, SQLITE_OPEN_READWRITE).ReadTable();
+        return PrefDatabase(file, SQLITE_OPEN_READWRITE).ReadContents();
     } catch (const DamagedDatabaseError&) {
         throw;
     } catch (const std::runtime_error&) {
@@ -95,17 +101,18 @@ PrefTable PrefDatabase::Read(const fs::path& file) {
         const fs::path copy = folder.GetPath() / file.filename();
         CopyAsWritable(file, copy);
         if (fs::exists(GetLogPath(file))) CopyAsWritable(GetLogPath(file), GetLogPath(copy));
-        return PrefDatabase(copy, SQLITE_OPEN_READWRITE).ReadTable();
+        return PrefDatabase(copy, SQLITE_OPEN_READWRITE).ReadContents();
     }
 }
 
-void PrefDatabase::WriteWhole(const fs::path& file, const PrefTable& values) {
+void PrefDatabase::WriteWhole(const fs::path& file, const SavedPrefs& contents) {
     const fs::path draft = fs::path(file) += ".new";
     fs::remove(draft);
     {
         PrefDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         database.Execute("PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-        for (const auto& [key, value] : values) database.Put(key, value);
+        for (const auto& [key, value] : contents.values) database.Put(key, value);
+        database.SetGeneration(contents.generation);
         database.Execute("COMMIT");
     }
     fs::remove(GetLogPath(file));
@@ -113,6 +120,7 @@ void PrefDatabase::WriteWhole(const fs::path& file, const PrefTable& values) {
 }
 
 void PrefDatabase::WriteChanges(const PrefCache& cache) {
+    if (cache.unsavedKeys.empty()) return;
     Execute("BEGIN IMMEDIATE");
     for (const std::string& key : cache.unsavedKeys) {
         if (const auto found = cache.values.find(key); found != cache.values.end()) {
@@ -121,7 +129,11 @@ void PrefDatabase::WriteChanges(const PrefCache& cache) {
             Statement(connection.get(), "DELETE FROM prefs WHERE key = ?").Bind(key).Step();
         }
     }
+    // Wraps around only after billions of saves, and then reads as an older state once, which costs a restore.
+    const int next = generation == std::numeric_limits<int>::max() ? 0 : generation + 1;
+    SetGeneration(next);
     Execute("COMMIT");
+    generation = next;
 }
 
 void PrefDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -131,12 +143,32 @@ void PrefDatabase::Put(const std::string& key, const PrefValue& value) {
     std::visit([&](const auto& held) { statement.Bind(key).Bind(held).Step(); }, value);
 }
 
-PrefTable PrefDatabase::ReadTable() {
+// The header's user version is free for the application, and is written in the same transaction as the rows.
+void PrefDatabase::SetGeneration(int number) { Execute(Text::Format("PRAGMA user_version = {}", number).c_str()); }
+
+int PrefDatabase::ReadGeneration() {
+    Statement version(connection.get(), "PRAGMA user_version");
+    version.Step();
+    return std::get<int>(version.GetValue(0));
+}
+
+SavedPrefs PrefDatabase::ReadContents() {
     Statement check(connection.get(), "PRAGMA integrity_check(1)");
     if (!check.Step() || check.GetText(0) != "ok") throw DamagedDatabaseError("the file fails its integrity check");
+    CheckShape();
 
-    PrefTable values;
+    SavedPrefs contents{.generation = ReadGeneration()};
     Statement rows(connection.get(), "SELECT key, value FROM prefs");
-    while (rows.Step()) values.emplace(rows.GetText(0), rows.GetValue(1));
-    return values;
+    while (rows.Step()) contents.values.emplace(rows.GetText(0), rows.GetValue(1));
+    return contents;
+}
+
+// Without its primary key, every save would add a row rather than replace one, and reading keeps the first.
+void PrefDatabase::CheckShape() {
+    Statement columns(connection.get(), "SELECT name, pk, \"notnull\" FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string shape;
+    while (columns.Step())
+        shape += Text::Format("{}:{}:{} ", columns.GetText(0), columns.GetText(1), columns.GetText(2));
+    if (shape.empty()) throw DamagedDatabaseError("the file holds no preferences");
+    if (shape != expectedShape) throw DamagedDatabaseError("the table of preferences has the wrong shape");
 }

@@ -14,27 +14,40 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a file holds: the preferences and the number of saves that led to them, which tells an older state from a
+/// newer one when a file lost its latest changes.
+struct SavedPrefs {
+    PrefTable values;
+    int generation = 0;
+};
+
 /// Preferences in one SQLite file. Every failure throws a std::runtime_error, after which the object is of no more use.
 class PrefDatabase {
 public:
-    /// Checks the whole file. Works on a read-only disk too.
-    static PrefTable Read(const std::filesystem::path& file);
+    /// Checks the whole file and the shape of its table. Works on a read-only disk too. Something that is not a plain
+    /// file is refused without being opened, since reading a pipe would never end.
+    static SavedPrefs Read(const std::filesystem::path& file);
     /// Creates or replaces a file in one step: a crash leaves either the old one or the new one.
-    static void WriteWhole(const std::filesystem::path& file, const PrefTable& values);
+    static void WriteWhole(const std::filesystem::path& file, const SavedPrefs& contents);
     /// Where SQLite keeps the latest changes to `file`. The two belong together.
     static std::filesystem::path GetLogPath(std::filesystem::path file) { return file += "-wal"; }
 
     /// Opens an existing file for WriteChanges.
     static PrefDatabase Open(const std::filesystem::path& file);
-    /// Writes all the unsaved keys, or none of them.
+    /// Writes all the unsaved keys, or none of them, as the next generation.
     void WriteChanges(const PrefCache& cache);
+    int GetGeneration() const { return generation; }
 
 private:
     PrefDatabase(const std::filesystem::path& file, int flags);
 
     void Execute(const char* sql);
     void Put(const std::string& key, const PrefValue& value);
-    PrefTable ReadTable();
+    void SetGeneration(int number);
+    int ReadGeneration();
+    SavedPrefs ReadContents();
+    void CheckShape();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    int generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/storage/profile.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -11,15 +12,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Profile::Notice;
+
 constexpr double retrySeconds = 2;
+/// Holds a notice of the start until the player has seen it, should the game be ended before.
+constexpr const char* noticeFileName = "notice";
 
 std::optional<SaveFile> saveFile;
+Profile::ValueCheck valueCheck;
+std::function<void(Notice)> noticeHandler;
 /// Set while the disk refuses to save.
 std::optional<double> retryTime;
 int saveCount = 0;
 
 void NoteFailure(const std::exception& error) {
-    if (!retryTime) Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
+    if (!retryTime) {
+        Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
+        if (noticeHandler) noticeHandler(Notice::CannotSave);
+    }
     retryTime = Clock::Get().GetSecondsSinceStartup() + retrySeconds;
 }
 
@@ -39,14 +49,39 @@ void Save(Backup backup) {
     }
 }
 
-std::string GetNotice(SaveFile::Outcome outcome) {
-    if (outcome == SaveFile::Outcome::RestoredFromBackup) {
-        return "Your saved game was damaged, so its backup has been restored. Your latest progress may be missing.";
+Notice ToNotice(SaveFile::Outcome outcome) {
+    switch (outcome) {
+        case SaveFile::Outcome::Intact: return Notice::None;
+        case SaveFile::Outcome::ValuesRestored: return Notice::ValuesRestored;
+        case SaveFile::Outcome::RestoredFromBackup: return Notice::Restored;
+        case SaveFile::Outcome::RestoredMissing: return Notice::RestoredMissing;
+        case SaveFile::Outcome::RestoredNewer: return Notice::RestoredNewer;
+        case SaveFile::Outcome::ChangesLost: return Notice::ChangesLost;
+        case SaveFile::Outcome::PlayingBackup: return Notice::PlayingBackup;
+        case SaveFile::Outcome::Lost: return Notice::Lost;
     }
-    if (outcome == SaveFile::Outcome::Lost) {
-        return "Your saved game was damaged and has no usable backup, so a new game has been started.";
-    }
-    return retryTime ? "Your progress cannot be saved at the moment. The disk may be full or read-only." : "";
+    return Notice::None;
+}
+
+/// A notice that an earlier start found and the player may not have seen.
+Notice ReadPendingNotice(const fs::path& folder) {
+    int number = 0;
+    std::ifstream(folder / noticeFileName) >> number;
+    const bool known = number > static_cast<int>(Notice::None) && number < static_cast<int>(Notice::CannotOpen);
+    return known ? static_cast<Notice>(number) : Notice::None;
+}
+
+/// Left unsaid when it fails, as the notice is shown at this start all the same.
+void KeepPendingNotice(const fs::path& folder, Notice notice) {
+    std::ofstream(folder / noticeFileName) << static_cast<int>(notice) << '\n';
+}
+
+Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
+    const Notice found = ToNotice(outcome);
+    if (found != Notice::None) KeepPendingNotice(folder, found);
+    const Notice pending = found == Notice::None ? ReadPendingNotice(folder) : found;
+    if (pending != Notice::None) return pending;
+    return retryTime ? Notice::CannotSave : Notice::None;
 }
 
 }  // namespace
@@ -58,24 +93,36 @@ fs::path Profile::GetDefaultFolder() {
     return fs::path(home ? home : ".") / ".local/share/veltrane";
 }
 
+void Profile::SetValueCheck(ValueCheck check) { valueCheck = std::move(check); }
+
+void Profile::SetNoticeHandler(std::function<void(Notice)> handler) { noticeHandler = std::move(handler); }
+
 Profile::OpenResult Profile::Open(const fs::path& folder) {
     Close();
     PrefCache::Get() = {};
+    // The start tells of its own trouble in what it returns.
+    const auto handler = std::exchange(noticeHandler, nullptr);
+    OpenResult result;
     try {
-        const SaveFile::Outcome outcome = saveFile.emplace(folder).Load(PrefCache::Get().values);
+        const SaveFile::Outcome outcome = saveFile.emplace(folder, valueCheck).Load(PrefCache::Get().values);
+        PrefCache::Get().unsavedKeys = saveFile->GetRestoredKeys();
         Save(Backup::Renew);
-        return {.notice = GetNotice(outcome)};
+        result.notice = ChooseNotice(outcome, folder);
     } catch (const FolderInUseError&) {
         saveFile.reset();
-        return {.error =
-                    Text::Format("Another copy of the game is already running with the saves in {}. Close it first.",
-                                 folder.string())};
+        result.error = Text::Format("Another copy of the game is already running with the saves in {}. Close it first.",
+                                    folder.string());
     } catch (const std::runtime_error& error) {
         NoteFailure(error);
-        return {.notice =
-                    Text::Format("The saves in {} cannot be opened. You can play, but your progress may not be kept.",
-                                 folder.string())};
+        result.notice = Notice::CannotOpen;
     }
+    noticeHandler = handler;
+    return result;
+}
+
+void Profile::ForgetNotice() {
+    std::error_code leftForTheNextStart;
+    if (IsOpen()) fs::remove(saveFile->GetFolder() / noticeFileName, leftForTheNextStart);
 }
 
 void Profile::Close() {
@@ -89,6 +136,11 @@ bool Profile::IsOpen() { return saveFile.has_value(); }
 void Profile::SaveChanges() {
     if (!IsOpen() || PrefCache::Get().unsavedKeys.empty()) return;
     if (!retryTime || Clock::Get().GetSecondsSinceStartup() >= *retryTime) Save(Backup::Keep);
+}
+
+bool Profile::SaveAll() {
+    if (IsOpen() && !PrefCache::Get().unsavedKeys.empty()) Save(Backup::Keep);
+    return PrefCache::Get().unsavedKeys.empty();
 }
 
 int Profile::GetSaveCount() { return saveCount; }

@@ -1,20 +1,17 @@
 #include "platform/storage/save_file.h"
 
 #include "platform/core/debug.h"
+#include "platform/storage/damaged_files.h"
+#include "platform/storage/save_counter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// Keeps a damaged file, under a name that no earlier one has, for whoever wants to try to rescue it.
+/// Keeps a damaged file and its log for whoever wants to try to rescue them.
 void SetAside(const fs::path& file) {
     if (!fs::exists(file)) return;
-    fs::path target;
-    int number = 0;
-    do {
-        target = Text::Format("{}.damaged-{}", file.string(), ++number);
-    } while (fs::exists(target));
-
+    const fs::path target = DamagedFiles::FindFreeName(file);
     fs::rename(file, target);
     const fs::path log = PrefDatabase::GetLogPath(file);
     if (fs::exists(log)) fs::rename(log, PrefDatabase::GetLogPath(target));
@@ -22,22 +19,94 @@ void SetAside(const fs::path& file) {
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& folder) : folder(folder), file(folder / "save.db"), backup(folder / "backup.db") {}
+SaveFile::SaveFile(const fs::path& folder, ValueCheck check)
+    : folder(folder), file(folder / "save.db"), backup(folder / "backup.db"), check(std::move(check)) {}
 
 SaveFile::Outcome SaveFile::Load(PrefTable& values) {
     lock.emplace(folder);
-    Outcome outcome = Outcome::Intact;
-    if (HasFiles() && !TryRead(file, values)) {
-        outcome = TryRead(backup, values) ? Outcome::RestoredFromBackup : Outcome::Lost;
+    if (!HasFiles()) {
+        mayOverwrite = true;
+        return Outcome::Intact;
     }
-    mayOverwrite = true;
+    Source saved = ReadSource(file);
+    Source backedUp = ReadSource(backup);
+    const Outcome outcome = Choose(saved, backedUp, values);
+    mayOverwrite = outcome != Outcome::PlayingBackup;
     return outcome;
+}
+
+SaveFile::Outcome SaveFile::Choose(Source& saved, Source& backedUp, PrefTable& values) {
+    const bool hasBackup = backedUp.reading == Reading::Read;
+    if (saved.reading == Reading::Read && !(hasBackup && backedUp.contents.generation > saved.contents.generation)) {
+        return PlaySave(saved, backedUp, values);
+    }
+    if (!hasBackup) return GiveUpWithoutBackup(saved, backedUp);
+    if (saved.reading == Reading::Damaged) damagedFiles.insert(file);
+    values = std::move(backedUp.contents.values);
+    loadedGeneration = backedUp.contents.generation;
+    KeepReadableValues(values, {});
+    switch (saved.reading) {
+        case Reading::Read:
+            // Kept, since it may hold something that the backup lacks.
+            Debug::LogWarning("{} holds an older state than its backup", file.string());
+            damagedFiles.insert(file);
+            return Outcome::RestoredNewer;
+        case Reading::Missing: return Outcome::RestoredMissing;
+        case Reading::Damaged: return Outcome::RestoredFromBackup;
+        case Reading::Refused: return Outcome::PlayingBackup;
+    }
+    return Outcome::Lost;
+}
+
+SaveFile::Outcome SaveFile::PlaySave(Source& saved, const Source& backedUp, PrefTable& values) {
+    values = std::move(saved.contents.values);
+    loadedGeneration = saved.contents.generation;
+    KeepReadableValues(values, backedUp);
+    if (!saved.lostChanges) return restoredKeys.empty() ? Outcome::Intact : Outcome::ValuesRestored;
+    // What is left of the log goes aside with the file, and the state that could be read is saved anew.
+    damagedFiles.insert(file);
+    return Outcome::ChangesLost;
+}
+
+SaveFile::Outcome SaveFile::GiveUpWithoutBackup(const Source& saved, const Source& backedUp) {
+    // Neither file may be written over while one of them could not be read at all.
+    if (saved.reading == Reading::Refused || backedUp.reading == Reading::Refused) {
+        throw std::runtime_error(saved.reading == Reading::Refused ? saved.error : backedUp.error);
+    }
+    if (saved.reading == Reading::Damaged) damagedFiles.insert(file);
+    if (backedUp.reading == Reading::Damaged) damagedFiles.insert(backup);
+    return damagedFiles.empty() ? Outcome::Intact : Outcome::Lost;
+}
+
+void SaveFile::KeepReadableValues(PrefTable& values, const Source& backedUp) {
+    if (!check) return;
+    for (auto entry = values.begin(); entry != values.end();) {
+        const std::string& key = entry->first;
+        if (check(key, entry->second)) {
+            ++entry;
+            continue;
+        }
+        const auto copy = backedUp.contents.values.find(key);
+        const bool hasCopy = copy != backedUp.contents.values.end();
+        if (hasCopy && check(key, copy->second)) {
+            Debug::LogWarning("The saved value of \"{}\" cannot be read, so its backup is used", key);
+            entry->second = copy->second;
+            restoredKeys.insert(key);
+            ++entry;
+            continue;
+        }
+        Debug::LogWarning("The saved value of \"{}\" cannot be read and is left as it is", key);
+        heldValues[key] = hasCopy ? std::optional(copy->second) : std::nullopt;
+        entry = values.erase(entry);
+    }
 }
 
 void SaveFile::Save(const PrefCache& cache) {
     try {
         if (!database) Connect(cache.values);
+        const int before = database->GetGeneration();
         database->WriteChanges(cache);
+        if (database->GetGeneration() != before) SaveCounter::Write(file, database->GetGeneration());
     } catch (const DamagedDatabaseError&) {
         damagedFiles.insert(file);
         database.reset();
@@ -48,17 +117,31 @@ void SaveFile::Save(const PrefCache& cache) {
     }
 }
 
+void SaveFile::BackUp(const PrefTable& values) const {
+    SavedPrefs contents{.values = values, .generation = database->GetGeneration()};
+    for (const auto& [key, copy] : heldValues) {
+        if (copy && !values.contains(key)) contents.values.emplace(key, *copy);
+    }
+    PrefDatabase::WriteWhole(backup, contents);
+}
+
 bool SaveFile::HasFiles() const { return fs::exists(file) || fs::exists(backup); }
 
-bool SaveFile::TryRead(const fs::path& source, PrefTable& values) {
-    if (!fs::exists(source)) return false;
+SaveFile::Source SaveFile::ReadSource(const fs::path& source) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(source, error))) return {};
     try {
-        values = PrefDatabase::Read(source);
-        return true;
-    } catch (const DamagedDatabaseError& error) {
-        Debug::LogWarning("{} is damaged: {}", source.string(), error.what());
-        damagedFiles.insert(source);
-        return false;
+        Source read{.reading = Reading::Read, .contents = PrefDatabase::Read(source)};
+        // The log lost changes that the file once held, as when a byte of its first frame was damaged.
+        read.lostChanges = source == file && read.contents.generation < SaveCounter::Read(file);
+        if (read.lostChanges) Debug::LogWarning("{} lost its latest changes", source.string());
+        return read;
+    } catch (const DamagedDatabaseError& damage) {
+        Debug::LogWarning("{} is damaged: {}", source.string(), damage.what());
+        return {.reading = Reading::Damaged};
+    } catch (const std::runtime_error& refusal) {
+        Debug::LogWarning("{} cannot be read: {}", source.string(), refusal.what());
+        return {.reading = Reading::Refused, .error = Text::Format("{}: {}", source.string(), refusal.what())};
     }
 }
 
@@ -69,6 +152,9 @@ void SaveFile::Connect(const PrefTable& values) {
 
     for (const fs::path& damaged : damagedFiles) SetAside(damaged);
     damagedFiles.clear();
-    if (!fs::exists(file)) PrefDatabase::WriteWhole(file, values);
+    if (!fs::exists(file)) {
+        SaveCounter::Forget(file);
+        PrefDatabase::WriteWhole(file, {.values = values, .generation = loadedGeneration});
+    }
     database = PrefDatabase::Open(file);
 }

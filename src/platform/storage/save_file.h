@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -11,30 +13,68 @@
 /// Failures throw std::runtime_error, and a failed Save or BackUp can be tried again.
 class SaveFile {
 public:
-    enum class Outcome { Intact, RestoredFromBackup, Lost };
+    enum class Outcome {
+        Intact,
+        /// Some values could not be read and were taken from the backup.
+        ValuesRestored,
+        RestoredFromBackup,
+        /// There was a backup but no save.
+        RestoredMissing,
+        /// The save held an older state than its backup, as when its latest changes were lost.
+        RestoredNewer,
+        /// The save lost its latest changes and the backup holds nothing newer, so the older state is played.
+        ChangesLost,
+        /// The system would not give up the save, so the backup is played and nothing is written.
+        PlayingBackup,
+        Lost,
+    };
+    /// Whether a saved value can be used. The game knows; a value it refuses is left out of what Load gives.
+    using ValueCheck = std::function<bool(const std::string& key, const PrefValue& value)>;
 
-    explicit SaveFile(const std::filesystem::path& folder);
+    SaveFile(const std::filesystem::path& folder, ValueCheck check);
 
     /// Locks the folder and fills `values`. A folder without a save counts as intact.
     Outcome Load(PrefTable& values);
+    /// The keys that Load took from the backup, which the save must be given.
+    const std::set<std::string>& GetRestoredKeys() const { return restoredKeys; }
     /// Writes the unsaved keys, or everything when the file is missing or damaged.
     void Save(const PrefCache& cache);
-    /// Only after a successful Save.
-    void BackUp(const PrefTable& values) const { PrefDatabase::WriteWhole(backup, values); }
+    /// Only after a successful Save. A value that could not be read at the start, and that play has not written
+    /// since, keeps the copy that the backup had.
+    void BackUp(const PrefTable& values) const;
 
     const std::filesystem::path& GetFolder() const { return folder; }
 
 private:
+    enum class Reading { Read, Missing, Damaged, Refused };
+    struct Source {
+        Reading reading = Reading::Missing;
+        SavedPrefs contents;
+        std::string error;
+        /// Read, but older than the last save that was written to it.
+        bool lostChanges = false;
+    };
+
     bool HasFiles() const;
-    bool TryRead(const std::filesystem::path& source, PrefTable& values);
+    Source ReadSource(const std::filesystem::path& source);
+    Outcome Choose(Source& saved, Source& backedUp, PrefTable& values);
+    Outcome PlaySave(Source& saved, const Source& backedUp, PrefTable& values);
+    Outcome GiveUpWithoutBackup(const Source& saved, const Source& backedUp);
+    void KeepReadableValues(PrefTable& values, const Source& backedUp);
     void Connect(const PrefTable& values);
 
     std::filesystem::path folder;
     std::filesystem::path file;
     std::filesystem::path backup;
+    ValueCheck check;
     std::optional<FolderLock> lock;
     std::optional<PrefDatabase> database;
     std::set<std::filesystem::path> damagedFiles;
+    std::set<std::string> restoredKeys;
+    /// The backup's copy of each value that could not be read, or nothing when it had none.
+    std::map<std::string, std::optional<PrefValue>> heldValues;
+    /// The generation of what was loaded, for a save that has to be written whole.
+    int loadedGeneration = 0;
     /// Whatever the files hold that can be read is in memory.
     bool mayOverwrite = false;
 };

@@ -1,7 +1,9 @@
 #include "screens/popups/quit_confirm_popup.h"
 
 #include "foundation/application_manager.h"
+#include "foundation/localization/localized_text.h"
 #include "platform/services/application.h"
+#include "platform/storage/profile.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "ui/screen_curtain.h"
 #include "ui/ui_manager.h"
@@ -26,8 +28,18 @@ void QuitConfirmPopup::StopTapListening() { UiManager::OnButtonTapped.RemoveAll(
 void QuitConfirmPopup::ResumeTapListening() { UiManager::OnButtonTapped.AddUnique(this, &QuitConfirmPopup::Show); }
 
 void QuitConfirmPopup::Open() {
+    TellWhetherSaved();
     ScreenBase::Open();
     OnOpened.Raise();
+}
+
+// The popup promises that progress is saved, which is true only while the disk takes it.
+void QuitConfirmPopup::TellWhetherSaved() {
+    const Ref<Transform> question = GetTransform().Find("View/Question");
+    const Ref<LocalizedText> text = question ? question->GetComponent<LocalizedText>() : nullptr;
+    if (!text) return;
+    text->key = Profile::SaveAll() ? "quit.question" : "quit.notSaved";
+    text->Refresh();
 }
 
 void QuitConfirmPopup::OnHidden() {

@@ -30,5 +30,6 @@ protected:
     void OnHidden() override;
 
 private:
+    void TellWhetherSaved();
     void OnCurtainCovered();
 };

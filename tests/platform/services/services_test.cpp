@@ -185,13 +185,14 @@ TEST_F(ServicesTest, TwoCloudStoresOnOneFileSeeEachOthersChanges) {
     EXPECT_EQ(home.GetString("b"), "2");
 }
 
-TEST_F(ServicesTest, ADamagedCloudFileIsSetAside) {
-    std::ofstream(scratchFolder / "cloud.json") << R"({"a": "cut o)";
-    FileCloudStore(scratchFolder / "cloud.json").SetString("b", "2");
-
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged")));
-    EXPECT_TRUE(exists(scratchFolder / "cloud.json.damaged"));
-    EXPECT_EQ(FileCloudStore(scratchFolder / "cloud.json").GetString("b"), "2");
+TEST_F(ServicesTest, EachDamagedCloudFileIsKeptBesideTheEarlierOnes) {
+    for (const char* damaged : {R"({"a": "cut o)", "[1]"}) {
+        std::ofstream(scratchFolder / "cloud.json") << damaged;
+        FileCloudStore(scratchFolder / "cloud.json").SetString("b", "2");
+        EXPECT_EQ(FileCloudStore(scratchFolder / "cloud.json").GetString("b"), "2");
+    }
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged"), HasSubstr("damaged")));
+    EXPECT_TRUE(exists(scratchFolder / "cloud.json.damaged-1") && exists(scratchFolder / "cloud.json.damaged-2"));
 }
 
 TEST_F(ServicesTest, SharedPicturesAreKeptSideBySide) {

@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
+using Profile::Notice;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -63,10 +64,11 @@ protected:
     ProfileTest() { fs::permissions(scratchFolder, fs::perms::all); }
     ~ProfileTest() override { Profile::Close(); }
 
-    /// Gives the notice for the player.
-    std::string Open() {
+    /// Gives the notice for the player, who is taken to have read it.
+    Notice Open() {
         const Profile::OpenResult result = Profile::Open(folder);
         EXPECT_EQ(result.error, "");
+        Profile::ForgetNotice();
         return result.notice;
     }
 
@@ -101,7 +103,7 @@ protected:
         Profile::Close();
     }
     int ReadStarsAfterRestart() {
-        EXPECT_EQ(Open(), "");
+        EXPECT_EQ(Open(), Notice::None);
         return PlayerPrefs::GetInt("stars");
     }
 
@@ -119,7 +121,7 @@ TEST_F(ProfileTest, FolderFollowsTheDesktopConvention) {
     EXPECT_TRUE(fs::is_directory(Profile::GetFolder()));
 
     setenv("XDG_DATA_HOME", folder.parent_path().c_str(), 1);
-    EXPECT_EQ(Profile::Open().notice, "");
+    EXPECT_EQ(Profile::Open().notice, Notice::None);
     EXPECT_EQ(Profile::GetFolder(), folder);
 }
 
@@ -201,17 +203,28 @@ TEST_F(ProfileTest, DamagedSaveIsSetAsideAndItsBackupRestored) {
         SCOPED_TRACE(++round);
         SaveStarsAndQuit(round);
         damage();
-        EXPECT_THAT(Open(), HasSubstr("backup has been restored"));
+        EXPECT_EQ(Open(), Notice::Restored);
         EXPECT_TRUE(fs::exists(folder / Text::Format("save.db.damaged-{}", round)));
         EXPECT_EQ(ReadStarsAfterRestart(), round);
     }
+}
+
+TEST_F(ProfileTest, NoticeThatWasNeverShownComesAgainAtTheNextStart) {
+    SaveStarsAndQuit(5);
+    fs::remove(save);
+    for (int start = 1; start <= 2; ++start) {
+        EXPECT_EQ(Profile::Open(folder).notice, Notice::RestoredMissing) << start;
+        Profile::Close();
+    }
+    EXPECT_EQ(Open(), Notice::RestoredMissing);
+    EXPECT_EQ(Open(), Notice::None);
 }
 
 TEST_F(ProfileTest, LogOfALostSaveIsNotAppliedToTheRestoredOne) {
     SaveStarsAndQuit(5);
     PlayAndCrash([] { EarnStars(6); });
     fs::remove(save);
-    EXPECT_THAT(Open(), HasSubstr("backup has been restored"));
+    EXPECT_EQ(Open(), Notice::RestoredMissing);
     EXPECT_EQ(ReadStarsAfterRestart(), 5);
 }
 
@@ -219,7 +232,7 @@ TEST_F(ProfileTest, WithTheBackupDamagedTooANewGameStartsAndBothAreKept) {
     SaveStarsAndQuit(5);
     Overwrite(save, 0);
     Overwrite(backup, 0);
-    EXPECT_THAT(Open(), HasSubstr("new game"));
+    EXPECT_EQ(Open(), Notice::Lost);
     EXPECT_FALSE(PlayerPrefs::HasKey("stars"));
     EXPECT_TRUE(fs::exists(folder / "save.db.damaged-1") && fs::exists(folder / "backup.db.damaged-1"));
     EarnStars(1);
@@ -244,13 +257,13 @@ TEST_F(ProfileTest, FullDiskIsLoggedOnceAndTheChangesAreSavedWhenThereIsRoom) {
 TEST_F(ProfileTest, GameStartsWithItsProgressOnAFullDisk) {
     SaveStarsAndQuit(5);
     PlayAndCrash([] { EarnStars(6); });
-    std::string notice;
+    Notice notice = Notice::None;
     {
         const FullDisk full;
         notice = Open();
         Profile::Close();
     }
-    EXPECT_THAT(notice, HasSubstr("cannot be saved"));
+    EXPECT_EQ(notice, Notice::CannotSave);
     EXPECT_EQ(PlayerPrefs::GetInt("stars"), 6);
     EXPECT_EQ(TakeErrors().Count(), 1);
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
@@ -260,7 +273,7 @@ TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
     PlayAndCrash([] { EarnStars(5); });
     {
         const Forbidden readOnly(folder, writing);
-        EXPECT_THAT(Open(), HasSubstr("cannot be saved"));
+        EXPECT_EQ(Open(), Notice::CannotSave);
         EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
         EarnStars(6);
         RunSeconds(10);
@@ -272,21 +285,54 @@ TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
 TEST_F(ProfileTest, FolderThatCouldNotBeCreatedIsCreatedLater) {
     {
         const Forbidden readOnly(scratchFolder, writing);
-        EXPECT_THAT(Open(), HasSubstr("cannot be opened"));
+        EXPECT_EQ(Open(), Notice::CannotOpen);
         EarnStars(5);
     }
     EXPECT_EQ(ReadStarsAfterRestart(), 5);
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
-TEST_F(ProfileTest, SaveThatCouldNotBeReadIsNeverOverwritten) {
+TEST_F(ProfileTest, SaveWithoutABackupThatCouldNotBeReadIsNeverOverwritten) {
     SaveStarsAndQuit(500);
+    fs::remove(backup);
     {
         const Forbidden unreadable(save, fs::perms::all);
-        EXPECT_THAT(Open(), HasSubstr("cannot be opened"));
+        EXPECT_EQ(Open(), Notice::CannotOpen);
     }
     EarnStars(1);
     RunSeconds(10);
     EXPECT_EQ(ReadStarsAfterRestart(), 500);
     EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+TEST_F(ProfileTest, SavingThatStartsToFailInPlayIsToldOnceWhileItLasts) {
+    Open();
+    EarnStars(5);
+    List<Notice> told;
+    Profile::SetNoticeHandler([&](Notice notice) { told.push_back(notice); });
+    {
+        const FullDisk full;
+        EarnStars(6);
+        RunSeconds(10);
+        EXPECT_FALSE(Profile::SaveAll());
+    }
+    EXPECT_THAT(told, ElementsAre(Notice::CannotSave));
+    EXPECT_TRUE(Profile::SaveAll());
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    Profile::SetNoticeHandler(nullptr);
+    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+}
+
+TEST_F(ProfileTest, SaveThatMayNotBeReadIsPlayedFromItsBackupAndNeverOverwritten) {
+    SaveStarsAndQuit(500);
+    {
+        const Forbidden unreadable(save, fs::perms::all);
+        EXPECT_EQ(Open(), Notice::PlayingBackup);
+        EXPECT_EQ(PlayerPrefs::GetInt("stars"), 500);
+        EarnStars(1);
+        RunSeconds(10);
+        Profile::Close();
+    }
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(ReadStarsAfterRestart(), 500);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/debug.h"
+#include "platform/storage/damaged_files.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::optional<Json> JsonFile::Read() const {
     if (std::optional<Json> content = Json::Parse(text.str()); content && content->IsObject()) return content;
 
     Debug::LogWarning("{} is damaged and is set aside", path.string());
-    std::filesystem::rename(path, path.string() + ".damaged", error);
+    std::filesystem::rename(path, DamagedFiles::FindFreeName(path), error);
     if (error) return std::nullopt;
     return Json::MakeObject();
 }

@@ -1,0 +1,72 @@
+#include "foundation/save_notices.h"
+
+#include <optional>
+
+#include "foundation/localization/localization.h"
+
+namespace {
+
+using Profile::Notice;
+
+struct State {
+    SaveNotices::Show show;
+    /// Waits for the texts.
+    std::optional<Notice> waiting;
+    bool isStartNoticeWaiting = false;
+    bool textsLoaded = false;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+void Tell(Notice notice) {
+    State& state = Current();
+    if (notice == Notice::None || !state.show) return;
+    if (!state.textsLoaded) {
+        state.waiting = notice;
+        return;
+    }
+    state.show(Localization::Get(SaveNotices::GetTextKey(notice)));
+}
+
+void OnTextsLoaded() {
+    State& state = Current();
+    state.textsLoaded = true;
+    if (const std::optional<Notice> waiting = std::exchange(state.waiting, std::nullopt)) Tell(*waiting);
+    if (std::exchange(state.isStartNoticeWaiting, false)) Profile::ForgetNotice();
+}
+
+}  // namespace
+
+void SaveNotices::Install(Notice atStart, Show show) {
+    State& state = Current();
+    state.show = std::move(show);
+    state.waiting = atStart == Notice::None ? std::nullopt : std::optional(atStart);
+    state.isStartNoticeWaiting = state.waiting.has_value();
+    Localization::OnLoaded.RemoveAll(&state);
+    Localization::OnLoaded.Add(&state, OnTextsLoaded);
+    Profile::SetNoticeHandler(Tell);
+}
+
+std::string SaveNotices::GetTextKey(Notice notice) {
+    switch (notice) {
+        case Notice::None: break;
+        case Notice::ValuesRestored: return "save.valuesRestored";
+        case Notice::Restored: return "save.restored";
+        case Notice::RestoredMissing: return "save.restoredMissing";
+        case Notice::RestoredNewer: return "save.restoredNewer";
+        case Notice::ChangesLost: return "save.changesLost";
+        case Notice::PlayingBackup: return "save.playingBackup";
+        case Notice::Lost: return "save.lost";
+        case Notice::CannotOpen: return "save.cannotOpen";
+        case Notice::CannotSave: return "save.cannotSave";
+        case Notice::NotSavedAtQuit: return "save.notSavedAtQuit";
+    }
+    return "";
+}
+
+void SaveNotices::TellIfUnsaved() {
+    if (!Profile::SaveAll()) Tell(Notice::NotSavedAtQuit);
+}

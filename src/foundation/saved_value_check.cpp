@@ -1,0 +1,118 @@
+#include "foundation/saved_value_check.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "foundation/game_state.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/storage/profile.h"
+#include "progression/player_progress.h"
+
+namespace {
+
+enum class Form { Plain, Scrambled };
+enum class Kind { Int, Float };
+
+struct Bound {
+    Form form = Form::Plain;
+    Kind kind = Kind::Int;
+    int lowest = 0;
+    int highest = std::numeric_limits<int>::max();
+};
+
+/// More entries than the leaderboards, achievements and requests that the game has could ever fill.
+constexpr int maxReportEntries = 10000;
+constexpr int flagHighest = 1;
+constexpr int phaseHighest = PlayerProgress::phaseFirstRun;
+constexpr int controlModeHighest = static_cast<int>(ControlMode::Axis);
+constexpr int modeHighest = static_cast<int>(PlayMode::Event);
+constexpr int difficultyHighest = GameState::difficultyCount - 1;
+
+using Bounds = std::map<std::string, Bound, std::less<>>;
+
+void AddUpgradeBounds(Bounds& bounds) {
+    for (const UpgradeKind kind : allUpgradeKinds) {
+        const int number = static_cast<int>(kind);
+        const std::string name = PrefKeys::UpgradeName(number);
+        bounds[PrefKeys::UpgradeLevel(number)] = {Form::Scrambled, Kind::Int, upgradeNotOwned, GetUpgradeCap(kind)};
+        for (const std::string& flag : {PrefKeys::TimerRunning(name), PrefKeys::TimerFinished(name)})
+            bounds[flag] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+        for (const std::string& seconds :
+             {PrefKeys::TimerElapsed(name), PrefKeys::TimerBaseDuration(name), PrefKeys::TimerTotalDuration(name)})
+            bounds[seconds] = {Form::Scrambled, Kind::Float};
+    }
+}
+
+void AddProgressBounds(Bounds& bounds) {
+    for (const char* flag : {PrefKeys::started, PrefKeys::cardRewardConfirmed, PrefKeys::pendingCardDue})
+        bounds[flag] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+    bounds[PrefKeys::stars] = {Form::Scrambled};
+    for (int stock = 0; stock < PlayerProgress::stockCount; ++stock) {
+        bounds[PrefKeys::Stock(stock)] = {Form::Scrambled};
+        bounds[PrefKeys::KeepStock(stock)] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+    }
+    for (const char* store :
+         {PrefKeys::pendingScores, PrefKeys::pendingAchievementProgress, PrefKeys::pendingAchievements,
+          PrefKeys::pendingRequests, PrefKeys::pendingCounters, PrefKeys::pendingValues, PrefKeys::pendingMarkers})
+        bounds[PrefKeys::ReportCount(store)] = {Form::Scrambled, Kind::Int, 0, maxReportEntries};
+    bounds[PrefKeys::starsSpent] = {};
+    bounds[PrefKeys::phase] = {.highest = phaseHighest};
+}
+
+void AddSelectionBounds(Bounds& bounds) {
+    bounds[PrefKeys::difficulty] = {.highest = difficultyHighest};
+    bounds[PrefKeys::controlMode] = {.highest = controlModeHighest};
+    bounds[PrefKeys::mode] = {.highest = modeHighest};
+    bounds[PrefKeys::level] = {.highest = GameState::stageCount};
+    for (const PlayMode mode : {PlayMode::Campaign, PlayMode::Arena, PlayMode::Event}) {
+        for (int stage = 0; stage < GameState::stageCount; ++stage)
+            bounds[PrefKeys::ChosenDifficulty(mode, stage)] = {.highest = difficultyHighest};
+    }
+}
+
+/// By the key as it is stored, which for a scrambled entry is the scrambled key.
+const Bounds& GetBounds() {
+    static const Bounds bounds = [] {
+        Bounds plain;
+        AddUpgradeBounds(plain);
+        AddProgressBounds(plain);
+        AddSelectionBounds(plain);
+        Bounds stored;
+        for (const auto& [key, bound] : plain)
+            stored[bound.form == Form::Scrambled ? PrefsStore::Scramble(key) : key] = bound;
+        return stored;
+    }();
+    return bounds;
+}
+
+bool IsInBound(const Bound& bound, const std::string& text) {
+    if (bound.kind == Kind::Float) {
+        const std::optional<float> seconds = Text::ParseFloat(text);
+        return seconds && std::isfinite(*seconds);
+    }
+    const std::optional<int> number = Text::ParseInt(text);
+    return number && *number >= bound.lowest && *number <= bound.highest;
+}
+
+bool IsScrambledForm(const std::string& storedKey) {
+    const std::optional<std::string> key = PrefsStore::Unscramble(storedKey);
+    return key && !key->empty() && PrefsStore::Scramble(*key) == storedKey;
+}
+
+}  // namespace
+
+bool SavedValueCheck::IsUsable(const std::string& storedKey, const PrefValue& value) {
+    const auto found = GetBounds().find(storedKey);
+    if (found == GetBounds().end() && !IsScrambledForm(storedKey)) return true;
+    if (found == GetBounds().end() || found->second.form == Form::Scrambled) {
+        const std::string* scrambled = std::get_if<std::string>(&value);
+        const std::optional<std::string> text = scrambled ? PrefsStore::Unscramble(*scrambled) : std::nullopt;
+        return text && (found == GetBounds().end() || IsInBound(found->second, *text));
+    }
+    const int* number = std::get_if<int>(&value);
+    return number && *number >= found->second.lowest && *number <= found->second.highest;
+}
+
+void SavedValueCheck::Install() { Profile::SetValueCheck(SavedValueCheck::IsUsable); }
