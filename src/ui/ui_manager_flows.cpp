@@ -30,6 +30,8 @@ void UiManager::OnCovered() {
 }
 
 void UiManager::PlayCurrentStage() {
+    // The event's window may have closed since the play button last looked at the tile.
+    if (!GetCurrentTile().IsPlayable()) return;
     StopWaitingForNotices();
     GameState::SetLevel(currentStage + 1);
     InputLayer::SetTouchEnabled(false);

@@ -10,6 +10,8 @@
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
+#include "progression/energy_timer.h"
+#include "progression/event_window.h"
 #include "progression/player_progress.h"
 #include "progression/reward_manager.h"
 #include "screens/hangar/collection_buttons.h"
@@ -220,6 +222,35 @@ TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
     Tap("Window/Chart/Event");
     EXPECT_EQ(GameState::GetMode(), PlayMode::Event);
     EXPECT_TRUE(map->GetTile(0, PlayMode::Event).IsOpen());
+}
+
+TEST_F(StageMapTest, AnEventCanBePlayedOnlyWhileItsWindowIsOpen) {
+    PlayerProgress::SetStartedFlag(true);
+    InstallFake<FakeGameServices>().isAuthenticated = true;
+    for (const int level : {1, 2, 3}) PrefsStore::SetInt(PrefKeys::StageState(campaign, level), 1);
+    OpenMap();
+    Add<GameCenterHub>();
+    GameConfig::GetInstance().friendsNeeded = 0;
+    const EventCounter started(UiManager::OnStartPressed);
+    const int energy = EnergyTimer::GetInstance().GetCount();
+
+    // The server's clock stands before the window, and then inside it.
+    for (const bool isOpen : {false, true}) {
+        const std::string now = isOpen ? "2041-01-05 11:00:00" : "2041-01-05 09:00:00";
+        EventWindow::GetInstance().HandleReply(true, Json::MakeObject({{"start", "2041-01-05 10:00:00"},
+                                                                       {"end", "2041-01-05 14:00:00"},
+                                                                       {"serverTime", now},
+                                                                       {"waitStart", "2041-01-05 02:00:00"},
+                                                                       {"nextStart", "2041-01-12 10:00:00"}})
+                                                         .Serialize());
+        map->ReturnWithRefresh();
+        Settle();
+        Tap("Window/Chart/Event");
+        ASSERT_EQ(GameState::GetMode(), PlayMode::Event);
+        Tap("Bottom/Buttons/Play");
+        EXPECT_EQ(started.Count(), isOpen ? 1 : 0) << (isOpen ? "open" : "between events");
+        EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), isOpen ? energy - 1 : energy);
+    }
 }
 
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
