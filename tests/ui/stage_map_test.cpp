@@ -203,9 +203,14 @@ TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
     Settle();
     Tap("Window/Chart/Arena1");
     EXPECT_EQ(GameState::GetSceneName(), "arena1");
+    // Only just opened, it keeps the look of a closed tile until the map is next built.
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Locked"));
+    EXPECT_FALSE(IsUp("Window/Chart/Arena1/Unlocked"));
     map->ReturnWithRefresh();
     Settle();
     EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Title"), "Arena 01");
+    EXPECT_FALSE(IsUp("Window/Chart/Arena1/Locked"));
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Unlocked"));
 }
 
 TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
