@@ -30,6 +30,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr PlayMode campaign = PlayMode::Campaign;
+constexpr int playsPastRewardThreshold = 100;
+constexpr const char* rewardScreens = "screens/map, screens/reward_ad, screens/reward_reveal";
 
 class StageMapTest : public MenuTest {
 protected:
@@ -41,12 +43,19 @@ protected:
     }
     static int GetState(int level) { return PrefsStore::GetInt(PrefKeys::StageState(campaign, level)); }
 
-    void OpenMap() {
+    void OpenMap(const std::string& screens = "screens/map") {
         for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
                                  "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
             Spawn(std::string("prefab: ") + name);
-        map = SpawnMenus("screens/map").GetScreen("UiManager").As<UiManager>();
+        map = SpawnMenus(screens).GetScreen("UiManager").As<UiManager>();
         Settle();
+    }
+    /// The map with the reward popup and the reveal, the free reward ready, and the player past the first plays.
+    void OpenMapWithRewardReady() {
+        PrefsStore::SetInt(PrefKeys::playCount, playsPastRewardThreshold);
+        RewardManager& rewards = RewardManager::GetInstance();
+        rewards.SetElapsed(rewards.GetInterval());
+        OpenMap(rewardScreens);
     }
     static void Settle() {
         RunSeconds(1);
@@ -345,17 +354,9 @@ TEST_F(StageMapTest, OffersWaitForTheUpdateNoticeAndAreAnnouncedOnce) {
 TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
     PrefsStore::SetInt(PrefKeys::playCount, 9);
     Spawn("prefab: managers/progression");
-    const auto open = [this] {
-        for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
-                                 "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
-            Spawn(std::string("prefab: ") + name);
-        map =
-            SpawnMenus("screens/map, screens/reward_ad, screens/reward_reveal").GetScreen("UiManager").As<UiManager>();
-        Settle();
-    };
     RewardManager& rewards = RewardManager::GetInstance();
     rewards.SetElapsed(rewards.GetInterval());
-    open();
+    OpenMap(rewardScreens);
     const ScreenManager& screens = ScreenManager::GetInstance();
     const auto isPopupUp = [&] { return screens.GetScreen(ScreenNames::rewardAd)->IsVisible(); };
     EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
@@ -386,6 +387,26 @@ TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
         ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
     }
     EXPECT_EQ(PlayerProgress::GetStars(), stars + 500 + 20);
+}
+
+TEST_F(StageMapTest, TheRefillPanelComesBackWithItsButtonWhenAClaimedRewardIsRevealed) {
+    Spawn("prefab: managers/progression");
+    EnergyTimer::GetInstance().SetCount(2);
+    OpenMapWithRewardReady();
+    ASSERT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel")) << "energy is missing";
+
+    Tap("Top/Buttons/FreeReward");
+    TapObject("RewardAdPopup/View/FreeReward/Claim");
+    EXPECT_FALSE(IsUp("Bottom/Buttons/RefillDisplay/Panel")) << "the bar makes way for the gift";
+    Tap("Top/Buttons/Gift");
+    const Ref<ScreenBase> reveal = ScreenManager::GetInstance().GetScreen(ScreenNames::rewardReveal);
+    ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }));
+    RunSeconds(2);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/EnergyRefill"));
+    EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
+    TapObject("RewardRevealScreen/View/Prompt/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
+    EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
 }
 
 }  // namespace
