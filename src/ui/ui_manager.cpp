@@ -102,7 +102,7 @@ void UiManager::ListenToScreens() {
     for (Event<>* afterVisit :
          {&UpgradeShopScreen::OnEvent1, &CardSelectScreen::OnClosed, &EventLeaderboardScreen::OnClosed,
           &FriendListScreen::OnClosedByBack, &FriendListScreenAlt::OnClosedByBack})
-        afterVisit->AddWhileEnabled(this, &UiManager::ReturnWithCheck);
+        afterVisit->AddWhileEnabled(this, &UiManager::ReturnFromVisit);
 }
 
 void UiManager::OnDisable() {

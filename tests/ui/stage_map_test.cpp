@@ -409,4 +409,43 @@ TEST_F(StageMapTest, TheRefillPanelComesBackWithItsButtonWhenAClaimedRewardIsRev
     EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
 }
 
+TEST_F(StageMapTest, BackFromAVisitWithTheFreeRewardReadyTheMapOpensUnderItsOffer) {
+    Spawn("prefab: managers/progression");
+    OpenMapWithRewardReady();
+    const ScreenManager& screens = ScreenManager::GetInstance();
+    const Ref<ScreenBase> popup = screens.GetScreen(ScreenNames::rewardAd);
+    const auto visitShop = [this] {
+        Tap("Bottom/Buttons/Shop");
+        EXPECT_TRUE(RunUntil([this] { return !map->IsVisible(); }));
+        UpgradeShopScreen::OnEvent1.Raise();
+        Settle();
+    };
+    visitShop();
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_TRUE(GameObject::Find("RewardAdPopup/View/FreeReward")->IsActiveInHierarchy());
+    EXPECT_FALSE(IsUp("Bottom/Details/Missions/Frame"));
+    EXPECT_FALSE(IsShownControl("Bottom/Buttons/Shop"));
+    EXPECT_FALSE(IsShownControl("Bottom/Buttons/Play"));
+    EXPECT_TRUE(IsShownControl("Top/Buttons/Gift"));
+    EXPECT_TRUE(PendingOfferSlots::GetInstance().HasAny()) << "the reward is granted as the map opens";
+
+    TapObject("RewardAdPopup/View/FreeReward/Later");
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(IsUp("Bottom/Details/Missions/Frame"));
+    Tap("Top/Buttons/Gift");
+    const Ref<ScreenBase> reveal = screens.GetScreen(ScreenNames::rewardReveal);
+    ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }));
+    RunSeconds(2);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Play"));
+    TapObject("RewardRevealScreen/View/Prompt/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Shop"));
+
+    // With the reward taken, the next return is a plain one.
+    visitShop();
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Shop"));
+}
+
 }  // namespace
