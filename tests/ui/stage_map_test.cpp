@@ -247,24 +247,30 @@ TEST_F(StageMapTest, AnEventCanBePlayedOnlyWhileItsWindowIsOpen) {
     GameConfig::GetInstance().friendsNeeded = 0;
     const EventCounter started(UiManager::OnStartPressed);
     const int energy = EnergyTimer::GetInstance().GetCount();
-
-    // The server's clock stands before the window, and then inside it.
-    for (const bool isOpen : {false, true}) {
-        const std::string now = isOpen ? "2041-01-05 11:00:00" : "2041-01-05 09:00:00";
+    // The server's clock at a time of the week.
+    const auto setServerTime = [](const std::string& now) {
         EventWindow::GetInstance().HandleReply(true, Json::MakeObject({{"start", "2041-01-05 10:00:00"},
                                                                        {"end", "2041-01-05 14:00:00"},
                                                                        {"serverTime", now},
                                                                        {"waitStart", "2041-01-05 02:00:00"},
                                                                        {"nextStart", "2041-01-12 10:00:00"}})
                                                          .Serialize());
-        map->ReturnWithRefresh();
-        Settle();
-        Tap("Window/Chart/Event");
-        ASSERT_EQ(GameState::GetMode(), PlayMode::Event);
-        Tap("Bottom/Buttons/Play");
-        EXPECT_EQ(started.Count(), isOpen ? 1 : 0) << (isOpen ? "open" : "between events");
-        EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), isOpen ? energy - 1 : energy);
-    }
+    };
+
+    setServerTime("2041-01-05 09:00:00");
+    map->ReturnWithRefresh();
+    Settle();
+    Tap("Window/Chart/Event");
+    ASSERT_EQ(GameState::GetMode(), PlayMode::Event);
+    Tap("Bottom/Buttons/Play");
+    EXPECT_EQ(started.Count(), 0) << "between events";
+    EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), energy);
+
+    // The event begins while its tile is selected.
+    setServerTime("2041-01-05 11:00:00");
+    Tap("Bottom/Buttons/Play");
+    EXPECT_EQ(started.Count(), 1);
+    EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), energy - 1);
 }
 
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
