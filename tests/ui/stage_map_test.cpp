@@ -18,6 +18,8 @@
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
+#include "screens/rewards/reward_reveal_screen.h"
+#include "screens/shop/shop_item_visuals.h"
 #include "screens/shop/upgrade_shop_screen.h"
 #include "support/fake_plugins.h"
 #include "support/menu_test.h"
@@ -413,6 +415,31 @@ TEST_F(StageMapTest, TheRefillPanelComesBackWithItsButtonWhenAClaimedRewardIsRev
     TapObject("RewardRevealScreen/View/Prompt/Claim");
     ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
     EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
+}
+
+TEST_F(StageMapTest, TheRefillPanelComesAndGoesWithItsButton) {
+    Spawn("prefab: managers/progression");
+    EnergyTimer::GetInstance().SetCount(2);
+    OpenMap();
+    struct Step {
+        const char* event;
+        std::function<void()> raise;
+        bool shown;
+    };
+    const List<Step> steps{
+        {"the map opening under an offer", [] { UiManager::OnOpened.Raise(); }, false},
+        {"a reveal", [] { RewardRevealScreen::OnRevealStarted.Raise(false); }, true},
+        {"offers waiting", [] { UiManager::OnConditionMet.Raise(); }, false},
+        {"the guide's end", [] { ShopItemVisuals::OnChanged.Raise(); }, true},
+        {"the map opening again", [] { UiManager::OnOpened.Raise(); }, false},
+        {"nothing waiting", [] { UiManager::OnConditionUnmet.Raise(); }, true},
+    };
+    for (const Step& step : steps) {
+        step.raise();
+        RunSeconds(1);
+        EXPECT_EQ(IsShownControl("Bottom/Buttons/EnergyRefill"), step.shown) << step.event;
+        EXPECT_EQ(IsUp("Bottom/Buttons/RefillDisplay/Panel"), step.shown) << step.event;
+    }
 }
 
 TEST_F(StageMapTest, BackFromAVisitWithTheFreeRewardReadyTheMapOpensUnderItsOffer) {
