@@ -136,6 +136,8 @@ inline constexpr std::array<const char*, 3> switchedWithCamera = {"Lighting", "S
 inline std::string StageButton(int level) { return "Stage" + std::to_string(level); }
 inline std::string ArenaButton(int level) { return "Arena" + std::to_string(level); }
 inline constexpr const char* eventButton = "Event";
+/// The map's button that starts the selected level.
+inline constexpr const char* playButton = "Play";
 
 }  // namespace ObjectNames
 

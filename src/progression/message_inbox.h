@@ -19,7 +19,7 @@ public:
 
     void FetchMessages();
     void OnMessagesReply(bool succeeded, const std::string& reply);
-    /// Only kinds 0 and 1 are handed out; others stay.
+    /// Only kinds 0 and 1 are handed out; others stay. Nothing asks for one yet (see docs/unfinished.md).
     std::optional<InboxMessage> TakeRandomMessage();
 
 protected:

@@ -102,7 +102,7 @@ void UiManager::ListenToScreens() {
     for (Event<>* afterVisit :
          {&UpgradeShopScreen::OnEvent1, &CardSelectScreen::OnClosed, &EventLeaderboardScreen::OnClosed,
           &FriendListScreen::OnClosedByBack, &FriendListScreenAlt::OnClosedByBack})
-        afterVisit->AddWhileEnabled(this, &UiManager::ReturnWithCheck);
+        afterVisit->AddWhileEnabled(this, &UiManager::ReturnFromVisit);
 }
 
 void UiManager::OnDisable() {
@@ -150,7 +150,7 @@ UiManager::ClickTable UiManager::MakeClickTable() {
     ClickTable table{
         {ObjectNames::ArenaButton(1), [](UiManager& map) { map.TriggerAndSelect(0, PlayMode::Arena); }},
         {ObjectNames::eventButton, [](UiManager& map) { map.TriggerAndSelect(0, PlayMode::Event); }},
-        {"Play", &UiManager::PlayCurrentStage},
+        {ObjectNames::playButton, &UiManager::PlayCurrentStage},
         {"Shop", &UiManager::GoToShop},
         {"Friends", &UiManager::GoToFriends},
         {"EventFriends", &UiManager::GoToEventLeaderboard},

@@ -88,7 +88,10 @@ public:
     void ReturnWithRefresh();
     void ReturnWithCheck();
     void ReturnPlain();
+    /// Opens the map under the free reward's offer, and clears the bar for the gift that brings it.
     void ReturnWithNotices();
+    /// From a side screen: under the offer when the free reward is ready, else with a check for waiting offers.
+    void ReturnFromVisit();
 
     TileLooks tileLooks;
     /// Marks a stage that is open and has not been looked at.

@@ -3,10 +3,12 @@
 #include "foundation/names.h"
 #include "foundation/pending_offer_slots.h"
 #include "platform/scene/scene_manager.h"
+#include "progression/reward_manager.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
 #include "screens/stage/stage_details_panel.h"
 #include "ui/screen_curtain.h"
+#include "ui/screen_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -30,6 +32,8 @@ void UiManager::OnCovered() {
 }
 
 void UiManager::PlayCurrentStage() {
+    // The event's window may have closed since the play button last looked at the tile.
+    if (!GetCurrentTile().IsPlayable()) return;
     StopWaitingForNotices();
     GameState::SetLevel(currentStage + 1);
     InputLayer::SetTouchEnabled(false);
@@ -96,10 +100,21 @@ void UiManager::ReturnPlain() {
 }
 
 void UiManager::ReturnWithNotices() {
+    detailsPanel->SetRefreshEnabled(false);
+    detailsPanel->HideAll();
     Open();
     OnOpened.Raise();
     ScreenCurtain::GetInstance().Show(false);
     RewardAdPopup::OnClosed.AddUnique(this, &UiManager::RestoreAfterRewardPopup);
+}
+
+// The handlers of OnOpened promise a reward: the popup says one is waiting and the gift appears. So only a reward that
+// is ready, and a popup to offer it, open the map this way.
+void UiManager::ReturnFromVisit() {
+    const bool isRewardReady = RewardManager::Exists() && RewardManager::GetInstance().IsPlayThresholdReached() &&
+                               RewardManager::GetInstance().CanOfferReward();
+    const bool hasPopup = static_cast<bool>(ScreenManager::GetInstance().GetScreen(ScreenNames::rewardAd));
+    isRewardReady&& hasPopup ? ReturnWithNotices() : ReturnWithCheck();
 }
 
 void UiManager::CheckPendingNotices() {

@@ -7,6 +7,7 @@
 #include "online/social/social_hub.h"
 #include "platform/animation/animation.h"
 #include "platform/text/text_mesh.h"
+#include "screens/hangar/energy_buttons.h"
 #include "screens/stage/leaderboard_panel.h"
 #include "ui/missions/save_keys.h"
 #include "ui/ui_manager.h"
@@ -67,6 +68,10 @@ std::optional<int> UiManager::FindNextLockedStage() const {
 void UiManager::RefreshEventTiles() {
     for (StageSelectPanel& tile : eventTiles) tile.UpdateBadge();
     if (leaderboardPanel) leaderboardPanel->RefreshIfPending();
+    // An event that begins or ends while its tile is selected changes what Play may do.
+    if (!GameState::IsMode2() || !openTile) return;
+    if (const Ref<EnergyPlayButton> play = FindControl(ObjectNames::playButton).As<EnergyPlayButton>())
+        play->SetLevelUsable(openTile->IsPlayable());
 }
 
 List<LevelTile*> UiManager::GetRevealableTiles() {

@@ -10,12 +10,16 @@
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/text_mesh.h"
+#include "progression/energy_timer.h"
+#include "progression/event_window.h"
 #include "progression/player_progress.h"
 #include "progression/reward_manager.h"
 #include "screens/hangar/collection_buttons.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
+#include "screens/rewards/reward_reveal_screen.h"
+#include "screens/shop/shop_item_visuals.h"
 #include "screens/shop/upgrade_shop_screen.h"
 #include "support/fake_plugins.h"
 #include "support/menu_test.h"
@@ -28,6 +32,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr PlayMode campaign = PlayMode::Campaign;
+constexpr int playsPastRewardThreshold = 100;
+constexpr const char* rewardScreens = "screens/map, screens/reward_ad, screens/reward_reveal";
 
 class StageMapTest : public MenuTest {
 protected:
@@ -39,12 +45,19 @@ protected:
     }
     static int GetState(int level) { return PrefsStore::GetInt(PrefKeys::StageState(campaign, level)); }
 
-    void OpenMap() {
+    void OpenMap(const std::string& screens = "screens/map") {
         for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
                                  "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
             Spawn(std::string("prefab: ") + name);
-        map = SpawnMenus("screens/map").GetScreen("UiManager").As<UiManager>();
+        map = SpawnMenus(screens).GetScreen("UiManager").As<UiManager>();
         Settle();
+    }
+    /// The map with the reward popup and the reveal, the free reward ready, and the player past the first plays.
+    void OpenMapWithRewardReady() {
+        PrefsStore::SetInt(PrefKeys::playCount, playsPastRewardThreshold);
+        RewardManager& rewards = RewardManager::GetInstance();
+        rewards.SetElapsed(rewards.GetInterval());
+        OpenMap(rewardScreens);
     }
     static void Settle() {
         RunSeconds(1);
@@ -201,9 +214,14 @@ TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
     Settle();
     Tap("Window/Chart/Arena1");
     EXPECT_EQ(GameState::GetSceneName(), "arena1");
+    // Only just opened, it keeps the look of a closed tile until the map is next built.
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Locked"));
+    EXPECT_FALSE(IsUp("Window/Chart/Arena1/Unlocked"));
     map->ReturnWithRefresh();
     Settle();
     EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Title"), "Arena 01");
+    EXPECT_FALSE(IsUp("Window/Chart/Arena1/Locked"));
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Unlocked"));
 }
 
 TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
@@ -220,6 +238,41 @@ TEST_F(StageMapTest, TheEventIsSelectedOnceItsTileIsOpen) {
     Tap("Window/Chart/Event");
     EXPECT_EQ(GameState::GetMode(), PlayMode::Event);
     EXPECT_TRUE(map->GetTile(0, PlayMode::Event).IsOpen());
+}
+
+TEST_F(StageMapTest, AnEventCanBePlayedOnlyWhileItsWindowIsOpen) {
+    PlayerProgress::SetStartedFlag(true);
+    InstallFake<FakeGameServices>().isAuthenticated = true;
+    for (const int level : {1, 2, 3}) PrefsStore::SetInt(PrefKeys::StageState(campaign, level), 1);
+    OpenMap();
+    Add<GameCenterHub>();
+    GameConfig::GetInstance().friendsNeeded = 0;
+    const EventCounter started(UiManager::OnStartPressed);
+    const int energy = EnergyTimer::GetInstance().GetCount();
+    // The server's clock at a time of the week.
+    const auto setServerTime = [](const std::string& now) {
+        EventWindow::GetInstance().HandleReply(true, Json::MakeObject({{"start", "2041-01-05 10:00:00"},
+                                                                       {"end", "2041-01-05 14:00:00"},
+                                                                       {"serverTime", now},
+                                                                       {"waitStart", "2041-01-05 02:00:00"},
+                                                                       {"nextStart", "2041-01-12 10:00:00"}})
+                                                         .Serialize());
+    };
+
+    setServerTime("2041-01-05 09:00:00");
+    map->ReturnWithRefresh();
+    Settle();
+    Tap("Window/Chart/Event");
+    ASSERT_EQ(GameState::GetMode(), PlayMode::Event);
+    Tap("Bottom/Buttons/Play");
+    EXPECT_EQ(started.Count(), 0) << "between events";
+    EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), energy);
+
+    // The event begins while its tile is selected.
+    setServerTime("2041-01-05 11:00:00");
+    Tap("Bottom/Buttons/Play");
+    EXPECT_EQ(started.Count(), 1);
+    EXPECT_EQ(EnergyTimer::GetInstance().GetCount(), energy - 1);
 }
 
 TEST_F(StageMapTest, HandsOverToTheShopAndComesBackUncovered) {
@@ -309,17 +362,9 @@ TEST_F(StageMapTest, OffersWaitForTheUpdateNoticeAndAreAnnouncedOnce) {
 TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
     PrefsStore::SetInt(PrefKeys::playCount, 9);
     Spawn("prefab: managers/progression");
-    const auto open = [this] {
-        for (const char* name : {"managers/application", "managers/game", "managers/stage_settings",
-                                 "managers/item_store", "managers/card_manager", "managers/curtain", "rig/missions"})
-            Spawn(std::string("prefab: ") + name);
-        map =
-            SpawnMenus("screens/map, screens/reward_ad, screens/reward_reveal").GetScreen("UiManager").As<UiManager>();
-        Settle();
-    };
     RewardManager& rewards = RewardManager::GetInstance();
     rewards.SetElapsed(rewards.GetInterval());
-    open();
+    OpenMap(rewardScreens);
     const ScreenManager& screens = ScreenManager::GetInstance();
     const auto isPopupUp = [&] { return screens.GetScreen(ScreenNames::rewardAd)->IsVisible(); };
     EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
@@ -350,6 +395,90 @@ TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
         ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
     }
     EXPECT_EQ(PlayerProgress::GetStars(), stars + 500 + 20);
+}
+
+TEST_F(StageMapTest, TheRefillPanelComesBackWithItsButtonWhenAClaimedRewardIsRevealed) {
+    Spawn("prefab: managers/progression");
+    EnergyTimer::GetInstance().SetCount(2);
+    OpenMapWithRewardReady();
+    ASSERT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel")) << "energy is missing";
+
+    Tap("Top/Buttons/FreeReward");
+    TapObject("RewardAdPopup/View/FreeReward/Claim");
+    EXPECT_FALSE(IsUp("Bottom/Buttons/RefillDisplay/Panel")) << "the bar makes way for the gift";
+    Tap("Top/Buttons/Gift");
+    const Ref<ScreenBase> reveal = ScreenManager::GetInstance().GetScreen(ScreenNames::rewardReveal);
+    ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }));
+    RunSeconds(2);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/EnergyRefill"));
+    EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
+    TapObject("RewardRevealScreen/View/Prompt/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
+    EXPECT_TRUE(IsUp("Bottom/Buttons/RefillDisplay/Panel"));
+}
+
+TEST_F(StageMapTest, TheRefillPanelComesAndGoesWithItsButton) {
+    Spawn("prefab: managers/progression");
+    EnergyTimer::GetInstance().SetCount(2);
+    OpenMap();
+    struct Step {
+        const char* event;
+        std::function<void()> raise;
+        bool shown;
+    };
+    const List<Step> steps{
+        {"the map opening under an offer", [] { UiManager::OnOpened.Raise(); }, false},
+        {"a reveal", [] { RewardRevealScreen::OnRevealStarted.Raise(false); }, true},
+        {"offers waiting", [] { UiManager::OnConditionMet.Raise(); }, false},
+        {"the guide's end", [] { ShopItemVisuals::OnChanged.Raise(); }, true},
+        {"the map opening again", [] { UiManager::OnOpened.Raise(); }, false},
+        {"nothing waiting", [] { UiManager::OnConditionUnmet.Raise(); }, true},
+    };
+    for (const Step& step : steps) {
+        step.raise();
+        RunSeconds(1);
+        EXPECT_EQ(IsShownControl("Bottom/Buttons/EnergyRefill"), step.shown) << step.event;
+        EXPECT_EQ(IsUp("Bottom/Buttons/RefillDisplay/Panel"), step.shown) << step.event;
+    }
+}
+
+TEST_F(StageMapTest, BackFromAVisitWithTheFreeRewardReadyTheMapOpensUnderItsOffer) {
+    Spawn("prefab: managers/progression");
+    OpenMapWithRewardReady();
+    const ScreenManager& screens = ScreenManager::GetInstance();
+    const Ref<ScreenBase> popup = screens.GetScreen(ScreenNames::rewardAd);
+    const auto visitShop = [this] {
+        Tap("Bottom/Buttons/Shop");
+        EXPECT_TRUE(RunUntil([this] { return !map->IsVisible(); }));
+        UpgradeShopScreen::OnEvent1.Raise();
+        Settle();
+    };
+    visitShop();
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_TRUE(GameObject::Find("RewardAdPopup/View/FreeReward")->IsActiveInHierarchy());
+    EXPECT_FALSE(IsUp("Bottom/Details/Missions/Frame"));
+    EXPECT_FALSE(IsShownControl("Bottom/Buttons/Shop"));
+    EXPECT_FALSE(IsShownControl("Bottom/Buttons/Play"));
+    EXPECT_TRUE(IsShownControl("Top/Buttons/Gift"));
+    EXPECT_TRUE(PendingOfferSlots::GetInstance().HasAny()) << "the reward is granted as the map opens";
+
+    TapObject("RewardAdPopup/View/FreeReward/Later");
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(IsUp("Bottom/Details/Missions/Frame"));
+    Tap("Top/Buttons/Gift");
+    const Ref<ScreenBase> reveal = screens.GetScreen(ScreenNames::rewardReveal);
+    ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }));
+    RunSeconds(2);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Play"));
+    TapObject("RewardRevealScreen/View/Prompt/Claim");
+    ASSERT_TRUE(RunUntil([&] { return !reveal->IsVisible(); }));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Shop"));
+
+    // With the reward taken, the next return is a plain one.
+    visitShop();
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(IsShownControl("Bottom/Buttons/Shop"));
 }
 
 }  // namespace

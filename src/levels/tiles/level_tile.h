@@ -38,6 +38,8 @@ public:
     bool IsCompleted() const { return completed; }
     bool IsUnlocked() const { return unlocked; }
     virtual void SetUnlocked(bool value) { unlocked = value; }
+    /// Whether Play may start the tile's level now, which costs energy.
+    virtual bool IsPlayable() const { return unlocked; }
     bool IsOpen() const { return open; }
     virtual void SetOpen(bool value) { open = value; }
     /// The look of a pressed tile, and the way back from it.

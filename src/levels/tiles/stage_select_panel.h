@@ -14,6 +14,8 @@ public:
     void UpdateBadge();
     bool IsEventOpen() const { return eventOpen; }
     bool CanEnterEvent() const;
+    /// Between events the tile shows the wait for the next one, and there is nothing to play.
+    bool IsPlayable() const override { return CanEnterEvent(); }
 
     void SetOpen(bool value) override;
     void ApplyOpenLook() override { GetLook().ShowPressed(); }

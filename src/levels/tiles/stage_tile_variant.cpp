@@ -11,6 +11,7 @@ void StageTileVariant::Init(int newLevel, UiManager& newOwner, PlayMode newMode)
     MissionTile::Init(newLevel, newOwner, newMode);
     for (int column = 0; column < medalCount; ++column) ShowMedal(column, HasMedal(column) && !HasNewInColumn(column));
     button->SetInteractable(true);
+    unlockedAtInit = unlocked;
     ShowBadge(unlocked);
 }
 
@@ -24,7 +25,7 @@ void StageTileVariant::Highlight() {
 
 void StageTileVariant::SetOpen(bool value) {
     MissionTile::SetOpen(value);
-    ShowBadge(unlocked);
+    ShowBadge(unlockedAtInit);
 }
 
 void StageTileVariant::ShowBadge(bool show) const {

@@ -13,8 +13,9 @@ public:
     void SetOpen(bool value) override;
 
 private:
-    /// A tile that has only just been unlocked keeps its locked look until it is selected or the next Init.
     void ShowBadge(bool show) const;
 
     int requiredValue = 0;
+    /// A tile that has only just been unlocked keeps its locked look, selected or not, until the next Init.
+    bool unlockedAtInit = false;
 };

@@ -17,7 +17,7 @@ public:
 
     void Describe(Schema& schema) override;
     void SetInteractable(bool requested) override;
-    /// Whether the selected level is unlocked.
+    /// Whether the selected level can be played now.
     void SetLevelUsable(bool usable);
     /// While the button is held the count already lacks the unit that is about to go.
     void RefreshCount();

@@ -37,7 +37,7 @@ void EnergyPlayButton::Init() {
     UiManager::OnConditionMet.Add(this, &EnergyPlayButton::Hide);
     UiManager::OnOpened.Add(this, &EnergyPlayButton::HideAtOnce);
     ShopItemVisuals::OnChanged.Add(this, &EnergyPlayButton::ShowAtOnce);
-    UiManager::OnPageSelected.Add(this, [this](UiManager&, LevelTile& tile) { SetLevelUsable(tile.IsUnlocked()); });
+    UiManager::OnPageSelected.Add(this, [this](UiManager&, LevelTile& tile) { SetLevelUsable(tile.IsPlayable()); });
     FollowPopups();
     FollowReveals();
 }

@@ -29,9 +29,11 @@ void EnergyRefillDisplay::OnEnable() {
     UiManager::OnViewRefreshing.AddWhileEnabled(this, &EnergyRefillDisplay::ListenIfReturning);
     UiManager::OnConditionUnmet.AddWhileEnabled(this, &EnergyRefillDisplay::ShowIfEligible);
     UiManager::OnConditionMet.AddWhileEnabled(this, &EnergyRefillDisplay::Hide);
-    UiManager::OnOpened.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
-    ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
-    RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::HideNow);
+    // The panel lies on the refill button, so it comes and goes with it: the map opening under the reward popup
+    // clears the bar, and a reveal or the guide's end brings it back.
+    UiManager::OnOpened.AddWhileEnabled(this, &EnergyRefillDisplay::HideNow);
+    ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
+    RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
 }
 
 void EnergyRefillDisplay::OnDisable() { EnergyTimer::OnCountChanged.RemoveAll(this); }
