@@ -18,6 +18,7 @@
 #include "screens/hangar/card_select_screen.h"
 #include "screens/hangar/drawer_buttons.h"
 #include "screens/hangar/energy_buttons.h"
+#include "screens/hangar/free_reward_button.h"
 #include "screens/hangar/item_status_panel.h"
 #include "screens/popups/quit_confirm_popup.h"
 #include "screens/popups/reward_ad_popup.h"
@@ -173,9 +174,9 @@ UiManager::ClickTable UiManager::MakeClickTable() {
 
 // The reward-grant button ("Gift") answers its own touch, by opening the reward reveal.
 
+// While the timer runs the button says "not yet" itself.
 void UiManager::OfferFreeReward() const {
-    const RewardManager& rewards = RewardManager::GetInstance();
-    if (!rewards.IsPlayThresholdReached() || !rewards.CanOfferReward()) return;
+    if (!FreeRewardButton::IsRewardOnOffer()) return;
     const Ref<RewardAdPopup> popup = ScreenManager::GetInstance().GetScreen(ScreenNames::rewardAd).As<RewardAdPopup>();
     if (popup) popup->OfferFreeReward();
 }

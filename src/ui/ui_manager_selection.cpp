@@ -40,8 +40,13 @@ void UiManager::SelectLevel(int index, bool isRefresh) {
 }
 
 bool UiManager::SelectSpecial(int index, PlayMode mode, bool isRefresh) {
-    if (mode == PlayMode::Campaign || !GetTile(index, mode).IsUnlocked()) return false;
+    if (mode == PlayMode::Campaign) return false;
+    // A tapped arena is chosen locked or not, as a stage is, so that the details say what it still needs.
+    const bool mayBeLocked = mode == PlayMode::Arena && !isRefresh;
+    if (!mayBeLocked && !GetTile(index, mode).IsUnlocked()) return false;
     MoveSelection(mode == PlayMode::Event ? EventWindow::GetInstance().GetLevel() - 1 : index, mode);
+    // The mode and the level number name the scene that the next launch opens, whose map then chooses an open stage.
+    if (!GetCurrentTile().IsUnlocked()) GameState::SetLevel(currentStage + 1);
     PresentSelection(GetCurrentTile(), isRefresh);
     return true;
 }

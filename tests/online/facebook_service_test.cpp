@@ -1,5 +1,6 @@
 #include "online/social/social_identity.h"
 #include "online/social_test.h"
+#include "platform/services/alert_view.h"
 #include "progression/player_progress.h"
 #include "support/loopback_server.h"
 
@@ -25,6 +26,20 @@ TEST_F(FacebookServiceTest, AFailedLoginCanBeRepeatedAndTheRewardIsPaidOnce) {
     EXPECT_EQ(logins.Count(), 2);
     EXPECT_EQ(PlayerProgress::GetStars(), stars + 250);
     EXPECT_EQ(SocialIdentity::GetInstance().GetPlayerName(), "Social Me");
+}
+
+// A network's own login screen says why it failed; without one the player would learn nothing.
+TEST_F(FacebookServiceTest, ARefusedLoginIsToldOnlyWhereTheNetworkHasNoLoginScreen) {
+    const EventCounter failures(FacebookService::OnLoginFailed);
+    login.loginError = "unreachable";
+    LogIn();
+    EXPECT_EQ(AlertView::GetCurrent(), nullptr);
+
+    login.hasLoginScreen = false;
+    LogIn();
+    ASSERT_NE(AlertView::GetCurrent(), nullptr);
+    EXPECT_EQ(AlertView::GetCurrent()->message, "Signing in to Social failed. Try again later.");
+    EXPECT_EQ(failures.Count(), 2);
 }
 
 TEST_F(FacebookServiceTest, TheRewardDoesNotOverflowAFullBalance) {

@@ -66,6 +66,7 @@ public:
     bool IsSessionValid() const override { return hasSession; }
     List<std::string> GetGrantedPermissions() const override { return permissions; }
     void Login() override;
+    bool HasLoginScreen() const override { return hasLoginScreen; }
     void Logout() override { hasSession = false; }
     void RequestProfile() override;
     void RequestFriends() override;
@@ -77,6 +78,7 @@ public:
     std::string friendsError;
     std::string queryError;
     bool hasSession = false;
+    bool hasLoginScreen = true;
     List<std::string> permissions{"friends"};
     std::optional<User> user = User{"social-me", "Social Me"};
     List<User> friends;

@@ -204,10 +204,20 @@ TEST_F(StageMapTest, OnlyEarnedDifficultiesCanBeTurnedToAndEachStageRemembersIts
     EXPECT_EQ(GameState::GetLevelSetting(), 0);
 }
 
-TEST_F(StageMapTest, TheArenaIsSelectedOnceEnoughMissionsAreDone) {
+TEST_F(StageMapTest, TheArenaSaysWhatItNeedsAndIsPlayedOnceEnoughMissionsAreDone) {
     OpenMap();
+    const EventCounter started(UiManager::OnStartPressed);
     Tap("Window/Chart/Arena1");
+    EXPECT_TRUE(IsUp("Bottom/Details/Locked"));
+    EXPECT_EQ(TextOf("Bottom/Details/Locked/Title"), "Arena 01");
+    EXPECT_EQ(TextOf("Bottom/Details/Locked/Needs"), "Missions still needed: 12");
+    Tap("Bottom/Buttons/Play");
+    EXPECT_EQ(started.Count(), 0);
+    // Left on the locked arena, the map opens again on the last open stage.
+    map->ReturnWithRefresh();
+    Settle();
     EXPECT_EQ(GameState::GetMode(), campaign);
+    EXPECT_EQ(GameState::GetSceneName(), "stage1");
 
     for (const int difficulty : {0, 1, 2}) SetMissions(1, difficulty, {1, 1, 1, 1});
     map->ReturnWithRefresh();

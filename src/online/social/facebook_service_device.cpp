@@ -1,5 +1,7 @@
 #include "online/social/facebook_service_device.h"
 
+#include "foundation/localization/localization.h"
+#include "online/device/native_utils.h"
 #include "online/social/social_identity.h"
 
 VELTRANE_COMPONENT(FacebookServiceDevice);
@@ -23,6 +25,10 @@ void FacebookServiceDevice::OnSessionOpened() {
 
 void FacebookServiceDevice::OnLoginError(const std::string& message) {
     SocialLoginPlugin::OnLoginFailed.Remove(this, &FacebookServiceDevice::OnLoginError);
+    // Without a login screen of the network's own, the player would otherwise never learn that the tap failed.
+    if (!SocialLoginPlugin::Get().HasLoginScreen())
+        NativeUtils::ShowAlert(Localization::Get("social.errorTitle"), Localization::Get("social.loginFailed"),
+                               {Localization::Get("social.ok")});
     ReportLoginFailure(message);
 }
 

@@ -30,6 +30,8 @@ public:
     virtual List<std::string> GetGrantedPermissions() const { return {}; }
     /// Asks for read permissions only.
     virtual void Login();
+    /// A network that has its own login screen tells the player there why a login failed; the default has none.
+    virtual bool HasLoginScreen() const { return false; }
     virtual void Logout() {}
 
     virtual void RequestProfile();

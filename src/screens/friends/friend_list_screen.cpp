@@ -352,7 +352,11 @@ void FriendListScreen::OnGameCenterSignInStarted() {
     ShowBusy();
 }
 
-void FriendListScreen::OnFacebookLoginFailed(const std::string&) { SetFacebookState(FacebookState::signedOut); }
+// The sign-in hid the invitation and the rows; opening again brings back what there is to show.
+void FriendListScreen::OnFacebookLoginFailed(const std::string&) {
+    SetFacebookState(FacebookState::signedOut);
+    OnSignInChanged();
+}
 
 void FriendListScreen::OnGameCenterSignInFailed(const std::string&) { StartCoroutine(EndGameCenterSignIn()); }
 

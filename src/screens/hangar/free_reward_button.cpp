@@ -6,11 +6,20 @@
 #include "progression/reward_manager.h"
 #include "screens/hangar/menu_buttons.h"
 #include "screens/shop/upgrade_shop_screen.h"
+#include "tween/tween_extensions.h"
 
 VELTRANE_COMPONENT(FreeRewardButton);
 
 namespace {
 constexpr float pollSeconds = 2;
+constexpr float refusalSeconds = 0.35f;
+/// In the menu's units, about a fifth of the button's width.
+const Vector3 refusalSway{2, 0, 0};
+}  // namespace
+
+bool FreeRewardButton::IsRewardOnOffer() {
+    const RewardManager& rewards = RewardManager::GetInstance();
+    return rewards.IsPlayThresholdReached() && rewards.CanOfferReward();
 }
 
 void FreeRewardButton::Describe(Schema& schema) {
@@ -51,6 +60,14 @@ void FreeRewardButton::SetVisible(bool visible) {
 void FreeRewardButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {
     TouchButton::Click(touchId, camera, handler);
     StopAllCoroutines();
+    if (!IsRewardOnOffer()) Refuse();
+}
+
+void FreeRewardButton::Refuse() {
+    PlaySound(pressDisabledClip);
+    // A sway started mid-sway would take the displaced place for the button's rest.
+    if (refusal && refusal->GetState() == TweenState::Running) refusal->Complete();
+    refusal = TweenExtensions::ShakeTo(GetTransform(), refusalSeconds, refusalSway, ShakeType::Position, 1, true);
 }
 
 void FreeRewardButton::UpdateFill() {

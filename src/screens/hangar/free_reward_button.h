@@ -3,10 +3,14 @@
 #include "screens/hangar/hangar_button.h"
 
 class Renderer;
+class Tween;
 
 /// Fills up as the free reward's timer runs, and wears its badge while the reward is on offer.
 class FreeRewardButton : public HangarButton {
 public:
+    /// The map offers it only once enough levels have been played and the timer has run.
+    static bool IsRewardOnOffer();
+
     void Describe(Schema& schema) override;
     void SetVisible(bool visible) override;
     void Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) override;
@@ -22,7 +26,10 @@ private:
     void UpdateBadge();
     void Refresh();
     void OnRewardGranted();
+    /// Says "not yet" to a touch that the map will not answer.
+    void Refuse();
     Routine PollBadge();
 
     Ref<Renderer> fill;
+    Shared<Tween> refusal;
 };
