@@ -8,6 +8,9 @@
 #include "platform/assets/schema.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/text.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
@@ -104,6 +107,53 @@ Condition TextIsShown(Words& words) {
     };
 }
 
+/// A point of a renderer that lies off the screen, if any does. The corners of a box that leans toward the camera
+/// would reach beyond what it draws, so particles are tested one by one, as squares facing the camera.
+std::optional<Vector3> FindPointOffScreen(const Renderer& renderer) {
+    const int layer = renderer.GetGameObject().GetLayer();
+    List<Vector3> points;
+    if (const auto* system = dynamic_cast<const ParticleSystem*>(&renderer)) {
+        const Transform& transform = system->GetTransform();
+        const bool isLocal = system->simulationSpace == SimulationSpace::Local;
+        const Vector3 scale = transform.GetLossyScale();
+        const float scaling = isLocal ? std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) : 1;
+        const Quaternion facing = Camera::GetMain() ? Camera::GetMain()->GetTransform().GetRotation() : Quaternion{};
+        for (const Particle& particle : system->GetParticles()) {
+            const Vector3 middle = isLocal ? transform.TransformPoint(particle.position) : particle.position;
+            const float half = particle.size * scaling / 2;
+            for (const Vector3 side : {Vector3::right, Vector3::left, Vector3::up, Vector3::down}) {
+                points.push_back(middle + facing * side * half);
+            }
+        }
+    } else {
+        const Bounds box = renderer.GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            points.push_back(box.center + Vector3::Scale(box.extents, sign));
+        }
+    }
+    const auto off = std::ranges::find_if(points, [layer](Vector3 point) { return !IsOnScreen(point, layer); });
+    return off == points.end() ? std::nullopt : std::optional{*off};
+}
+
+Condition ObjectIsInView(Words& words) {
+    return [path = words.TakeText()]() -> Observation {
+        int drawn = 0;
+        for (const Ref<GameObject>& object : FindObjects(path)) {
+            if (!object->IsActiveInHierarchy()) continue;
+            for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+                if (!renderer->IsEnabled()) continue;
+                ++drawn;
+                if (const auto point = FindPointOffScreen(*renderer)) {
+                    return {false, Text::Format("{} reaches off the screen at ({:.2f}, {:.2f}, {:.2f})",
+                                                renderer->GetPath(), point->x, point->y, point->z)};
+                }
+            }
+        }
+        return {drawn > 0, drawn > 0 ? "it is all on the screen" : "nothing of it is drawn"};
+    };
+}
+
 Condition FieldCompares(Words& words) {
     const MemberPath path(words.TakeText());
     return [path, compare = ParseComparison(words)]() -> Observation {
@@ -167,6 +217,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"active", ObjectIsActive},
     {"damage", DamageCompares},
     {"field", FieldCompares},
+    {"inview", ObjectIsInView},
     {"level", LevelIs},
     {"not", Negation},
     {"scrambled", ScrambledPreferenceCompares},

@@ -2,6 +2,9 @@
 
 #include "platform/scripting.h"
 
+class Material;
+class ParticleSystem;
+
 /// A text that is drawn with the particles of its object's own system, through the scene's ParticleText.
 class ParticleTextLabel : public Script {
 public:
@@ -18,6 +21,14 @@ public:
     float lifetimeMax = 0;
     /// Shows `labelText` at the start.
     bool showOnStart = false;
+    /// In place of the font's dotted pixels, which break up over busy ground.
+    Shared<Material> material;
+    /// Draws the text again behind itself, each pixel larger, so that it has a rim against any ground. It lies on
+    /// the label's own transform, and its material is drawn first.
+    Ref<ParticleSystem> outline;
+    Shared<Material> outlineMaterial;
+    /// The outline's pixels, in pixels of the text.
+    float outlineSize = 1.8f;
 
 protected:
     void Start() override;

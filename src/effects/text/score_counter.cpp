@@ -43,10 +43,23 @@ void ScoreCounter::PlaceAtTopOfView() {
     if (!GameCamera::Instance) return;
     const Ref<Camera> camera = GameCamera::Instance->GetTargetObject();
     if (!camera) return;
-    const float distance = Vector3::Distance(camera->GetTransform().GetPosition(), GetTransform().GetPosition());
-    GetTransform().SetPosition(camera->ViewportToWorldPoint({0.5f, topOfView, distance}));
-    const float narrowing = std::min(camera->GetAspect() / designAspect, 1.0f);
-    GetTransform().SetLocalScale(GetTransform().GetLocalScale() * narrowing);
+    const float lensHeight = std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
+    if (placedDepth <= 0) {
+        placedDepth = camera->WorldToViewportPoint(GetTransform().GetPosition()).z;
+        const float narrowing = std::min(camera->GetAspect() / designAspect, 1.0f);
+        placedScale = GetTransform().GetLocalScale() * narrowing;
+        placedLensHeight = lensHeight;
+    }
+    placedFieldOfView = camera->fieldOfView;
+    GetTransform().SetPosition(camera->ViewportToWorldPoint({0.5f, topOfView, placedDepth}));
+    // A narrower lens would magnify it too: it keeps its size on the screen instead.
+    GetTransform().SetLocalScale(placedScale * (lensHeight / placedLensHeight));
+}
+
+void ScoreCounter::LateUpdate() {
+    if (placedDepth <= 0 || !GameCamera::Instance) return;
+    const Ref<Camera> camera = GameCamera::Instance->GetTargetObject();
+    if (camera && camera->fieldOfView != placedFieldOfView) PlaceAtTopOfView();
 }
 
 void ScoreCounter::SetTarget(int value, bool bump) {

@@ -25,12 +25,14 @@ protected:
     void Start() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     virtual void Draw(int value) = 0;
     /// What tilts while the counter wobbles; its rest pose is the identity.
     virtual Ref<Transform> GetWobbleTransform() = 0;
-    /// At the middle of the top edge of the gameplay camera's view, as far from it as now. On a screen narrower than
-    /// 3:4 it shrinks with the view's width, so that it keeps its share of the top bar between the chain and the stars.
+    /// At the middle of the top edge of the gameplay camera's view, as far from it as when first placed. On a screen
+    /// narrower than 3:4 it shrinks with the view's width, so that it keeps its share of the top bar between the chain
+    /// and the stars. It is placed again whenever the lens changes, since the arena narrows it as the ship climbs.
     void PlaceAtTopOfView();
     /// The counter that is in use on presets without particle labels.
     static bool IsTextLookInUse();
@@ -44,4 +46,10 @@ private:
     /// Its clip plays as fast as the counter wobbles.
     Ref<Animation> animation;
     bool counterActive = false;
+    /// Depth in front of the camera, size at the lens it was placed for, and that lens's half height at unit depth;
+    /// the depth is 0 until it is first placed.
+    float placedDepth = 0;
+    Vector3 placedScale;
+    float placedLensHeight = 1;
+    float placedFieldOfView = 0;
 };

@@ -40,6 +40,10 @@ void HudController::Describe(Schema& schema) {
     schema.Field("pauseButton", pauseButton).Required();
     schema.Field("coinText", coinText).Required();
     schema.Field("coinBadge", coinBadge).Required();
+    schema.Field("wonTitle", wonTitle);
+    schema.Field("lostTitle", lostTitle);
+    schema.Field("coinCaption", coinCaption);
+    schema.Field("coinBonusCaption", coinBonusCaption);
     schema.Field("quitSound", quitSound);
     schema.Field("levelOnlyObject", levelOnlyObject).Required();
     schema.Field("otherModeObject", otherModeObject).Required();
@@ -234,7 +238,17 @@ void HudController::OnLevelEnding() {
     SetInteractive(false);
 }
 
-void HudController::ShowEndButton() {
+void HudController::ShowEndButton() { OpenEndPanel(true); }
+
+void HudController::ShowEndButtonEmpty() {
+    OpenEndPanel(false);
+    ShowHealthSegments(0);
+}
+
+void HudController::OpenEndPanel(bool won) {
+    if (wonTitle) wonTitle->SetActive(won);
+    if (lostTitle) lostTitle->SetActive(!won);
+    if (coinCaption) coinCaption->SetActive(true);
     StopAllCoroutines();
     EndTimeSlowdown(false, false);
     endButton->SetVisible(true);
@@ -242,11 +256,6 @@ void HudController::ShowEndButton() {
     if (std::exchange(touchAreaEnabled, false) && touchArea) touchArea->Deactivate();
     ScreenCurtain& curtain = ScreenCurtain::GetInstance();
     curtain.SetDuration(curtain.GetDuration());
-}
-
-void HudController::ShowEndButtonEmpty() {
-    ShowEndButton();
-    ShowHealthSegments(0);
 }
 
 void HudController::OnEndButtonShown() {
@@ -259,6 +268,10 @@ void HudController::OnEndButtonShown() {
 }
 
 void HudController::ShowCoinBonus() {
+    if (coinBonusCaption) {
+        if (coinCaption) coinCaption->SetActive(false);
+        coinBonusCaption->SetActive(true);
+    }
     ShowCoinBadge();
     ShowFullCoins();
 }

@@ -116,6 +116,7 @@ private:
     void OnPauseClosed();
     void ShowEndButton();
     void ShowEndButtonEmpty();
+    void OpenEndPanel(bool won);
     void OnEndButtonShown();
     void ShowCoinBonus();
 
@@ -161,6 +162,12 @@ private:
     Ref<TouchButton> pauseButton;
     Ref<TextMesh> coinText;
     Ref<GameObject> coinBadge;
+    /// Say over the end button whether the level was won or lost, and what the stars above it are, before and after
+    /// the badge doubles them. Each is shown alone, and any may be left out.
+    Ref<GameObject> wonTitle;
+    Ref<GameObject> lostTitle;
+    Ref<GameObject> coinCaption;
+    Ref<GameObject> coinBonusCaption;
     /// A sound of the sound bank.
     Ref<GameObject> quitSound;
     /// Hidden in the prologue.

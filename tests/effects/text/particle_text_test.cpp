@@ -3,6 +3,7 @@
 #include <set>
 
 #include "effects/text/particle_text_label.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/texture.h"
 #include "platform/particles/particle_system.h"
 #include "support/game_test.h"
@@ -62,6 +63,28 @@ TEST_F(ParticleTextTest, TextIsCentredAndSkipsWhatTheFontLacks) {
     }
     EXPECT_EQ(system.GetSharedMaterial(), ParticleText::Instance->GetTextMaterial());
     EXPECT_EQ(system.GetSharedMaterial()->GetRenderQueue(), 3999);
+}
+
+TEST_F(ParticleTextTest, ALabelCanTakeSolidPixelsAndARimDrawnBehindThem) {
+    MakeText([](int, int) { return false; });
+    ParticleTextLabel& label = Spawn<ParticleTextLabel>(R"(
+components:
+  ParticleSystem: {}
+  ParticleTextLabel: {pixelSize: 0.1, lifetimeMax: 2, material: effects/score_digits, outline: ./Rim,
+                      outlineMaterial: effects/score_outline, outlineSize: 2}
+children:
+  - {name: Rim, components: {ParticleSystem: {emissionRate: 0}}}
+)");
+    label.Show("A1");
+    const ParticleSystem& text = *label.GetComponent<ParticleSystem>();
+    const ParticleSystem& rim = *label.GetTransform().Find("Rim")->GetComponent<ParticleSystem>();
+    EXPECT_NE(text.GetSharedMaterial(), ParticleText::Instance->GetTextMaterial());
+    EXPECT_LT(rim.GetSharedMaterial()->GetRenderQueue(), text.GetSharedMaterial()->GetRenderQueue());
+    ASSERT_EQ(rim.GetParticleCount(), text.GetParticleCount());
+    for (int i = 0; i < text.GetParticleCount(); ++i) {
+        EXPECT_EQ(rim.GetParticles()[i].position, text.GetParticles()[i].position);
+        EXPECT_FLOAT_EQ(rim.GetParticles()[i].size, 2 * pixel);
+    }
 }
 
 TEST_F(ParticleTextTest, NumbersShowNineDigitsInGroupsOfThree) {

@@ -45,6 +45,23 @@ TEST_F(ScoreCounterTest, CountsTowardTheScoreAtTheTopOfTheViewAndWobblesOnABump)
     EXPECT_LT(counter->GetWobble(), 0.01f);
 }
 
+TEST_F(ScoreCounterTest, StaysAtTheTopAtItsSizeOnTheScreenWhenTheLensNarrows) {
+    PlayWithFont();
+    const Ref<ParticleScoreCounter> counter = FindObjectOfType<ParticleScoreCounter>();
+    Camera& lens = *camera->GetTargetObject();
+    const Vector3 scale = counter->GetTransform().GetLocalScale();
+    const float wide = lens.fieldOfView;
+    // As the arena's camera does when the ship climbs the screen.
+    lens.fieldOfView = wide * 0.85f;
+    RunFrames();
+    const Vector3 onView = lens.WorldToViewportPoint(counter->GetTransform().GetPosition());
+    EXPECT_THAT(onView.XY(), IsNear(Vector2{0.5f, 0.972f}));
+    // The rig eases the lens back toward its own, so the frame may have moved it on.
+    ASSERT_LT(lens.fieldOfView, wide * 0.9f);
+    const float shrink = std::tan(lens.fieldOfView * Mathf::Deg2Rad / 2) / std::tan(wide * Mathf::Deg2Rad / 2);
+    EXPECT_NEAR(counter->GetTransform().GetLocalScale().x, scale.x * shrink, 1e-4f);
+}
+
 TEST_F(ScoreCounterTest, TheDigitsAreRimmedByALargerCopyOfThemselvesDrawnFirst) {
     PlayWithFont();
     LevelManager::OnScoreChanged.Raise(987654, false);

@@ -53,6 +53,9 @@ protected:
         const Vector3 position = Find(screen, path).GetPosition();
         return At(position.x, position.y);
     }
+    static bool IsShownOnEnd(const std::string& part) {
+        return Find(hud, "End/" + part).GetGameObject().IsActiveInHierarchy();
+    }
     static void Tap(const char* screen, const std::string& path) {
         Hand::Tap(PointOf(screen, path));
         RunSeconds(0.25f);
@@ -309,7 +312,7 @@ TEST_F(FlightScreensTest, AHitReddensTheRimForAMomentAndLowHealthKeepsItPulsingU
     EXPECT_TRUE(RunUntil([&] { return !rim.IsActiveSelf(); }));
 }
 
-TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThem) {
+TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThemAndSaysSo) {
     EnterShop();
     TakeOff();
     PickupBase& coin = Spawn<PickupBase>("prefab: pickups/coin");
@@ -317,8 +320,26 @@ TEST_F(FlightScreensTest, TheEndButtonShowsHalfTheCoinsUntilItsBadgeDoublesThem)
     PlayerShipBase::mainShip->Explode();
     ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
     EXPECT_EQ(TextOf(hud, "End/Coins"), "15");
-    ASSERT_TRUE(RunUntil([] { return Find(hud, "End/Badge").GetGameObject().IsActiveSelf(); }));
+    EXPECT_TRUE(IsShownOnEnd("Lost"));
+    EXPECT_FALSE(IsShownOnEnd("Won"));
+    EXPECT_EQ(TextOf(hud, "End/Caption"), "Stars collected");
+    EXPECT_FALSE(IsShownOnEnd("BonusCaption"));
+    ASSERT_TRUE(RunUntil([] { return IsShownOnEnd("Badge"); }));
     EXPECT_EQ(TextOf(hud, "End/Coins"), "31");
+    EXPECT_FALSE(IsShownOnEnd("Caption"));
+    EXPECT_EQ(TextOf(hud, "End/BonusCaption"), "Stars doubled");
+    EXPECT_TRUE(IsShownOnEnd("BonusCaption"));
+}
+
+TEST_F(FlightScreensTest, TheEndButtonOfAWonLevelSaysSo) {
+    EnterShop();
+    TakeOff();
+    LevelManager::Instance->EndLevel(0);
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    EXPECT_TRUE(IsShownOnEnd("Won"));
+    EXPECT_EQ(TextOf(hud, "End/Won"), "STAGE CLEAR");
+    EXPECT_FALSE(IsShownOnEnd("Lost"));
+    EXPECT_TRUE(IsShownOnEnd("Caption"));
 }
 
 TEST_F(FlightScreensTest, TheEndButtonLeavesOnlyOnceAnAwardedItemHasArrived) {
