@@ -1,11 +1,13 @@
 #include "platform/desktop/window.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include <SDL.h>
 
 #include "platform/graphics/screen.h"
+#include "platform/graphics/texture.h"
 
 namespace {
 
@@ -46,10 +48,17 @@ void ForgetDriverThread() { unsetenv(driverThreadVariable); }
 
 int WidthFor(int height, float aspect) { return Mathf::RoundToInt(static_cast<float>(height) * aspect); }
 
+float AspectOf(int width, int height) {
+    return static_cast<float>(std::max(1, width)) / static_cast<float>(std::max(1, height));
+}
+
 }  // namespace
 
 Window::Window(Kind kind, int width, int height)
-    : kind(kind), aspect(static_cast<float>(width) / static_cast<float>(height)) {
+    : kind(kind),
+      aspect(static_cast<float>(width) / static_cast<float>(height)),
+      narrowestAspect(aspect),
+      widestAspect(aspect) {
     const bool isVisible = kind == Kind::Visible;
     if (!isVisible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -100,7 +109,8 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float aspect) {
+PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float narrowest, float widest) {
+    const float aspect = Mathf::Clamp(AspectOf(surfaceWidth, surfaceHeight), narrowest, widest);
     const int width = std::max(1, std::min(surfaceWidth, WidthFor(surfaceHeight, aspect)));
     const int height = std::max(1, std::min(surfaceHeight, WidthFor(surfaceWidth, 1 / aspect)));
     return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
@@ -119,7 +129,18 @@ PixelRect Window::GetSurface() const {
 
 PixelRect Window::GetPicture() const {
     const PixelRect surface = GetSurface();
-    return FitPicture(surface.width, surface.height, aspect);
+    return FitPicture(surface.width, surface.height, aspect, aspect);
+}
+
+void Window::AllowShapes(float narrowest, float widest) {
+    narrowestAspect = narrowest;
+    widestAspect = widest;
+    TakeWindowShape();
+}
+
+void Window::TakeWindowShape() {
+    const PixelRect surface = GetSurface();
+    aspect = Mathf::Clamp(AspectOf(surface.width, surface.height), narrowestAspect, widestAspect);
 }
 
 Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
@@ -141,6 +162,23 @@ Vector2 Window::FractionToScreenPoint(Vector2 fraction) const {
 void Window::UpdateScreen() const {
     const PixelRect picture = GetPicture();
     Screen::SetDisplay(picture.width, picture.height, GetDpi(picture.height));
+}
+
+bool Window::SetIcon(const Texture2D& picture) {
+    if (picture.GetFormat() != TextureFormat::RGBA32) return false;
+    // The texture's rows run from the bottom, a surface's from the top.
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const std::span<const std::uint8_t> bytes = picture.GetBytes();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(static_cast<std::uint8_t*>(icon->pixels) + static_cast<std::size_t>(row) * icon->pitch,
+                    bytes.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes, rowBytes);
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void Window::ToggleFullScreen() {
