@@ -34,11 +34,18 @@ void ReportImageFailure(std::string_view reason) {
                            {Localization::Get("social.ok")});
 }
 
+/// A sheet that keeps the picture on this machine says where, since the player would not know where to look.
+void TellWhereSaved(const std::string& path) {
+    NativeUtils::ShowAlert(Localization::Get("share.savedTitle"), Text::Format(Localization::Get("share.saved"), path),
+                           {Localization::Get("ui.ok")});
+}
+
 /// The subscriber that stands for the open share sheet.
 struct ShareSheet {
     void Unsubscribe() const {
         SharePlugin::OnCancelled.RemoveAll(this);
         SharePlugin::OnFinished.RemoveAll(this);
+        SharePlugin::OnSaved.RemoveAll(this);
     }
     template <class... Args>
     void CloseOn(Event<Args...>& event, std::function<void(Args...)> handler) {
@@ -97,6 +104,7 @@ void NativeUtils::ShowShareSheet(const std::string& imagePath, const std::string
     shareSheet.Unsubscribe();
     shareSheet.CloseOn(SharePlugin::OnCancelled, std::move(onCancelled));
     shareSheet.CloseOn(SharePlugin::OnFinished, std::move(onFinished));
+    SharePlugin::OnSaved.Add(&shareSheet, &TellWhereSaved);
 
     const Vector3 pointer = Input::GetMousePosition();
     const float fromTop = static_cast<float>(Screen::GetHeight()) - pointer.y;
