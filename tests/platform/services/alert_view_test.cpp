@@ -1,9 +1,11 @@
 #include "platform/services/alert_view.h"
 
+#include "platform/assets/resources.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/services/device_plugin.h"
+#include "platform/text/font.h"
 #include "platform/text/text_mesh.h"
 #include "support/game_test.h"
 
@@ -99,12 +101,49 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
     AlertView::Show({words.substr(0, 60), words + unbroken, {words.substr(0, 60), "No"}});
 
     for (const Ref<TextMesh>& label : FindObjectsOfType<TextMesh>()) {
-        EXPECT_LT(label->GetBounds().GetMax().x, 240) << label->GetName();
-        EXPECT_GT(label->GetBounds().GetMin().x, -240) << label->GetName();
+        EXPECT_LT(label->GetBounds().GetMax().x, 60) << label->GetName();
+        EXPECT_GT(label->GetBounds().GetMin().x, -60) << label->GetName();
     }
     const Ref<TextMesh> message = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
     EXPECT_THAT(message->GetText(), testing::HasSubstr("progress\nprogress"));
     EXPECT_THAT(Text::Split(message->GetText(), "progress"), testing::SizeIs(31)) << "no word is cut";
+}
+
+TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
+    List<AlertRow> rows;
+    for (int number = 1; number <= 12; ++number) rows.push_back({.heading = Text::Format("Row {}", number)});
+    AlertView::Show({.title = "List", .rows = rows});
+    RunFrames();
+    const auto headings = [] {
+        List<std::string> shown;
+        for (const Ref<TextMesh>& label : FindObjectsOfType<TextMesh>()) {
+            if (label->GetName() == "Heading") shown.push_back(label->GetText());
+        }
+        return shown;
+    };
+    EXPECT_THAT(headings(), ElementsAre("Row 1", "Row 2", "Row 3", "Row 4", "Row 5"));
+
+    Tap(Button(AlertView::previousPageText));
+    EXPECT_THAT(headings(), ElementsAre("Row 11", "Row 12"));
+    Tap(Button(AlertView::nextPageText));
+    Tap(Button(AlertView::nextPageText));
+    EXPECT_THAT(headings(), ElementsAre("Row 6", "Row 7", "Row 8", "Row 9", "Row 10"));
+    EXPECT_TRUE(AlertView::GetCurrent());
+    Tap(Button("OK"));
+    EXPECT_FALSE(AlertView::GetCurrent());
+    EXPECT_FALSE(gameSawInput);
+}
+
+TEST_F(AlertViewTest, ALookFromTheGameIsTakenForEachAlert) {
+    const Shared<Font> font = Resources::Load<Font>("title");
+    AlertView::SetLookSource([&] { return AlertLook{.titleFont = font, .buttonText = Color::red}; });
+    Show({"Yes"});
+    const Ref<TextMesh> title = GameObject::Find("Alert/Panel/Title")->GetComponent<TextMesh>();
+    const Ref<TextMesh> label = GameObject::Find("Alert/Panel/Label")->GetComponent<TextMesh>();
+    AlertView::SetLookSource({});
+    EXPECT_EQ(title->GetFont(), font);
+    EXPECT_EQ(label->GetFont(), font) << "buttons are labelled in the title's font";
+    EXPECT_EQ(label->color, Color::red);
 }
 
 }  // namespace
