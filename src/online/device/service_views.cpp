@@ -18,6 +18,7 @@ using Games = GameServicesPlugin;
 constexpr Color shade{0.016f, 0.031f, 0.078f, 0.78f};
 constexpr Color text{0.945f, 0.961f, 0.98f, 1};
 constexpr Color caption{0.576f, 0.655f, 0.812f, 1};
+constexpr Color gold{1, 0.788f, 0.157f, 1};
 constexpr Color mainButton{0.071f, 0.71f, 0.91f, 1};
 constexpr Color otherButton{0.208f, 0.322f, 0.561f, 1};
 constexpr Color pressedButton{0.29f, 0.435f, 0.722f, 1};
@@ -40,8 +41,20 @@ int CardAchievement(int card) {
     return card == 1 ? Achievement::campaignWithFirstCard : Achievement::campaignWithCard + card;
 }
 
+/// What any player may earn soon comes first, the long campaigns last.
 List<Games::Achievement> ListAchievements() {
-    List<Games::Achievement> all;
+    List<Games::Achievement> all{
+        Describe(Achievement::eventPlayed, "event"),
+        Describe(Achievement::rewardClaimed, "reward"),
+        Describe(Achievement::killedAgain, "foe"),
+        Describe(Achievement::stageSweptClean, "sweep", std::to_string(Achievement::stageToSweep)),
+        Describe(Achievement::allCards, "cards"),
+        Describe(Achievement::allItems, "items"),
+    };
+    const std::string difficulty =
+        Localization::Get(Text::Format("map.difficulty{}", Achievement::missionDifficulty + 1));
+    for (int stage = 1; stage <= GameState::stageCount; ++stage)
+        all.push_back(Describe(Achievement::stageMissions + stage, "stage", std::to_string(stage), difficulty));
     for (int card = 1; card <= Achievement::lastRewardedCard; ++card) {
         const bool exists = Localization::HasKey(Text::Format("cards.name{}", card));
         if (exists && CardAchievement(card) != Achievement::hardestCampaign)
@@ -49,16 +62,6 @@ List<Games::Achievement> ListAchievements() {
     }
     const int hardestCard = Achievement::hardestCampaign - Achievement::campaignWithCard;
     all.push_back(Describe(Achievement::hardestCampaign, "hardest", HardestDifficultyName(), CardName(hardestCard)));
-    all.push_back(Describe(Achievement::eventPlayed, "event"));
-    all.push_back(Describe(Achievement::rewardClaimed, "reward"));
-    all.push_back(Describe(Achievement::killedAgain, "foe"));
-    all.push_back(Describe(Achievement::stageSweptClean, "sweep", std::to_string(Achievement::stageToSweep)));
-    all.push_back(Describe(Achievement::allCards, "cards"));
-    all.push_back(Describe(Achievement::allItems, "items"));
-    const std::string difficulty =
-        Localization::Get(Text::Format("map.difficulty{}", Achievement::missionDifficulty + 1));
-    for (int stage = 1; stage <= GameState::stageCount; ++stage)
-        all.push_back(Describe(Achievement::stageMissions + stage, "stage", std::to_string(stage), difficulty));
     return all;
 }
 
@@ -100,6 +103,7 @@ AlertLook GetLook() {
                    .title = text,
                    .message = text,
                    .detail = caption,
+                   .trail = gold,
                    .mainButton = mainButton,
                    .otherButton = otherButton,
                    .pressedButtonTint = pressedButton,

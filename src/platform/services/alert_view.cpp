@@ -71,7 +71,12 @@ void AlertView::FitCamera() {
 
 int AlertView::CountPages() const {
     const int rows = alerts.front().rows.Count();
-    return std::max(1, (rows + rowsPerPage - 1) / rowsPerPage);
+    return std::max(1, (rows + GetRowsPerPage() - 1) / GetRowsPerPage());
+}
+
+int AlertView::GetRowsPerPage() const {
+    const List<AlertRow>& rows = alerts.front().rows;
+    return std::ranges::all_of(rows, &std::string::empty, &AlertRow::detail) ? linesPerPage : rowsPerPage;
 }
 
 Ref<SpriteRenderer> AlertView::BoxAt(Vector2 screenPoint) const {

@@ -51,6 +51,8 @@ struct AlertLook {
     Color title = Color::white;
     Color message = Color::white;
     Color detail{0.6f, 0.66f, 0.8f, 1};
+    /// Of the figures at the right of a row.
+    Color trail = Color::white;
     /// The first button's, for the main action.
     Color mainButton{0.12f, 0.27f, 0.42f, 1};
     Color otherButton{0.12f, 0.27f, 0.42f, 1};
@@ -92,6 +94,7 @@ private:
     TextMesh& AddLabel(const std::string& name, const std::string& text, float em, bool isTitle, Color color);
     TextMesh& AddLabelAt(const std::string& name, const std::string& text, float em, TextAnchor anchor, Vector2 at);
     int CountPages() const;
+    int GetRowsPerPage() const;
     /// Null when there is none.
     Ref<SpriteRenderer> BoxAt(Vector2 screenPoint) const;
     void Press(const Ref<SpriteRenderer>& box, bool isDown);

@@ -87,11 +87,11 @@ void AlertView::Build() {
 
 float AlertView::BuildRows(float top, float width) {
     const List<AlertRow>& rows = alerts.front().rows;
-    const int first = page * rowsPerPage;
-    for (int index = first; index < std::min(rows.Count(), first + rowsPerPage); ++index) {
+    const int first = page * GetRowsPerPage();
+    for (int index = first; index < std::min(rows.Count(), first + GetRowsPerPage()); ++index) {
         top = BuildRow(rows[index], top, width) - rowGap;
     }
-    if (rows.Count() > rowsPerPage) top = BuildPager(top - gap + rowGap);
+    if (CountPages() > 1) top = BuildPager(top - gap + rowGap);
     return rows.empty() ? top : top - gap + rowGap;
 }
 
@@ -99,6 +99,8 @@ float AlertView::BuildRow(const AlertRow& row, float top, float width) {
     const float left = -width / 2 + rowPadding;
     const float right = width / 2 - rowPadding;
     TextMesh& trail = AddLabelAt("Trail", row.trail, headingEm, TextAnchor::MiddleRight, {right, 0});
+    trail.SetFont(look.titleFont);
+    trail.color = look.trail;
     const float textLeft = row.lead.empty() ? left : left + leadWidth;
     const float textWidth = right - textLeft - SizeOf(trail).x - (row.trail.empty() ? 0 : rowPadding);
 

@@ -25,7 +25,9 @@ constexpr float buttonHeight = 18;
 constexpr float pageButtonWidth = 20;
 constexpr float pageButtonHeight = 14;
 constexpr float maxMessageHeight = 120;
+/// Rows of one line fit more to a page than those with a detail below.
 constexpr int rowsPerPage = 5;
+constexpr int linesPerPage = 8;
 constexpr float rowPadding = 2.5f;
 constexpr float rowGap = 1.5f;
 constexpr float leadWidth = 11;

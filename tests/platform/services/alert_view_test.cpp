@@ -111,7 +111,7 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
 
 TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
     List<AlertRow> rows;
-    for (int number = 1; number <= 12; ++number) rows.push_back({.heading = Text::Format("Row {}", number)});
+    for (int number = 1; number <= 20; ++number) rows.push_back({.heading = Text::Format("Row {}", number)});
     AlertView::Show({.title = "List", .rows = rows});
     RunFrames();
     const auto headings = [] {
@@ -121,13 +121,15 @@ TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering
         }
         return shown;
     };
-    EXPECT_THAT(headings(), ElementsAre("Row 1", "Row 2", "Row 3", "Row 4", "Row 5"));
+    EXPECT_THAT(headings(), testing::SizeIs(8));
+    EXPECT_EQ(headings().front(), "Row 1");
 
     Tap(Button(AlertView::previousPageText));
-    EXPECT_THAT(headings(), ElementsAre("Row 11", "Row 12"));
+    EXPECT_THAT(headings(), ElementsAre("Row 17", "Row 18", "Row 19", "Row 20"));
     Tap(Button(AlertView::nextPageText));
     Tap(Button(AlertView::nextPageText));
-    EXPECT_THAT(headings(), ElementsAre("Row 6", "Row 7", "Row 8", "Row 9", "Row 10"));
+    EXPECT_THAT(headings(), testing::SizeIs(8));
+    EXPECT_EQ(headings().front(), "Row 9");
     EXPECT_TRUE(AlertView::GetCurrent());
     Tap(Button("OK"));
     EXPECT_FALSE(AlertView::GetCurrent());
