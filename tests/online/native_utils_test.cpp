@@ -52,11 +52,14 @@ TEST_F(NativeUtilsTest, APictureSharedIntoAFolderTellsThePlayerWhereItWent) {
     Localization::SetLanguage(Language::Vietnamese);
     std::ofstream(Application::GetPersistentDataPath() / "shot.png") << "pixels";
 
+    const std::string home = std::getenv("HOME");
+    setenv("HOME", scratchFolder.c_str(), 1);
     NativeUtils::ShowShareSheet((Application::GetPersistentDataPath() / "shot.png").string(), "Look");
     RunFrames(2);
+    setenv("HOME", home.c_str(), 1);
     ASSERT_EQ(device.alerts.Count(), 1);
     EXPECT_EQ(device.alerts[0].title, "Đã lưu ảnh");
-    EXPECT_EQ(device.alerts[0].message, "Ảnh của bạn nằm ở " + (scratchFolder / "Pictures/shot-001.png").string());
+    EXPECT_EQ(device.alerts[0].message, "Ảnh của bạn nằm ở ~/Pictures/shot-001.png");
 }
 
 TEST_F(NativeUtilsTest, TheDesktopsPicturesFolderIsTheOneItNamesOrElseThePicturesAtHome) {

@@ -34,9 +34,17 @@ void ReportImageFailure(std::string_view reason) {
                            {Localization::Get("social.ok")});
 }
 
+/// As a desktop's player writes a path, with ~ for the home folder.
+std::string ShortenHome(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : "";
+    return !prefix.empty() && path.starts_with(prefix) ? "~/" + path.substr(prefix.size()) : path;
+}
+
 /// A sheet that keeps the picture on this machine says where, since the player would not know where to look.
 void TellWhereSaved(const std::string& path) {
-    NativeUtils::ShowAlert(Localization::Get("share.savedTitle"), Text::Format(Localization::Get("share.saved"), path),
+    NativeUtils::ShowAlert(Localization::Get("share.savedTitle"),
+                           Text::Format(Localization::Get("share.saved"), ShortenHome(path)),
                            {Localization::Get("ui.ok")});
 }
 

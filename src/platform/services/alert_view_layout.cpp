@@ -11,7 +11,16 @@ namespace {
 
 Vector3 SizeOf(const TextMesh& label) { return label.GetLocalBounds().GetSize(); }
 
-/// Breaks lines at blanks, and between characters where a line has no blank.
+/// Where a line that is too long at `at` breaks: after its last blank or, in a path, its last slash. Npos for none.
+std::size_t FindBreak(const std::u32string& text, std::size_t lineStart, std::size_t at) {
+    for (const char32_t breaker : {U' ', U'/'}) {
+        const std::size_t found = text.rfind(breaker, at);
+        if (found != std::u32string::npos && found > lineStart) return found;
+    }
+    return std::u32string::npos;
+}
+
+/// Breaks lines at blanks, after slashes, and between characters where a line has neither.
 void Wrap(TextMesh& label, float width) {
     std::u32string text = Text::ToCharacters(label.GetText());
     std::size_t lineStart = 0;
@@ -21,10 +30,13 @@ void Wrap(TextMesh& label, float width) {
         label.SetText(Text::FromCharacters(text.substr(lineStart, at + 1 - lineStart)));
         if (SizeOf(label).x <= width) continue;
 
-        if (const std::size_t blank = text.rfind(U' ', at); blank != std::u32string::npos && blank > lineStart) {
-            text[blank] = U'\n';
-            at = blank;
+        if (const std::size_t found = FindBreak(text, lineStart, at); found == std::u32string::npos) {
+            text.insert(at, 1, U'\n');
+        } else if (text[found] == U' ') {
+            text[found] = U'\n';
+            at = found;
         } else {
+            at = found + 1;
             text.insert(at, 1, U'\n');
         }
         lineStart = at + 1;

@@ -107,6 +107,12 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
     const Ref<TextMesh> message = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
     EXPECT_THAT(message->GetText(), testing::HasSubstr("progress\nprogress"));
     EXPECT_THAT(Text::Split(message->GetText(), "progress"), testing::SizeIs(31)) << "no word is cut";
+
+    Tap(Button("No"));
+    AlertView::Show({"Saved", "~/Pictures/Veltrane/a-picture-with-a-rather-long-name-001.png"});
+    const Ref<TextMesh> path = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
+    EXPECT_THAT(path->GetText(), testing::StartsWith("~/Pictures/")) << "a path breaks after a slash";
+    EXPECT_THAT(path->GetText(), testing::HasSubstr("/\n")) << path->GetText();
 }
 
 TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
