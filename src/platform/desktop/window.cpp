@@ -35,6 +35,10 @@ void RequestGles3() {
 /// vertex work off the game's thread. Mesa reads this variable when a context is made; no other driver reads it.
 constexpr const char* driverThreadVariable = "mesa_glthread";
 
+/// Mesa tells standard error that the variable overrode its default, unless this one says "silent"; the player did
+/// not ask for that line.
+constexpr const char* driverMessagesVariable = "MESA_DEBUG";
+
 /// True when it set the variable, which a player's own setting, either way, prevents.
 bool AskForDriverThread() {
     if (std::getenv(driverThreadVariable)) return false;
@@ -42,9 +46,19 @@ bool AskForDriverThread() {
     return true;
 }
 
-/// Once the context is made the variable has done its work; leave the environment as the player had it, for
+/// True when it set the variable, which a player's own setting prevents.
+bool SilenceDriver() {
+    if (std::getenv(driverMessagesVariable)) return false;
+    setenv(driverMessagesVariable, "silent", 0);
+    return true;
+}
+
+/// Once the context is made the variables have done their work; leave the environment as the player had it, for
 /// whatever the game starts.
-void ForgetDriverThread() { unsetenv(driverThreadVariable); }
+void ForgetDriverThread(bool silenced) {
+    unsetenv(driverThreadVariable);
+    if (silenced) unsetenv(driverMessagesVariable);
+}
 
 int WidthFor(int height, float aspect) { return Mathf::RoundToInt(static_cast<float>(height) * aspect); }
 
@@ -83,11 +97,12 @@ Window::Window(Kind kind, int width, int height)
     RequestGles3();
     // The driver reads its settings when the window loads it.
     const bool askedForDriverThread = AskForDriverThread();
+    const bool silenced = askedForDriverThread && SilenceDriver();
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
-    if (askedForDriverThread) ForgetDriverThread();
+    if (askedForDriverThread) ForgetDriverThread(silenced);
     if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");
 
     if (!isVisible) return;

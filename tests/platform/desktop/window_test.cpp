@@ -66,6 +66,7 @@ int CountDriverThreads() {
 }  // namespace
 
 TEST(WindowTest, AsksMesaForADriverThreadUnlessThePlayerChoseAndLeavesTheEnvironmentAsItWas) {
+    unsetenv("MESA_DEBUG");
     for (const char* chosen : {static_cast<const char*>(nullptr), "false"}) {
         if (chosen) {
             setenv("mesa_glthread", chosen, 1);
@@ -75,6 +76,7 @@ TEST(WindowTest, AsksMesaForADriverThreadUnlessThePlayerChoseAndLeavesTheEnviron
         const Window window(Window::Kind::Offscreen, 30, 40);
         const char* const left = std::getenv("mesa_glthread");
         EXPECT_EQ(left ? std::string(left) : "unset", chosen ? std::string(chosen) : "unset");
+        EXPECT_FALSE(std::getenv("MESA_DEBUG")) << "what silenced the driver's notice of the variable is gone too";
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         if (!version || !Text::Contains(version, "Mesa")) continue;
         EXPECT_EQ(CountDriverThreads(), chosen ? 0 : 1) << (chosen ? chosen : "unset");
