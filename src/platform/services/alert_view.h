@@ -114,6 +114,8 @@ private:
     /// Back, then on.
     List<Ref<SpriteRenderer>> pageButtons;
     int page = 0;
+    /// Of the panel on the first page, from the middle of the view.
+    float bottomEdge = 0;
     /// The box on which the finger that is down landed.
     Ref<SpriteRenderer> pressedBox;
 };

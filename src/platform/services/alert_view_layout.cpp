@@ -1,5 +1,6 @@
 #include "platform/services/alert_view_layout.h"
 
+#include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/physics/collider.h"
 #include "platform/services/alert_view.h"
@@ -94,7 +95,10 @@ void AlertView::Build() {
                frameOrder);
     }
     AddBox("Back", Centred({0, middle}, {width, height}), look.panel, look.panelTint, panelOrder);
-    panel->GetTransform().SetLocalPosition({0, height / 2, panelDistance});
+    // Later pages keep the first one's bottom edge, so that the page buttons stay under the pointer.
+    if (page == 0) bottomEdge = -height / 2;
+    const float panelTop = std::min(bottomEdge + height, camera->orthographicSize - margin);
+    panel->GetTransform().SetLocalPosition({0, panelTop, panelDistance});
 }
 
 float AlertView::BuildRows(float top, float width) {

@@ -130,8 +130,10 @@ TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering
     EXPECT_THAT(headings(), testing::SizeIs(8));
     EXPECT_EQ(headings().front(), "Row 1");
 
-    Tap(Button(AlertView::previousPageText));
+    const Vector2 pageButton = Button(AlertView::previousPageText);
+    Tap(pageButton);
     EXPECT_THAT(headings(), ElementsAre("Row 17", "Row 18", "Row 19", "Row 20"));
+    EXPECT_THAT(Button(AlertView::previousPageText), IsNear(pageButton)) << "a shorter page keeps its buttons in place";
     Tap(Button(AlertView::nextPageText));
     Tap(Button(AlertView::nextPageText));
     EXPECT_THAT(headings(), testing::SizeIs(8));
