@@ -84,7 +84,11 @@ protected:
 
 private:
     void FitCamera();
+    /// Builds the page that is showing and places it.
     void Build();
+    float MeasureTallestPage();
+    /// Gives the height.
+    float BuildPanel();
     float BuildRows(float top, float width);
     float BuildRow(const AlertRow& row, float top, float width);
     float BuildPager(float top);
@@ -114,7 +118,7 @@ private:
     /// Back, then on.
     List<Ref<SpriteRenderer>> pageButtons;
     int page = 0;
-    /// Of the panel on the first page, from the middle of the view.
+    /// Of the panel, from the middle of the view.
     float bottomEdge = 0;
     /// The box on which the finger that is down landed.
     Ref<SpriteRenderer> pressedBox;

@@ -1,6 +1,5 @@
 #include "platform/services/alert_view_layout.h"
 
-#include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/physics/collider.h"
 #include "platform/services/alert_view.h"
@@ -57,12 +56,27 @@ Rect Centred(Vector2 middle, Vector2 size) { return {middle.x - size.x / 2, midd
 
 }  // namespace
 
-// Parts are laid from the panel's top edge down, and the panel is then moved up by half its height.
+// Every page of an alert keeps the bottom edge that centres its tallest one, so that the page buttons stay under the
+// pointer as the pages turn.
 void AlertView::Build() {
+    look = lookSource ? lookSource() : AlertLook{};
+    if (page == 0) bottomEdge = -MeasureTallestPage() / 2;
+    const float height = BuildPanel();
+    panel->GetTransform().SetLocalPosition({0, bottomEdge + height, panelDistance});
+}
+
+float AlertView::MeasureTallestPage() {
+    float tallest = 0;
+    for (page = 0; page < CountPages(); ++page) tallest = std::max(tallest, BuildPanel());
+    page = 0;
+    return tallest;
+}
+
+// Parts are laid from the panel's top edge down.
+float AlertView::BuildPanel() {
     if (panel) DestroyImmediate(panel);
     buttons.clear();
     pageButtons.clear();
-    look = lookSource ? lookSource() : AlertLook{};
     const Alert& alert = alerts.front();
     panel = GameObject::Create("Panel");
     panel->GetTransform().SetParent(GetTransform());
@@ -95,10 +109,7 @@ void AlertView::Build() {
                frameOrder);
     }
     AddBox("Back", Centred({0, middle}, {width, height}), look.panel, look.panelTint, panelOrder);
-    // Later pages keep the first one's bottom edge, so that the page buttons stay under the pointer.
-    if (page == 0) bottomEdge = -height / 2;
-    const float panelTop = std::min(bottomEdge + height, camera->orthographicSize - margin);
-    panel->GetTransform().SetLocalPosition({0, panelTop, panelDistance});
+    return height;
 }
 
 float AlertView::BuildRows(float top, float width) {

@@ -117,7 +117,10 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
 
 TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
     List<AlertRow> rows;
-    for (int number = 1; number <= 20; ++number) rows.push_back({.heading = Text::Format("Row {}", number)});
+    for (int number = 1; number <= 20; ++number) {
+        // The second page is the tallest.
+        rows.push_back({.heading = Text::Format(number == 10 ? "Row {}\nin two lines" : "Row {}", number)});
+    }
     AlertView::Show({.title = "List", .rows = rows});
     RunFrames();
     const auto headings = [] {
@@ -138,6 +141,7 @@ TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering
     Tap(Button(AlertView::nextPageText));
     EXPECT_THAT(headings(), testing::SizeIs(8));
     EXPECT_EQ(headings().front(), "Row 9");
+    EXPECT_THAT(Button(AlertView::previousPageText), IsNear(pageButton)) << "so does the tallest";
     EXPECT_TRUE(AlertView::GetCurrent());
     Tap(Button("OK"));
     EXPECT_FALSE(AlertView::GetCurrent());
