@@ -7,6 +7,7 @@
 #include "platform/desktop/window_events.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/services/application.h"
 
 namespace {
@@ -37,6 +38,11 @@ void RunSteps(Window& window, int count) {
 }  // namespace
 
 void RunGameLoop(Window& window) {
+    // A new scene lays itself out for the window's shape at that time.
+    SceneManager::OnSceneChanging.Add(&window, [&window] {
+        window.TakeWindowShape();
+        window.UpdateScreen();
+    });
     WindowEvents events(window);
     FramePacer pacer(Now());
     while (!Engine::IsQuitRequested()) {
@@ -48,4 +54,5 @@ void RunGameLoop(Window& window) {
         }
         RunSteps(window, pacer.TakeDueSteps(Now()));
     }
+    SceneManager::OnSceneChanging.RemoveAll(&window);
 }

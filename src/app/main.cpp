@@ -13,6 +13,7 @@
 #include "platform/desktop/gl_device.h"
 #include "platform/desktop/openal_backend.h"
 #include "platform/desktop/window.h"
+#include "platform/graphics/texture.h"
 #include "platform/math/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-constexpr const char* help = R"(Usage: veltrane [--help] [--version]
+constexpr const char* help = R"(Usage: veltrane [--help] [--version] [--verbose]
 
-Veltrane, a scrolling shoot-'em-up.
+Veltrane, a scrolling shoot-'em-up. The terminal gets its warnings and errors, and with --verbose what it does too.
 
   Left button    steer, and press what is on screen
   Right button   press hard
@@ -32,6 +33,18 @@ Veltrane, a scrolling shoot-'em-up.
   Escape         go back
   F11            full screen
 )";
+
+/// The screens the game was made for, width over height: its layouts stretch between these, and bars fill the rest.
+constexpr float tallestPhoneShape = 9.0f / 16;
+constexpr float tabletShape = 3.0f / 4;
+
+/// The art that the desktop's menus show for the installed game.
+constexpr const char* iconPicture = "textures/app/icon.png";
+
+void ShowIcon(Window& window) {
+    const std::optional<std::filesystem::path> file = Resources::FindFile(iconPicture);
+    if (!file || !window.SetIcon(*Texture2D::LoadFile(*file))) Debug::LogWarning("The window has no icon of its own.");
+}
 
 /// The environment may name a developer's scene, such as save_data, to open in place of the game.
 std::string ChooseFirstScene() {
@@ -56,10 +69,7 @@ std::string LoadFirstScene(const std::string& name) {
     std::string firstError;
     Debug::SetSink([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error && firstError.empty()) firstError = message;
-        std::cerr << (level == LogLevel::Error     ? "error: "
-                      : level == LogLevel::Warning ? "warning: "
-                                                   : "")
-                  << message << '\n';
+        Debug::Show(level, message);
     });
     SceneManager::LoadScene(name);
     Engine::RunFrame();
@@ -71,6 +81,8 @@ std::string LoadFirstScene(const std::string& name) {
 void Play() {
     const std::string firstScene = ChooseFirstScene();
     Window window(Window::Kind::Visible);
+    window.AllowShapes(tallestPhoneShape, tabletShape);
+    ShowIcon(window);
     window.UpdateScreen();
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     AudioBackend::Install(OpenAlBackend::OpenDevice());
@@ -109,15 +121,17 @@ int PlayOnProfile() {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount == 1) return PlayOnProfile();
-
     const std::string_view option = argumentCount == 2 ? arguments[1] : "";
+    if (argumentCount == 1 || option == "--verbose") {
+        if (argumentCount == 1) Debug::SetLeastShownLevel(LogLevel::Warning);
+        return PlayOnProfile();
+    }
     if (option == "--help") {
         std::cout << help;
     } else if (option == "--version") {
         std::cout << "veltrane " << Application::GetVersion() << '\n';
     } else {
-        std::cerr << "veltrane takes no options but --help and --version.\n";
+        std::cerr << "veltrane takes no options but --help, --version and --verbose.\n";
         return 2;
     }
     return EXIT_SUCCESS;

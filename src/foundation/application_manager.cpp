@@ -1,5 +1,6 @@
 #include "foundation/application_manager.h"
 
+#include "online/device/service_views.h"
 #include "online/friends/friend_score_store.h"
 #include "online/notifications/push_registration.h"
 #include "online/social/facebook_service.h"
@@ -58,6 +59,7 @@ bool ApplicationManager::IsPortrait() const {
 
 void ApplicationManager::Awake() {
     Application::SetRunInBackground(false);
+    ServiceViews::Install();
     orientation = Screen::GetOrientation();
     if (!PushRegistration::Instance) GetGameObject().AddComponent<PushRegistration>();
     AnalyticsPlugin::Get().StartUsageReports(ServiceSettings::Get("usageProjectId"));

@@ -15,26 +15,6 @@ VELTRANE_COMPONENT(AchievementTracker);
 
 namespace {
 
-namespace Achievement {
-constexpr int campaignWithFirstCard = 1;
-constexpr int eventPlayed = 2;
-constexpr int rewardClaimed = 3;
-constexpr int killedAgain = 4;
-constexpr int stageSweptClean = 5;
-constexpr int allCards = 6;
-constexpr int allItems = 7;
-/// Card 4 earns this one too.
-constexpr int hardestCampaign = 10;
-/// Plus the card's number, from 2.
-constexpr int campaignWithCard = 6;
-/// Plus the stage's number.
-constexpr int stageMissions = 20;
-}  // namespace Achievement
-
-constexpr int stageToSweep = 5;
-constexpr int lastRewardedCard = 11;
-constexpr int missionCount = 4;
-constexpr int missionDifficulty = 2;
 constexpr int hardestDifficulty = GameState::difficultyCount - 1;
 
 template <class Predicate>
@@ -141,7 +121,7 @@ void AchievementTracker::OnLevelWon() {
     OnLevelWonWithCard();
 
     const Ref<LevelManager> run = LevelManager::Instance;
-    if (GameState::GetLevel() == stageToSweep && run && run->GetKillGoal() > 0 &&
+    if (GameState::GetLevel() == Achievement::stageToSweep && run && run->GetKillGoal() > 0 &&
         run->GetKills() == run->GetKillGoal()) {
         Complete(Achievement::stageSweptClean);
     }
@@ -152,7 +132,7 @@ void AchievementTracker::OnLevelWonWithCard() {
     const Card& card = CardManager::GetInstance().GetActiveCard();
     const int number =
         card.GetNumber() <= 1 ? Achievement::campaignWithFirstCard : Achievement::campaignWithCard + card.GetNumber();
-    if (card.GetNumber() > lastRewardedCard || IsDone(number)) return;
+    if (card.GetNumber() > Achievement::lastRewardedCard || IsDone(number)) return;
     PrefsStore::SetInt(PrefKeys::WonWithCard(card.GetKey(), GameState::GetLevel()), 1);
     if (HoldsForEveryStage(
             [&](int level) { return PrefsStore::GetInt(PrefKeys::WonWithCard(card.GetKey(), level)) != 0; })) {
@@ -161,10 +141,13 @@ void AchievementTracker::OnLevelWonWithCard() {
 }
 
 void AchievementTracker::OnMissionStep() {
-    if (GameState::GetMode() != PlayMode::Campaign || GameState::GetLevelSetting() != missionDifficulty) return;
+    if (GameState::GetMode() != PlayMode::Campaign || GameState::GetLevelSetting() != Achievement::missionDifficulty)
+        return;
     const int level = GameState::GetLevel();
-    for (int mission = 0; mission < missionCount; ++mission) {
-        if (PrefsStore::GetInt(PrefKeys::Mission(PlayMode::Campaign, level, mission, missionDifficulty)) == 0) return;
+    for (int mission = 0; mission < Achievement::missionCount; ++mission) {
+        if (PrefsStore::GetInt(PrefKeys::Mission(PlayMode::Campaign, level, mission, Achievement::missionDifficulty)) ==
+            0)
+            return;
     }
     Complete(Achievement::stageMissions + level);
 }

@@ -6,6 +6,28 @@
 
 class UnitBase;
 
+/// The numbers of the achievements that have a condition, and the figures in their conditions.
+namespace Achievement {
+inline constexpr int campaignWithFirstCard = 1;
+inline constexpr int eventPlayed = 2;
+inline constexpr int rewardClaimed = 3;
+inline constexpr int killedAgain = 4;
+inline constexpr int stageSweptClean = 5;
+inline constexpr int allCards = 6;
+inline constexpr int allItems = 7;
+/// Card 4 earns this one too.
+inline constexpr int hardestCampaign = 10;
+/// Plus the card's number, from 2.
+inline constexpr int campaignWithCard = 6;
+/// Plus the stage's number.
+inline constexpr int stageMissions = 20;
+
+inline constexpr int stageToSweep = 5;
+inline constexpr int lastRewardedCard = 11;
+inline constexpr int missionCount = 4;
+inline constexpr int missionDifficulty = 2;
+}  // namespace Achievement
+
 /// Decides when an achievement is earned and reports it to the social service. It survives scene loads.
 class AchievementTracker : public SingletonBehaviour<AchievementTracker> {
 public:

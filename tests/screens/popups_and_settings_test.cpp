@@ -362,6 +362,7 @@ TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {
     };
     answer(1);
     EXPECT_EQ(PlayerProgress::GetStars(), 123456);
+    EXPECT_EQ(device.alerts.back().title, "Resetuj postępy") << "the question has a title";
 
     answer(0);
     EXPECT_LT(PlayerProgress::GetStars(), 123456);

@@ -128,16 +128,22 @@ TEST_F(UpgradeShopTest, APowerUpIsConfirmedFirstAndComesChargedEvenWithoutTheSho
 
 TEST_F(UpgradeShopTest, ScrollingReachesTheLastPanelsAndBuysNothing) {
     Enter(5000);
+    const float start = InShop("List/D").GetPosition().x;
     const Vector2 button = PointOf(InShop("List/A/U0/Buy"));
     Hand::Drag(button, button - Vector2{80, 0});
     EXPECT_EQ(PlayerProgress::GetStars(), 5000);
 
+    Tap(InShop("ScrollOn"));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(InShop("List/D").GetPosition().x, 43, 0.1f) << "a click turns a page, which here is the last";
+    Tap(InShop("ScrollBack"));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(InShop("List/D").GetPosition().x, start, 0.1f);
+
     Hand::Press(PointOf(InShop("ScrollOn")));
     RunSeconds(1);
     Hand::Release();
-    EXPECT_NEAR(InShop("List/D").GetPosition().x, 43, 0.1f);
-    Tap(InShop("ScrollBack"));
-    EXPECT_LT(InShop("List/D").GetPosition().x, 60);
+    EXPECT_NEAR(InShop("List/D").GetPosition().x, 43, 0.1f) << "holding on stops at the end";
 }
 
 TEST_F(UpgradeShopTest, LeavingNotesWhatIsAffordableAndHandsTheCurtainToTheMap) {

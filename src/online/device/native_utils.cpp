@@ -34,11 +34,26 @@ void ReportImageFailure(std::string_view reason) {
                            {Localization::Get("social.ok")});
 }
 
+/// As a desktop's player writes a path, with ~ for the home folder.
+std::string ShortenHome(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : "";
+    return !prefix.empty() && path.starts_with(prefix) ? "~/" + path.substr(prefix.size()) : path;
+}
+
+/// A sheet that keeps the picture on this machine says where, since the player would not know where to look.
+void TellWhereSaved(const std::string& path) {
+    NativeUtils::ShowAlert(Localization::Get("share.savedTitle"),
+                           Text::Format(Localization::Get("share.saved"), ShortenHome(path)),
+                           {Localization::Get("ui.ok")});
+}
+
 /// The subscriber that stands for the open share sheet.
 struct ShareSheet {
     void Unsubscribe() const {
         SharePlugin::OnCancelled.RemoveAll(this);
         SharePlugin::OnFinished.RemoveAll(this);
+        SharePlugin::OnSaved.RemoveAll(this);
     }
     template <class... Args>
     void CloseOn(Event<Args...>& event, std::function<void(Args...)> handler) {
@@ -97,6 +112,7 @@ void NativeUtils::ShowShareSheet(const std::string& imagePath, const std::string
     shareSheet.Unsubscribe();
     shareSheet.CloseOn(SharePlugin::OnCancelled, std::move(onCancelled));
     shareSheet.CloseOn(SharePlugin::OnFinished, std::move(onFinished));
+    SharePlugin::OnSaved.Add(&shareSheet, &TellWhereSaved);
 
     const Vector3 pointer = Input::GetMousePosition();
     const float fromTop = static_cast<float>(Screen::GetHeight()) - pointer.y;

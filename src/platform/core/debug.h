@@ -32,6 +32,10 @@ void LogError(std::string_view message, const Args&... arguments) {
 using Sink = std::function<void(LogLevel, std::string_view)>;
 /// Sends every line to `sink`; an empty one restores standard error.
 void SetSink(Sink sink);
+/// Writes a line to standard error as the log does when no sink is set.
+void Show(LogLevel level, std::string_view message);
+/// Standard error leaves out the lines below this level; a sink still gets them all. Info at first.
+void SetLeastShownLevel(LogLevel level);
 /// Errors logged since the process began.
 int GetErrorCount();
 

@@ -1,11 +1,13 @@
 #include "platform/desktop/window.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include <SDL.h>
 
 #include "platform/graphics/screen.h"
+#include "platform/graphics/texture.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ void RequestGles3() {
 /// vertex work off the game's thread. Mesa reads this variable when a context is made; no other driver reads it.
 constexpr const char* driverThreadVariable = "mesa_glthread";
 
+/// Mesa tells standard error that the variable overrode its default, unless this one says "silent"; the player did
+/// not ask for that line.
+constexpr const char* driverMessagesVariable = "MESA_DEBUG";
+
 /// True when it set the variable, which a player's own setting, either way, prevents.
 bool AskForDriverThread() {
     if (std::getenv(driverThreadVariable)) return false;
@@ -40,16 +46,33 @@ bool AskForDriverThread() {
     return true;
 }
 
-/// Once the context is made the variable has done its work; leave the environment as the player had it, for
+/// True when it set the variable, which a player's own setting prevents.
+bool SilenceDriver() {
+    if (std::getenv(driverMessagesVariable)) return false;
+    setenv(driverMessagesVariable, "silent", 0);
+    return true;
+}
+
+/// Once the context is made the variables have done their work; leave the environment as the player had it, for
 /// whatever the game starts.
-void ForgetDriverThread() { unsetenv(driverThreadVariable); }
+void ForgetDriverThread(bool silenced) {
+    unsetenv(driverThreadVariable);
+    if (silenced) unsetenv(driverMessagesVariable);
+}
 
 int WidthFor(int height, float aspect) { return Mathf::RoundToInt(static_cast<float>(height) * aspect); }
+
+float AspectOf(int width, int height) {
+    return static_cast<float>(std::max(1, width)) / static_cast<float>(std::max(1, height));
+}
 
 }  // namespace
 
 Window::Window(Kind kind, int width, int height)
-    : kind(kind), aspect(static_cast<float>(width) / static_cast<float>(height)) {
+    : kind(kind),
+      aspect(static_cast<float>(width) / static_cast<float>(height)),
+      narrowestAspect(aspect),
+      widestAspect(aspect) {
     const bool isVisible = kind == Kind::Visible;
     if (!isVisible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -74,11 +97,12 @@ Window::Window(Kind kind, int width, int height)
     RequestGles3();
     // The driver reads its settings when the window loads it.
     const bool askedForDriverThread = AskForDriverThread();
+    const bool silenced = askedForDriverThread && SilenceDriver();
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
-    if (askedForDriverThread) ForgetDriverThread();
+    if (askedForDriverThread) ForgetDriverThread(silenced);
     if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");
 
     if (!isVisible) return;
@@ -100,7 +124,8 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float aspect) {
+PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float narrowest, float widest) {
+    const float aspect = Mathf::Clamp(AspectOf(surfaceWidth, surfaceHeight), narrowest, widest);
     const int width = std::max(1, std::min(surfaceWidth, WidthFor(surfaceHeight, aspect)));
     const int height = std::max(1, std::min(surfaceHeight, WidthFor(surfaceWidth, 1 / aspect)));
     return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
@@ -119,7 +144,18 @@ PixelRect Window::GetSurface() const {
 
 PixelRect Window::GetPicture() const {
     const PixelRect surface = GetSurface();
-    return FitPicture(surface.width, surface.height, aspect);
+    return FitPicture(surface.width, surface.height, aspect, aspect);
+}
+
+void Window::AllowShapes(float narrowest, float widest) {
+    narrowestAspect = narrowest;
+    widestAspect = widest;
+    TakeWindowShape();
+}
+
+void Window::TakeWindowShape() {
+    const PixelRect surface = GetSurface();
+    aspect = Mathf::Clamp(AspectOf(surface.width, surface.height), narrowestAspect, widestAspect);
 }
 
 Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
@@ -141,6 +177,23 @@ Vector2 Window::FractionToScreenPoint(Vector2 fraction) const {
 void Window::UpdateScreen() const {
     const PixelRect picture = GetPicture();
     Screen::SetDisplay(picture.width, picture.height, GetDpi(picture.height));
+}
+
+bool Window::SetIcon(const Texture2D& picture) {
+    if (picture.GetFormat() != TextureFormat::RGBA32) return false;
+    // The texture's rows run from the bottom, a surface's from the top.
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const std::span<const std::uint8_t> bytes = picture.GetBytes();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(static_cast<std::uint8_t*>(icon->pixels) + static_cast<std::size_t>(row) * icon->pitch,
+                    bytes.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes, rowBytes);
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void Window::ToggleFullScreen() {

@@ -6,6 +6,7 @@
 #include "platform/math/vector.h"
 
 struct SDL_Window;
+class Texture2D;
 
 /// There is no display or no OpenGL ES 3. The message is meant for the player.
 class WindowError : public std::runtime_error {
@@ -30,14 +31,15 @@ public:
         Offscreen,
     };
 
-    /// The picture keeps the shape of this size, because scenes lay themselves out only once. Throws WindowError.
+    /// The picture has the shape of this size until AllowShapes. Throws WindowError.
     explicit Window(Kind kind, int width = 600, int height = 800);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// The largest rectangle of this shape, width over height, in the middle of a surface.
-    static PixelRect FitPicture(int surfaceWidth, int surfaceHeight, float aspect);
+    /// The largest rectangle in the middle of a surface whose shape, width over height, is the surface's own as far as
+    /// it lies between the narrowest and the widest; bars fill the rest.
+    static PixelRect FitPicture(int surfaceWidth, int surfaceHeight, float narrowest, float widest);
     /// What Screen reports for a picture of this height. The game scales its steering by inches, so every window counts
     /// as the same tablet.
     static float GetDpi(int pictureHeight) { return static_cast<float>(pictureHeight) / 8; }
@@ -53,6 +55,14 @@ public:
     /// A point in fractions of the window, from its top left, as scripts see it.
     Vector2 FractionToScreenPoint(Vector2 fraction) const;
 
+    /// What the desktop shows for the window, in its title bar and task list. False when it cannot take the picture.
+    bool SetIcon(const Texture2D& picture);
+    /// Lets the picture take the window's shape within these, from now on. Scenes lay themselves out once, as they
+    /// wake, so the shape changes only with TakeWindowShape and stays while the window is resized in between.
+    void AllowShapes(float narrowest, float widest);
+    /// Gives the picture the window's shape, as far as it is allowed. Hosts call this as a new scene replaces the open
+    /// one, and then UpdateScreen.
+    void TakeWindowShape();
     /// Tells Screen the size of the picture. Hosts call this whenever the window has changed.
     void UpdateScreen() const;
     void ToggleFullScreen();
@@ -64,7 +74,10 @@ private:
     void Close();
 
     Kind kind;
+    /// Of the picture, width over height.
     float aspect;
+    float narrowestAspect;
+    float widestAspect;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

@@ -91,6 +91,7 @@ void SceneManager::Activate(const Load& load) {
         additiveScenes.clear();
         activeSceneName = load.name;
         Time::levelLoadTime = Time::time;
+        OnSceneChanging.Raise();
     }
 
     List<GameObject*> roots;

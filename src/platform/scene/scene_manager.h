@@ -28,6 +28,8 @@ class SceneManager {
 public:
     /// After the scene has woken and before any of it starts.
     static inline Event<const std::string&> OnSceneLoaded;
+    /// When a scene that replaces the open one is about to wake, once the old one is gone.
+    static inline Event<> OnSceneChanging;
 
     /// Happens when the current frame has ended. The old scene is destroyed before the new one wakes.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/list.h"
@@ -28,6 +29,26 @@ public:
     };
     enum class TimeScope { Today = 0, Week = 1, AllTime = 2 };
     enum class View { Leaderboards = 0, Achievements = 1 };
+    struct Achievement {
+        std::string id;
+        std::string title;
+        std::string description;
+    };
+    /// What a stand-in that draws the service's views itself says, in the player's language. Only the game knows its
+    /// achievements, its leaderboards and how it writes a score; without it the views show raw ids and digits.
+    struct ViewTexts {
+        std::string achievementsTitle = "Achievements";
+        std::string leaderboardsTitle = "Leaderboards";
+        /// Shown where there is nothing to list.
+        std::string empty = "-";
+        std::string close = "OK";
+        /// Every achievement, in the order to list them.
+        List<Achievement> achievements;
+        std::function<std::string(const std::string& leaderboardId)> nameLeaderboard;
+        std::function<std::string(std::int64_t score)> formatScore;
+    };
+    /// Asked each time a view opens, so that it follows the player's language.
+    static inline std::function<ViewTexts()> viewTexts;
 
     /// A failed sign-in's message holds one of these when the player chose not to sign in.
     static constexpr const char* cancelledText = "cancelled";

@@ -15,6 +15,12 @@ namespace {
 
 std::filesystem::path GetAlbum() { return Profile::GetFolder() / "pictures"; }
 
+/// The player's own pictures folder, where a player would look for them.
+std::filesystem::path GetDesktopAlbum() {
+    const std::filesystem::path pictures = FindPicturesFolder();
+    return pictures.empty() ? GetAlbum() : pictures / "Veltrane";
+}
+
 /// Drawn once for each profile, so it says nothing about the machine.
 std::string LoadOrCreateIdentifier() {
     constexpr const char* member = "identifier";
@@ -63,6 +69,6 @@ void InstallLocalServices() {
 void InstallDesktopServices() {
     InstallLocalServices();
     DescribeThisMachine();
-    DevicePlugin::Install(std::make_shared<DesktopDevice>(GetAlbum()));
-    SharePlugin::Install(std::make_shared<DesktopShare>(GetAlbum()));
+    DevicePlugin::Install(std::make_shared<DesktopDevice>(GetDesktopAlbum()));
+    SharePlugin::Install(std::make_shared<FolderShare>(GetDesktopAlbum()));
 }

@@ -12,6 +12,8 @@ public:
     /// The name of the activity that the player chose.
     static inline Event<const std::string&> OnFinished;
     static inline Event<> OnCancelled;
+    /// Before OnFinished, for each picture that the sheet kept on this machine: where it went.
+    static inline Event<const std::string&> OnSaved;
 
     /// Where the sheet points, from the top left of the screen.
     virtual void SetPopoverAnchor(Vector2 /*point*/) {}

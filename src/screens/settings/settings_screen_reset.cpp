@@ -73,7 +73,7 @@ void DeleteBossRecords() {
 
 void SettingsScreen::AskResetProgress() {
     NativeUtils::SetAlertHandler(this, &SettingsScreen::OnResetAlertButton);
-    NativeUtils::ShowAlert("", Localization::Get("settings.reset.question"),
+    NativeUtils::ShowAlert(Localization::Get("settings.reset"), Localization::Get("settings.reset.question"),
                            {Localization::Get(confirmKey), Localization::Get("ui.cancel")});
 }
 

@@ -36,6 +36,7 @@ void UpgradeShopScreen::Describe(Schema& schema) {
     schema.Field("blinkPeriod", blinkPeriod);
     schema.Field("scrollList", scrollList).Required();
     schema.Field("scrollSpeed", scrollSpeed);
+    schema.Field("pageTurnSpeed", pageTurnSpeed);
     schema.Field("starCounter", starCounter).Required();
     schema.Field("backGroup", backGroup).Required();
     schema.Field("rewardGroup", rewardGroup).Required();
@@ -84,6 +85,7 @@ void UpgradeShopScreen::OpenAfterCover() {
 void UpgradeShopScreen::Open() {
     ScreenBase::Open();
     scrollBackTouch = scrollOnTouch = noTouch;
+    pageLeft = 0;
     RefreshRewardGroup();
     guide->ApplyFirstPrice();
     starCounter->GetGameObject().SetActive(true);
@@ -123,8 +125,7 @@ Shared<Material> UpgradeShopScreen::GetLevelMaterial(int index) const {
 
 void UpgradeShopScreen::Update() {
     const float step = Time::GetDeltaTime();
-    if (scrollOnTouch != noTouch) scrollList->ScrollBy(-scrollSpeed * step);
-    if (scrollBackTouch != noTouch) scrollList->ScrollBy(scrollSpeed * step);
+    Scroll(step);
 
     blinkTime += step;
     if (blinkTime >= blinkPeriod) {
@@ -132,6 +133,22 @@ void UpgradeShopScreen::Update() {
         blinkPhase = 1 - blinkPhase;
     }
     if (shownStars != targetStars) CountStars();
+}
+
+void UpgradeShopScreen::Scroll(float step) {
+    if (pageLeft != 0) {
+        const float distance = std::copysign(std::min(std::abs(pageLeft), pageTurnSpeed * step), pageLeft);
+        // The list stops itself at its ends.
+        pageLeft -= distance;
+        scrollList->ScrollBy(distance);
+        return;
+    }
+    if (scrollOnTouch != noTouch) scrollList->ScrollBy(-scrollSpeed * step);
+    if (scrollBackTouch != noTouch) scrollList->ScrollBy(scrollSpeed * step);
+}
+
+void UpgradeShopScreen::TurnPage(float direction) {
+    pageLeft = direction * scrollList->GetSpacing() * static_cast<float>(scrollList->GetVisibleCount());
 }
 
 void UpgradeShopScreen::CountStars() {
@@ -172,8 +189,10 @@ void UpgradeShopScreen::OnClick(TouchControlBase& control, int touchId, Ref<Came
     if (name == "Reward") return PlayRewardEffects();
     if (name == "ScrollBack") {
         scrollBackTouch = touchId;
+        TurnPage(1);
     } else if (name == "ScrollOn") {
         scrollOnTouch = touchId;
+        TurnPage(-1);
     } else if (touchId == noTouch || !wasDragged) {
         for (const UpgradeKind kind : allUpgradeKinds) OnPanelClick(kind, control);
     }

@@ -80,6 +80,9 @@ private:
     void AnnounceUncovered();
     Routine RefreshNextFrame();
     void CountStars();
+    /// A press turns a page, and holding on scrolls further.
+    void Scroll(float step);
+    void TurnPage(float direction);
     void PlayRewardEffects() const;
     void ShowBackGroup() { backGroup->SetVisible(true); }
     void OnMessageClosed();
@@ -101,8 +104,10 @@ private:
     /// Where the buttons Next and NextWithAd lead.
     std::string neighbourScreen = ScreenNames::map;
     Ref<ScrollList> scrollList;
-    /// Units a second, while a scroll button is held.
+    /// Units a second, while a scroll button is held once its page has turned.
     float scrollSpeed = 10;
+    /// Units a second while a press of a scroll button turns a page.
+    float pageTurnSpeed = 400;
     Ref<TextMesh> starCounter;
     Ref<GameObject> rewardEffects;
     Shared<Material> levelMaterial;
@@ -117,6 +122,8 @@ private:
     float blinkTime = 0;
     int scrollBackTouch = noTouch;
     int scrollOnTouch = noTouch;
+    /// What is left of the page that the last press of a scroll button turns, in the units of ScrollBy.
+    float pageLeft = 0;
     /// The last touch to end had moved the list.
     bool wasDragged = false;
     float shownStars = 0;

@@ -6,17 +6,39 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include "platform/assets/resources.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/texture.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "support/game_test.h"
 
-TEST(WindowTest, ThePictureKeepsItsShapeBetweenBars) {
-    EXPECT_EQ(Window::FitPicture(600, 800, 0.75f), (PixelRect{0, 0, 600, 800}));
-    EXPECT_EQ(Window::FitPicture(1920, 1080, 0.75f), (PixelRect{555, 0, 810, 1080}));
-    EXPECT_EQ(Window::FitPicture(1080, 1920, 0.75f), (PixelRect{0, 240, 1080, 1440}));
+TEST(WindowTest, ThePictureTakesTheWindowsShapeWithinItsRangeAndBarsFillTheRest) {
+    constexpr float tall = 9.0f / 16, tablet = 0.75f;
+    const struct {
+        int width, height;
+        PixelRect picture;
+    } cases[] = {
+        {600, 800, {0, 0, 600, 800}},        // a tablet
+        {450, 800, {0, 0, 450, 800}},        // a tall phone
+        {540, 864, {0, 0, 540, 864}},        // between the two
+        {1920, 1080, {555, 0, 810, 1080}},   // wide: bars at the sides
+        {1080, 2400, {0, 240, 1080, 1920}},  // taller than any phone: bars above and below
+    };
+    for (const auto& [width, height, picture] : cases) {
+        EXPECT_EQ(Window::FitPicture(width, height, tall, tablet), picture) << width << "x" << height;
+    }
+    EXPECT_EQ(Window::FitPicture(1080, 1920, tablet, tablet), (PixelRect{0, 240, 1080, 1440})) << "one shape only";
+}
+
+TEST(WindowTest, TakesTheGamesIconAndRefusesAPictureOfOneChannel) {
+    Window window(Window::Kind::Offscreen, 30, 40);
+    const std::optional<std::filesystem::path> icon = Resources::FindFile("textures/app/icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(window.SetIcon(*Texture2D::LoadFile(*icon)));
+    EXPECT_FALSE(window.SetIcon(Texture2D(4, 4, TextureFormat::Alpha8)));
 }
 
 TEST(WindowTest, PointsArriveFromTheBottomLeftInTheResolutionThatScriptsChose) {
@@ -44,6 +66,7 @@ int CountDriverThreads() {
 }  // namespace
 
 TEST(WindowTest, AsksMesaForADriverThreadUnlessThePlayerChoseAndLeavesTheEnvironmentAsItWas) {
+    unsetenv("MESA_DEBUG");
     for (const char* chosen : {static_cast<const char*>(nullptr), "false"}) {
         if (chosen) {
             setenv("mesa_glthread", chosen, 1);
@@ -53,6 +76,7 @@ TEST(WindowTest, AsksMesaForADriverThreadUnlessThePlayerChoseAndLeavesTheEnviron
         const Window window(Window::Kind::Offscreen, 30, 40);
         const char* const left = std::getenv("mesa_glthread");
         EXPECT_EQ(left ? std::string(left) : "unset", chosen ? std::string(chosen) : "unset");
+        EXPECT_FALSE(std::getenv("MESA_DEBUG")) << "what silenced the driver's notice of the variable is gone too";
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         if (!version || !Text::Contains(version, "Mesa")) continue;
         EXPECT_EQ(CountDriverThreads(), chosen ? 0 : 1) << (chosen ? chosen : "unset");

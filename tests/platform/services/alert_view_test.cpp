@@ -1,9 +1,11 @@
 #include "platform/services/alert_view.h"
 
+#include "platform/assets/resources.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/services/device_plugin.h"
+#include "platform/text/font.h"
 #include "platform/text/text_mesh.h"
 #include "support/game_test.h"
 
@@ -99,12 +101,63 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
     AlertView::Show({words.substr(0, 60), words + unbroken, {words.substr(0, 60), "No"}});
 
     for (const Ref<TextMesh>& label : FindObjectsOfType<TextMesh>()) {
-        EXPECT_LT(label->GetBounds().GetMax().x, 240) << label->GetName();
-        EXPECT_GT(label->GetBounds().GetMin().x, -240) << label->GetName();
+        EXPECT_LT(label->GetBounds().GetMax().x, 60) << label->GetName();
+        EXPECT_GT(label->GetBounds().GetMin().x, -60) << label->GetName();
     }
     const Ref<TextMesh> message = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
     EXPECT_THAT(message->GetText(), testing::HasSubstr("progress\nprogress"));
     EXPECT_THAT(Text::Split(message->GetText(), "progress"), testing::SizeIs(31)) << "no word is cut";
+
+    Tap(Button("No"));
+    AlertView::Show({"Saved", "~/Pictures/Veltrane/a-picture-with-a-rather-long-name-001.png"});
+    const Ref<TextMesh> path = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
+    EXPECT_THAT(path->GetText(), testing::StartsWith("~/Pictures/")) << "a path breaks after a slash";
+    EXPECT_THAT(path->GetText(), testing::HasSubstr("/\n")) << path->GetText();
+}
+
+TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
+    List<AlertRow> rows;
+    for (int number = 1; number <= 20; ++number) {
+        // The second page is the tallest.
+        rows.push_back({.heading = Text::Format(number == 10 ? "Row {}\nin two lines" : "Row {}", number)});
+    }
+    AlertView::Show({.title = "List", .rows = rows});
+    RunFrames();
+    const auto headings = [] {
+        List<std::string> shown;
+        for (const Ref<TextMesh>& label : FindObjectsOfType<TextMesh>()) {
+            if (label->GetName() == "Heading") shown.push_back(label->GetText());
+        }
+        return shown;
+    };
+    EXPECT_THAT(headings(), testing::SizeIs(8));
+    EXPECT_EQ(headings().front(), "Row 1");
+
+    const Vector2 pageButton = Button(AlertView::previousPageText);
+    Tap(pageButton);
+    EXPECT_THAT(headings(), ElementsAre("Row 17", "Row 18", "Row 19", "Row 20"));
+    EXPECT_THAT(Button(AlertView::previousPageText), IsNear(pageButton)) << "a shorter page keeps its buttons in place";
+    Tap(Button(AlertView::nextPageText));
+    Tap(Button(AlertView::nextPageText));
+    EXPECT_THAT(headings(), testing::SizeIs(8));
+    EXPECT_EQ(headings().front(), "Row 9");
+    EXPECT_THAT(Button(AlertView::previousPageText), IsNear(pageButton)) << "so does the tallest";
+    EXPECT_TRUE(AlertView::GetCurrent());
+    Tap(Button("OK"));
+    EXPECT_FALSE(AlertView::GetCurrent());
+    EXPECT_FALSE(gameSawInput);
+}
+
+TEST_F(AlertViewTest, ALookFromTheGameIsTakenForEachAlert) {
+    const Shared<Font> font = Resources::Load<Font>("title");
+    AlertView::SetLookSource([&] { return AlertLook{.titleFont = font, .buttonText = Color::red}; });
+    Show({"Yes"});
+    const Ref<TextMesh> title = GameObject::Find("Alert/Panel/Title")->GetComponent<TextMesh>();
+    const Ref<TextMesh> label = GameObject::Find("Alert/Panel/Label")->GetComponent<TextMesh>();
+    AlertView::SetLookSource({});
+    EXPECT_EQ(title->GetFont(), font);
+    EXPECT_EQ(label->GetFont(), font) << "buttons are labelled in the title's font";
+    EXPECT_EQ(label->color, Color::red);
 }
 
 }  // namespace

@@ -92,9 +92,22 @@ TEST_F(ServicesTest, TheLocalPlayersAchievementsKeepTheirBestProgressAcrossARest
 
     LocalGameServices second(scratchFolder / "games.json");
     second.Authenticate(true);
+    Games::viewTexts = [] {
+        return Games::ViewTexts{.achievementsTitle = "Medals", .achievements = {{"rookie", "Rookie", "Fly once."}}};
+    };
     second.ShowView(Games::View::Achievements, Games::TimeScope::AllTime, "");
+    Games::viewTexts = {};
     ASSERT_TRUE(AlertView::GetCurrent());
-    EXPECT_EQ(AlertView::GetCurrent()->message, "ace  99%\nveteran  100%");
+    EXPECT_EQ(AlertView::GetCurrent()->title, "Medals");
+    const auto row = [](const std::string& heading, const std::string& detail, const std::string& trail,
+                        bool isMarked) {
+        return testing::AllOf(testing::Field(&AlertRow::heading, heading), testing::Field(&AlertRow::detail, detail),
+                              testing::Field(&AlertRow::trail, trail), testing::Field(&AlertRow::isMarked, isMarked));
+    };
+    EXPECT_THAT(AlertView::GetCurrent()->rows,
+                ElementsAre(row("Rookie", "Fly once.", "", false), row("ace", "", "99%", false),
+                            row("veteran", "", "100%", true)))
+        << "what the game describes first, then what it does not";
 }
 
 TEST_F(ServicesTest, TheLocalFriendsAreThoseOfTheSignInAndRankWithThePlayerOnEachLeaderboard) {
@@ -130,9 +143,18 @@ TEST_F(ServicesTest, TheLocalFriendsAreThoseOfTheSignInAndRankWithThePlayerOnEac
     const std::string alias = games.GetPlayerAlias();
     EXPECT_THAT(ranked, ElementsAre(Text::Format("1.Ann:500 2.{}:300 3.Bo:90", alias), "1.Ann:40",
                                     Text::Format("1.Ann:500 2.{}:300 3.Bo:90", alias)));
+    Games::viewTexts = [] {
+        return Games::ViewTexts{.nameLeaderboard = [](const std::string& id) { return "The " + id; },
+                                .formatScore = [](std::int64_t score) { return Text::Format("<{}>", score); }};
+    };
     games.ShowView(Games::View::Leaderboards, Games::TimeScope::AllTime, "total");
+    Games::viewTexts = {};
     ASSERT_TRUE(AlertView::GetCurrent());
-    EXPECT_EQ(AlertView::GetCurrent()->message, Text::Format("1. Ann  500\n2. {}  300\n3. Bo  90", alias));
+    EXPECT_EQ(AlertView::GetCurrent()->title, "The total");
+    List<std::string> lines;
+    for (const AlertRow& row : AlertView::GetCurrent()->rows)
+        lines.push_back(Text::Format("{} {} {}{}", row.lead, row.heading, row.trail, row.isMarked ? " *" : ""));
+    EXPECT_THAT(lines, ElementsAre("1 Ann <500>", Text::Format("2 {} <300> *", alias), "3 Bo <90>"));
 
     // Who they are is asked again at the next sign-in.
     world.RemoveAt(0);

@@ -55,5 +55,3 @@ void DesktopDevice::ShowMailComposer(const Mail& mail) {
     OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
                          Url::Escape(mail.subject), Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)));
 }
-
-void DesktopShare::OnSaved(const std::filesystem::path& folder) { OpenOnDesktop(std::filesystem::absolute(folder)); }

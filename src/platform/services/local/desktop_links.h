@@ -11,12 +11,3 @@ public:
     bool CanSendMail() const override { return true; }
     void ShowMailComposer(const Mail& mail) override;
 };
-
-/// Shows the player the folder that a shared picture went to.
-class DesktopShare : public FolderShare {
-public:
-    using FolderShare::FolderShare;
-
-protected:
-    void OnSaved(const std::filesystem::path& folder) override;
-};

@@ -77,21 +77,62 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, floa
 void LocalGameServices::ResetAchievements() { SaveTable(achievementsTable, Json::MakeObject()); }
 
 void LocalGameServices::ShowView(View view, TimeScope, const std::string& leaderboardId) {
-    List<std::string> lines;
-    if (view == View::Leaderboards && !leaderboardId.empty()) {
-        for (const Score& score : GetScores(leaderboardId, GetEverybody()).scores)
-            lines.push_back(Text::Format("{}. {}  {}", score.rank, score.playerName, score.value));
+    const ViewTexts texts = viewTexts ? viewTexts() : ViewTexts();
+    Alert alert{.buttons = {texts.close}};
+    if (view == View::Achievements) {
+        alert.title = texts.achievementsTitle;
+        alert.rows = ListAchievements(texts);
+    } else if (leaderboardId.empty()) {
+        alert.title = texts.leaderboardsTitle;
+        alert.rows = ListBests(texts);
+    } else {
+        alert.title = texts.nameLeaderboard ? texts.nameLeaderboard(leaderboardId) : leaderboardId;
+        alert.rows = ListRanking(texts, leaderboardId);
     }
-    const bool showsScores = view == View::Leaderboards;
-    const Json table = GetTable(showsScores ? scoresTable : achievementsTable);
-    for (const auto& [id, value] : table.GetMembers()) {
-        if (!showsScores) {
-            lines.push_back(Text::Format("{}  {}%", id, value.ToText()));
-        } else if (leaderboardId.empty()) {
-            lines.push_back(Text::Format("{}  {}", id, value.ToText()));
-        }
+    if (alert.rows.empty()) alert.message = texts.empty;
+    AlertView::Show(std::move(alert));
+}
+
+List<AlertRow> LocalGameServices::ListAchievements(const ViewTexts& texts) const {
+    const Json progress = GetTable(achievementsTable);
+    const auto rowFor = [&](const std::string& id, std::string title, std::string description) {
+        const Json* reached = progress.Find(id);
+        const std::int64_t percent = reached && reached->IsInteger() ? *reached->AsInteger() : 0;
+        return AlertRow{.heading = std::move(title),
+                        .detail = std::move(description),
+                        .trail = percent > 0 ? Text::Format("{}%", percent) : "",
+                        .isMarked = percent >= 100};
+    };
+    List<AlertRow> rows;
+    for (const Achievement& achievement : texts.achievements) {
+        rows.push_back(rowFor(achievement.id, achievement.title, achievement.description));
     }
-    AlertView::Show({.title = GetPlayerAlias(), .message = lines.empty() ? "0" : Text::Join(lines, "\n")});
+    // What the game no longer describes is still the player's.
+    for (const auto& [id, value] : progress.GetMembers()) {
+        if (std::ranges::count(texts.achievements, id, &Achievement::id) == 0) rows.push_back(rowFor(id, id, ""));
+    }
+    return rows;
+}
+
+List<AlertRow> LocalGameServices::ListBests(const ViewTexts& texts) const {
+    List<AlertRow> rows;
+    for (const auto& [id, value] : GetTable(scoresTable).GetMembers()) {
+        const std::int64_t best = value.IsInteger() ? *value.AsInteger() : 0;
+        rows.push_back({.heading = texts.nameLeaderboard ? texts.nameLeaderboard(id) : id,
+                        .trail = texts.formatScore ? texts.formatScore(best) : std::to_string(best)});
+    }
+    return rows;
+}
+
+List<AlertRow> LocalGameServices::ListRanking(const ViewTexts& texts, const std::string& leaderboardId) const {
+    List<AlertRow> rows;
+    for (const Score& score : GetScores(leaderboardId, GetEverybody()).scores) {
+        rows.push_back({.lead = std::to_string(score.rank),
+                        .heading = score.playerName,
+                        .trail = texts.formatScore ? texts.formatScore(score.value) : std::to_string(score.value),
+                        .isMarked = score.playerId == GetPlayerId()});
+    }
+    return rows;
 }
 
 Json LocalGameServices::GetTable(std::string_view table) const {

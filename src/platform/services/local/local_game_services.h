@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/services/alert_view.h"
 #include "platform/services/game_services_plugin.h"
 #include "platform/services/local/json_file.h"
 #include "platform/services/local/stand_in_players.h"
@@ -28,10 +29,14 @@ public:
     void RetrieveLeaderboard(const std::string& leaderboardId) override;
     void ReportAchievement(const std::string& achievementId, float percent) override;
     void ResetAchievements() override;
-    /// An alert that lists the player's records, or the ranking of one leaderboard.
+    /// An alert that lists the achievements, the player's bests, or the ranking of one leaderboard.
     void ShowView(View view, TimeScope scope, const std::string& leaderboardId) override;
 
 private:
+    List<AlertRow> ListAchievements(const ViewTexts& texts) const;
+    /// The player's best on each leaderboard.
+    List<AlertRow> ListBests(const ViewTexts& texts) const;
+    List<AlertRow> ListRanking(const ViewTexts& texts, const std::string& leaderboardId) const;
     Json GetTable(std::string_view table) const;
     /// The player first, then the friends.
     List<std::string> GetEverybody() const;

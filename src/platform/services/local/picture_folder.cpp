@@ -1,5 +1,8 @@
 #include "platform/services/local/picture_folder.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/services/service_messages.h"
 
 namespace {
@@ -9,17 +12,33 @@ bool IsPicture(const std::filesystem::path& item) {
     return (item.extension() == ".png" || item.extension() == ".jpg") && std::filesystem::is_regular_file(item, error);
 }
 
-/// Numbers the copy, since the game reuses its file names.
-bool CopyInto(const std::filesystem::path& album, const std::filesystem::path& picture) {
+/// Numbers the copy, since the game reuses its file names. Empty when it could not be made.
+std::filesystem::path CopyInto(const std::filesystem::path& album, const std::filesystem::path& picture) {
     std::error_code error;
     std::filesystem::create_directories(album, error);
     std::filesystem::path copy;
     for (int number = 1; copy.empty() || std::filesystem::exists(copy, error); ++number) {
         copy = album / Text::Format("{}-{:03}{}", picture.stem().string(), number, picture.extension().string());
     }
-    if (std::filesystem::copy_file(picture, copy, error)) return true;
+    if (std::filesystem::copy_file(picture, copy, error)) return copy;
     Debug::LogWarning("Cannot save {}: {}", copy.string(), error.message());
-    return false;
+    return {};
+}
+
+std::string GetVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// The first line that the tool writes, without its line break. Empty when it is missing or fails.
+std::string AskXdgUserDir() {
+    FILE* answer = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
+    if (!answer) return {};
+    std::string line;
+    for (int character = std::fgetc(answer); character != EOF && character != '\n'; character = std::fgetc(answer)) {
+        line += static_cast<char>(character);
+    }
+    return pclose(answer) == 0 ? line : "";
 }
 
 }  // namespace
@@ -27,9 +46,21 @@ bool CopyInto(const std::filesystem::path& album, const std::filesystem::path& p
 void LocalDevice::SaveImageToAlbum(const std::filesystem::path& image) { CopyInto(album, image); }
 
 void FolderShare::Share(const List<std::string>& items) {
-    bool isSaved = false;
-    for (const std::string& item : items) isSaved |= IsPicture(item) && CopyInto(album, item);
-    if (!isSaved) return ServiceMessages::Post(OnCancelled);
-    OnSaved(album);
+    List<std::string> saved;
+    for (const std::string& item : items) {
+        if (!IsPicture(item)) continue;
+        if (const std::filesystem::path copy = CopyInto(album, item); !copy.empty()) saved.push_back(copy.string());
+    }
+    if (saved.empty()) return ServiceMessages::Post(OnCancelled);
+    for (const std::string& copy : saved) ServiceMessages::Post(OnSaved, copy);
     ServiceMessages::Post(OnFinished, activityName);
+}
+
+std::filesystem::path FindPicturesFolder() {
+    if (const std::string named = GetVariable("XDG_PICTURES_DIR"); !named.empty()) return named;
+    const std::filesystem::path home = GetVariable("HOME");
+    // The tool names the home folder when the desktop has set no pictures folder.
+    const std::filesystem::path asked = AskXdgUserDir();
+    if (!asked.empty() && (asked / "").lexically_normal() != (home / "").lexically_normal()) return asked;
+    return home.empty() ? home : home / "Pictures";
 }

@@ -16,7 +16,7 @@ private:
     std::filesystem::path album;
 };
 
-/// Shares pictures by copying them to a folder. A share without a picture is cancelled.
+/// Shares pictures by copying them to a folder, and tells where each went. A share without a picture is cancelled.
 class FolderShare : public SharePlugin {
 public:
     static constexpr const char* activityName = "folder";
@@ -25,9 +25,10 @@ public:
 
     void Share(const List<std::string>& items) override;
 
-protected:
-    virtual void OnSaved(const std::filesystem::path& /*folder*/) {}
-
 private:
     std::filesystem::path album;
 };
+
+/// Where the desktop keeps the player's pictures: $XDG_PICTURES_DIR, else what `xdg-user-dir PICTURES` names unless
+/// that is the home folder itself, else ~/Pictures. Empty without even a home folder.
+std::filesystem::path FindPicturesFolder();
