@@ -46,6 +46,7 @@ private:
     void DrawGizmos(const Camera& camera);
     void DrawGui();
     void WriteScreenshots();
+    void FitCanvas();
     void ShowInWindow();
     void ReturnDriverMemory();
     void DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options);

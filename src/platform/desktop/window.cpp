@@ -25,8 +25,9 @@ void RequestGles3() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // The game draws into a picture of its own, with its own depth, and only copies that into the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Where the window shows the game's picture pixel for pixel and without anti-aliasing, the game draws straight
+    // into it, and needs its depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 /// Mesa's drivers can take the calls of a context on a thread of their own, which for a software renderer moves its

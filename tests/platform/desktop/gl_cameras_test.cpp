@@ -168,17 +168,24 @@ TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::black));
 }
 
-TEST_F(GlCameras, ALowerResolutionIsStretchedOverTheWindow) {
-    Screen::SetResolution(50, 50);
+// At the window's own size the picture is drawn straight into it, with the window's depth; a lower resolution is
+// drawn apart and stretched, and going back draws into the window again.
+TEST_F(GlCameras, TheWindowShowsThePictureAtItsOwnSizeAndStretchesALowerResolution) {
     AddCamera();
     AddQuad("position: [5, 5, 0], scale: 10", "color: '#ff0000'");
-    RunFrames();
+    AddQuad("position: [5, 5, 1], scale: 20", "color: '#00ff00'");
+    for (const int resolution : {side, 50, side}) {
+        Screen::SetResolution(resolution, resolution);
+        RunFrames();
 
-    Texture2D shown(side, side);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, shown.GetBytes().data());
-    EXPECT_THAT(At(shown, 9, 9), Shows(Color::red));
-    EXPECT_THAT(At(shown, -5, 9), Shows(Color::black));
+        Texture2D shown(side, side);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, shown.GetBytes().data());
+        EXPECT_THAT(At(shown, 9, 9), Shows(Color::red)) << resolution;
+        EXPECT_THAT(At(shown, -2, 9), Shows(Color::green)) << resolution;
+        EXPECT_THAT(At(shown, -9, 9), Shows(Color::black)) << resolution;
+        EXPECT_EQ(glGetError(), GL_NO_ERROR);
+    }
 }
 
 TEST_F(GlCameras, AScreenshotIsOfTheNextFrameAndOpaque) {
