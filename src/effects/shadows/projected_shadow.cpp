@@ -221,8 +221,7 @@ void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture*) {
     const Shared<RenderTexture> halfway = RenderTexture::GetTemporary(BlurredSide(side), BlurredSide(side));
     Graphics::Blit(source, halfway.get(), *blurMaterial, Across);
     Graphics::Blit(*halfway, blurredTexture.get(), *blurMaterial, Down);
-    // The projector's own texture still holds what it drew, which is all that `source` is; the receivers read only
-    // the blurred copy.
+    // The projector's own texture keeps what it drew; the receivers read only the blurred copy.
     RenderTexture::ReleaseTemporary(halfway);
     renderedOnce = true;
 }

@@ -27,6 +27,7 @@ public:
 
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    bool LeavesTarget() const override { return true; }
 
     void FindShadowCasters();
     /// Turns the projector as the main light is turned.

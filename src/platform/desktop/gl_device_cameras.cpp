@@ -132,6 +132,10 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
 
     const Shared<RenderTexture> target = camera.targetTexture;
     const Surface drawn = canvas.Resolve(target.get(), camera.GetPixelRect());
+    if (target && drawn.isWhole && effects.size() == 1 && effects.front()->LeavesTarget()) {
+        RenderTexture::SetActive(target);
+        return RunGuarded(effects.front().Get(), [&] { effects.front()->OnRenderImage(*target, target.get()); });
+    }
     const auto borrow = [&] { return RenderTexture::GetTemporary(drawn.area.width, drawn.area.height); };
     Shared<RenderTexture> source = borrow();
     GlPainter::Copy(drawn, canvas.GetSurface(source.get()));

@@ -148,6 +148,38 @@ void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) *
     EXPECT_TRUE(filtered.GetComponents<PassEffect>()[0]->warmUps.empty());
 }
 
+/// Reads the picture without changing it, as a shadow's blur does.
+class ReadingEffect : public ImageEffect {
+public:
+    bool leavesTarget = true;
+    const RenderTexture* source = nullptr;
+    Color read;
+
+    bool LeavesTarget() const override { return leavesTarget; }
+    void OnRenderImage(RenderTexture& picture, RenderTexture* destination) override {
+        source = &picture;
+        Texture2D copy(1, 1);
+        RenderTexture::SetActive(std::shared_ptr<RenderTexture>(&picture, [](RenderTexture*) {}));
+        copy.ReadPixels({0, 0, 1, 1});
+        read = copy.GetPixel(0, 0);
+        if (destination != &picture) Graphics::Blit(picture, destination);
+    }
+};
+
+// Alone on a camera that fills its texture, such an effect reads the texture itself; otherwise it gets a copy.
+TEST_F(GlCameras, AnEffectThatLeavesTheTargetReadsItUncopiedWhenAloneOnAWholeTexture) {
+    const auto target = std::make_shared<RenderTexture>(32, 32, 16);
+    Camera& drawing = AddCamera("backgroundColor: '#00ff00'");
+    drawing.targetTexture = target;
+    auto& effect = drawing.GetGameObject().AddComponent<ReadingEffect>();
+    for (const bool leavesTarget : {true, false}) {
+        effect.leavesTarget = leavesTarget;
+        RunFrames();
+        EXPECT_EQ(effect.source == target.get(), leavesTarget);
+        EXPECT_THAT(effect.read, Shows(Color::green)) << leavesTarget;
+    }
+}
+
 TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {
     const Shared<Mesh> cube = Mesh::GetPrimitive(PrimitiveType::Cube);
     const auto white = std::make_shared<Material>();
