@@ -40,6 +40,18 @@ void GlDevice::RunCamera(Camera& camera) {
     RenderTexture::SetActive(camera.targetTexture);
     Send(camera, &Script::OnPostRender);
     ApplyImageEffects(camera);
+    DiscardDepth(camera);
+}
+
+// A texture's depth serves only the camera that cleared it, unless another camera is to draw into the texture after
+// it. A driver that keeps a target in its own memory while it draws need not then write the depth back.
+void GlDevice::DiscardDepth(const Camera& camera) {
+    const RenderTexture* target = camera.targetTexture.get();
+    if (!target || camera.clearFlags == CameraClearFlags::Nothing) return;
+    for (const Ref<Camera>& other : Camera::GetAllCameras()) {
+        if (other && other.Get() != &camera && other->targetTexture.get() == target) return;
+    }
+    GlPainter::Discard(canvas.GetSurface(target), false);
 }
 
 std::vector<GlDevice::Sighting> GlDevice::Cull(const Camera& camera) {
