@@ -60,6 +60,8 @@ private:
     void UpdateMatrices();
     void RenderShadow();
     void DrawReceivers() const;
+    static bool LaysShadowItself(const Material* material);
+    void LayShadowOn(Material& material, bool isOn) const;
 
     Ref<Transform> mainLight;
     bool followLight = false;
