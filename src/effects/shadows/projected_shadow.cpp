@@ -232,7 +232,7 @@ void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture*) {
 
 // A receiver whose own shader can lay the shade on, as the sea's can, is given the blurred texture rather than drawn
 // a second time all over with the darkening material: on a software renderer that pass costs a tenth of a frame.
-void ProjectedShadow::DrawReceivers() const {
+void ProjectedShadow::DrawReceivers() {
     const bool isShown = IsVisible() && renderedOnce;
     const int receiverLayer = GameState::GetLayer3();
     receiverShadowMaterial->SetMatrix(shadowMatrixProperty, shadowMatrix);
@@ -241,7 +241,7 @@ void ProjectedShadow::DrawReceivers() const {
         if (!entry.renderer) continue;
         const bool isActive = isShown && entry.renderer->GetGameObject().IsActiveInHierarchy();
         if (const Shared<Material> own = entry.renderer->GetSharedMaterial(); LaysShadowItself(own.get())) {
-            LayShadowOn(*own, isActive);
+            LayShadowOn(own, isActive);
         } else if (isActive) {
             Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
                                entry.secondMaterial, receiverLayer);
@@ -253,11 +253,12 @@ bool ProjectedShadow::LaysShadowItself(const Material* material) {
     return material && material->shader && material->shader->HasUniform(ownShadowProperty);
 }
 
-void ProjectedShadow::LayShadowOn(Material& material, bool isOn) const {
-    if (!isOn) return material.DisableKeyword(ownShadowKeyword);
-    material.SetMatrix(shadowMatrixProperty, shadowMatrix);
-    material.SetTexture(ownShadowProperty, blurredTexture);
-    material.EnableKeyword(ownShadowKeyword);
+void ProjectedShadow::LayShadowOn(const Shared<Material>& material, bool isOn) {
+    if (!isOn) return material->DisableKeyword(ownShadowKeyword);
+    material->SetMatrix(shadowMatrixProperty, shadowMatrix);
+    material->SetTexture(ownShadowProperty, blurredTexture);
+    material->EnableKeyword(ownShadowKeyword);
+    if (!selfShaded.Contains(material)) selfShaded.push_back(material);
 }
 
 void ProjectedShadow::OnDrawGizmos() {
@@ -273,12 +274,10 @@ void ProjectedShadow::OnDrawGizmos() {
 }
 
 void ProjectedShadow::OnDestroy() {
-    for (const ShadowEntry& entry : receiverEntries) {
-        const Shared<Material> own = entry.renderer ? entry.renderer->GetSharedMaterial() : nullptr;
-        if (LaysShadowItself(own.get())) {
-            own->DisableKeyword(ownShadowKeyword);
-            own->SetTexture(ownShadowProperty, nullptr);
-        }
+    // The receivers may be gone already, but their materials may serve another scene.
+    for (const Shared<Material>& material : std::exchange(selfShaded, {})) {
+        material->DisableKeyword(ownShadowKeyword);
+        material->SetTexture(ownShadowProperty, nullptr);
     }
     for (Shared<RenderTexture>* texture : {&shadowTexture, &blurredTexture}) {
         if (*texture) (*texture)->Release();

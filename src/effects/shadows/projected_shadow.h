@@ -59,9 +59,9 @@ private:
     void EnsureTextures();
     void UpdateMatrices();
     void RenderShadow();
-    void DrawReceivers() const;
+    void DrawReceivers();
     static bool LaysShadowItself(const Material* material);
-    void LayShadowOn(Material& material, bool isOn) const;
+    void LayShadowOn(const Shared<Material>& material, bool isOn);
 
     Ref<Transform> mainLight;
     bool followLight = false;
@@ -94,6 +94,8 @@ private:
     Shared<RenderTexture> shadowTexture;
     List<ShadowEntry> casterEntries;
     List<ShadowEntry> receiverEntries;
+    /// The receivers' own materials that were given the shade, to take it back from.
+    List<Shared<Material>> selfShaded;
     Matrix4x4 shadowMatrix;
     Matrix4x4 falloffMatrix;
     bool matricesComputed = false;
