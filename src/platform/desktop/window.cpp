@@ -78,6 +78,12 @@ Window::Window(Kind kind, int width, int height)
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
+    // A display that offers no depth with its pictures still shows the game, copied in from a picture of its own.
+    if (!window) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags | SDL_WINDOW_OPENGL);
+    }
     if (window) context = SDL_GL_CreateContext(window);
     if (askedForDriverThread) ForgetDriverThread();
     if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");

@@ -14,17 +14,26 @@ int Limit(GLenum name) {
     return value;
 }
 
+bool WindowHasDepth() {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits > 0;
+}
+
 }  // namespace
 
 GlCanvas::GlCanvas(int samples)
     : samples(std::min(samples, Limit(GL_MAX_SAMPLES))),
-      maxSide(std::min({Limit(GL_MAX_RENDERBUFFER_SIZE), Limit(GL_MAX_TEXTURE_SIZE), 8192})) {}
+      maxSide(std::min({Limit(GL_MAX_RENDERBUFFER_SIZE), Limit(GL_MAX_TEXTURE_SIZE), 8192})),
+      windowHasDepth(WindowHasDepth()) {}
 
 // Drawing into the window saves copying every pixel into it once a frame, which a software renderer does on the CPU.
 void GlCanvas::Fit(float scale, const PixelRect& window, const PixelRect& shown) {
     const auto side = [&](int pixels) { return std::clamp(Mathf::RoundToInt(pixels * scale), 1, maxSide); };
     const int newWidth = side(Screen::GetWidth()), newHeight = side(Screen::GetHeight());
-    const bool isWindow = samples == 0 && shown == window && window == PixelRect{0, 0, newWidth, newHeight};
+    const bool isWindow =
+        samples == 0 && windowHasDepth && shown == window && window == PixelRect{0, 0, newWidth, newHeight};
     if (newWidth == width && newHeight == height && isWindow == IsWindow()) return;
     width = newWidth;
     height = newHeight;

@@ -31,6 +31,7 @@ private:
 
     int samples;
     int maxSide = 0;
+    bool windowHasDepth = false;
     int width = 0;
     int height = 0;
     /// None while the canvas is the window.
