@@ -1,6 +1,7 @@
 // The sea. Two layers of waves, laid in world space so that the surface may travel with the camera, slide by the
 // camera's progress; crests catch the light; and with REFRACTION what lies below the surface shows through, bent by
-// the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun.
+// the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun. With SHADOWED a
+// ProjectedShadow's blurred shade darkens it here, as its receivers' darkening pass would, without drawing the sea again.
 #include "common.inc"
 
 uniform sampler2D crestTexture;
@@ -21,6 +22,9 @@ uniform float distortion = 0.015;
 uniform float glintPower = 60;
 uniform float glintStrength = 0.8;
 uniform float fogAmount = 1;
+uniform bool SHADOWED;
+uniform sampler2D shadowTexture;
+uniform mat4 shadowMatrix;
 
 varying vec2 waveA;
 varying vec2 waveB;
@@ -30,6 +34,7 @@ varying vec3 toCamera;
 varying vec3 sun;
 varying float fogDepth;
 varying vec4 tint;
+varying vec4 shadowPosition;
 
 #ifdef VERTEX
 void main() {
@@ -44,6 +49,7 @@ void main() {
     sun = dot(glintDirection.xyz, glintDirection.xyz) > 1e-6 ? normalize(glintDirection.xyz) : toLight;
     tint = TintedColor();
     fogDepth = FogDepth(worldPosition);
+    shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
     gl_Position = ClipPosition(worldPosition);
 }
 #endif
@@ -67,6 +73,14 @@ void main() {
     float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
     color += lightColor * glint;
 
-    fragmentColor = vec4(Fogged(color, fogDepth, fogAmount), 1.0);
+    color = Fogged(color, fogDepth, fogAmount);
+
+    if (SHADOWED) {
+        vec2 place = shadowPosition.xy / shadowPosition.w;
+        bool inside = shadowPosition.w > 0.0 && all(greaterThan(place, vec2(0.0))) && all(lessThan(place, vec2(1.0)));
+        vec3 shade = inside ? texture(shadowTexture, place).rgb : vec3(0.0);
+        color *= mix(vec3(1.0) - shade, vec3(1.0), clamp(fogDepth, 0.0, 1.0));
+    }
+    fragmentColor = vec4(color, 1.0);
 }
 #endif

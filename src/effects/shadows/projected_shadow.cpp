@@ -19,6 +19,10 @@ constexpr int largestTexture = 1024;
 // The projector draws from this many distance steps before the gameplay camera reaches it to this many after.
 constexpr int stepsBefore = 20;
 constexpr int stepsAfter = 10;
+constexpr std::string_view shadowMatrixProperty = "shadowMatrix";
+/// A receiver's shader that declares it lays the shade on by itself while its material has the keyword.
+constexpr std::string_view ownShadowProperty = "shadowTexture";
+constexpr std::string_view ownShadowKeyword = "SHADOWED";
 
 enum BlurPass { Across, Down };
 
@@ -221,22 +225,40 @@ void ProjectedShadow::OnRenderImage(RenderTexture& source, RenderTexture*) {
     const Shared<RenderTexture> halfway = RenderTexture::GetTemporary(BlurredSide(side), BlurredSide(side));
     Graphics::Blit(source, halfway.get(), *blurMaterial, Across);
     Graphics::Blit(*halfway, blurredTexture.get(), *blurMaterial, Down);
-    // The projector's own texture still holds what it drew, which is all that `source` is; the receivers read only
-    // the blurred copy.
+    // The projector's own texture keeps what it drew; the receivers read only the blurred copy.
     RenderTexture::ReleaseTemporary(halfway);
     renderedOnce = true;
 }
 
-void ProjectedShadow::DrawReceivers() const {
-    if (!IsVisible() || !renderedOnce) return;
+// A receiver whose own shader can lay the shade on, as the sea's can, is given the blurred texture rather than drawn
+// a second time all over with the darkening material: on a software renderer that pass costs a tenth of a frame.
+void ProjectedShadow::DrawReceivers() {
+    const bool isShown = IsVisible() && renderedOnce;
     const int receiverLayer = GameState::GetLayer3();
-    receiverShadowMaterial->SetMatrix("shadowMatrix", shadowMatrix);
+    receiverShadowMaterial->SetMatrix(shadowMatrixProperty, shadowMatrix);
     receiverShadowMaterial->SetMainTexture(blurredTexture);
     for (const ShadowEntry& entry : receiverEntries) {
-        if (!entry.renderer || !entry.renderer->GetGameObject().IsActiveInHierarchy()) continue;
-        Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
-                           entry.secondMaterial, receiverLayer);
+        if (!entry.renderer) continue;
+        const bool isActive = isShown && entry.renderer->GetGameObject().IsActiveInHierarchy();
+        if (const Shared<Material> own = entry.renderer->GetSharedMaterial(); LaysShadowItself(own.get())) {
+            LayShadowOn(own, isActive);
+        } else if (isActive) {
+            Graphics::DrawMesh(entry.renderer->GetSharedMesh(), PlacementOf(entry.renderer->GetTransform()),
+                               entry.secondMaterial, receiverLayer);
+        }
     }
+}
+
+bool ProjectedShadow::LaysShadowItself(const Material* material) {
+    return material && material->shader && material->shader->HasUniform(ownShadowProperty);
+}
+
+void ProjectedShadow::LayShadowOn(const Shared<Material>& material, bool isOn) {
+    if (!isOn) return material->DisableKeyword(ownShadowKeyword);
+    material->SetMatrix(shadowMatrixProperty, shadowMatrix);
+    material->SetTexture(ownShadowProperty, blurredTexture);
+    material->EnableKeyword(ownShadowKeyword);
+    if (!selfShaded.Contains(material)) selfShaded.push_back(material);
 }
 
 void ProjectedShadow::OnDrawGizmos() {
@@ -252,6 +274,11 @@ void ProjectedShadow::OnDrawGizmos() {
 }
 
 void ProjectedShadow::OnDestroy() {
+    // The receivers may be gone already, but their materials may serve another scene.
+    for (const Shared<Material>& material : std::exchange(selfShaded, {})) {
+        material->DisableKeyword(ownShadowKeyword);
+        material->SetTexture(ownShadowProperty, nullptr);
+    }
     for (Shared<RenderTexture>* texture : {&shadowTexture, &blurredTexture}) {
         if (*texture) (*texture)->Release();
         *texture = nullptr;

@@ -27,6 +27,7 @@ public:
 
     void Describe(Schema& schema) override;
     void OnRenderImage(RenderTexture& source, RenderTexture* destination) override;
+    bool LeavesTarget() const override { return true; }
 
     void FindShadowCasters();
     /// Turns the projector as the main light is turned.
@@ -58,7 +59,9 @@ private:
     void EnsureTextures();
     void UpdateMatrices();
     void RenderShadow();
-    void DrawReceivers() const;
+    void DrawReceivers();
+    static bool LaysShadowItself(const Material* material);
+    void LayShadowOn(const Shared<Material>& material, bool isOn);
 
     Ref<Transform> mainLight;
     bool followLight = false;
@@ -91,6 +94,8 @@ private:
     Shared<RenderTexture> shadowTexture;
     List<ShadowEntry> casterEntries;
     List<ShadowEntry> receiverEntries;
+    /// The receivers' own materials that were given the shade, to take it back from.
+    List<Shared<Material>> selfShaded;
     Matrix4x4 shadowMatrix;
     Matrix4x4 falloffMatrix;
     bool matricesComputed = false;

@@ -56,9 +56,13 @@ void QualityManager::OnDestroy() {
 
 void QualityManager::SelectPresetForDevice() {
     const int generation = SystemInfo::GetDeviceGeneration();
+    const std::string device = Text::ToLower(SystemInfo::GetGraphicsDeviceName());
+    const auto isNamed = [&](const std::string& name) { return !name.empty() && Text::Contains(device, name); };
     int id = bestPresetId;
     for (const QualityPreset& preset : presets) {
-        if (preset.deviceGenerations.Contains(generation)) id = preset.id;
+        if (preset.deviceGenerations.Contains(generation) || std::ranges::any_of(preset.deviceNames, isNamed)) {
+            id = preset.id;
+        }
     }
     ScreenResolution::SetRenderScale(GetRenderScaleFor(generation));
     ApplyPresetById(id);

@@ -18,4 +18,5 @@ void QualityPreset::Describe(Schema& schema) {
     schema.Field("explosionOverride", explosionOverride);
     schema.Field("debrisOff", debrisOff);
     schema.Field("deviceGenerations", deviceGenerations);
+    schema.Field("deviceNames", deviceNames);
 }

@@ -6,7 +6,8 @@
 struct QualityPreset {
     void Describe(Schema& schema);
 
-    /// From 0, the weakest. Up to 1, explosions are the cheap kind.
+    /// From 0, the weakest handheld's, to 4, a desktop's; 5 is a desktop's whose picture is drawn on the CPU. Up to 1,
+    /// explosions are the cheap kind.
     int id = 0;
     int qualityLevel = 0;
     /// Impulses from explosions, spinning scenery and whatever has a QualityGate.
@@ -33,4 +34,6 @@ struct QualityPreset {
     bool debrisOff = false;
     /// The handhelds that get this preset.
     List<int> deviceGenerations;
+    /// The graphics devices that get this preset: texts of which one is in the device's name, in lower case.
+    List<std::string> deviceNames;
 };

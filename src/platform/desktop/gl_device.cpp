@@ -51,14 +51,14 @@ GlDevice::GlDevice(const Window& window)
       overlayMaterial(nullptr, BlendMode::Alpha) {
     SystemInfo::Edit().graphicsDeviceName = GetRendererName();
     fullQuad.AddRectangle(-Vector2::one, Vector2::one, Vector2::zero, Vector2::one);
-    canvas.Fit(ChooseScale());
+    FitCanvas();
 }
 
 GlDevice::~GlDevice() { GlObject::EndContext(); }
 
 void GlDevice::RenderFrame() {
     Texture2D::DecodeShownAhead();
-    canvas.Fit(ChooseScale());
+    FitCanvas();
     WarmUp();
     GlPainter::Clear(canvas.GetSurface(nullptr), Color::black, true);
     for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
@@ -178,8 +178,15 @@ void GlDevice::WriteScreenshots() {
     }
 }
 
+void GlDevice::FitCanvas() { canvas.Fit(ChooseScale(), window.GetSurface(), window.GetPicture()); }
+
+// Nothing reads the screen's depth once the frame is drawn, nor the samples once they are resolved: a driver that
+// would otherwise write them back to memory can let them go.
 void GlDevice::ShowInWindow() {
+    if (canvas.IsWindow()) return GlPainter::Discard(canvas.GetSurface(nullptr), false);
+    const Surface drawn = canvas.GetSurface(nullptr);
     const Surface picture = canvas.Resolve(nullptr, WholeScreen());
+    GlPainter::Discard(drawn, drawn.framebuffer != picture.framebuffer);
     if (window.GetPicture() != window.GetSurface()) GlPainter::Clear({0, window.GetSurface()}, Color::black, false);
     GlPainter::Copy(picture, {0, window.GetPicture()});
 }

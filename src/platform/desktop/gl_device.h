@@ -46,6 +46,7 @@ private:
     void DrawGizmos(const Camera& camera);
     void DrawGui();
     void WriteScreenshots();
+    void FitCanvas();
     void ShowInWindow();
     void ReturnDriverMemory();
     void DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options);
@@ -56,6 +57,7 @@ private:
     void AddPiecesInView(const DrawItem& item, const Frustum& frustum, int sortingOrder);
     void AddQueuedMeshes(Camera& camera);
     void ApplyImageEffects(Camera& camera);
+    void DiscardDepth(const Camera& camera);
     void WarmUpImageEffects(Camera& camera, const List<Ref<ImageEffect>>& effects);
     Surface SurfaceOf(const Camera& camera) const;
     /// All of the target, or only the current camera's part when that camera draws to it.

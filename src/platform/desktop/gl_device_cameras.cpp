@@ -40,6 +40,18 @@ void GlDevice::RunCamera(Camera& camera) {
     RenderTexture::SetActive(camera.targetTexture);
     Send(camera, &Script::OnPostRender);
     ApplyImageEffects(camera);
+    DiscardDepth(camera);
+}
+
+// A texture's depth serves only the camera that cleared it, unless another camera is to draw into the texture after
+// it. A driver that keeps a target in its own memory while it draws need not then write the depth back.
+void GlDevice::DiscardDepth(const Camera& camera) {
+    const RenderTexture* target = camera.targetTexture.get();
+    if (!target || camera.clearFlags == CameraClearFlags::Nothing) return;
+    for (const Ref<Camera>& other : Camera::GetAllCameras()) {
+        if (other && other.Get() != &camera && other->targetTexture.get() == target) return;
+    }
+    GlPainter::Discard(canvas.GetSurface(target), false);
 }
 
 std::vector<GlDevice::Sighting> GlDevice::Cull(const Camera& camera) {
@@ -132,6 +144,10 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
 
     const Shared<RenderTexture> target = camera.targetTexture;
     const Surface drawn = canvas.Resolve(target.get(), camera.GetPixelRect());
+    if (target && drawn.isWhole && effects.size() == 1 && effects.front()->LeavesTarget()) {
+        RenderTexture::SetActive(target);
+        return RunGuarded(effects.front().Get(), [&] { effects.front()->OnRenderImage(*target, target.get()); });
+    }
     const auto borrow = [&] { return RenderTexture::GetTemporary(drawn.area.width, drawn.area.height); };
     Shared<RenderTexture> source = borrow();
     GlPainter::Copy(drawn, canvas.GetSurface(source.get()));

@@ -27,8 +27,9 @@ void RequestGles3() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // The game draws into a picture of its own, with its own depth, and only copies that into the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Where the window shows the game's picture pixel for pixel and without anti-aliasing, the game draws straight
+    // into it, and needs its depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 /// Mesa's drivers can take the calls of a context on a thread of their own, which for a software renderer moves its
@@ -101,6 +102,12 @@ Window::Window(Kind kind, int width, int height)
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
+    // A display that offers no depth with its pictures still shows the game, copied in from a picture of its own.
+    if (!window) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags | SDL_WINDOW_OPENGL);
+    }
     if (window) context = SDL_GL_CreateContext(window);
     if (askedForDriverThread) ForgetDriverThread(silenced);
     if (!context) Fail("The game needs a graphics driver with OpenGL ES 3, and none could be started");

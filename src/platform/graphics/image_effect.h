@@ -8,6 +8,10 @@ class ImageEffect : public Script {
 public:
     /// Must fill `destination`, usually with Graphics::Blit; null is the screen.
     virtual void OnRenderImage(RenderTexture& source, RenderTexture* destination) = 0;
+    /// True for an effect that only reads the picture and leaves its camera's target texture as it was drawn. Alone on
+    /// a camera that draws all of such a target, it is then given that target itself as both `source` and
+    /// `destination`, with no copy made.
+    virtual bool LeavesTarget() const { return false; }
     /// Called once if the effect asked for it, the second time its camera draws while the effect is switched off, with
     /// small pictures: the moment to draw once through its materials, so that the frame in which it is first switched
     /// on does not wait for programs to be built. What it draws into `scratch` is dropped, and textures that it makes

@@ -49,6 +49,42 @@ TEST_F(ProjectedShadowTest, ShadesTheReceiverInTheShadowsColourWhereTheCasterSta
     EXPECT_EQ(shadow.GetBlurMaterial()->GetColor().a, 0);
 }
 
+// The sea's shader darkens itself by the shadow, so that the sea is not drawn a second time all over.
+TEST_F(ProjectedShadowTest, AReceiverWhoseShaderLaysTheShadeOnIsNotDrawnAgain) {
+    WriteAsset("shaders/self_shaded.glsl", R"(#include "common.inc"
+uniform bool SHADOWED;
+uniform sampler2D shadowTexture;
+uniform mat4 shadowMatrix;
+varying vec4 shadowPosition;
+#ifdef VERTEX
+void main() {
+    vec3 world = WorldPosition();
+    shadowPosition = shadowMatrix * vec4(world, 1.0);
+    gl_Position = ClipPosition(world);
+}
+#endif
+#ifdef FRAGMENT
+void main() {
+    vec3 shade = SHADOWED ? texture(shadowTexture, shadowPosition.xy / shadowPosition.w).rgb : vec3(0.0);
+    fragmentColor = vec4(vec3(1.0) - shade, 1.0);
+}
+#endif)");
+    ProjectedShadow& shadow = AddScene();
+    RunFrames();
+    const Color shaded = At(Draw(), 3, 3);
+    const int drawCalls = device->GetStatistics().drawCalls;
+    Material& wall = *shadow.GetReceivers()[0].renderer->GetSharedMaterial();
+    wall.shader = Shader::Find("self_shaded");
+
+    EXPECT_THAT(At(Draw(), 3, 3), Shows(shaded));
+    EXPECT_THAT(At(Draw(), -5, -5), Shows(Color::white));
+    EXPECT_EQ(device->GetStatistics().drawCalls, drawCalls - 1);
+    // Gone at the end of the frame, it leaves the sea unshaded.
+    Destroy(shadow.GetGameObject());
+    RunFrames();
+    EXPECT_THAT(At(Draw(), 3, 3), Shows(Color::white));
+}
+
 // Scenery casts from plainer stand-ins that no camera shows, which it keeps with their renderers off.
 TEST_F(ProjectedShadowTest, ACasterWhoseRendererIsOffStillCasts) {
     ProjectedShadow& shadow = AddScene();

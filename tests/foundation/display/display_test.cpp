@@ -43,6 +43,20 @@ components:
     EXPECT_EQ(changes.Count(), 1);
 }
 
+TEST_F(DisplayTest, ADesktopWhosePictureIsDrawnOnTheCpuGetsTheLighterPresetByTheDevicesName) {
+    SystemInfo::Edit().graphicsDeviceName = "LLVMpipe (LLVM 15.0.6, 256 bits)";
+    Spawn("prefab: managers/quality");
+    const Ref<GameObject> rain = Spawn("components: {QualityRangeGate: {minimumPresetId: 2, maximumPresetId: 5}}");
+    RunFrames();
+
+    EXPECT_EQ(QualityManager::GetCurrentPresetId(), 5);
+    const QualityPreset& preset = *QualityManager::GetCurrentPreset();
+    EXPECT_EQ(preset.shadowTextureSize, 256);
+    EXPECT_EQ(preset.waterTextureSize, 400);
+    EXPECT_TRUE(preset.projectedShadows && preset.optionalEffects && preset.waterLevel == 2 && !preset.debrisOff);
+    EXPECT_TRUE(rain);
+}
+
 TEST_F(DisplayTest, AWeakTabletDropsItsResolutionBehindTheCover) {
     SystemInfo::Edit().generation = 12;
     Screen::SetDisplay(2048, 1536, 100);

@@ -148,6 +148,38 @@ void main() { fragmentColor = PASS == 0 ? SampleMain(uv).brga : SampleMain(uv) *
     EXPECT_TRUE(filtered.GetComponents<PassEffect>()[0]->warmUps.empty());
 }
 
+/// Reads the picture without changing it, as a shadow's blur does.
+class ReadingEffect : public ImageEffect {
+public:
+    bool leavesTarget = true;
+    const RenderTexture* source = nullptr;
+    Color read;
+
+    bool LeavesTarget() const override { return leavesTarget; }
+    void OnRenderImage(RenderTexture& picture, RenderTexture* destination) override {
+        source = &picture;
+        Texture2D copy(1, 1);
+        RenderTexture::SetActive(std::shared_ptr<RenderTexture>(&picture, [](RenderTexture*) {}));
+        copy.ReadPixels({0, 0, 1, 1});
+        read = copy.GetPixel(0, 0);
+        if (destination != &picture) Graphics::Blit(picture, destination);
+    }
+};
+
+// Alone on a camera that fills its texture, such an effect reads the texture itself; otherwise it gets a copy.
+TEST_F(GlCameras, AnEffectThatLeavesTheTargetReadsItUncopiedWhenAloneOnAWholeTexture) {
+    const auto target = std::make_shared<RenderTexture>(32, 32, 16);
+    Camera& drawing = AddCamera("backgroundColor: '#00ff00'");
+    drawing.targetTexture = target;
+    auto& effect = drawing.GetGameObject().AddComponent<ReadingEffect>();
+    for (const bool leavesTarget : {true, false}) {
+        effect.leavesTarget = leavesTarget;
+        RunFrames();
+        EXPECT_EQ(effect.source == target.get(), leavesTarget);
+        EXPECT_THAT(effect.read, Shows(Color::green)) << leavesTarget;
+    }
+}
+
 TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {
     const Shared<Mesh> cube = Mesh::GetPrimitive(PrimitiveType::Cube);
     const auto white = std::make_shared<Material>();
@@ -168,17 +200,24 @@ TEST_F(GlCameras, DrawLooseMeshesGizmosAndTheGui) {
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::black));
 }
 
-TEST_F(GlCameras, ALowerResolutionIsStretchedOverTheWindow) {
-    Screen::SetResolution(50, 50);
+// At the window's own size the picture is drawn straight into it, with the window's depth; a lower resolution is
+// drawn apart and stretched, and going back draws into the window again.
+TEST_F(GlCameras, TheWindowShowsThePictureAtItsOwnSizeAndStretchesALowerResolution) {
     AddCamera();
     AddQuad("position: [5, 5, 0], scale: 10", "color: '#ff0000'");
-    RunFrames();
+    AddQuad("position: [5, 5, 1], scale: 20", "color: '#00ff00'");
+    for (const int resolution : {side, 50, side}) {
+        Screen::SetResolution(resolution, resolution);
+        RunFrames();
 
-    Texture2D shown(side, side);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, shown.GetBytes().data());
-    EXPECT_THAT(At(shown, 9, 9), Shows(Color::red));
-    EXPECT_THAT(At(shown, -5, 9), Shows(Color::black));
+        Texture2D shown(side, side);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, shown.GetBytes().data());
+        EXPECT_THAT(At(shown, 9, 9), Shows(Color::red)) << resolution;
+        EXPECT_THAT(At(shown, -2, 9), Shows(Color::green)) << resolution;
+        EXPECT_THAT(At(shown, -9, 9), Shows(Color::black)) << resolution;
+        EXPECT_EQ(glGetError(), GL_NO_ERROR);
+    }
 }
 
 TEST_F(GlCameras, AScreenshotIsOfTheNextFrameAndOpaque) {

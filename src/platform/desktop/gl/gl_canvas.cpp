@@ -14,24 +14,37 @@ int Limit(GLenum name) {
     return value;
 }
 
+bool WindowHasDepth() {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits > 0;
+}
+
 }  // namespace
 
 GlCanvas::GlCanvas(int samples)
     : samples(std::min(samples, Limit(GL_MAX_SAMPLES))),
-      maxSide(std::min({Limit(GL_MAX_RENDERBUFFER_SIZE), Limit(GL_MAX_TEXTURE_SIZE), 8192})) {}
+      maxSide(std::min({Limit(GL_MAX_RENDERBUFFER_SIZE), Limit(GL_MAX_TEXTURE_SIZE), 8192})),
+      windowHasDepth(WindowHasDepth()) {}
 
-void GlCanvas::Fit(float scale) {
+// Drawing into the window saves copying every pixel into it once a frame, which a software renderer does on the CPU.
+void GlCanvas::Fit(float scale, const PixelRect& window, const PixelRect& shown) {
     const auto side = [&](int pixels) { return std::clamp(Mathf::RoundToInt(pixels * scale), 1, maxSide); };
-    const int width = side(Screen::GetWidth()), height = side(Screen::GetHeight());
-    if (picture && picture->GetWidth() == width && picture->GetHeight() == height) return;
-    picture = std::make_unique<RenderTexture>(width, height, samples > 0 ? 0 : 24);
+    const int newWidth = side(Screen::GetWidth()), newHeight = side(Screen::GetHeight());
+    const bool isWindow =
+        samples == 0 && windowHasDepth && shown == window && window == PixelRect{0, 0, newWidth, newHeight};
+    if (newWidth == width && newHeight == height && isWindow == IsWindow()) return;
+    width = newWidth;
+    height = newHeight;
+    picture = isWindow ? nullptr : std::make_unique<RenderTexture>(width, height, samples > 0 ? 0 : 24);
     if (samples > 0) AllocateSamples();
 }
 
 Surface GlCanvas::GetSurface(const RenderTexture* target) const {
-    const RenderTexture& texture = target ? *target : *picture;
-    return {!target && samples > 0 ? sampledFramebuffer : GlTexture::Of(texture).GetFramebuffer(),
-            {0, 0, texture.GetWidth(), texture.GetHeight()}};
+    if (target) return {GlTexture::Of(*target).GetFramebuffer(), {0, 0, target->GetWidth(), target->GetHeight()}};
+    if (samples > 0) return {sampledFramebuffer, {0, 0, width, height}};
+    return {picture ? GlTexture::Of(*picture).GetFramebuffer() : 0, {0, 0, width, height}};
 }
 
 Surface GlCanvas::GetSurface(const RenderTexture* target, const Rect& pixels) const {
@@ -69,7 +82,7 @@ void GlCanvas::AllocateSamples() {
     const auto attach = [&](GLenum attachment, GLenum format) {
         GlObject buffer(GlObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, picture->GetWidth(), picture->GetHeight());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         return buffer;
     };

@@ -116,6 +116,16 @@ void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool d
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
+void GlPainter::Discard(const Surface& surface, bool color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    // The window's own buffers have names of their own.
+    const bool isWindow = surface.framebuffer == 0;
+    const std::array<GLenum, 3> attachments{GLenum(isWindow ? GL_DEPTH : GL_DEPTH_ATTACHMENT),
+                                            GLenum(isWindow ? GL_STENCIL : GL_STENCIL_ATTACHMENT),
+                                            GLenum(isWindow ? GL_COLOR : GL_COLOR_ATTACHMENT0)};
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, color ? 3 : 2, attachments.data());
+}
+
 void GlPainter::Copy(const Surface& from, const Surface& to) {
     const PixelRect &a = from.area, &b = to.area;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);

@@ -26,6 +26,9 @@ public:
     GlPainter();
 
     static void Clear(const Surface& surface, std::optional<Color> color, bool depth);
+    /// Tells the driver that the surface's depth, and its colour too when `color`, will not be read again before
+    /// they are cleared.
+    static void Discard(const Surface& surface, bool color);
     /// Stretches one area over another. Neither may be multisampled, unless the areas are the same.
     static void Copy(const Surface& from, const Surface& to);
     void Draw(const DrawList& list, const Surface& surface, const PaintOptions& options = {});
