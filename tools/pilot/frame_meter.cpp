@@ -54,13 +54,20 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-/// The most the process has held, in bytes.
+/// The most the process has held since it began, or since the mark was last reset, in bytes.
 long PeakResidentBytes() {
     std::ifstream file("/proc/self/status");
     for (std::string line; std::getline(file, line);) {
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
     }
     return 0;
+}
+
+/// Lowers the mark to what is resident now, so that the next reading holds only what came since.
+void ResetPeakResident() {
+    // The kernel's code for resetting the high-water mark.
+    constexpr const char* resetHighWaterMark = "5";
+    std::ofstream("/proc/self/clear_refs") << resetHighWaterMark;
 }
 
 /// The nearest-rank percentile; `values` is sorted.
@@ -100,10 +107,17 @@ void FrameMeter::EndFrame(bool isDrawn) {
 
     const std::string& scene = SceneManager::GetActiveSceneName();
     const bool isLoaded = std::exchange(isLoadSeen, false);
-    if (isLoaded || visits.empty() || visits.back().scene != scene) visits.push_back({scene});
-    visits.back().frames.push_back(
+    // The frame that loads a scene counts in the new visit, and so does its peak.
+    if (isLoaded || visits.empty() || visits.back().scene != scene) {
+        if (!visits.empty()) earlierPeak = std::max(earlierPeak, visits.back().peak);
+        visits.push_back({scene});
+    }
+    Visit& visit = visits.back();
+    visit.frames.push_back(
         {wall.count(), mainThread, picture, isDrawn && finishPicture, Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
-    visits.back().resident = ResidentBytes();
+    visit.resident = ResidentBytes();
+    visit.peak = std::max(visit.peak, PeakResidentBytes());
+    ResetPeakResident();
 }
 
 void FrameMeter::Report(std::ostream& out) const {
@@ -124,7 +138,7 @@ void FrameMeter::Report(std::ostream& out) const {
     }
     out << "measure run: frames=" << frames << " wall=" << wall
         << " s speed=" << frames / static_cast<double>(Time::framesPerSecond) / std::max(wall, 1e-9)
-        << "x peak-resident=" << PeakResidentBytes() / bytesPerMebibyte << " MiB\n";
+        << "x peak-resident=" << std::max(earlierPeak, visits.back().peak) / bytesPerMebibyte << " MiB\n";
     out.flags(flags);
 }
 
@@ -160,7 +174,8 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
     out << " settled-max-ms=" << settledMax << " settled-over-budget=" << hitches;
     if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
     out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)
-        << "x resident=" << visit.resident / bytesPerMebibyte << " MiB\n";
+        << "x resident=" << visit.resident / bytesPerMebibyte << " MiB peak=" << visit.peak / bytesPerMebibyte
+        << " MiB\n";
 }
 
 // One entry per frame: its wall time, when it came, and each kind of first use with its count and the game's thread's

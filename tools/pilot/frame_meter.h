@@ -51,6 +51,8 @@ private:
         std::vector<Frame> frames;
         /// Bytes, when the visit ended.
         long resident = 0;
+        /// The most that was resident at any moment of the visit, in bytes.
+        long peak = 0;
     };
 
     void ReportVisit(std::ostream& out, const Visit& visit) const;
@@ -63,6 +65,8 @@ private:
     std::vector<Visit> visits;
     /// A scene was loaded during the frame, perhaps the one that was open.
     bool isLoadSeen = false;
+    /// The most that was resident before the visits that began since, in bytes.
+    long earlierPeak = 0;
     /// Seconds from the start of the process to the end of its first frame.
     double firstFrameSeconds = -1;
 };

@@ -124,6 +124,10 @@ std::unordered_set<const Texture*> FindShownPictures() {
     return shown;
 }
 
+bool IsLarge(const Texture& texture) {
+    return std::int64_t{texture.GetWidth()} * texture.GetHeight() > alwaysDecodedPixels;
+}
+
 /// Every texture loaded from a file, so that their pixels can all be let go.
 std::vector<std::weak_ptr<const Texture2D>>& FileTextures() {
     static auto& textures = *new std::vector<std::weak_ptr<const Texture2D>>;
@@ -238,12 +242,24 @@ void Texture2D::DecodeUndrawnAhead() {
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
-        if (std::int64_t{texture->width} * texture->height > alwaysDecodedPixels) {
+        if (IsLarge(*texture)) {
             if (!shown) shown = FindShownPictures();
             if (!shown->contains(texture.get())) continue;
         }
         const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
         if (fileBytes) texture->DecodeAhead(*fileBytes);
+    }
+}
+
+void Texture2D::ForgetUnshownLarge() {
+    std::optional<std::unordered_set<const Texture*>> shown;
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || !IsLarge(*texture) || (!texture->GetGpuResource() && !texture->HasPixelsInMemory())) continue;
+        if (!shown) shown = FindShownPictures();
+        if (shown->contains(texture.get())) continue;
+        texture->GetGpuResource().reset();
+        texture->ReleasePixels();
     }
 }
 

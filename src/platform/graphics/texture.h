@@ -81,6 +81,10 @@ public:
     /// Once more as the next frame begins to draw, since a new scene's scripts may open screens as they start: workers
     /// decode the large pictures that those show while the rest of the frame is drawn.
     static void DecodeShownAhead();
+    /// Before a new scene is built: the large pictures that nothing active shows any longer give back their copies on
+    /// the graphics device, and their pixels, so that a stage opened from the map does not carry the map's pictures.
+    /// Each is decoded and handed to the device again when something shows it.
+    static void ForgetUnshownLarge();
     /// True while they are decoded or being decoded.
     bool HasPixelsInMemory() const { return !released || decoding; }
 

@@ -4,6 +4,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/graphics/texture.h"
 #include "platform/scene/world.h"
 
 struct SceneManager::Load {
@@ -66,6 +67,8 @@ void SceneManager::AdvanceLoads() {
     std::vector<Load> waiting;
     for (Load& load : std::exchange(loads, {})) {
         const bool wasBuilt = static_cast<bool>(load.holder);
+        // The scene that is left stays until the new one is built: what only it showed goes first.
+        if (!wasBuilt && load.mode == LoadSceneMode::Single) Texture2D::ForgetUnshownLarge();
         if (!wasBuilt) load.holder = BuildScene(load.name);
 
         if (!load.holder) {

@@ -322,6 +322,38 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
 }
 
+TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShownAgain) {
+    Texture2D source(1100, 1000);
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        for (int x = 0; x < source.GetWidth(); ++x) source.SetPixel(x, y, Color::green);
+    }
+    WriteAsset("textures/kept.png", source.EncodeToPNG());
+    WriteAsset("textures/left.png", source.EncodeToPNG());
+    WriteAsset("textures/small.png", Texture2D(4, 4).EncodeToPNG());
+    const auto kept = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("kept"));
+    const auto left = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("left"));
+    const auto small = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("small"));
+    ASSERT_TRUE(kept && left && small);
+    AddQuad("position: [-5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(kept);
+    GameObject& map = AddQuad("position: [5, 0, 0], scale: 8", "");
+    map.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(left);
+    GameObject& icon = AddQuad("position: [0, 5, 0], scale: 1", "");
+    icon.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(small);
+    Draw();
+
+    map.SetActive(false);
+    icon.SetActive(false);
+    Texture2D::ForgetUnshownLarge();
+    EXPECT_TRUE(kept->GetGpuResource());
+    EXPECT_FALSE(left->GetGpuResource());
+    EXPECT_FALSE(left->HasPixelsInMemory());
+    EXPECT_TRUE(small->GetGpuResource()) << "small pictures stay, since screens opened in play show them";
+
+    map.SetActive(true);
+    EXPECT_THAT(At(Draw(), 5, 0), Shows(Color::green));
+    EXPECT_TRUE(left->GetGpuResource());
+}
+
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
     const auto fill = std::make_shared<Texture2D>(2, 1);
     fill->SetPixel(0, 0, Color::green);
