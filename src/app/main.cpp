@@ -3,6 +3,7 @@
 
 #include "app/game_loop.h"
 #include "foundation/names.h"
+#include "levels/flow/startup_loader.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -29,17 +30,20 @@ Veltrane, a scrolling shoot-'em-up.
   F11            full screen
 )";
 
-/// The environment may name a developer's scene, such as save_data, to open in place of the game.
-std::string ChooseFirstScene() {
+/// The environment may name a developer's scene, such as save_data or a stage, to open in place of the title. It
+/// opens after the first scene, whose managers a stage needs as much as the title does.
+void ChooseStartScene() {
     if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
     const char* named = std::getenv("VELTRANE_FIRST_SCENE");
-    if (!named || !*named) return SceneNames::boot;
-    if (SceneManager::SceneExists(named)) return named;
-    throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
+    if (!named || !*named) return;
+    if (!SceneManager::SceneExists(named)) {
+        throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
+    }
+    StartupLoader::startScene = named;
 }
 
 void Play() {
-    const std::string firstScene = ChooseFirstScene();
+    ChooseStartScene();
     Window window(Window::Kind::Visible);
     window.UpdateScreen();
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
@@ -49,7 +53,7 @@ void Play() {
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());
 
-    SceneManager::LoadScene(firstScene);
+    SceneManager::LoadScene(SceneNames::boot);
     RunGameLoop(window);
 
     Engine::Shutdown();
