@@ -24,11 +24,16 @@ constexpr std::size_t settlingFrames = Time::framesPerSecond;
 /// How many of a visit's slowest settled frames are told apart.
 constexpr std::size_t reportedHitches = 3;
 
-double ThreadSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+/// All threads' together, the graphics driver's among them.
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 /// Seconds since the process began, read against the same clock the kernel stamped its start with.
 double SecondsSinceProcessStart() {
@@ -97,12 +102,14 @@ FrameMeter::~FrameMeter() { SceneManager::OnSceneLoaded.RemoveAll(this); }
 void FrameMeter::BeginFrame() {
     wallStart = std::chrono::steady_clock::now();
     threadStart = ThreadSeconds();
+    processStart = ProcessSeconds();
 }
 
 void FrameMeter::EndFrame(bool isDrawn) {
     const Picture picture = isDrawn && finishPicture ? finishPicture() : Picture{};
     const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
     const auto mainThread = static_cast<float>((ThreadSeconds() - threadStart) * 1000);
+    const auto process = static_cast<float>((ProcessSeconds() - processStart) * 1000);
     if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
 
     const std::string& scene = SceneManager::GetActiveSceneName();
@@ -113,8 +120,8 @@ void FrameMeter::EndFrame(bool isDrawn) {
         visits.push_back({scene});
     }
     Visit& visit = visits.back();
-    visit.frames.push_back(
-        {wall.count(), mainThread, picture, isDrawn && finishPicture, Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
+    visit.frames.push_back({wall.count(), mainThread, process, picture, isDrawn && finishPicture,
+                            Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
     visit.resident = ResidentBytes();
     visit.peak = std::max(visit.peak, PeakResidentBytes());
     ResetPeakResident();
@@ -144,7 +151,7 @@ void FrameMeter::Report(std::ostream& out) const {
 
 // The loading frame is left out of the spreads: it is reported as the load.
 void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
-    std::vector<float> wall, mainThread;
+    std::vector<float> wall, mainThread, process;
     std::vector<int> drawCalls, triangles;
     double wallSum = 0;
     int hitches = 0;
@@ -154,6 +161,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         wall.push_back(frame.wall);
         wallSum += frame.wall / 1000;
         mainThread.push_back(frame.mainThread);
+        process.push_back(frame.process);
         if (frame.isDrawn) {
             drawCalls.push_back(frame.picture.drawCalls);
             triangles.push_back(frame.picture.triangles);
@@ -167,6 +175,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         << " load=" << visit.frames.front().wall << " ms";
     PrintSpread(out, "frame-ms", wall);
     PrintSpread(out, "main-thread-ms", mainThread);
+    PrintSpread(out, "cpu-ms", process);
     if (!drawCalls.empty()) {
         PrintSpread(out, "draw-calls", drawCalls);
         PrintSpread(out, "triangles", triangles);

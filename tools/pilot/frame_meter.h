@@ -37,6 +37,8 @@ private:
         /// Milliseconds.
         float wall;
         float mainThread;
+        /// The CPU time of all the process's threads.
+        float process;
         Picture picture;
         bool isDrawn;
         /// Game seconds since the scene loaded, at the frame's end.
@@ -62,6 +64,7 @@ private:
     FinishPicture finishPicture;
     std::chrono::steady_clock::time_point wallStart;
     double threadStart = 0;
+    double processStart = 0;
     std::vector<Visit> visits;
     /// A scene was loaded during the frame, perhaps the one that was open.
     bool isLoadSeen = false;
