@@ -231,8 +231,19 @@ bool isShownCheckDue = false;
 }  // namespace
 
 void Texture2D::DecodeShownAhead() {
-    if (std::exchange(isShownCheckDue, false)) DecodeUndrawnAhead();
-    isShownCheckDue = false;
+    if (!std::exchange(isShownCheckDue, false)) return;
+    const std::unordered_set<const Texture*> shown = FindShownPictures();
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || texture->GetGpuResource()) continue;
+        if (!shown.contains(texture.get())) {
+            texture->ReleasePixels();
+        } else if (texture->released && !texture->decoding) {
+            if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
+                texture->DecodeAhead(*fileBytes);
+            }
+        }
+    }
 }
 
 void Texture2D::DecodeUndrawnAhead() {

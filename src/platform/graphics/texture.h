@@ -79,7 +79,8 @@ public:
     /// may draw them.
     static void DecodeUndrawnAhead();
     /// Once more as the next frame begins to draw, since a new scene's scripts may open screens as they start: workers
-    /// decode the large pictures that those show while the rest of the frame is drawn.
+    /// decode the large pictures that those show while the rest of the frame is drawn. What was decoded ahead and
+    /// nothing shows is let go then, since that frame would not draw it, and the large pictures need the room.
     static void DecodeShownAhead();
     /// Before a new scene is built: the large pictures that nothing active shows any longer give back their copies on
     /// the graphics device, and their pixels, so that a stage opened from the map does not carry the map's pictures.

@@ -309,10 +309,15 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     EXPECT_TRUE(shown->HasPixelsInMemory());
     EXPECT_FALSE(hidden->HasPixelsInMemory());
 
-    // A screen that the scene's scripts open as they start is seen as the next frame begins to draw.
+    // A screen that the scene's scripts open as they start is seen as the next frame begins to draw. What was decoded
+    // ahead for screens that did not open goes then.
+    WriteAsset("textures/icon.png", Texture2D(4, 4).EncodeToPNG());
+    const auto icon = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("icon"));
+    ASSERT_TRUE(icon && icon->HasPixelsInMemory());
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
     EXPECT_TRUE(hidden->HasPixelsInMemory());
+    EXPECT_FALSE(icon->HasPixelsInMemory());
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
     EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
