@@ -1,5 +1,9 @@
 #include "platform/scene/scene_manager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/assets/object_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/core/debug.h"
@@ -90,6 +94,11 @@ void SceneManager::Activate(const Load& load) {
         additiveScenes.emplace_back(load.name, scene);
     } else {
         World::DestroyScenes(World::persistentScene + 1);
+        // The scene that was left and the new one, built beside it, were both held until now: what the first freed
+        // goes back before the new one wakes and its first frame draws.
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
         World::SetOpenScene(scene);
         additiveScenes.clear();
         activeSceneName = load.name;
