@@ -11,6 +11,7 @@
 #include "platform/core/first_use.h"
 #include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/render_texture.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
@@ -110,13 +111,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     }
 }
 
-/// The pictures that renderers of active objects draw with: their materials' main textures and their sprites'.
+/// The pictures that renderers of active objects draw with: every texture of their materials, and their sprites'.
 std::unordered_set<const Texture*> FindShownPictures() {
     std::unordered_set<const Texture*> shown;
     for (const Ref<Renderer>& renderer : FindObjectsOfType<Renderer>()) {
         if (!renderer || !renderer->IsEnabled()) continue;
         for (const Shared<Material>& material : renderer->GetSharedMaterials()) {
-            if (material) shown.insert(material->GetMainTexture().get());
+            if (!material) continue;
+            for (const ShaderProperties::Entry& entry : material->GetValues()) {
+                if (const auto* slot = std::get_if<TextureSlot>(&entry.value)) shown.insert(slot->texture.get());
+            }
         }
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer.Get());
         if (sprite && sprite->GetSprite()) shown.insert(sprite->GetSprite()->GetTexture().get());

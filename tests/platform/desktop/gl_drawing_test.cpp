@@ -312,12 +312,16 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     // A screen that the scene's scripts open as they start is seen as the next frame begins to draw. What was decoded
     // ahead for screens that did not open goes then.
     WriteAsset("textures/icon.png", Texture2D(4, 4).EncodeToPNG());
+    WriteAsset("textures/detail.png", Texture2D(4, 4).EncodeToPNG());
     const auto icon = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("icon"));
-    ASSERT_TRUE(icon && icon->HasPixelsInMemory());
+    const auto detail = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("detail"));
+    ASSERT_TRUE(icon && icon->HasPixelsInMemory() && detail);
+    screen.GetComponent<Renderer>()->GetMaterial()->SetTexture("detail", detail);
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
     EXPECT_TRUE(hidden->HasPixelsInMemory());
     EXPECT_FALSE(icon->HasPixelsInMemory());
+    EXPECT_TRUE(detail->HasPixelsInMemory()) << "a material's other textures are shown too";
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
     EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
