@@ -21,9 +21,8 @@
 namespace {
 
 constexpr int maxSide = 16384;
-/// Pictures up to this size are decoded as soon as they load, and again after every scene build whether or not the
-/// scene shows them, since screens that open with it often show a few: they cost little. The larger ones, the map's,
-/// are decoded once a scene is built only if something active in it shows them, and otherwise when first drawn.
+/// Pictures up to this size are decoded as soon as they load. The larger ones, the map's, wait until a scene that
+/// shows them is built.
 constexpr std::int64_t alwaysDecodedPixels = 1024 * 1024;
 /// Pictures also come from the network, and a tiny file can claim any size.
 constexpr std::int64_t maxDecodedPixels = 4096 * 4096;
@@ -235,34 +234,27 @@ bool isShownCheckDue = false;
 }  // namespace
 
 void Texture2D::DecodeShownAhead() {
-    if (!std::exchange(isShownCheckDue, false)) return;
-    const std::unordered_set<const Texture*> shown = FindShownPictures();
-    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
-        const Shared<const Texture2D> texture = entry.lock();
-        if (!texture || texture->GetGpuResource()) continue;
-        if (!shown.contains(texture.get())) {
-            texture->ReleasePixels();
-        } else if (texture->released && !texture->decoding) {
-            if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
-                texture->DecodeAhead(*fileBytes);
-            }
-        }
-    }
+    if (std::exchange(isShownCheckDue, false)) DecodePicturesShown(true);
 }
 
 void Texture2D::DecodeUndrawnAhead() {
     if (!GraphicsDevice::Get()) return;
     isShownCheckDue = true;
-    std::optional<std::unordered_set<const Texture*>> shown;
+    DecodePicturesShown(false);
+}
+
+void Texture2D::DecodePicturesShown(bool releaseOthers) {
+    const std::unordered_set<const Texture*> shown = FindShownPictures();
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
-        if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
-        if (IsLarge(*texture)) {
-            if (!shown) shown = FindShownPictures();
-            if (!shown->contains(texture.get())) continue;
+        if (!texture || texture->GetGpuResource()) continue;
+        if (!shown.contains(texture.get())) {
+            if (releaseOthers) texture->ReleasePixels();
+        } else if (texture->released && !texture->decoding) {
+            if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
+                texture->DecodeAhead(*fileBytes);
+            }
         }
-        const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
-        if (fileBytes) texture->DecodeAhead(*fileBytes);
     }
 }
 

@@ -281,7 +281,12 @@ TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {
     Texture2D::ReleaseAllFilePixels();
     EXPECT_FALSE(unseen->HasPixelsInMemory());
     EXPECT_FALSE(seen->HasPixelsInMemory());
-    // The next scene's first frame may draw what was never drawn, so that is decoded ahead again.
+    // The next scene's first frame draws what its active renderers show and was never drawn, so that is decoded
+    // ahead again; what nothing shows waits until something does.
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_FALSE(unseen->HasPixelsInMemory());
+    GameObject& panel = AddQuad("position: [5, 0, 0], scale: 8", "");
+    panel.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(unseen);
     Texture2D::DecodeUndrawnAhead();
     EXPECT_TRUE(unseen->HasPixelsInMemory());
     EXPECT_FALSE(seen->HasPixelsInMemory());
