@@ -100,10 +100,18 @@ public:
     }
 
 private:
+    /// A folder of this process's own, so that benchmarks run side by side do not take each other for another copy
+    /// of the game. It goes when the process ends.
+    static std::filesystem::path MakeProfileFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder for the benchmark's profile");
+        static const std::filesystem::path folder = pattern;
+        std::atexit([] { std::filesystem::remove_all(folder); });
+        return folder;
+    }
+
     static void OpenProfile() {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane-bench-profile";
-        std::filesystem::remove_all(folder);
-        if (const Profile::OpenResult opened = Profile::Open(folder); !opened.error.empty()) {
+        if (const Profile::OpenResult opened = Profile::Open(MakeProfileFolder()); !opened.error.empty()) {
             throw std::runtime_error(opened.error);
         }
         InstallLocalServices();

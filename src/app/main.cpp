@@ -7,6 +7,7 @@
 #include "foundation/saved_value_check.h"
 #include "platform/assets/content_node.h"
 #include "platform/assets/resources.h"
+#include "levels/flow/startup_loader.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -46,13 +47,16 @@ void ShowIcon(Window& window) {
     if (!file || !window.SetIcon(*Texture2D::LoadFile(*file))) Debug::LogWarning("The window has no icon of its own.");
 }
 
-/// The environment may name a developer's scene, such as save_data, to open in place of the game.
-std::string ChooseFirstScene() {
+/// The environment may name a developer's scene, such as save_data or a stage, to open in place of the title. It
+/// opens after the first scene, whose managers a stage needs as much as the title does.
+void ChooseStartScene() {
     if (!SceneManager::SceneExists(SceneNames::boot)) throw std::runtime_error("The game's content was not found.");
     const char* named = std::getenv("VELTRANE_FIRST_SCENE");
-    if (!named || !*named) return SceneNames::boot;
-    if (SceneManager::SceneExists(named)) return named;
-    throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
+    if (!named || !*named) return;
+    if (!SceneManager::SceneExists(named)) {
+        throw std::runtime_error(Text::Format("VELTRANE_FIRST_SCENE names \"{}\", but there is no such scene.", named));
+    }
+    StartupLoader::startScene = named;
 }
 
 /// An empty file makes a scene too, but one with nothing to show.
@@ -79,7 +83,7 @@ std::string LoadFirstScene(const std::string& name) {
 }
 
 void Play() {
-    const std::string firstScene = ChooseFirstScene();
+    ChooseStartScene();
     Window window(Window::Kind::Visible);
     window.AllowShapes(tallestPhoneShape, tabletShape);
     ShowIcon(window);
@@ -91,7 +95,7 @@ void Play() {
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());
 
-    const std::string damage = LoadFirstScene(firstScene);
+    const std::string damage = LoadFirstScene(SceneNames::boot);
     if (damage.empty()) {
         RunGameLoop(window);
         SaveNotices::TellIfUnsaved();

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -72,6 +74,14 @@ TEST_F(PilotProgramTest, MeasuringReportsEachVisitToAScene) {
     EXPECT_TRUE(result.succeeded) << result.output;
     EXPECT_THAT(result.output, ContainsRegex("measure scene boot: frames=10 load=[0-9.]+ ms frame-ms p50="));
     EXPECT_THAT(result.output, ContainsRegex("measure scene boot: frames=5 .* resident=[0-9.]+ MiB"));
+    // A visit's peak takes in every moment of it, its end too.
+    const std::regex memory("resident=([0-9.]+) MiB peak=([0-9.]+) MiB");
+    int visits = 0;
+    for (std::sregex_iterator found(result.output.begin(), result.output.end(), memory), end; found != end; ++found) {
+        EXPECT_GE(std::stod((*found)[2]), std::stod((*found)[1])) << found->str();
+        ++visits;
+    }
+    EXPECT_EQ(visits, 3);
     EXPECT_THAT(result.output, ContainsRegex("measure run: frames=15 wall=[0-9.]+ s speed=[0-9.]+x"));
     EXPECT_THAT(result.output, HasSubstr("measure run: frames=1 "));
     EXPECT_THAT(result.GetLastLine(), HasSubstr("frames=16 errors=0"));

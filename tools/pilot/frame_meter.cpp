@@ -24,11 +24,16 @@ constexpr std::size_t settlingFrames = Time::framesPerSecond;
 /// How many of a visit's slowest settled frames are told apart.
 constexpr std::size_t reportedHitches = 3;
 
-double ThreadSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+/// All threads' together, the graphics driver's among them.
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 /// Seconds since the process began, read against the same clock the kernel stamped its start with.
 double SecondsSinceProcessStart() {
@@ -54,13 +59,20 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-/// The most the process has held, in bytes.
+/// The most the process has held since it began, or since the mark was last reset, in bytes.
 long PeakResidentBytes() {
     std::ifstream file("/proc/self/status");
     for (std::string line; std::getline(file, line);) {
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
     }
     return 0;
+}
+
+/// Lowers the mark to what is resident now, so that the next reading holds only what came since.
+void ResetPeakResident() {
+    // The kernel's code for resetting the high-water mark.
+    constexpr const char* resetHighWaterMark = "5";
+    std::ofstream("/proc/self/clear_refs") << resetHighWaterMark;
 }
 
 /// The nearest-rank percentile; `values` is sorted.
@@ -90,20 +102,29 @@ FrameMeter::~FrameMeter() { SceneManager::OnSceneLoaded.RemoveAll(this); }
 void FrameMeter::BeginFrame() {
     wallStart = std::chrono::steady_clock::now();
     threadStart = ThreadSeconds();
+    processStart = ProcessSeconds();
 }
 
 void FrameMeter::EndFrame(bool isDrawn) {
     const Picture picture = isDrawn && finishPicture ? finishPicture() : Picture{};
     const std::chrono::duration<float, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
     const auto mainThread = static_cast<float>((ThreadSeconds() - threadStart) * 1000);
+    const auto process = static_cast<float>((ProcessSeconds() - processStart) * 1000);
     if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSinceProcessStart();
 
     const std::string& scene = SceneManager::GetActiveSceneName();
     const bool isLoaded = std::exchange(isLoadSeen, false);
-    if (isLoaded || visits.empty() || visits.back().scene != scene) visits.push_back({scene});
-    visits.back().frames.push_back(
-        {wall.count(), mainThread, picture, isDrawn && finishPicture, Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
-    visits.back().resident = ResidentBytes();
+    // The frame that loads a scene counts in the new visit, and so does its peak.
+    if (isLoaded || visits.empty() || visits.back().scene != scene) {
+        if (!visits.empty()) earlierPeak = std::max(earlierPeak, visits.back().peak);
+        visits.push_back({scene});
+    }
+    Visit& visit = visits.back();
+    visit.frames.push_back({wall.count(), mainThread, process, picture, isDrawn && finishPicture,
+                            Time::GetTimeSinceLevelLoad(), FirstUse::Take()});
+    visit.resident = ResidentBytes();
+    visit.peak = std::max(visit.peak, PeakResidentBytes());
+    ResetPeakResident();
 }
 
 void FrameMeter::Report(std::ostream& out) const {
@@ -124,13 +145,13 @@ void FrameMeter::Report(std::ostream& out) const {
     }
     out << "measure run: frames=" << frames << " wall=" << wall
         << " s speed=" << frames / static_cast<double>(Time::framesPerSecond) / std::max(wall, 1e-9)
-        << "x peak-resident=" << PeakResidentBytes() / bytesPerMebibyte << " MiB\n";
+        << "x peak-resident=" << std::max(earlierPeak, visits.back().peak) / bytesPerMebibyte << " MiB\n";
     out.flags(flags);
 }
 
 // The loading frame is left out of the spreads: it is reported as the load.
 void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
-    std::vector<float> wall, mainThread;
+    std::vector<float> wall, mainThread, process;
     std::vector<int> drawCalls, triangles;
     double wallSum = 0;
     int hitches = 0;
@@ -140,6 +161,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         wall.push_back(frame.wall);
         wallSum += frame.wall / 1000;
         mainThread.push_back(frame.mainThread);
+        process.push_back(frame.process);
         if (frame.isDrawn) {
             drawCalls.push_back(frame.picture.drawCalls);
             triangles.push_back(frame.picture.triangles);
@@ -153,6 +175,7 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
         << " load=" << visit.frames.front().wall << " ms";
     PrintSpread(out, "frame-ms", wall);
     PrintSpread(out, "main-thread-ms", mainThread);
+    PrintSpread(out, "cpu-ms", process);
     if (!drawCalls.empty()) {
         PrintSpread(out, "draw-calls", drawCalls);
         PrintSpread(out, "triangles", triangles);
@@ -160,7 +183,8 @@ void FrameMeter::ReportVisit(std::ostream& out, const Visit& visit) const {
     out << " settled-max-ms=" << settledMax << " settled-over-budget=" << hitches;
     if (slowest != visit.frames.end()) out << " slowest-frame=" << (slowest - visit.frames.begin());
     out << " speed=" << static_cast<double>(wall.size()) / Time::framesPerSecond / std::max(wallSum, 1e-9)
-        << "x resident=" << visit.resident / bytesPerMebibyte << " MiB\n";
+        << "x resident=" << visit.resident / bytesPerMebibyte << " MiB peak=" << visit.peak / bytesPerMebibyte
+        << " MiB\n";
 }
 
 // One entry per frame: its wall time, when it came, and each kind of first use with its count and the game's thread's

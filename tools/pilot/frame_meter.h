@@ -37,6 +37,8 @@ private:
         /// Milliseconds.
         float wall;
         float mainThread;
+        /// The CPU time of all the process's threads.
+        float process;
         Picture picture;
         bool isDrawn;
         /// Game seconds since the scene loaded, at the frame's end.
@@ -51,6 +53,8 @@ private:
         std::vector<Frame> frames;
         /// Bytes, when the visit ended.
         long resident = 0;
+        /// The most that was resident at any moment of the visit, in bytes.
+        long peak = 0;
     };
 
     void ReportVisit(std::ostream& out, const Visit& visit) const;
@@ -60,9 +64,12 @@ private:
     FinishPicture finishPicture;
     std::chrono::steady_clock::time_point wallStart;
     double threadStart = 0;
+    double processStart = 0;
     std::vector<Visit> visits;
     /// A scene was loaded during the frame, perhaps the one that was open.
     bool isLoadSeen = false;
+    /// The most that was resident before the visits that began since, in bytes.
+    long earlierPeak = 0;
     /// Seconds from the start of the process to the end of its first frame.
     double firstFrameSeconds = -1;
 };

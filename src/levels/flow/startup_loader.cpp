@@ -17,5 +17,6 @@ constexpr const char* splashScene = "splash";
 void StartupLoader::Start() { Invoke(&StartupLoader::LoadStartScene, settleSeconds); }
 
 void StartupLoader::LoadStartScene() {
+    if (!startScene.empty()) return SceneManager::LoadScene(startScene);
     SceneManager::LoadScene(PlayerProgress::GetStartedFlag() ? SceneNames::title : splashScene);
 }

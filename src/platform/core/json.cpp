@@ -1,6 +1,6 @@
 #include "platform/core/json.h"
 
-#include <unordered_map>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +24,67 @@ Document ToDocument(const Json& json) {
     for (const auto& [name, member] : json.GetMembers()) members.emplace_back(name, ToDocument(member));
     return document;
 }
+
+/// Where each name is among an object's members, so that a repeated name replaces the earlier member in place. The
+/// table is flat and keeps each name's hash: a table of nodes puts every name in a place of its own in memory, and
+/// each growth visits them all again there, which made wide objects far slower than their size.
+class NameIndex {
+public:
+    /// The position of the member that already has the name; otherwise none, and the name is noted at `position`.
+    std::optional<std::size_t> FindOrAdd(const Json::Members& members, const std::string& name, std::size_t position) {
+        // A short object is quicker to search than to index.
+        if (position < linearSearchLimit) {
+            for (std::size_t earlier = 0; earlier < position; ++earlier) {
+                if (members[earlier].first == name) return earlier;
+            }
+            return std::nullopt;
+        }
+        if (slots.empty()) {
+            for (std::size_t earlier = 0; earlier < position; ++earlier) Add(Hash(members[earlier].first), earlier);
+        }
+        const std::uint32_t hash = Hash(name);
+        for (std::size_t at = hash & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
+            const Slot& slot = slots[at];
+            if (slot.position == emptySlot) break;
+            if (slot.hash == hash && members[slot.position].first == name) return slot.position;
+        }
+        Add(hash, position);
+        return std::nullopt;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t position = emptySlot;
+    };
+    static constexpr std::uint32_t emptySlot = UINT32_MAX;
+    static constexpr std::size_t linearSearchLimit = 8;
+
+    static std::uint32_t Hash(const std::string& name) {
+        return static_cast<std::uint32_t>(std::hash<std::string>{}(name));
+    }
+
+    void Add(std::uint32_t hash, std::size_t position) {
+        // At most half full, so that probes stay short.
+        if (2 * (used + 1) > slots.size()) Grow();
+        std::size_t at = hash & (slots.size() - 1);
+        while (slots[at].position != emptySlot) at = (at + 1) & (slots.size() - 1);
+        slots[at] = {hash, static_cast<std::uint32_t>(position)};
+        ++used;
+    }
+
+    void Grow() {
+        std::vector<Slot> old =
+            std::exchange(slots, std::vector<Slot>(std::max<std::size_t>(4 * linearSearchLimit, 2 * slots.size())));
+        used = 0;
+        for (const Slot& slot : old) {
+            if (slot.position != emptySlot) Add(slot.hash, slot.position);
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t used = 0;
+};
 
 /// Builds values as the parser reads them. The parser's own tree would look up every member's name in the members
 /// before it, and its depth callback search the open list after every value, both quadratic in long input.
@@ -59,8 +120,7 @@ private:
         bool isObject = false;
         Json::Elements elements;
         Json::Members members;
-        /// Where each name is in `members`, so that a repeated name replaces the earlier member in place.
-        std::unordered_map<std::string, std::size_t> positions;
+        NameIndex names;
         std::string name;
     };
 
@@ -85,11 +145,12 @@ private:
             container.elements.push_back(std::move(value));
             return true;
         }
-        const auto [found, isNew] = container.positions.try_emplace(container.name, container.members.size());
-        if (isNew) {
-            container.members.emplace_back(std::move(container.name), std::move(value));
+        const std::optional<std::size_t> earlier =
+            container.names.FindOrAdd(container.members, container.name, container.members.size());
+        if (earlier) {
+            container.members[*earlier].second = std::move(value);
         } else {
-            container.members[found->second].second = std::move(value);
+            container.members.emplace_back(std::move(container.name), std::move(value));
         }
         return true;
     }

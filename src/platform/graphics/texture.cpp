@@ -11,6 +11,7 @@
 #include "platform/core/first_use.h"
 #include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/material.h"
 #include "platform/graphics/render_texture.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
@@ -20,9 +21,8 @@
 namespace {
 
 constexpr int maxSide = 16384;
-/// Pictures up to this size are decoded as soon as they load, and again after every scene build whether or not the
-/// scene shows them, since screens that open with it often show a few: they cost little. The larger ones, the map's,
-/// are decoded once a scene is built only if something active in it shows them, and otherwise when first drawn.
+/// Pictures up to this size are decoded as soon as they load. The larger ones, the map's, wait until a scene that
+/// shows them is built.
 constexpr std::int64_t alwaysDecodedPixels = 1024 * 1024;
 /// Pictures also come from the network, and a tiny file can claim any size.
 constexpr std::int64_t maxDecodedPixels = 4096 * 4096;
@@ -110,18 +110,25 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     }
 }
 
-/// The pictures that renderers of active objects draw with: their materials' main textures and their sprites'.
+/// The pictures that renderers of active objects draw with: every texture of their materials, and their sprites'.
 std::unordered_set<const Texture*> FindShownPictures() {
     std::unordered_set<const Texture*> shown;
     for (const Ref<Renderer>& renderer : FindObjectsOfType<Renderer>()) {
         if (!renderer || !renderer->IsEnabled()) continue;
         for (const Shared<Material>& material : renderer->GetSharedMaterials()) {
-            if (material) shown.insert(material->GetMainTexture().get());
+            if (!material) continue;
+            for (const ShaderProperties::Entry& entry : material->GetValues()) {
+                if (const auto* slot = std::get_if<TextureSlot>(&entry.value)) shown.insert(slot->texture.get());
+            }
         }
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer.Get());
         if (sprite && sprite->GetSprite()) shown.insert(sprite->GetSprite()->GetTexture().get());
     }
     return shown;
+}
+
+bool IsLarge(const Texture& texture) {
+    return std::int64_t{texture.GetWidth()} * texture.GetHeight() > alwaysDecodedPixels;
 }
 
 /// Every texture loaded from a file, so that their pixels can all be let go.
@@ -227,23 +234,39 @@ bool isShownCheckDue = false;
 }  // namespace
 
 void Texture2D::DecodeShownAhead() {
-    if (std::exchange(isShownCheckDue, false)) DecodeUndrawnAhead();
-    isShownCheckDue = false;
+    if (std::exchange(isShownCheckDue, false)) DecodePicturesShown(true);
 }
 
 void Texture2D::DecodeUndrawnAhead() {
     if (!GraphicsDevice::Get()) return;
     isShownCheckDue = true;
+    DecodePicturesShown(false);
+}
+
+void Texture2D::DecodePicturesShown(bool releaseOthers) {
+    const std::unordered_set<const Texture*> shown = FindShownPictures();
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || texture->GetGpuResource()) continue;
+        if (!shown.contains(texture.get())) {
+            if (releaseOthers) texture->ReleasePixels();
+        } else if (texture->released && !texture->decoding) {
+            if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
+                texture->DecodeAhead(*fileBytes);
+            }
+        }
+    }
+}
+
+void Texture2D::ForgetUnshownLarge() {
     std::optional<std::unordered_set<const Texture*>> shown;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
-        if (!texture || !texture->released || texture->decoding || texture->GetGpuResource()) continue;
-        if (std::int64_t{texture->width} * texture->height > alwaysDecodedPixels) {
-            if (!shown) shown = FindShownPictures();
-            if (!shown->contains(texture.get())) continue;
-        }
-        const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile);
-        if (fileBytes) texture->DecodeAhead(*fileBytes);
+        if (!texture || !IsLarge(*texture) || (!texture->GetGpuResource() && !texture->HasPixelsInMemory())) continue;
+        if (!shown) shown = FindShownPictures();
+        if (shown->contains(texture.get())) continue;
+        texture->GetGpuResource().reset();
+        texture->ReleasePixels();
     }
 }
 

@@ -75,17 +75,24 @@ public:
     void ReleasePixels() const;
     /// The same for every texture loaded from a file, drawn or not: those not yet drawn decode again when they are.
     static void ReleaseAllFilePixels();
-    /// Once a scene is built, workers decode again the pictures from files that were never drawn, since its first frame
-    /// may draw them.
+    /// Once a scene is built, workers decode again the pictures from files that were never drawn and that something
+    /// active shows, since its first frame will draw them.
     static void DecodeUndrawnAhead();
     /// Once more as the next frame begins to draw, since a new scene's scripts may open screens as they start: workers
-    /// decode the large pictures that those show while the rest of the frame is drawn.
+    /// decode what those show while the rest of the frame is drawn. What was decoded ahead and nothing shows is let go
+    /// then, since that frame would not draw it, and the large pictures need the room.
     static void DecodeShownAhead();
+    /// Before a new scene is built: the large pictures that nothing active shows any longer give back their copies on
+    /// the graphics device, and their pixels, so that a stage opened from the map does not carry the map's pictures.
+    /// Each is decoded and handed to the device again when something shows it.
+    static void ForgetUnshownLarge();
     /// True while they are decoded or being decoded.
     bool HasPixelsInMemory() const { return !released || decoding; }
 
 private:
     struct Decoding;
+    /// Those that renderers of active objects draw with; the others' pixels go, if asked.
+    static void DecodePicturesShown(bool releaseOthers);
     void DecodeAhead(std::string fileBytes) const;
 
     int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }

@@ -1,9 +1,14 @@
 #include "platform/scene/scene_manager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/assets/object_builder.h"
 #include "platform/assets/resources.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/graphics/texture.h"
 #include "platform/scene/world.h"
 
 struct SceneManager::Load {
@@ -66,6 +71,8 @@ void SceneManager::AdvanceLoads() {
     std::vector<Load> waiting;
     for (Load& load : std::exchange(loads, {})) {
         const bool wasBuilt = static_cast<bool>(load.holder);
+        // The scene that is left stays until the new one is built: what only it showed goes first.
+        if (!wasBuilt && load.mode == LoadSceneMode::Single) Texture2D::ForgetUnshownLarge();
         if (!wasBuilt) load.holder = BuildScene(load.name);
 
         if (!load.holder) {
@@ -87,6 +94,11 @@ void SceneManager::Activate(const Load& load) {
         additiveScenes.emplace_back(load.name, scene);
     } else {
         World::DestroyScenes(World::persistentScene + 1);
+        // The scene that was left and the new one, built beside it, were both held until now: what the first freed
+        // goes back before the new one wakes and its first frame draws.
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
         World::SetOpenScene(scene);
         additiveScenes.clear();
         activeSceneName = load.name;

@@ -18,6 +18,17 @@ TEST(JsonTest, IntegerTooLargeToHoldBecomesAFractionInsteadOfWrapping) {
 TEST(JsonTest, LaterMemberReplacesAnEarlierOneInPlace) {
     Json json = Json::Parse(R"({"a":1,"b":2,"a":3})").value();
     EXPECT_EQ(json.Set("c", 0.1f).Set("b", "two").Serialize(), R"({"a":3,"b":"two","c":0.1})");
+
+    // A wide object finds its names in an index, which grows several times on the way.
+    std::string wide = "{";
+    for (int member = 0; member < 300; ++member)
+        wide += "\"m" + std::to_string(member) + "\":" + std::to_string(member) + ",";
+    const Json parsed = Json::Parse(wide + R"("m2":-1,"m299":-2,"m150":-3})").value();
+    ASSERT_EQ(parsed.GetMembers().size(), 300u);
+    for (const auto& [name, expected] : {std::pair{"m2", -1}, {"m299", -2}, {"m150", -3}, {"m151", 151}}) {
+        EXPECT_EQ(parsed.Find(name)->AsInteger(), expected) << name;
+    }
+    EXPECT_EQ(parsed.GetMembers()[150].first, "m150") << "in its first place";
 }
 
 TEST(JsonTest, NestsInsideItsOwnTexts) {

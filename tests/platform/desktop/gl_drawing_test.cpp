@@ -281,7 +281,12 @@ TEST_F(GlDrawing, PicturesThatAreNotDrawnYetLeaveMemoryWhenAllAreLetGo) {
     Texture2D::ReleaseAllFilePixels();
     EXPECT_FALSE(unseen->HasPixelsInMemory());
     EXPECT_FALSE(seen->HasPixelsInMemory());
-    // The next scene's first frame may draw what was never drawn, so that is decoded ahead again.
+    // The next scene's first frame draws what its active renderers show and was never drawn, so that is decoded
+    // ahead again; what nothing shows waits until something does.
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_FALSE(unseen->HasPixelsInMemory());
+    GameObject& panel = AddQuad("position: [5, 0, 0], scale: 8", "");
+    panel.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(unseen);
     Texture2D::DecodeUndrawnAhead();
     EXPECT_TRUE(unseen->HasPixelsInMemory());
     EXPECT_FALSE(seen->HasPixelsInMemory());
@@ -309,10 +314,19 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     EXPECT_TRUE(shown->HasPixelsInMemory());
     EXPECT_FALSE(hidden->HasPixelsInMemory());
 
-    // A screen that the scene's scripts open as they start is seen as the next frame begins to draw.
+    // A screen that the scene's scripts open as they start is seen as the next frame begins to draw. What was decoded
+    // ahead for screens that did not open goes then.
+    WriteAsset("textures/icon.png", Texture2D(4, 4).EncodeToPNG());
+    WriteAsset("textures/detail.png", Texture2D(4, 4).EncodeToPNG());
+    const auto icon = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("icon"));
+    const auto detail = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("detail"));
+    ASSERT_TRUE(icon && icon->HasPixelsInMemory() && detail);
+    screen.GetComponent<Renderer>()->GetMaterial()->SetTexture("detail", detail);
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
     EXPECT_TRUE(hidden->HasPixelsInMemory());
+    EXPECT_FALSE(icon->HasPixelsInMemory());
+    EXPECT_TRUE(detail->HasPixelsInMemory()) << "a material's other textures are shown too";
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
     EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
@@ -320,6 +334,38 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
+}
+
+TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShownAgain) {
+    Texture2D source(1100, 1000);
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        for (int x = 0; x < source.GetWidth(); ++x) source.SetPixel(x, y, Color::green);
+    }
+    WriteAsset("textures/kept.png", source.EncodeToPNG());
+    WriteAsset("textures/left.png", source.EncodeToPNG());
+    WriteAsset("textures/small.png", Texture2D(4, 4).EncodeToPNG());
+    const auto kept = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("kept"));
+    const auto left = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("left"));
+    const auto small = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("small"));
+    ASSERT_TRUE(kept && left && small);
+    AddQuad("position: [-5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(kept);
+    GameObject& map = AddQuad("position: [5, 0, 0], scale: 8", "");
+    map.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(left);
+    GameObject& icon = AddQuad("position: [0, 5, 0], scale: 1", "");
+    icon.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(small);
+    Draw();
+
+    map.SetActive(false);
+    icon.SetActive(false);
+    Texture2D::ForgetUnshownLarge();
+    EXPECT_TRUE(kept->GetGpuResource());
+    EXPECT_FALSE(left->GetGpuResource());
+    EXPECT_FALSE(left->HasPixelsInMemory());
+    EXPECT_TRUE(small->GetGpuResource()) << "small pictures stay, since screens opened in play show them";
+
+    map.SetActive(true);
+    EXPECT_THAT(At(Draw(), 5, 0), Shows(Color::green));
+    EXPECT_TRUE(left->GetGpuResource());
 }
 
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
