@@ -1,3 +1,4 @@
+#include <fstream>
 #include <regex>
 
 #include "support/game_test.h"
@@ -69,6 +70,21 @@ TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
 }
 
 // Reloading the open scene is a visit of its own, so that a run of many loads shows the memory after each.
+TEST_F(PilotProgramTest, AScriptThatNeedsAScreenOfItsOwnGetsItAlsoAfterARestart) {
+    const ShellResult result = Follow(
+        "needs size 90x160\nlaunch\nscreenshot shots/first.png\nrestart\nlaunch\nscreenshot shots/second.png",
+        "--size 300x200 --render");
+    EXPECT_TRUE(result.succeeded) << result.output;
+    // A PNG gives its width and height as 32-bit big-endian numbers from its 16th byte.
+    for (const char* const file : {"shots/first.png", "shots/second.png"}) {
+        std::ifstream picture(Resources::FindFile(file).value(), std::ios::binary);
+        unsigned char header[24] = {};
+        picture.read(reinterpret_cast<char*>(header), sizeof header);
+        EXPECT_EQ(header[18] << 8 | header[19], 90) << file;
+        EXPECT_EQ(header[22] << 8 | header[23], 160) << file;
+    }
+}
+
 TEST_F(PilotProgramTest, MeasuringReportsEachVisitToAScene) {
     const ShellResult result = Follow("launch\nwait frames 9\nload boot\nwait frames 4\nrestart\nlaunch", "--measure");
     EXPECT_TRUE(result.succeeded) << result.output;
@@ -130,6 +146,7 @@ TEST_F(PilotProgramTest, ALoopThatNeverEndsOrABlockOutOfPlaceFailsTheRun) {
         {"if pref laps\n  launch", "the block has no end"},
         {"repeat twice until pref laps\nend", "expected a number"},
         {"include common/lap.pilot 0", "the include gives no $2"},
+        {"needs size 0x800", "expected a size such as 450x800"},
     };
     WriteAsset("common/lap.pilot", "if pref laps = $1\n  set int laps $2\nend\n");
     for (const auto& [script, reason] : cases) {

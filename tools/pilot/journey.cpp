@@ -16,6 +16,18 @@ T Require(std::optional<T> number, const std::string& word) {
     return *number;
 }
 
+/// As the run's `--size` takes it: two sides of 1 to 8192 pixels.
+std::pair<int, int> ReadScreenSize(const std::string& word) {
+    constexpr int maxPixels = 8192;
+    const List<std::string> sides = Text::Split(word, "x");
+    const int width = sides.Count() == 2 ? Text::ParseInt(sides.front()).value_or(0) : 0;
+    const int height = sides.Count() == 2 ? Text::ParseInt(sides.back()).value_or(0) : 0;
+    if (std::min(width, height) < 1 || std::max(width, height) > maxPixels) {
+        throw StepError("expected a size such as 450x800, not '" + word + "'");
+    }
+    return {width, height};
+}
+
 /// `$1` to `$9` become the arguments of the include.
 std::string Substitute(std::string text, const List<std::string>& arguments) {
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at)) {
@@ -90,6 +102,9 @@ void Append(Journey& journey, BlockMatcher& blocks, const std::filesystem::path&
                 Append(journey, blocks, included, given, depth + 1);
             } else if (words.Accept("needs render")) {
                 journey.needsRender = true;
+                words.ExpectEnd();
+            } else if (words.Accept("needs size")) {
+                journey.size = ReadScreenSize(words.TakeText());
                 words.ExpectEnd();
             } else if (words.Accept("if")) {
                 add(Journey::Flow::If);

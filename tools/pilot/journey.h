@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/core/list.h"
 
@@ -63,4 +64,6 @@ struct Journey {
 
     List<Line> lines;
     bool needsRender = false;
+    /// The screen in pixels that the script is about, which wins over the one that the run was given; 0 x 0 when none.
+    std::pair<int, int> size;
 };

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <iomanip>
 #include <iostream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -91,6 +92,7 @@ private:
         List<Step> steps;
         for (const Journey::Line& line : journey.lines) AtLine(line, [&] { steps.push_back(ParseLine(line)); });
         options.renders |= journey.needsRender;
+        if (journey.size.first > 0) std::tie(options.width, options.height) = journey.size;
         Open();
         for (int i = options.progress.nextStep; i < steps.Count();) {
             AtLine(journey.lines[i], [&] { steps[i](pilot); });

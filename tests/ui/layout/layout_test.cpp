@@ -78,6 +78,20 @@ children:
     expectHeight(150, 9, 73);
 }
 
+TEST_F(LayoutTest, APartOfAGrowingPanelMovesByItsShareOfTheAddedHeightAndBackWhenTheScreenTurns) {
+    Screen::SetDisplay(450, 800, 160);
+    SpawnMenus("");
+    const Transform& part =
+        Spawn("{name: Part, position: [4, -23, 0], components: {TallScreenShift: {share: -0.25}}}").GetTransform();
+    RunFrames();
+    // 9:16 adds 200 / 3 to the height, and a quarter of that goes below.
+    EXPECT_THAT(part.GetLocalPosition(), IsNear(Vector3(4, -23 - 50.0f / 3, 0)));
+
+    Screen::SetDisplay(600, 800, 160);
+    ApplicationManager::OnOrientationChanged.Raise(ScreenOrientation::Portrait);
+    EXPECT_THAT(part.GetLocalPosition(), IsNear(Vector3(4, -23, 0)));
+}
+
 TEST_F(LayoutTest, ACameraBacksAwayOnANarrowScreenToKeepTheWidthAhead) {
     Screen::SetDisplay(450, 800, 160);
     const Transform& camera =

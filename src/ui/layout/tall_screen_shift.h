@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scripting.h"
+
+/// Moves its object up by a share of the height that a screen narrower than 3:4 adds to the menus' view, or down for
+/// a negative share, so that the parts of something that `TallScreenFill` grows keep to its edges. It works in the
+/// parent's units, which must be the menus' own.
+class TallScreenShift : public Script {
+public:
+    void Describe(Schema& schema) override;
+    void Fit();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    float share = 0;
+    /// As it was at 3:4.
+    Vector3 place;
+};
