@@ -71,9 +71,9 @@ TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
 
 // Reloading the open scene is a visit of its own, so that a run of many loads shows the memory after each.
 TEST_F(PilotProgramTest, AScriptThatNeedsAScreenOfItsOwnGetsItAlsoAfterARestart) {
-    const ShellResult result = Follow(
-        "needs size 90x160\nlaunch\nscreenshot shots/first.png\nrestart\nlaunch\nscreenshot shots/second.png",
-        "--size 300x200 --render");
+    const ShellResult result =
+        Follow("needs size 90x160\nlaunch\nscreenshot shots/first.png\nrestart\nlaunch\nscreenshot shots/second.png",
+               "--size 300x200 --render");
     EXPECT_TRUE(result.succeeded) << result.output;
     // A PNG gives its width and height as 32-bit big-endian numbers from its 16th byte.
     for (const char* const file : {"shots/first.png", "shots/second.png"}) {
