@@ -336,7 +336,7 @@ TEST_F(SettingsScreenTest, TheLanguageListFollowsTheArrowsAndLeadsBack) {
 }
 
 TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
-    Tap("Actions/About");
+    Tap("Lower/Actions/About");
     ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
     EXPECT_GT(Find("Roll").GetLocalPosition().y, 25);
     Hand::Drag(At(0, 60), At(0, -60));
@@ -344,7 +344,7 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
     Hand::HitKey(KeyCode::Escape);
     EXPECT_EQ(Settle(), ScreenNames::settings);
 
-    Tap("Actions/About");
+    Tap("Lower/Actions/About");
     ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
     Tap("Back");
     EXPECT_EQ(Settle(), ScreenNames::settings);
@@ -356,7 +356,7 @@ TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {
     PlayerProgress::SetStars(123456);
     AdMediation::EnableAds(true);
     const auto answer = [&](int button) {
-        Tap("Actions/Reset");
+        Tap("Lower/Actions/Reset");
         device.PressAlertButton(button);
         RunFrames(2);
     };
@@ -377,7 +377,7 @@ TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {
 TEST_F(SettingsScreenTest, AResetNeedsNoneOfTheManagersThatOnlyAStageHolds) {
     PlayerProgress::SetStars(500);
     PrefsStore::SetScrambledInt(PrefKeys::CardPieces(2), 3);
-    Tap("Actions/Reset");
+    Tap("Lower/Actions/Reset");
     device.PressAlertButton(0);
     RunFrames(2);
     EXPECT_EQ(PlayerProgress::GetStars(), 0);
