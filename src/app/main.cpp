@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/game_loop.h"
+#include "foundation/localization/localization.h"
 #include "foundation/names.h"
 #include "foundation/save_notices.h"
 #include "foundation/saved_value_check.h"
@@ -18,6 +19,7 @@
 #include "platform/math/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/alert_view.h"
 #include "platform/services/application.h"
 #include "platform/services/install_services.h"
 #include "platform/storage/profile.h"
@@ -82,6 +84,17 @@ std::string LoadFirstScene(const std::string& name) {
     return reason.empty() ? "" : Text::Format("The game's content is damaged, so it cannot start.\n\n{}", reason);
 }
 
+/// Set once the last frame has run, after which only the system's box can show a notice.
+bool isLoopOver = false;
+
+/// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
+/// desktop, and keeps a long text on one line.
+void ShowSaveNotice(const std::string& text) {
+    if (isLoopOver) return Window::ShowMessage(text);
+    std::cerr << text << '\n';
+    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}});
+}
+
 void Play() {
     ChooseStartScene();
     Window window(Window::Kind::Visible);
@@ -98,6 +111,7 @@ void Play() {
     const std::string damage = LoadFirstScene(SceneNames::boot);
     if (damage.empty()) {
         RunGameLoop(window);
+        isLoopOver = true;
         SaveNotices::TellIfUnsaved();
     }
 
@@ -112,7 +126,7 @@ int PlayOnProfile() {
         SavedValueCheck::Install();
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
-        SaveNotices::Install(profile.notice, Window::ShowMessage);
+        SaveNotices::Install(profile.notice, ShowSaveNotice);
         Play();
         Profile::Close();
         return EXIT_SUCCESS;
