@@ -95,7 +95,10 @@ void AddSelectionBounds(Bounds& bounds) {
 void AddWholeNumbers(Bounds& bounds) {
     const Bound whole = {Form::Scrambled, Kind::Int, std::numeric_limits<int>::min()};
     for (int item = 1; item <= SaveRegistry::itemCount; ++item) bounds[PrefKeys::Item(item)] = whole;
-    for (int card = 1; card <= SaveRegistry::cardCount; ++card) bounds[PrefKeys::CardPieces(card)] = whole;
+    for (int card = 1; card <= SaveRegistry::cardCount; ++card) {
+        bounds[PrefKeys::Card(card)] = whole;
+        bounds[PrefKeys::CardPieces(card)] = whole;
+    }
     for (const PlayMode mode : {PlayMode::Campaign, PlayMode::Arena, PlayMode::Event}) {
         for (int level = 1; level <= GameState::stageCount; ++level) {
             const std::string modeKey = PrefKeys::ModeKey(mode, level);
