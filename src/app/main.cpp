@@ -89,10 +89,13 @@ bool isLoopOver = false;
 
 /// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
 /// desktop, and keeps a long text on one line.
-void ShowSaveNotice(const std::string& text) {
-    if (isLoopOver) return Window::ShowMessage(text);
+void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) {
+    if (isLoopOver) {
+        Window::ShowMessage(text);
+        return seen();
+    }
     std::cerr << text << '\n';
-    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}});
+    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}, .onAnswer = [seen](auto&) { seen(); }});
 }
 
 void Play() {
