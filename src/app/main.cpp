@@ -12,6 +12,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/core/time.h"
 #include "platform/desktop/gl_device.h"
 #include "platform/desktop/openal_backend.h"
 #include "platform/desktop/window.h"
@@ -89,13 +90,33 @@ bool isLoopOver = false;
 
 /// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
 /// desktop, and keeps a long text on one line.
+/// The game holds still behind the notices, as it did behind the system's box: a new game's first flight would
+/// otherwise go on unseen. The time scale of before comes back once the last is answered.
+struct HeldTime {
+    int notices = 0;
+    float scale = 1;
+} heldTime;
+
+void HoldTime() {
+    if (heldTime.notices++ == 0) heldTime.scale = Time::GetTimeScale();
+    Time::SetTimeScale(0);
+}
+
+void ReleaseTime() {
+    if (--heldTime.notices == 0) Time::SetTimeScale(heldTime.scale);
+}
+
 void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) {
     if (isLoopOver) {
         Window::ShowMessage(text);
         return seen();
     }
     std::cerr << text << '\n';
-    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}, .onAnswer = [seen](auto&) { seen(); }});
+    HoldTime();
+    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}, .onAnswer = [seen](auto&) {
+                         ReleaseTime();
+                         seen();
+                     }});
 }
 
 void Play() {
