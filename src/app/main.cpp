@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/game_loop.h"
+#include "foundation/localization/localization.h"
 #include "foundation/names.h"
 #include "foundation/save_notices.h"
 #include "foundation/saved_value_check.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/core/time.h"
 #include "platform/desktop/gl_device.h"
 #include "platform/desktop/openal_backend.h"
 #include "platform/desktop/window.h"
@@ -18,6 +20,7 @@
 #include "platform/math/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/alert_view.h"
 #include "platform/services/application.h"
 #include "platform/services/install_services.h"
 #include "platform/storage/profile.h"
@@ -82,6 +85,40 @@ std::string LoadFirstScene(const std::string& name) {
     return reason.empty() ? "" : Text::Format("The game's content is damaged, so it cannot start.\n\n{}", reason);
 }
 
+/// Set once the last frame has run, after which only the system's box can show a notice.
+bool isLoopOver = false;
+
+/// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
+/// desktop, and keeps a long text on one line.
+/// The game holds still behind the notices, as it did behind the system's box: a new game's first flight would
+/// otherwise go on unseen. The time scale of before comes back once the last is answered.
+struct HeldTime {
+    int notices = 0;
+    float scale = 1;
+} heldTime;
+
+void HoldTime() {
+    if (heldTime.notices++ == 0) heldTime.scale = Time::GetTimeScale();
+    Time::SetTimeScale(0);
+}
+
+void ReleaseTime() {
+    if (--heldTime.notices == 0) Time::SetTimeScale(heldTime.scale);
+}
+
+void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) {
+    if (isLoopOver) {
+        Window::ShowMessage(text);
+        return seen();
+    }
+    std::cerr << text << '\n';
+    HoldTime();
+    AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}, .onAnswer = [seen](auto&) {
+                         ReleaseTime();
+                         seen();
+                     }});
+}
+
 void Play() {
     ChooseStartScene();
     Window window(Window::Kind::Visible);
@@ -98,6 +135,7 @@ void Play() {
     const std::string damage = LoadFirstScene(SceneNames::boot);
     if (damage.empty()) {
         RunGameLoop(window);
+        isLoopOver = true;
         SaveNotices::TellIfUnsaved();
     }
 
@@ -112,7 +150,7 @@ int PlayOnProfile() {
         SavedValueCheck::Install();
         const Profile::OpenResult profile = Profile::Open();
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
-        SaveNotices::Install(profile.notice, Window::ShowMessage);
+        SaveNotices::Install(profile.notice, ShowSaveNotice);
         Play();
         Profile::Close();
         return EXIT_SUCCESS;

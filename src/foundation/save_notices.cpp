@@ -21,6 +21,11 @@ State& Current() {
     return state;
 }
 
+void Show(Notice notice, std::function<void()> seen) {
+    Current().show(
+        Localization::Get(SaveNotices::GetTextKey(notice)), seen ? std::move(seen) : [] {});
+}
+
 void Tell(Notice notice) {
     State& state = Current();
     if (notice == Notice::None || !state.show) return;
@@ -28,14 +33,16 @@ void Tell(Notice notice) {
         state.waiting = notice;
         return;
     }
-    state.show(Localization::Get(SaveNotices::GetTextKey(notice)));
+    Show(notice, {});
 }
 
 void OnTextsLoaded() {
     State& state = Current();
     state.textsLoaded = true;
-    if (const std::optional<Notice> waiting = std::exchange(state.waiting, std::nullopt)) Tell(*waiting);
-    if (std::exchange(state.isStartNoticeWaiting, false)) Profile::ForgetNotice();
+    const bool isStartNotice = std::exchange(state.isStartNoticeWaiting, false);
+    if (const std::optional<Notice> waiting = std::exchange(state.waiting, std::nullopt)) {
+        Show(*waiting, isStartNotice ? std::function<void()>(Profile::ForgetNotice) : nullptr);
+    }
 }
 
 }  // namespace

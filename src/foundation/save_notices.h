@@ -9,9 +9,10 @@
 /// loaded, and a disk that refuses to save, when it begins.
 namespace SaveNotices {
 
-using Show = std::function<void(const std::string& text)>;
+/// Calls `seen` once the player has answered the text, which may be long after it returns.
+using Show = std::function<void(const std::string& text, std::function<void()> seen)>;
 
-/// `show` puts a text before the player and returns once it has been seen.
+/// The start's notice counts as seen only when `show` says so, so that a game ended before comes back to it.
 void Install(Profile::Notice atStart, Show show);
 /// The key of the notice's text.
 std::string GetTextKey(Profile::Notice notice);

@@ -1,12 +1,17 @@
 #include "foundation/saved_value_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/web/web_request.h"
+#include "online/ads/ad_config.h"
+#include "online/sync/save_registry.h"
 #include "platform/storage/profile.h"
 #include "progression/player_progress.h"
 
@@ -20,6 +25,8 @@ struct Bound {
     Kind kind = Kind::Int;
     int lowest = 0;
     int highest = std::numeric_limits<int>::max();
+    /// When not empty, the only numbers of the range that the game writes.
+    std::vector<int> choices;
 };
 
 /// More entries than the leaderboards, achievements and requests that the game has could ever fill.
@@ -29,6 +36,8 @@ constexpr int phaseHighest = PlayerProgress::phaseFirstRun;
 constexpr int controlModeHighest = static_cast<int>(ControlMode::Axis);
 constexpr int modeHighest = static_cast<int>(PlayMode::Event);
 constexpr int difficultyHighest = GameState::difficultyCount - 1;
+/// The loading screen walks its list of hints once and stops at its end, which no list of hints will come near.
+constexpr int maxLoadingHints = 1000;
 
 using Bounds = std::map<std::string, Bound, std::less<>>;
 
@@ -58,6 +67,8 @@ void AddProgressBounds(Bounds& bounds) {
           PrefKeys::pendingRequests, PrefKeys::pendingCounters, PrefKeys::pendingValues, PrefKeys::pendingMarkers})
         bounds[PrefKeys::ReportCount(store)] = {Form::Scrambled, Kind::Int, 0, maxReportEntries};
     bounds[PrefKeys::starsSpent] = {};
+    bounds[PrefKeys::lastQueuedRequest] = {Form::Scrambled, Kind::Int, 0, WebRequest::queueLength - 1};
+    bounds[PrefKeys::adPlacementCount] = {Form::Scrambled, Kind::Int, 0, AdConfig::maxPlacements};
     bounds[PrefKeys::phase] = {.highest = phaseHighest};
 }
 
@@ -66,16 +77,52 @@ void AddSelectionBounds(Bounds& bounds) {
     bounds[PrefKeys::controlMode] = {.highest = controlModeHighest};
     bounds[PrefKeys::mode] = {.highest = modeHighest};
     bounds[PrefKeys::level] = {.highest = GameState::stageCount};
+    // Only these two ships have a prefab; any other number would load none.
+    bounds[PrefKeys::shipIndex] = {.choices = {GameState::playerShipIndex, GameState::prologueShipIndex}};
+    bounds[PrefKeys::activeCard] = {Form::Scrambled, Kind::Int, 1, SaveRegistry::cardCount};
+    bounds[PrefKeys::nextLoadingHint] = {.highest = maxLoadingHints};
+    for (int level = 0; level <= GameState::stageCount; ++level) {
+        bounds[PrefKeys::HintAttempts(level)] = {};
+        bounds[PrefKeys::HintLastResult(level)] = {.highest = flagHighest};
+    }
     for (const PlayMode mode : {PlayMode::Campaign, PlayMode::Arena, PlayMode::Event}) {
         for (int stage = 0; stage < GameState::stageCount; ++stage)
             bounds[PrefKeys::ChosenDifficulty(mode, stage)] = {.highest = difficultyHighest};
     }
 }
 
+/// Scrambled numbers whose range the game does not bound: they need only be whole numbers, as the game writes them.
+void AddWholeNumbers(Bounds& bounds) {
+    const Bound whole = {Form::Scrambled, Kind::Int, std::numeric_limits<int>::min()};
+    for (int item = 1; item <= SaveRegistry::itemCount; ++item) bounds[PrefKeys::Item(item)] = whole;
+    for (int card = 1; card <= SaveRegistry::cardCount; ++card) {
+        bounds[PrefKeys::Card(card)] = whole;
+        bounds[PrefKeys::CardPieces(card)] = whole;
+    }
+    for (const PlayMode mode : {PlayMode::Campaign, PlayMode::Arena, PlayMode::Event}) {
+        for (int level = 1; level <= GameState::stageCount; ++level) {
+            const std::string modeKey = PrefKeys::ModeKey(mode, level);
+            bounds[PrefKeys::BestScore(modeKey)] = whole;
+            for (int difficulty = 0; difficulty < GameState::difficultyCount; ++difficulty) {
+                for (const std::string& key :
+                     {PrefKeys::BossKills(level, difficulty), PrefKeys::BossAttempts(level, difficulty),
+                      PrefKeys::RunsWon(modeKey, difficulty), PrefKeys::RunsLost(modeKey, difficulty)})
+                    bounds[key] = whole;
+            }
+        }
+    }
+    for (const char* key :
+         {PrefKeys::runsWithoutItem, PrefKeys::runsWithoutCard, PrefKeys::rewardsClaimed, PrefKeys::rewardInterval,
+          PrefKeys::energyCount, PrefKeys::energyLimit, PrefKeys::achievementKills, PrefKeys::achievementPresses,
+          PrefKeys::coinTotal, PrefKeys::energyEventCount, PrefKeys::pressureMode})
+        bounds[key] = whole;
+}
+
 /// By the key as it is stored, which for a scrambled entry is the scrambled key.
 const Bounds& GetBounds() {
     static const Bounds bounds = [] {
         Bounds plain;
+        AddWholeNumbers(plain);
         AddUpgradeBounds(plain);
         AddProgressBounds(plain);
         AddSelectionBounds(plain);
@@ -87,13 +134,18 @@ const Bounds& GetBounds() {
     return bounds;
 }
 
+bool Admits(const Bound& bound, int number) {
+    const bool isChoice = bound.choices.empty() || std::ranges::find(bound.choices, number) != bound.choices.end();
+    return isChoice && number >= bound.lowest && number <= bound.highest;
+}
+
 bool IsInBound(const Bound& bound, const std::string& text) {
     if (bound.kind == Kind::Float) {
         const std::optional<float> seconds = Text::ParseFloat(text);
         return seconds && std::isfinite(*seconds);
     }
     const std::optional<int> number = Text::ParseInt(text);
-    return number && *number >= bound.lowest && *number <= bound.highest;
+    return number && Admits(bound, *number);
 }
 
 bool IsScrambledForm(const std::string& storedKey) {
@@ -112,7 +164,7 @@ bool SavedValueCheck::IsUsable(const std::string& storedKey, const PrefValue& va
         return text && (found == GetBounds().end() || IsInBound(found->second, *text));
     }
     const int* number = std::get_if<int>(&value);
-    return number && *number >= found->second.lowest && *number <= found->second.highest;
+    return number && Admits(found->second, *number);
 }
 
 void SavedValueCheck::Install() { Profile::SetValueCheck(SavedValueCheck::IsUsable); }

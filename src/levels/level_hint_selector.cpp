@@ -1,5 +1,7 @@
 #include "levels/level_hint_selector.h"
 
+#include <limits>
+
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pref_keys.h"
@@ -47,7 +49,8 @@ void LevelHintSelector::OnEnable() {
 }
 
 void LevelHintSelector::CountAttempt() {
-    SetAttempts(GetAttempts() + 1);
+    // Stops short of overflowing: past the second attempt the count no longer changes the hint.
+    SetAttempts(std::min(GetAttempts(), std::numeric_limits<int>::max() - 1) + 1);
     SetLastResultFlag(1);
 }
 

@@ -229,3 +229,20 @@ TEST_F(SaveDamageTest, ProgressOnTheBackupOfAnUnreadableSaveIsNeverWrittenOverEi
     EXPECT_TRUE(fs::is_directory(save));
     EXPECT_EQ(DescribeStars(backup), "5");
 }
+
+// A value that could not be read is left out of memory, so a reset from the settings once left it in both files, to be
+// warned about at every start after it.
+TEST_F(SaveDamageTest, ResetLeavesNothingOfAValueThatCouldNotBeRead) {
+    QuitWith(5);
+    PokeStars(save, "no number");
+    Poke(backup, PrefsStore::Scramble(PrefKeys::stars), "zz");
+    Open();
+    PlayerProgress::ResetAll();
+    RunFrames();
+    Profile::Close();
+    EXPECT_EQ(DescribeStars(save), "none");
+    EXPECT_EQ(DescribeStars(backup), "none");
+    TakeWarnings();
+    EXPECT_EQ(Open(), Notice::None);
+    EXPECT_EQ(TakeWarnings().Count(), 0);
+}

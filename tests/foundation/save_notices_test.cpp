@@ -20,16 +20,21 @@ protected:
     ~SaveNoticesTest() override { Profile::Close(); }
 
     void Install(Notice atStart) {
-        SaveNotices::Install(atStart, [this](const std::string& text) { shown.push_back(text); });
+        SaveNotices::Install(atStart, [this](const std::string& text, std::function<void()> seen) {
+            shown.push_back(text);
+            answers.push_back(std::move(seen));
+        });
     }
 
     const fs::path folder = scratchFolder / "profile";
     List<std::string> shown;
+    /// What the player's answer to each shown text would call.
+    List<std::function<void()>> answers;
 };
 
 }  // namespace
 
-TEST_F(SaveNoticesTest, TheStartsNoticeWaitsForTheTextsAndIsForgottenOnceShown) {
+TEST_F(SaveNoticesTest, TheStartsNoticeWaitsForTheTextsAndIsForgottenOnceAnswered) {
     ASSERT_EQ(Profile::Open(folder).error, "");
     PlayerPrefs::SetInt("playCount", 3);
     Profile::Close();
@@ -43,6 +48,10 @@ TEST_F(SaveNoticesTest, TheStartsNoticeWaitsForTheTextsAndIsForgottenOnceShown) 
     Spawn("prefab: managers/localization");
     EXPECT_THAT(shown, ElementsAre(Localization::Get("save.restoredMissing")));
 
+    // Shown, but the game ends before the player answers it.
+    Profile::Close();
+    EXPECT_EQ(Profile::Open(folder).notice, Notice::RestoredMissing);
+    answers.front()();
     Profile::Close();
     EXPECT_EQ(Profile::Open(folder).notice, Notice::None);
     EXPECT_EQ(PlayerPrefs::GetInt("playCount"), 3);

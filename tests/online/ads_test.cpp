@@ -3,6 +3,7 @@
 #include "online/ads/ad_config.h"
 #include "online/ads/ad_mediation.h"
 #include "online/analytics/timed_event_tracker.h"
+#include "platform/core/excerpt.h"
 #include "platform/net/http.h"
 #include "platform/services/application.h"
 #include "platform/services/system_info.h"
@@ -183,12 +184,19 @@ TEST_F(AdsTest, ADownloadedConfigurationHoldsFromTheNextStart) {
 }
 
 TEST_F(AdsTest, AMalformedConfigurationBringsBackTheBuiltInPlacements) {
-    for (const char* text : {"<html>", "[]", R"({"placements": [{"name": "a"}]})", R"({"placements": [3]})",
-                             R"({"placements": [{"cap": 99999999999, "networks": []}]})"}) {
+    // More placements than the start would restore from a saved count.
+    std::string crowded = R"({"placements": [)";
+    for (int placement = 0; placement <= AdConfig::maxPlacements; ++placement)
+        crowded += Text::Format(R"({}{{"name": "p{}", "networks": []}})", placement ? ", " : "", placement);
+    crowded += "]}";
+    for (const std::string& text :
+         {std::string("<html>"), std::string("[]"), std::string(R"({"placements": [{"name": "a"}]})"),
+          std::string(R"({"placements": [3]})"),
+          std::string(R"({"placements": [{"cap": 99999999999, "networks": []}]})"), crowded}) {
         AdConfig::Store(R"({"placements": [{"name": "a", "networks": []}]})");
         ASSERT_EQ(AdConfig::Restore().Count(), 1);
         AdConfig::Store(text);
-        EXPECT_TRUE(AdConfig::Restore().empty()) << text;
+        EXPECT_TRUE(AdConfig::Restore().empty()) << Text::Excerpt(text);
     }
 }
 

@@ -115,7 +115,10 @@ private:
         const Profile::OpenResult profile = Profile::Open(options.profile);
         if (!profile.error.empty()) throw std::runtime_error(profile.error);
         // The player would read it in a message box; here it goes to the log in the player's language.
-        SaveNotices::Install(profile.notice, [](const std::string& text) { Debug::LogWarning("{}", text); });
+        SaveNotices::Install(profile.notice, [](const std::string& text, const std::function<void()>& seen) {
+            Debug::LogWarning("{}", text);
+            seen();
+        });
         InstallLocalServices();
 
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));

@@ -120,7 +120,9 @@ void AdConfig::Store(std::string_view text) {
     try {
         const Json document = Json::Parse(text).value_or(Json());
         int count = 0;
-        for (const Json& placement : RequireArray(document, Member::placements)) StorePlacement(count++, placement);
+        const Json::Elements& placements = RequireArray(document, Member::placements);
+        if (std::ssize(placements) > maxPlacements) throw std::invalid_argument("it lists too many placements");
+        for (const Json& placement : placements) StorePlacement(count++, placement);
         PrefsStore::SetScrambledInt(PrefKeys::adPlacementCount, count);
         PrefsStore::SetScrambledInt(PrefKeys::adConfigVersion, version);
     } catch (const std::invalid_argument& fault) {

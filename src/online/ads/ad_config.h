@@ -7,6 +7,9 @@
 namespace AdConfig {
 
 inline constexpr int version = 3;
+/// A document with more is refused. The game has far fewer placement names, and a placement of a name that is taken
+/// is dropped.
+inline constexpr int maxPlacements = 100;
 
 /// Does nothing without an address.
 Routine Download(std::string address);

@@ -54,6 +54,10 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     for (const std::string& key : GetKeys()) DeleteKey(key);
+    // Otherwise what could not be read would outlive the deletion in the save, and be warned about at every start.
+    PrefCache& cache = PrefCache::Get();
+    cache.unsavedKeys.merge(cache.heldKeys);
+    cache.heldKeys.clear();
 }
 
 void PlayerPrefs::Commit() { Profile::SaveChanges(); }

@@ -21,6 +21,7 @@ bool HasKey(std::string_view key);
 /// Sorted.
 List<std::string> GetKeys();
 void DeleteKey(std::string_view key);
+/// Also deletes the saved values that could not be read, which no other call reaches.
 void DeleteAll();
 
 /// Writes the changes to the open profile, if there is one. The engine calls it.

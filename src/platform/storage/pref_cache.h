@@ -16,4 +16,7 @@ struct PrefCache {
     PrefTable values;
     /// Keys that were set or deleted since the last successful save.
     std::set<std::string> unsavedKeys;
+    /// Keys that the save holds with a value the game could not use. They are left out of `values` and kept as they
+    /// are, until everything is deleted.
+    std::set<std::string> heldKeys;
 };

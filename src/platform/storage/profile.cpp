@@ -106,6 +106,7 @@ Profile::OpenResult Profile::Open(const fs::path& folder) {
     try {
         const SaveFile::Outcome outcome = saveFile.emplace(folder, valueCheck).Load(PrefCache::Get().values);
         PrefCache::Get().unsavedKeys = saveFile->GetRestoredKeys();
+        PrefCache::Get().heldKeys = saveFile->GetHeldKeys();
         Save(Backup::Renew);
         result.notice = ChooseNotice(outcome, folder);
     } catch (const FolderInUseError&) {

@@ -107,6 +107,7 @@ void SaveFile::Save(const PrefCache& cache) {
         const int before = database->GetGeneration();
         database->WriteChanges(cache);
         if (database->GetGeneration() != before) SaveCounter::Write(file, database->GetGeneration());
+        for (const std::string& key : cache.unsavedKeys) heldValues.erase(key);
     } catch (const DamagedDatabaseError&) {
         damagedFiles.insert(file);
         database.reset();
@@ -123,6 +124,12 @@ void SaveFile::BackUp(const PrefTable& values) const {
         if (copy && !values.contains(key)) contents.values.emplace(key, *copy);
     }
     PrefDatabase::WriteWhole(backup, contents);
+}
+
+std::set<std::string> SaveFile::GetHeldKeys() const {
+    std::set<std::string> keys;
+    for (const auto& held : heldValues) keys.insert(held.first);
+    return keys;
 }
 
 bool SaveFile::HasFiles() const { return fs::exists(file) || fs::exists(backup); }

@@ -37,7 +37,10 @@ public:
     Outcome Load(PrefTable& values);
     /// The keys that Load took from the backup, which the save must be given.
     const std::set<std::string>& GetRestoredKeys() const { return restoredKeys; }
-    /// Writes the unsaved keys, or everything when the file is missing or damaged.
+    /// The keys whose values Load left out, unusable and with no usable copy, which stay in the save as they are.
+    std::set<std::string> GetHeldKeys() const;
+    /// Writes the unsaved keys, or everything when the file is missing or damaged. A held key that is written or
+    /// deleted is held no more.
     void Save(const PrefCache& cache);
     /// Only after a successful Save. A value that could not be read at the start, and that play has not written
     /// since, keeps the copy that the backup had.

@@ -33,8 +33,11 @@ void CardManager::Awake() {
     LoadCards();
     luck.Load();
     Subscribe();
-    if (!SelectActiveCard(PrefsStore::GetScrambledInt(PrefKeys::activeCard, starterCard)))
-        SelectActiveCard(starterCard);
+    // Without a usable number saved the starter card plays unsaved, so that a number that could not be read keeps its
+    // text, and its backup's copy.
+    const bool isSaved = PrefsStore::HasScrambledKey(PrefKeys::activeCard);
+    if (!isSaved || !SelectActiveCard(PrefsStore::GetScrambledInt(PrefKeys::activeCard)))
+        SelectCard(starterCard, isSaved);
     PrepareLevel();
 }
 
@@ -84,14 +87,16 @@ void CardManager::OnApplicationQuit() {
     if (IsRegistered()) SaveLuck();
 }
 
-bool CardManager::SelectActiveCard(int number) {
+bool CardManager::SelectActiveCard(int number) { return SelectCard(number, true); }
+
+bool CardManager::SelectCard(int number, bool save) {
     const Shared<CardEntry> entry = GetCardEntryByNumber(number);
     if (!entry || !entry->IsComplete()) {
         OnCardSelected.Raise(number, false);
         return false;
     }
     activeCard = entry->GetCard();
-    PrefsStore::SetScrambledInt(PrefKeys::activeCard, number);
+    if (save) PrefsStore::SetScrambledInt(PrefKeys::activeCard, number);
     OnCardSelected.Raise(number, true);
     OnActiveCardChanged.Raise(number);
     return true;

@@ -129,6 +129,8 @@ private:
     void LoadCards();
     void Subscribe();
     void SelectNeighbour(int step);
+    /// SelectActiveCard, which saves the number only when asked.
+    bool SelectCard(int number, bool save);
     static void AnnouncePiece(CardEntry& entry, int piece);
     Ref<Card> FindFullestIncompleteCard() const;
     Routine CardRevealRoutine(float delay);
