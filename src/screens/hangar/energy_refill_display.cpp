@@ -34,6 +34,8 @@ void EnergyRefillDisplay::OnEnable() {
     UiManager::OnOpened.AddWhileEnabled(this, &EnergyRefillDisplay::HideNow);
     ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
     RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
+    // Back from a side scene the map refreshes its view before it first opens, while this still lies asleep under it.
+    if (IsReturning()) ListenIfReturning();
 }
 
 void EnergyRefillDisplay::OnDisable() { EnergyTimer::OnCountChanged.RemoveAll(this); }
@@ -64,8 +66,11 @@ void EnergyRefillDisplay::ShowIfEligible() {
     if (ListenIfNotFull()) ShowUnlessFull();
 }
 
+bool EnergyRefillDisplay::IsReturning() { return PrefsStore::GetInt(PrefKeys::returnedFromLevel) != 0; }
+
+// Back from a side scene the refill button stays up as the new scene made it, so its price and wait come up with it.
 void EnergyRefillDisplay::ListenIfReturning() {
-    if (PrefsStore::GetInt(PrefKeys::returnedFromLevel) == 0 || !ListenIfNotFull()) HideNow();
+    IsReturning() && !EnergyTimer::GetInstance().IsFull() ? ShowNowIfNotFull() : HideNow();
 }
 
 void EnergyRefillDisplay::ShowNowIfNotFull() {

@@ -28,6 +28,8 @@ protected:
 private:
     /// False, doing nothing, when the energy is full.
     bool ListenIfNotFull();
+    /// The map was left for a side scene and has not yet shown its summary since.
+    static bool IsReturning();
 
     Ref<ShowHideTransition> panel;
     /// Every text below it shows the price.
