@@ -1,6 +1,7 @@
 #include "platform/desktop/gl/gl_texture.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -9,16 +10,19 @@
 
 namespace {
 
-void UploadColors(const Texture2D& source) {
-    MipLevel level{source.GetWidth(), source.GetHeight()};
-    level.pixels.resize(source.GetBytes().size() / sizeof(MipLevel::Pixel));
-    std::memcpy(level.pixels.data(), source.GetBytes().data(), source.GetBytes().size());
-    for (int index = 0;; ++index) {
+/// As many as halving the longer side takes to reach one pixel, or one.
+int LevelCount(const Texture2D& source) {
+    return source.HasMipMaps() ? std::bit_width(static_cast<unsigned>(std::max(source.GetWidth(), source.GetHeight())))
+                               : 1;
+}
+
+void UploadColors(const Texture2D& source, int levelCount) {
+    MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
+    for (int index = 0; index < levelCount; ++index) {
+        if (index > 0) level = level.Halved();
         level.BleedColors();
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        if (!source.HasMipMaps() || level.pixels.size() == 1) return;
-        level = level.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.bytes.data());
     }
 }
 
@@ -51,18 +55,25 @@ void GlTexture::Upload(const Texture& source) {
     }
 }
 
+// All the levels are set aside at once: a driver that grows a texture as its levels come copies those it has.
+// Storage set aside so cannot be resized, so a picture that changes gets a texture of its own.
 void GlTexture::UploadPixels(const Texture2D& source) {
     hasMipMaps = source.HasMipMaps();
+    if (std::exchange(hasStorage, true)) {
+        texture = GlObject(GlObject::Kind::Texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    const int levelCount = LevelCount(source);
+    const bool isColor = source.GetFormat() == TextureFormat::RGBA32;
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, isColor ? GL_RGBA8 : GL_R8, source.GetWidth(), source.GetHeight());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (source.GetFormat() == TextureFormat::RGBA32) {
-        UploadColors(source);
+    if (isColor) {
+        UploadColors(source, levelCount);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     source.GetBytes().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.GetWidth(), source.GetHeight(), GL_RED, GL_UNSIGNED_BYTE,
+                        source.TakeBytesForDevice().data());
         if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
-    // The driver keeps its own copy from here on.
-    source.ReleasePixels();
 }
 
 void GlTexture::Allocate(const RenderTexture& source) {
