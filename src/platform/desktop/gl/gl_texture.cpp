@@ -1,8 +1,5 @@
 #include "platform/desktop/gl/gl_texture.h"
 
-#include <algorithm>
-#include <bit>
-
 #include <GLES3/gl3.h>
 
 #include "platform/core/first_use.h"
@@ -10,19 +7,14 @@
 
 namespace {
 
-/// As many as halving the longer side takes to reach one pixel, or one.
-int LevelCount(const Texture2D& source) {
-    return source.HasMipMaps() ? std::bit_width(static_cast<unsigned>(std::max(source.GetWidth(), source.GetHeight())))
-                               : 1;
-}
-
-void UploadColors(const Texture2D& source, int levelCount) {
+void UploadColors(const Texture2D& source) {
     MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
-    for (int index = 0; index < levelCount; ++index) {
-        if (index > 0) level = level.Halved();
+    for (int index = 0;; ++index) {
         level.BleedColors();
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.bytes.data());
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.bytes.data());
+        if (!source.HasMipMaps() || level.bytes.size() == sizeof(MipLevel::Pixel)) return;
+        level = level.Halved();
     }
 }
 
@@ -55,23 +47,14 @@ void GlTexture::Upload(const Texture& source) {
     }
 }
 
-// All the levels are set aside at once: a driver that grows a texture as its levels come copies those it has.
-// Storage set aside so cannot be resized, so a picture that changes gets a texture of its own.
 void GlTexture::UploadPixels(const Texture2D& source) {
     hasMipMaps = source.HasMipMaps();
-    if (std::exchange(hasStorage, true)) {
-        texture = GlObject(GlObject::Kind::Texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-    }
-    const int levelCount = LevelCount(source);
-    const bool isColor = source.GetFormat() == TextureFormat::RGBA32;
-    glTexStorage2D(GL_TEXTURE_2D, levelCount, isColor ? GL_RGBA8 : GL_R8, source.GetWidth(), source.GetHeight());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (isColor) {
-        UploadColors(source, levelCount);
+    if (source.GetFormat() == TextureFormat::RGBA32) {
+        UploadColors(source);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.GetWidth(), source.GetHeight(), GL_RED, GL_UNSIGNED_BYTE,
-                        source.TakeBytesForDevice().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     source.TakeBytesForDevice().data());
         if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
 }

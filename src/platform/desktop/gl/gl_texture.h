@@ -24,7 +24,5 @@ private:
     GlObject framebuffer;
     GlObject depth;
     bool hasMipMaps = false;
-    /// Set once a picture's levels are set aside, which fixes the texture's size.
-    bool hasStorage = false;
     std::optional<std::pair<FilterMode, TextureWrapMode>> sampling;
 };
