@@ -142,37 +142,46 @@ std::vector<std::weak_ptr<const Texture2D>>& FileTextures() {
 /// Starts on a worker, unless the game's thread needs the pixels before any worker has begun: then it does the work
 /// itself rather than wait for the jobs queued ahead.
 struct Texture2D::Decoding {
-    Decoding(std::string file, int width, int height, std::filesystem::path origin)
-        : file(std::move(file)), width(width), height(height), origin(std::move(origin)) {}
+    /// What a worker reaches, apart from the decoding, so that the owners of a decoding are only the textures that
+    /// share it: a job still queued, or one that is ending, would otherwise make the last of them copy the pixels.
+    struct Job {
+        Job(std::string file, int width, int height, std::filesystem::path origin)
+            : file(std::move(file)), width(width), height(height), origin(std::move(origin)) {}
 
-    /// On a worker.
-    void Run() {
-        if (isClaimed.exchange(true)) return;
-        try {
-            decoded.set_value(DecodeRgba(file, width, height, origin));
-        } catch (...) {
-            decoded.set_exception(std::current_exception());
+        /// On a worker.
+        void Run() {
+            if (isClaimed.exchange(true)) return;
+            try {
+                decoded.set_value(DecodeRgba(file, width, height, origin));
+            } catch (...) {
+                decoded.set_exception(std::current_exception());
+            }
         }
-    }
+
+        std::vector<std::uint8_t> Wait() {
+            return isClaimed.exchange(true) ? result.get() : DecodeRgba(file, width, height, origin);
+        }
+
+        const std::string file;
+        const int width;
+        const int height;
+        const std::filesystem::path origin;
+        std::atomic<bool> isClaimed = false;
+        std::promise<std::vector<std::uint8_t>> decoded;
+        std::future<std::vector<std::uint8_t>> result = decoded.get_future();
+    };
+
+    explicit Decoding(std::shared_ptr<Job> job) : job(std::move(job)) {}
 
     /// Copies of a texture share its decoding: all but the last to take the pixels get a copy of them.
     std::vector<std::uint8_t> Take(bool isLast) {
-        if (!isDone) {
-            pixels = isClaimed.exchange(true) ? result.get() : DecodeRgba(file, width, height, origin);
-            isDone = true;
-        }
+        if (job) pixels = std::exchange(job, nullptr)->Wait();
         return isLast ? std::move(pixels) : pixels;
     }
 
-    const std::string file;
-    const int width;
-    const int height;
-    const std::filesystem::path origin;
-    std::atomic<bool> isClaimed = false;
-    std::promise<std::vector<std::uint8_t>> decoded;
-    std::future<std::vector<std::uint8_t>> result = decoded.get_future();
+    /// Empty once the pixels are decoded.
+    std::shared_ptr<Job> job;
     std::vector<std::uint8_t> pixels;
-    bool isDone = false;
 };
 
 Texture::Texture(int width, int height) : width(width), height(height) {
@@ -222,9 +231,15 @@ void Texture2D::ReleasePixels() const {
 }
 
 void Texture2D::DecodeAhead(std::string fileBytes) const {
-    decoding = std::make_shared<Decoding>(std::move(fileBytes), width, height, sourceFile);
-    // A scene's pictures are met late in its build, and its first frame draws them.
-    WorkerPool::Run([decoding = decoding] { decoding->Run(); }, WorkerPool::Order::First);
+    const auto job = std::make_shared<Decoding::Job>(std::move(fileBytes), width, height, sourceFile);
+    decoding = std::make_shared<Decoding>(job);
+    // A scene's pictures are met late in its build, and its first frame draws them. Those let go before a worker
+    // comes to them are not decoded at all.
+    WorkerPool::Run(
+        [wanted = std::weak_ptr(job)] {
+            if (const std::shared_ptr<Decoding::Job> job = wanted.lock()) job->Run();
+        },
+        WorkerPool::Order::First);
 }
 
 namespace {
@@ -276,6 +291,13 @@ void Texture2D::ReleaseAllFilePixels() {
         if (texture) texture->ReleasePixels();
         return !texture;
     });
+}
+
+std::vector<std::uint8_t> Texture2D::TakeBytesForDevice() const {
+    Pixels();
+    if (sourceFile.empty()) return bytes;
+    released = true;
+    return std::exchange(bytes, {});
 }
 
 const std::vector<std::uint8_t>& Texture2D::Pixels() const {

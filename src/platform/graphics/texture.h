@@ -73,6 +73,9 @@ public:
     /// Once the picture is on the graphics device, a texture that still matches the file it was loaded from frees its
     /// pixels; any later read decodes the file again. Others keep theirs, since nothing else holds them.
     void ReleasePixels() const;
+    /// For the graphics device, which keeps a copy of its own: the pixels themselves when the texture matches its file
+    /// and so lets them go, as ReleasePixels does, or else a copy of them.
+    std::vector<std::uint8_t> TakeBytesForDevice() const;
     /// The same for every texture loaded from a file, drawn or not: those not yet drawn decode again when they are.
     static void ReleaseAllFilePixels();
     /// Once a scene is built, workers decode again the pictures from files that were never drawn and that something

@@ -229,6 +229,18 @@ TEST_F(GlDrawing, APictureFromAFileLeavesMemoryOnceDrawnAndIsReadAgainWhenAsked)
     EXPECT_TRUE(picture.HasPixelsInMemory());
 }
 
+TEST_F(GlDrawing, APictureThatChangesSizeOnceDrawnShowsItsNewPixels) {
+    const auto picture = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32, true);
+    picture->SetPixels({Color::green, Color::green});
+    AddQuad("scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(picture);
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::green));
+
+    Texture2D larger(5, 3);
+    larger.SetPixels(List<Color>(15, Color::red));
+    ASSERT_TRUE(picture->LoadImage(larger.EncodeToPNG()));
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::red));
+}
+
 TEST_F(GlDrawing, APictureFadedOutIsWithTheDriverBeforeItFadesIn) {
     Texture2D source(1, 1);
     source.SetPixel(0, 0, Color::green);

@@ -1,7 +1,5 @@
 #include "platform/desktop/gl/gl_texture.h"
 
-#include <cstring>
-
 #include <GLES3/gl3.h>
 
 #include "platform/core/first_use.h"
@@ -10,14 +8,12 @@
 namespace {
 
 void UploadColors(const Texture2D& source) {
-    MipLevel level{source.GetWidth(), source.GetHeight()};
-    level.pixels.resize(source.GetBytes().size() / sizeof(MipLevel::Pixel));
-    std::memcpy(level.pixels.data(), source.GetBytes().data(), source.GetBytes().size());
+    MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
     for (int index = 0;; ++index) {
         level.BleedColors();
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        if (!source.HasMipMaps() || level.pixels.size() == 1) return;
+                     level.bytes.data());
+        if (!source.HasMipMaps() || level.bytes.size() == sizeof(MipLevel::Pixel)) return;
         level = level.Halved();
     }
 }
@@ -58,11 +54,9 @@ void GlTexture::UploadPixels(const Texture2D& source) {
         UploadColors(source);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     source.GetBytes().data());
+                     source.TakeBytesForDevice().data());
         if (hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
-    // The driver keeps its own copy from here on.
-    source.ReleasePixels();
 }
 
 void GlTexture::Allocate(const RenderTexture& source) {

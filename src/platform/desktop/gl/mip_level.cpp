@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -12,7 +13,7 @@ MipLevel::Pixel Average(const MipLevel& level, int left, int bottom, int right, 
     int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
     for (int y = bottom; y <= top; ++y) {
         for (int x = left; x <= right; ++x) {
-            const MipLevel::Pixel& pixel = level.pixels[Wrap(y, level.height) * level.width + Wrap(x, level.width)];
+            const MipLevel::Pixel pixel = level.At(Wrap(y, level.height) * level.width + Wrap(x, level.width));
             red += pixel[0] * pixel[3];
             green += pixel[1] * pixel[3];
             blue += pixel[2] * pixel[3];
@@ -30,19 +31,28 @@ MipLevel::Pixel Average(const MipLevel& level, int left, int bottom, int right, 
 void MipLevel::BleedColors() {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Pixel& pixel = pixels[y * width + x];
-            if (std::bit_cast<std::uint32_t>(pixel) != 0) continue;
-            pixel = Average(*this, x - 1, y - 1, x + 1, y + 1);
-            pixel[3] = 0;
+            if (std::bit_cast<std::uint32_t>(At(y * width + x)) != 0) continue;
+            Pixel bled = Average(*this, x - 1, y - 1, x + 1, y + 1);
+            bled[3] = 0;
+            Put(y * width + x, bled);
         }
     }
 }
 
 MipLevel MipLevel::Halved() const {
     MipLevel half{std::max(width / 2, 1), std::max(height / 2, 1)};
-    half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+    half.bytes.resize(sizeof(Pixel) * half.width * half.height);
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) half.pixels.push_back(Average(*this, 2 * x, 2 * y, 2 * x + 1, 2 * y + 1));
+        for (int x = 0; x < half.width; ++x)
+            half.Put(y * half.width + x, Average(*this, 2 * x, 2 * y, 2 * x + 1, 2 * y + 1));
     }
     return half;
 }
+
+MipLevel::Pixel MipLevel::At(int index) const {
+    Pixel pixel;
+    std::memcpy(pixel.data(), &bytes[sizeof(Pixel) * index], sizeof(Pixel));
+    return pixel;
+}
+
+void MipLevel::Put(int index, Pixel pixel) { std::memcpy(&bytes[sizeof(Pixel) * index], pixel.data(), sizeof(Pixel)); }

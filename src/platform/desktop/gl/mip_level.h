@@ -13,7 +13,11 @@ struct MipLevel {
     /// The next smaller level, in which a pixel's colour counts as much as its alpha.
     MipLevel Halved() const;
 
+    Pixel At(int index) const;
+    void Put(int index, Pixel pixel);
+
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    /// Four a pixel, row by row. A texture's own pixels move in here, so that the largest level is never copied.
+    std::vector<std::uint8_t> bytes;
 };
