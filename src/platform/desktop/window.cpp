@@ -6,12 +6,15 @@
 
 #include <SDL.h>
 
+#include "platform/core/text_wrap.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 
 namespace {
 
 constexpr const char* title = "Veltrane";
+/// Characters of a message box's line, which keep it within a screen of 600 pixels.
+constexpr int messageColumns = 56;
 constexpr float shareOfDesktopHeight = 0.9f;
 constexpr int minimumHeight = 320;
 
@@ -140,7 +143,9 @@ PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float narrowes
 
 void Window::ShowMessage(const std::string& text) {
     std::cerr << text << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text.c_str(), nullptr);
+    // The box is as wide as its longest line, which a sentence of a notice makes wider than a small screen.
+    const std::string lines = Text::WrapLines(text, messageColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, lines.c_str(), nullptr);
 }
 
 PixelRect Window::GetSurface() const {
