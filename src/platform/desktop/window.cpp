@@ -7,39 +7,17 @@
 
 #include <SDL.h>
 
+#include "platform/core/text_wrap.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 
 namespace {
 
 constexpr const char* title = "Veltrane";
+/// Characters of a message box's line, which keep it within a screen of 600 pixels.
+constexpr int messageColumns = 56;
 constexpr float shareOfDesktopHeight = 0.9f;
 constexpr int minimumHeight = 320;
-
-/// Characters on a line of the system's message box, which does not wrap of itself.
-constexpr int messageColumns = 60;
-
-bool IsCharacterStart(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-/// Breaks the lines at spaces, counting characters rather than UTF-8 bytes.
-std::string WrapLines(std::string text) {
-    std::size_t lastSpace = std::string::npos;
-    int column = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            lastSpace = std::string::npos;
-            column = 0;
-            continue;
-        }
-        if (IsCharacterStart(text[i])) ++column;
-        if (text[i] == ' ') lastSpace = i;
-        if (column <= messageColumns || lastSpace == std::string::npos) continue;
-        text[lastSpace] = '\n';
-        column = static_cast<int>(std::count_if(text.begin() + lastSpace + 1, text.begin() + i + 1, IsCharacterStart));
-        lastSpace = std::string::npos;
-    }
-    return text;
-}
 
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -166,7 +144,9 @@ PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float narrowes
 
 void Window::ShowMessage(const std::string& text) {
     std::cerr << text << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, WrapLines(text).c_str(), nullptr);
+    // The box is as wide as its longest line, which a sentence of a notice makes wider than a small screen.
+    const std::string lines = Text::WrapLines(text, messageColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, lines.c_str(), nullptr);
 }
 
 PixelRect Window::GetSurface() const {

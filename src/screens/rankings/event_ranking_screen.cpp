@@ -123,6 +123,13 @@ void EventRankingScreen::OnSignedIn() {
     FriendScoreStore::OnFriendsRanked.AddUnique(this, &EventRankingScreen::OnFriendsKnown);
 }
 
+void EventRankingScreen::OnSignInFailed() {
+    connecting = false;
+    SettleSwitches();
+    if (SocialHub::IsSignedIn() && IsOnline()) return QueryFriendsScores();
+    Refresh();
+}
+
 void EventRankingScreen::OnFriendsKnown(const FriendList&) {
     FriendScoreStore::OnFriendsRanked.Remove(this, &EventRankingScreen::OnFriendsKnown);
     QueryFriendsScores();

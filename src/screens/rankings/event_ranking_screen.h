@@ -30,6 +30,8 @@ protected:
     /// Asks for the friends' event scores once the friends are known, since their total scores would rank the wrong
     /// thing here.
     void OnSignedIn() override;
+    /// Asks again for the event scores of the service still signed in, whose rows connecting hid.
+    void OnSignInFailed() override;
 
 private:
     void OnFriendsKnown(const FriendList&);

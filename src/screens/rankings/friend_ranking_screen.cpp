@@ -111,8 +111,7 @@ void FriendRankingScreen::Start() {
 void FriendRankingScreen::Open() {
     ScreenBase::Open();
     // Left as they were, the switches would tell of whatever the scene or the last visit set.
-    SetRest(gameCenterSwitch, IsOnGameCenter() ? 1 : 0);
-    SetRest(facebookSwitch, FacebookService::IsSessionValid() ? 1 : 0);
+    SettleSwitches();
     ScreenCurtain::OnUncovered.AddUnique(this, &FriendRankingScreen::OnCurtainUncovered);
     list->UpdateCollider(true);
     Refresh();
@@ -306,13 +305,25 @@ void FriendRankingScreen::OnSignedIn() {
 void FriendRankingScreen::OnGameCenterFailed(const std::string&) {
     FriendScoreStore::OnGameCenterPlayerReady.Remove(this, &FriendRankingScreen::OnGameCenterReady);
     SocialHub::OnSignInFailed.Remove(this, &FriendRankingScreen::OnGameCenterFailed);
-    StartCoroutine(RefreshNextFrame());
+    StartCoroutine(SettleNextFrame());
 }
 
 void FriendRankingScreen::OnFacebookFailed(const std::string&) {
     FriendScoreStore::OnFacebookPlayerReady.Remove(this, &FriendRankingScreen::OnFacebookReady);
     FacebookService::OnLoginFailed.Remove(this, &FriendRankingScreen::OnFacebookFailed);
-    StartCoroutine(RefreshNextFrame());
+    StartCoroutine(SettleNextFrame());
+}
+
+void FriendRankingScreen::OnSignInFailed() {
+    SettleSwitches();
+    Refresh();
+    // Online, the refresh waits for a ranking that only a sign-in would have asked for.
+    if (IsSignedIn() && IsOnline()) RebuildRanking();
+}
+
+void FriendRankingScreen::SettleSwitches() {
+    SetRest(gameCenterSwitch, IsOnGameCenter() ? 1 : 0);
+    SetRest(facebookSwitch, FacebookService::IsSessionValid() ? 1 : 0);
 }
 
 // A tap flips a switch before its touch ends; the end of the touch then acts on where the knob rests.
@@ -478,9 +489,9 @@ void FriendRankingScreen::OnFriendPicture(const std::string& id, const Shared<Te
     if (const Ref<ListRowView>* row = rowsById.Find(id); row && *row) (*row)->SetIcon(picture);
 }
 
-Routine FriendRankingScreen::RefreshNextFrame() {
+Routine FriendRankingScreen::SettleNextFrame() {
     co_await NextFrame{};
-    Refresh();
+    OnSignInFailed();
 }
 
 Routine FriendRankingScreen::RestartRowAnimations() {

@@ -84,6 +84,10 @@ protected:
     virtual void UnsubscribeScoreReports();
     /// A sign-in that this screen asked for has succeeded: the rows are awaited.
     virtual void OnSignedIn();
+    /// A sign-in that this screen asked for has failed: the switches tell again where the services stand, and the rows
+    /// that connecting hid come back.
+    virtual void OnSignInFailed();
+    void SettleSwitches();
     void SubscribeRanked();
     void UnsubscribeRanked();
     /// Pauses or resumes the playing of changes.
@@ -112,7 +116,7 @@ protected:
     void PrepareSlide();
     void Slide();
 
-    Routine RefreshNextFrame();
+    Routine SettleNextFrame();
     Routine RestartRowAnimations();
     Routine RestoreTimeAfterAd();
 

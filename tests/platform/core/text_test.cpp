@@ -1,4 +1,5 @@
 #include "platform/core/excerpt.h"
+#include "platform/core/text_wrap.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -66,6 +67,20 @@ TEST_F(TextTest, CountsCutsAndConvertsByCharacter) {
     EXPECT_EQ(Text::FromUtf16(u"aЖ空🚀"), text);
     EXPECT_EQ(Text::ToUpper("é ж ω ệ 空"), "É Ж Ω Ệ 空");
     EXPECT_EQ(Text::ToLower("É Ж I"), "é ж i");
+}
+
+TEST_F(TextTest, WrapsLinesAtBlanksOrWhereTheyAreFull) {
+    const struct {
+        const char* text;
+        int columns;
+        const char* wrapped;
+    } cases[] = {
+        {"short enough", 12, "short enough"},     {"one two three", 8, "one two\nthree"},
+        {"one two  three", 7, "one two\n three"}, {"kept\nbreaks stay", 6, "kept\nbreaks\nstay"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},      {"Ж Ж Ж", 3, "Ж Ж\nЖ"},
+        {"空空空空空", 4, "空空\n空空\n空"},      {"", 5, ""},
+    };
+    for (const auto& each : cases) EXPECT_EQ(Text::WrapLines(each.text, each.columns), each.wrapped) << each.text;
 }
 
 TEST_F(TextTest, InvalidEncodingsReadAsTheReplacementCharacter) {
