@@ -111,8 +111,7 @@ void FriendRankingScreen::Start() {
 void FriendRankingScreen::Open() {
     ScreenBase::Open();
     // Left as they were, the switches would tell of whatever the scene or the last visit set.
-    SetRest(gameCenterSwitch, IsOnGameCenter() ? 1 : 0);
-    SetRest(facebookSwitch, FacebookService::IsSessionValid() ? 1 : 0);
+    ShowSignInState();
     ScreenCurtain::OnUncovered.AddUnique(this, &FriendRankingScreen::OnCurtainUncovered);
     list->UpdateCollider(true);
     Refresh();
@@ -223,7 +222,10 @@ void FriendRankingScreen::OnApplicationPause(bool paused) {
     }
     if (wasOnlineAtPause || !IsOnline() || !IsVisible()) return;
     Refresh();
-    if (!IsSignedIn()) return;
+    if (IsSignedIn()) RefetchRanking();
+}
+
+void FriendRankingScreen::RefetchRanking() {
     HideRows();
     ShowLoading(true);
     SubscribeRanked();
@@ -231,6 +233,11 @@ void FriendRankingScreen::OnApplicationPause(bool paused) {
 }
 
 // Signing in and out.
+
+void FriendRankingScreen::ShowSignInState() {
+    SetRest(gameCenterSwitch, IsOnGameCenter() ? 1 : 0);
+    SetRest(facebookSwitch, FacebookService::IsSessionValid() ? 1 : 0);
+}
 
 void FriendRankingScreen::SetRest(const Ref<SliderControl>& control, float value) {
     control->SetValue(value);
@@ -306,13 +313,13 @@ void FriendRankingScreen::OnSignedIn() {
 void FriendRankingScreen::OnGameCenterFailed(const std::string&) {
     FriendScoreStore::OnGameCenterPlayerReady.Remove(this, &FriendRankingScreen::OnGameCenterReady);
     SocialHub::OnSignInFailed.Remove(this, &FriendRankingScreen::OnGameCenterFailed);
-    StartCoroutine(RefreshNextFrame());
+    StartCoroutine(RecoverFromRefusedSignIn());
 }
 
 void FriendRankingScreen::OnFacebookFailed(const std::string&) {
     FriendScoreStore::OnFacebookPlayerReady.Remove(this, &FriendRankingScreen::OnFacebookReady);
     FacebookService::OnLoginFailed.Remove(this, &FriendRankingScreen::OnFacebookFailed);
-    StartCoroutine(RefreshNextFrame());
+    StartCoroutine(RecoverFromRefusedSignIn());
 }
 
 // A tap flips a switch before its touch ends; the end of the touch then acts on where the knob rests.
@@ -478,9 +485,13 @@ void FriendRankingScreen::OnFriendPicture(const std::string& id, const Shared<Te
     if (const Ref<ListRowView>* row = rowsById.Find(id); row && *row) (*row)->SetIcon(picture);
 }
 
-Routine FriendRankingScreen::RefreshNextFrame() {
+Routine FriendRankingScreen::RecoverFromRefusedSignIn() {
     co_await NextFrame{};
+    // The sign-in set its switch on and cleared the rows, and no ranking is coming from it: left so, the screen would
+    // stand empty under a switch that says it is connected.
+    ShowSignInState();
     Refresh();
+    if (IsOnline() && IsSignedIn()) RefetchRanking();
 }
 
 Routine FriendRankingScreen::RestartRowAnimations() {

@@ -112,7 +112,9 @@ protected:
     void PrepareSlide();
     void Slide();
 
-    Routine RefreshNextFrame();
+    /// The switches rest by the services' state, and a ranking is fetched for a service still signed in.
+    Routine RecoverFromRefusedSignIn();
+    void RefetchRanking();
     Routine RestartRowAnimations();
     Routine RestoreTimeAfterAd();
 
@@ -181,6 +183,7 @@ private:
     void OnGameCenterSwitchReleased();
     void OnFacebookSwitchReleased();
     static void FlipSwitch(const Ref<SliderControl>& control);
+    void ShowSignInState();
     /// Brings a dragged knob to the end towards which it last moved, and says whether that is the on end.
     static bool SettleSwitch(const Ref<SliderControl>& control);
 
