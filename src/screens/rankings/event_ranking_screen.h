@@ -30,6 +30,7 @@ protected:
     /// Asks for the friends' event scores once the friends are known, since their total scores would rank the wrong
     /// thing here.
     void OnSignedIn() override;
+    void RankAgain() override { QueryFriendsScores(); }
 
 private:
     void OnFriendsKnown(const FriendList&);

@@ -491,7 +491,7 @@ Routine FriendRankingScreen::RecoverFromRefusedSignIn() {
     // stand empty under a switch that says it is connected.
     ShowSignInState();
     Refresh();
-    if (IsOnline() && IsSignedIn()) RefetchRanking();
+    if (IsOnline() && IsSignedIn()) RankAgain();
 }
 
 Routine FriendRankingScreen::RestartRowAnimations() {

@@ -84,6 +84,8 @@ protected:
     virtual void UnsubscribeScoreReports();
     /// A sign-in that this screen asked for has succeeded: the rows are awaited.
     virtual void OnSignedIn();
+    /// A sign-in was refused while another service stays signed in, whose rows the sign-in had cleared.
+    virtual void RankAgain() { RefetchRanking(); }
     void SubscribeRanked();
     void UnsubscribeRanked();
     /// Pauses or resumes the playing of changes.
