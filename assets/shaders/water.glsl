@@ -3,6 +3,8 @@
 // the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun. With SHADOWED a
 // ProjectedShadow's blurred shade darkens it here, as its receivers' darkening pass would, without drawing the sea again.
 #include "common.inc"
+// Each is set as a stage starts, and the sea covers most of the screen.
+#pragma fixed REFRACTION SHADOWED
 
 uniform sampler2D crestTexture;
 uniform sampler2D refractionTexture;

@@ -433,6 +433,38 @@ void main() { fragmentColor = vec4(HALF ? shade * 0.5 : shade, 1); }
     EXPECT_THAT(At(picture, 5, 0), Shows(Color{0, 0, 0.5f}));
 }
 
+TEST_F(GlDrawing, FixedKeywordsSwitchAsUniformOnesDoAndKeepTheirLines) {
+    WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
+#pragma fixed HALF RED
+uniform bool HALF;
+uniform bool RED;
+#ifdef FRAGMENT
+void main() { fragmentColor = vec4((RED ? vec3(1, 0, 0) : vec3(0, 0, 1)) * (HALF ? 0.5 : 1.0), 1); }
+#endif)");
+    AddQuad("position: [-5, 0, 0]", "shader: probe");
+    const Shared<Material> red =
+        AddQuad("position: [5, 0, 0]", "shader: probe").GetComponent<Renderer>()->GetMaterial();
+    red->EnableKeyword("RED");
+    const auto expect = [&](Color left, Color right) {
+        const Texture2D picture = Draw();
+        EXPECT_THAT(At(picture, -5, 0), Shows(left));
+        EXPECT_THAT(At(picture, 5, 0), Shows(right));
+    };
+    expect(Color::blue, Color::red);
+    Shader::EnableKeyword("HALF");
+    expect({0, 0, 0.5f}, {0.5f, 0, 0});
+    Shader::DisableKeyword("HALF");
+    red->DisableKeyword("RED");
+    expect(Color::blue, Color::blue);
+
+    WriteAsset("shaders/broken.glsl",
+               "#include \"flat_vertex.inc\"\n#pragma fixed ON\nuniform bool ON;\n"
+               "float f() { return ON ? nothing : 0.0; }\n");
+    AddQuad("position: [0, 5, 0]", "shader: broken");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("shaders/broken.glsl:4:")));
+}
+
 TEST_F(GlDrawing, ABrokenShaderIsReportedOnceWithItsLineAndDrawsMagenta) {
     WriteAsset("shaders/probe.glsl", "#include \"flat_vertex.inc\"\n\nfloat f() { return nothing; }\n");
     WriteAsset("shaders/lost.glsl", "\n#include \"absent.inc\"\n");
@@ -452,6 +484,12 @@ TEST_F(GlDrawing, EveryShaderOfTheGameCompiles) {
         GlShader& compiled = GlShader::Of(*shader);
         for (int pass = 0; pass < compiled.GetPassCount(); ++pass) {
             for (const bool hasMainTexture : {false, true}) compiled.GetProgram(pass, hasMainTexture);
+        }
+        // Each fixed keyword on its own: the rest of a shader's code is the same in every combination.
+        for (const std::string& keyword : compiled.GetFixedKeywords()) {
+            Material material(shader);
+            material.EnableKeyword(keyword);
+            compiled.GetProgram(0, true, &material);
         }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());

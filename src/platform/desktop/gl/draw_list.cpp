@@ -108,7 +108,7 @@ const DrawList::Paint& DrawList::PaintOf(const Material& material, bool hasOwnTe
     if (const auto found = paints.find(&material); found != paints.end()) return found->second;
     GlShader& shader = GlShader::Of(material.shader ? *material.shader : *defaultShader);
     const Texture* mainTexture = material.GetMainTexture().get();
-    const GlProgram& program = shader.GetProgram(0, hasOwnTexture || mainTexture);
+    const GlProgram& program = shader.GetProgram(0, hasOwnTexture || mainTexture, &material);
     const bool hasPasses = shader.GetPassCount() > 1;
     const bool tints = !program.HasColorUniform();
     return paints[&material] = {&shader,

@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/gl_painter.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 
 #include "platform/core/first_use.h"
@@ -83,6 +85,10 @@ void SetState(const Material& material, bool isFlat) {
     glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
+/// Shaders, between commas, whose draws shade a single pixel while all their vertices are still worked through, so
+/// that what a frame then saves is what their pixels cost. For measuring; docs/performance.md tells how.
+constexpr const char* unshadedVariable = "VELTRANE_UNSHADED";
+
 /// A driver that runs on a thread of its own copies a call's data to hand it over, but only up to a few kilobytes: a
 /// larger upload makes the game's thread wait, and then do the driver's pending work itself.
 constexpr std::size_t streamPieceBytes = 4096;
@@ -101,6 +107,9 @@ void Stream(GLenum target, GLuint buffer, const std::vector<T>& values) {
 }  // namespace
 
 GlPainter::GlPainter() {
+    if (const char* names = std::getenv(unshadedVariable)) {
+        for (const std::string& name : Text::Split(names, ",")) unshaded.insert(Text::Trim(name));
+    }
     glBindVertexArray(geometryArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     VertexLayout::SetVertices(sizeof(Vertex));
@@ -187,10 +196,12 @@ void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& opti
     glBindVertexArray(style.mesh ? style.mesh->GetVertexArray() : geometryArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     VertexLayout::SetInstances(style.mesh ? batch.first : 0);
+    const bool isUnshaded = unshaded.contains(style.shader->GetName());
+    if (isUnshaded) SetScissors(PixelRect{0, 0, 1, 1});
 
     for (int pass = 0; pass < style.shader->GetPassCount(); ++pass) {
         if (options.pass != Graphics::allPasses && options.pass != pass) continue;
-        const GlProgram& program = style.shader->GetProgram(pass, style.mainTexture != nullptr);
+        const GlProgram& program = style.shader->GetProgram(pass, style.mainTexture != nullptr, style.material);
         program.Use(*style.material, style.mainTexture);
         const auto draw = [&] {
             glDrawElementsInstanced(options.asLines ? GL_LINES : GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
@@ -208,4 +219,5 @@ void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& opti
         ++statistics.drawCalls;
         statistics.triangles += range.indexCount / 3 * copies;
     }
+    if (isUnshaded) SetScissors(options.clip);
 }

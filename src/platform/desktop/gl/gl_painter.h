@@ -48,4 +48,5 @@ private:
     GlObject geometryArray{GlObject::Kind::VertexArray};
     DrawStatistics statistics;
     std::unordered_set<std::uint64_t> drawnStates;
+    std::unordered_set<std::string> unshaded;
 };

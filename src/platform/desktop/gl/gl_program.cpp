@@ -63,13 +63,13 @@ void SetNumbers(GLint location, GLenum type, Vector4 value) {
 
 }  // namespace
 
-GlProgram::GlProgram(const ShaderSource& source, int pass, bool hasMainTexture) {
+GlProgram::GlProgram(const ShaderSource& source, int pass, bool hasMainTexture, std::uint32_t fixedOn) {
     using enum ShaderSource::Stage;
     const auto check = [&](const std::optional<std::string>& failure) {
         if (failure) throw std::runtime_error(source.Explain(*failure));
     };
-    check(Attach(program, GL_VERTEX_SHADER, source.GetGlsl(Vertex, pass, hasMainTexture)));
-    check(Attach(program, GL_FRAGMENT_SHADER, source.GetGlsl(Fragment, pass, hasMainTexture)));
+    check(Attach(program, GL_VERTEX_SHADER, source.GetGlsl(Vertex, pass, hasMainTexture, fixedOn)));
+    check(Attach(program, GL_FRAGMENT_SHADER, source.GetGlsl(Fragment, pass, hasMainTexture, fixedOn)));
     glLinkProgram(program);
     check(FailureOf(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog));
 
@@ -166,17 +166,27 @@ void GlShader::Upload(const Shader& shader) {
     isBroken = false;
 }
 
-const GlProgram& GlShader::GetProgram(int pass, bool hasMainTexture) {
-    const std::pair key(pass, hasMainTexture);
+const GlProgram& GlShader::GetProgram(int pass, bool hasMainTexture, const Material* material) {
+    const std::tuple key(pass, hasMainTexture, FixedKeywordsOf(material));
     auto found = programs.find(key);
-    if (found == programs.end()) found = programs.emplace(key, Build(pass, hasMainTexture)).first;
+    if (found == programs.end()) found = programs.emplace(key, Build(pass, hasMainTexture, std::get<2>(key))).first;
     return found->second;
 }
 
-GlProgram GlShader::Build(int pass, bool hasMainTexture) {
+std::uint32_t GlShader::FixedKeywordsOf(const Material* material) const {
+    const std::vector<std::string>& keywords = source.GetFixedKeywords();
+    std::uint32_t on = 0;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        const bool isOn = material && material->IsKeywordEnabled(keywords[i]);
+        if (isOn || Shader::GetGlobals().IsKeywordEnabled(keywords[i])) on |= 1u << i;
+    }
+    return on;
+}
+
+GlProgram GlShader::Build(int pass, bool hasMainTexture, std::uint32_t fixedOn) {
     const FirstUse::Span span(FirstUse::Kind::Program, [&] { return Text::Format("{0}#{1}", name, pass); });
     try {
-        if (!isBroken) return GlProgram(source, pass, hasMainTexture);
+        if (!isBroken) return GlProgram(source, pass, hasMainTexture, fixedOn);
     } catch (const std::runtime_error& error) {
         Debug::LogError(error.what());
         isBroken = true;

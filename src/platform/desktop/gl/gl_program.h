@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "platform/desktop/gl/gl_object.h"
 #include "platform/desktop/gl/shader_source.h"
 #include "platform/graphics/material.h"
@@ -8,7 +10,7 @@
 class GlProgram {
 public:
     /// Throws std::runtime_error with the file and line of what is wrong.
-    GlProgram(const ShaderSource& source, int pass, bool hasMainTexture);
+    GlProgram(const ShaderSource& source, int pass, bool hasMainTexture, std::uint32_t fixedOn = 0);
 
     /// `mainTexture` stands in for the material's.
     void Use(const Material& material, const Texture* mainTexture) const;
@@ -50,14 +52,17 @@ public:
     int GetPassCount() const { return source.GetPassCount(); }
     const std::string& GetName() const { return name; }
     bool FadesWithTint() const { return source.FadesWithTint(); }
-    /// A broken shader is logged once, and gives a program that draws magenta.
-    const GlProgram& GetProgram(int pass, bool hasMainTexture);
+    const std::vector<std::string>& GetFixedKeywords() const { return source.GetFixedKeywords(); }
+    /// A broken shader is logged once, and gives a program that draws magenta. The material's keywords, and the
+    /// global ones, choose among the programs of a shader that fixes some.
+    const GlProgram& GetProgram(int pass, bool hasMainTexture, const Material* material = nullptr);
 
 private:
-    GlProgram Build(int pass, bool hasMainTexture);
+    GlProgram Build(int pass, bool hasMainTexture, std::uint32_t fixedOn);
+    std::uint32_t FixedKeywordsOf(const Material* material) const;
 
     ShaderSource source;
     std::string name;
-    std::map<std::pair<int, bool>, GlProgram> programs;
+    std::map<std::tuple<int, bool, std::uint32_t>, GlProgram> programs;
     bool isBroken = false;
 };

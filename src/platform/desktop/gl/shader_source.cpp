@@ -16,6 +16,7 @@ constexpr const char* preamble =
     "#define PASS {2}\n"
     "{3}\n";
 constexpr int preambleLines = 6;
+constexpr std::size_t maximumFixedKeywords = 32;
 
 /// One to four numbers between commas. A single one fills every component, as it does in GLSL.
 std::optional<Vector4> ParseNumbers(const std::string& text) {
@@ -35,11 +36,25 @@ std::optional<Vector4> ParseNumbers(const std::string& text) {
 
 ShaderSource::ShaderSource(const std::string& file, const std::string& text) { AddFile(file, text); }
 
-std::string ShaderSource::GetGlsl(Stage stage, int pass, bool hasMainTexture) const {
+std::string ShaderSource::GetGlsl(Stage stage, int pass, bool hasMainTexture, std::uint32_t fixedOn) const {
     const bool isVertex = stage == Stage::Vertex;
     return Text::Format(preamble, isVertex ? "VERTEX" : "FRAGMENT", isVertex ? "out" : "in", pass,
                         hasMainTexture ? "#define HAS_MAIN_TEXTURE" : "") +
-           body;
+           FixKeywords(fixedOn);
+}
+
+// The declaration keeps its line, so that the compiler's line numbers still match the file's.
+std::string ShaderSource::FixKeywords(std::uint32_t fixedOn) const {
+    std::string glsl = body;
+    for (std::size_t i = 0; i < fixedKeywords.size(); ++i) {
+        const std::string declaration = "uniform bool " + fixedKeywords[i] + ";";
+        const std::size_t at = glsl.find("\n" + declaration);
+        if (at == std::string::npos) continue;
+        const bool isOn = (fixedOn >> i) & 1;
+        glsl.replace(at + 1, declaration.size(),
+                     Text::Format("const bool {0} = {1};", fixedKeywords[i], isOn ? "true" : "false"));
+    }
+    return glsl;
 }
 
 Vector4 ShaderSource::GetDefault(const std::string& uniform) const {
@@ -78,6 +93,7 @@ void ShaderSource::AddLine(const std::string& line, Origin origin) {
     static const std::regex include(R"re(^#include "([^"]+)")re");
     static const std::regex passes(R"(^#pragma passes ([1-9])\b)");
     static const std::regex fades(R"(^#pragma fades with tint\b)");
+    static const std::regex fixed(R"(^#pragma fixed((?: \w+)+))");
     static const std::regex withDefault(R"(^(uniform \w+ (\w+)) = (?:vec\d\()?([^();]+)\)?;)");
     std::smatch match;
     if (std::regex_search(line, match, include, std::regex_constants::match_continuous)) {
@@ -87,6 +103,11 @@ void ShaderSource::AddLine(const std::string& line, Origin origin) {
         passCount = std::stoi(match.str(1));
     } else if (std::regex_search(line, match, fades, std::regex_constants::match_continuous)) {
         fadesWithTint = true;
+    } else if (std::regex_search(line, match, fixed, std::regex_constants::match_continuous)) {
+        // One bit each in a program's key; any beyond stay uniforms.
+        for (const std::string& name : Text::Split(Text::Trim(match.str(1)), " ")) {
+            if (fixedKeywords.size() < maximumFixedKeywords) fixedKeywords.push_back(name);
+        }
     } else if (std::regex_search(line, match, withDefault, std::regex_constants::match_continuous)) {
         if (const std::optional<Vector4> value = ParseNumbers(match.str(3))) {
             defaults[match.str(2)] = *value;

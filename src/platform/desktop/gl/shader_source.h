@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,12 @@ public:
     /// `file` is the name to use in messages.
     ShaderSource(const std::string& file, const std::string& text);
 
-    std::string GetGlsl(Stage stage, int pass, bool hasMainTexture) const;
+    /// Bit i of `fixedOn` switches on the i-th of the fixed keywords.
+    std::string GetGlsl(Stage stage, int pass, bool hasMainTexture, std::uint32_t fixedOn = 0) const;
+    /// Keywords that the file has compiled in as constants rather than read as uniforms, so that a program without
+    /// one leaves out its work: a software renderer would otherwise do both sides of every test of one, for every
+    /// pixel. Each combination is a program of its own, so they suit keywords that are set as a scene starts.
+    const std::vector<std::string>& GetFixedKeywords() const { return fixedKeywords; }
     int GetPassCount() const { return passCount; }
     /// Whether the file says that its alpha is its tint's alpha times something, so that with a tint of alpha 0 it
     /// draws nothing that blending by source alpha would show.
@@ -35,12 +41,14 @@ private:
     void AddLine(const std::string& line, Origin origin);
     void Include(const std::string& path, Origin origin);
     void Emit(const std::string& line, Origin origin);
+    std::string FixKeywords(std::uint32_t fixedOn) const;
 
     std::string body;
     std::vector<std::string> files;
     /// One for each line of the body.
     std::vector<Origin> origins;
     std::map<std::string, Vector4> defaults;
+    std::vector<std::string> fixedKeywords;
     int passCount = 1;
     bool fadesWithTint = false;
 };
