@@ -5,6 +5,15 @@
 
 VELTRANE_COMPONENT(Animation);
 
+namespace {
+
+/// Every frame reads the playing states, so they lie together, as the mixers do.
+Shared<AnimationState> MakeState(const Shared<AnimationClip>& clip) {
+    return std::allocate_shared<AnimationState>(ObjectMemory::Allocator<AnimationState>{}, clip);
+}
+
+}  // namespace
+
 void Animation::Describe(Schema& schema) {
     schema.Field("clip", clip);
     schema.Field("clips", clips);
@@ -114,7 +123,7 @@ const List<Shared<AnimationState>>& Animation::GetStates() {
     if (!states.empty()) return states;
     if (clip && !clips.Contains(clip)) clips.push_back(clip);
     for (const Shared<AnimationClip>& listed : clips) {
-        if (listed) states.push_back(std::make_shared<AnimationState>(listed));
+        if (listed) states.push_back(MakeState(listed));
     }
     return states;
 }
@@ -140,5 +149,5 @@ AnimationState& Animation::GetState(const Shared<AnimationClip>& wanted) {
     const auto found = std::ranges::find(GetStates(), wanted, &AnimationState::clip);
     if (found != states.end()) return **found;
     clips.push_back(wanted);
-    return *states.emplace_back(std::make_shared<AnimationState>(wanted));
+    return *states.emplace_back(MakeState(wanted));
 }

@@ -13,6 +13,11 @@ public:
     /// Once a frame, on scaled time.
     static void UpdateAll();
 
+    /// Asks the cache for the mixer, some turns ahead of the walk that advances the players.
+    [[gnu::always_inline]] void PrefetchOwned() const {
+        if (mixer) Object::PrefetchLines(mixer.get(), 2);
+    }
+
 protected:
     void OnEnable() override;
 

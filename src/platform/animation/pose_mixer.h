@@ -4,12 +4,17 @@
 
 #include "platform/animation/animated_value.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/scene/object_memory.h"
 
 /// Blends clips and writes the result to one object and those below it. A clip's tracks are looked up when it is first
 /// used. A number that no clip in the blend drives is left alone.
 class PoseMixer {
 public:
     explicit PoseMixer(Transform& root) : root(root) {}
+
+    // Each frame's walk over the players reads every mixer, so they lie together with their parts.
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
 
     /// Only the ratio of the weights counts.
     void Add(const Shared<AnimationClip>& clip, float time, float weight);
@@ -39,13 +44,13 @@ private:
         Shared<AnimationClip> clip;
         int revision = -1;
         /// By track; null for one that leads nowhere.
-        std::vector<Target*> targets;
+        std::vector<Target*, ObjectMemory::Allocator<Target*>> targets;
     };
 
     const Binding& Bind(const Shared<AnimationClip>& clip);
     Target* FindTarget(const AnimationTrack& track);
 
     Transform& root;
-    std::deque<Target> targets;
-    std::vector<Binding> bindings;
+    std::deque<Target, ObjectMemory::Allocator<Target>> targets;
+    std::vector<Binding, ObjectMemory::Allocator<Binding>> bindings;
 };

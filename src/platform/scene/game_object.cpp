@@ -6,6 +6,9 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/world.h"
 
+// The transform's pose lines up with the cache only while the object takes exactly this many bytes.
+static_assert(sizeof(GameObject) == 384, "place the transform's pose on a cache line's edge again");
+
 GameObject::GameObject(std::string name) : name(std::move(name)) {
     transform.gameObject = this;
     transform.transform = &transform;

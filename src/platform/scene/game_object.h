@@ -128,7 +128,9 @@ private:
     int scene = 0;
     /// The position in the world's list of top-level objects, or -1.
     int rootIndex = -1;
-    mutable Transform transform;
+    /// The transform's pose, which every frame's passes read, then fills three cache lines of the object's 384
+    /// bytes, which the object memory hands out on a line's edge; placed anywhere, it would often straddle four.
+    alignas(16) mutable Transform transform;
     std::vector<std::unique_ptr<Component>> components;
 };
 

@@ -23,4 +23,24 @@ void Free(void* block, std::size_t size) noexcept;
 /// Bytes taken from the system for pooled blocks, in use or free.
 std::size_t GetReservedBytes();
 
+/// For what an object owns outside itself and reads in every frame, such as an animation's mixer and states: in these
+/// runs, the parts of one kind lie together in the order they were made, as the objects do, and not among the
+/// ordinary heap's passing blocks. Only for things made and freed on the main thread.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const Allocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
 }  // namespace ObjectMemory

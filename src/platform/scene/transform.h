@@ -105,8 +105,11 @@ private:
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
-    // What the frame's passes read of a transform comes first and together, so that it takes as few cache lines as
-    // it can; the children are read only when the hierarchy changes.
+    /// Read only when the hierarchy changes, and kept before the pose so that the pose starts on a cache line's edge
+    /// in its object (see GameObject).
+    List<Transform*> children;
+
+    // What the frame's passes read of a transform comes together, so that it takes as few cache lines as it can.
     //
     // A change of pose marks only the transform itself. Its children learn of it when they are read: each counts the
     // times its world pose was made, and each remembers the count of its parent's that it was last made from. So
@@ -125,5 +128,4 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::one;
     mutable WorldPose world;
-    List<Transform*> children;
 };
