@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -6,9 +8,10 @@ using testing::Not;
 
 /// Installs the game into a folder of its own and plays it from there, as a packager would.
 TEST(InstallTest, TheInstalledGameFindsItsContentAndTheDesktopItsEntry) {
-    const std::filesystem::path scratch = testing::TempDir() + "veltrane-install";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
+    // A folder of its own, since suites of other checkouts may install at the same time.
+    std::string pattern = testing::TempDir() + "veltrane-install-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    const std::filesystem::path scratch = pattern;
     const ShellResult result = RunShell(scratch, "build='" + GetBuildFolder().string() + "'" + R"sh(
 cmake --install "$build" --prefix "$PWD/prefix" > install.log || { cat install.log; exit 1; }
 for file in bin/veltrane share/applications/veltrane.desktop share/icons/hicolor/256x256/apps/veltrane.png \

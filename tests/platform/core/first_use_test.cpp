@@ -22,7 +22,8 @@ TEST_F(FirstUseTest, TalliesEachKindAndTheLongestSpanUntilTaken) {
     FirstUse::Take();
     Spend(Kind::Texture, "sea 64x64");
     Spend(Kind::Texture, "sky 64x64");
-    FirstUse::Note(Kind::Program, "water#0", 9);
+    // Far longer than the spins, which a busy machine can stretch well past their 2 ms.
+    FirstUse::Note(Kind::Program, "water#0", 60000);
     FirstUse::Note(Kind::Glyph, "20 of a font", 0.1f);
 
     const FirstUse::Tally tally = FirstUse::Take();
@@ -31,7 +32,7 @@ TEST_F(FirstUseTest, TalliesEachKindAndTheLongestSpanUntilTaken) {
     EXPECT_EQ(tally.counts[int(Kind::Program)], 1);
     EXPECT_EQ(tally.counts[int(Kind::Mesh)], 0);
     EXPECT_EQ(tally.longest, "programs water#0");
-    EXPECT_FLOAT_EQ(tally.longestMilliseconds, 9);
+    EXPECT_FLOAT_EQ(tally.longestMilliseconds, 60000);
     EXPECT_TRUE(FirstUse::Take().IsEmpty());
 }
 
