@@ -11,16 +11,22 @@ namespace {
 
 Vector3 SizeOf(const TextMesh& label) { return label.GetLocalBounds().GetSize(); }
 
-/// Where a line that is too long at `at` breaks: after its last blank or, in a path, its last slash. Npos for none.
+/// A line may break after these: a slash in a path, and the marks that end a clause in Chinese and Japanese, which
+/// have no blanks between words.
+constexpr std::u32string_view breaksAfter = U"/、。，？！：；";
+/// Closing marks and small kana, which are never the first character of a line in Chinese or Japanese.
+constexpr std::u32string_view neverFirst = U"、。，？！：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+
+/// Where a line that is too long at `at` breaks: at its last blank or else after its last mark that allows it, which
+/// must itself fit on the line. Npos for none.
 std::size_t FindBreak(const std::u32string& text, std::size_t lineStart, std::size_t at) {
-    for (const char32_t breaker : {U' ', U'/'}) {
-        const std::size_t found = text.rfind(breaker, at);
-        if (found != std::u32string::npos && found > lineStart) return found;
-    }
-    return std::u32string::npos;
+    if (const std::size_t blank = text.rfind(U' ', at); blank != std::u32string::npos && blank > lineStart)
+        return blank;
+    const std::size_t mark = text.find_last_of(breaksAfter, at - 1);
+    return mark != std::u32string::npos && mark > lineStart ? mark : std::u32string::npos;
 }
 
-/// Breaks lines at blanks, after slashes, and between characters where a line has neither.
+/// Breaks lines at blanks, after slashes and clause marks, and between characters where a line has none of them.
 void Wrap(TextMesh& label, float width) {
     std::u32string text = Text::ToCharacters(label.GetText());
     std::size_t lineStart = 0;
@@ -31,6 +37,7 @@ void Wrap(TextMesh& label, float width) {
         if (SizeOf(label).x <= width) continue;
 
         if (const std::size_t found = FindBreak(text, lineStart, at); found == std::u32string::npos) {
+            if (at > lineStart + 1 && neverFirst.find(text[at]) != std::u32string_view::npos) --at;
             text.insert(at, 1, U'\n');
         } else if (text[found] == U' ') {
             text[found] = U'\n';

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr Vector3 cursorLift{0, 0, -5};
-constexpr Vector3 oneRowDown{0, -18, 0};
 constexpr Vector3 allItemsCursorShift{0, -2, 0};
 constexpr float cursorSeconds = 0.25f;
 constexpr int fullPercent = 100;
@@ -44,6 +43,11 @@ Shared<Occurrence> NextRaise(Event<>& event, Script* listener) {
 }
 
 Vector3 PlaceOf(const Ref<ResultsRow>& row) { return row->GetTransform().GetLocalPosition(); }
+
+/// From one row to the next below, which is 18 at 3:4 and more where a tall screen spreads the rows.
+Vector3 StepBetween(const Ref<ResultsRow>& upper, const Ref<ResultsRow>& lower) {
+    return PlaceOf(lower) - PlaceOf(upper);
+}
 
 /// Shrinks the text to its box, where it has one.
 void SetFitted(TextMesh& mesh, std::string text) {
@@ -131,7 +135,7 @@ Routine ResultsScreen::CountRow(Ref<ResultsRow> row, int value, int maximum, int
 }
 
 Routine ResultsScreen::CountNoDamageRow() {
-    const Vector3 below = PlaceOf(noDamageRow) + oneRowDown;
+    const Vector3 below = PlaceOf(noDamageRow) + StepBetween(killRow, noDamageRow);
     if (result.noDamageBonus > 0) {
         co_await CountRow(noDamageRow, fullPercent, 0, result.noDamageBonus, below);
         co_return;
@@ -166,7 +170,7 @@ Routine ResultsScreen::CountAllItemsRow() {
     allItemsRow->GetGameObject().SetActive(true);
     allItemsRow->counter->GetGameObject().SetActive(true);
     allItemsRow->counter->Setup(0, fullPercent);
-    MoveCursor(PlaceOf(allItemsRow) + oneRowDown);
+    MoveCursor(PlaceOf(allItemsRow) + StepBetween(killRow, noDamageRow));
     co_await AwaitCursor();
     cursorVisual->SetActive(false);
     co_await Count(allItemsRow->counter);

@@ -94,6 +94,7 @@ void CarouselBase::AddRecognizers() {
 }
 
 void CarouselBase::OnDestroy() {
+    TweenUpdater::RemoveTween(std::exchange(coverFade, nullptr));
     if (!tapRecognizer) return;
     GestureManager::RemoveRecognizer(pinchRecognizer);
     GestureManager::RemoveRecognizer(tapRecognizer);
@@ -149,8 +150,9 @@ void CarouselBase::Close() {
 void CarouselBase::FadeCover(float alpha, void (CarouselBase::*onFaded)()) {
     cover->GetGameObject().SetActive(true);
     cover->GetMaterial()->SetColor(Color::black.WithAlpha(1 - alpha));
-    TweenUpdater::To(cover->GetTransform(), fadeSeconds,
-                     TweenConfig().MaterialColor(Color::black.WithAlpha(alpha)).OnComplete(this, onFaded));
+    TweenUpdater::RemoveTween(coverFade);
+    coverFade = TweenUpdater::To(cover->GetTransform(), fadeSeconds,
+                                 TweenConfig().MaterialColor(Color::black.WithAlpha(alpha)).OnComplete(this, onFaded));
 }
 
 void CarouselBase::HideCover() { cover->GetGameObject().SetActive(!closeArmed); }

@@ -10,6 +10,7 @@ class ParticleSystem;
 class PinchGestureRecognizer;
 class Renderer;
 class TimedTouchRecognizer;
+class Tween;
 
 /// An album of item cards in a grid. A tap or a pinch zooms onto a card, and the others then line up in a row through
 /// it. The kinds differ in the row's direction, their limits and their close button.
@@ -111,6 +112,8 @@ private:
     Ref<GameObject> pressedLook, normalLook;
     Ref<ParticleSystem> pressBurst;
     Ref<Renderer> cover;
+    /// Left running, it would outlive the cover when the scene closes during a fade.
+    Shared<Tween> coverFade;
 
     Shared<PinchGestureRecognizer> pinchRecognizer;
     /// Registered only while zoomed.

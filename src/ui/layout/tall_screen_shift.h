@@ -3,8 +3,9 @@
 #include "platform/scripting.h"
 
 /// Moves its object up by a share of the height that a screen narrower than 3:4 adds to the menus' view, or down for
-/// a negative share, so that the parts of something that `TallScreenFill` grows keep to its edges. It works in the
-/// parent's units, which must be the menus' own.
+/// a negative share, so that the parts of something that `TallScreenFill` grows keep to its edges. It moves in the
+/// parent's units: under the menus' camera the share is of their added height, and under another camera it is the
+/// distance in that camera's units for each of the menus' units added.
 class TallScreenShift : public Script {
 public:
     void Describe(Schema& schema) override;

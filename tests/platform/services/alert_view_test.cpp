@@ -115,6 +115,28 @@ TEST_F(AlertViewTest, LongTextsAreWrappedOntoTheScreen) {
     EXPECT_THAT(path->GetText(), testing::HasSubstr("/\n")) << path->GetText();
 }
 
+// Japanese and Chinese have no blanks, so a line breaks after a clause's mark where it has one, and never puts a
+// prolonged sound or a closing mark at the start of the next line.
+TEST_F(AlertViewTest, TextsWithoutBlanksBreakAfterTheirMarksAndNeverBeforeAClosingOne) {
+    const auto linesOf = [this](const std::string& text) {
+        AlertView::Show({"", text, {"OK"}});
+        const Ref<TextMesh> message = GameObject::Find("Alert/Panel/Message")->GetComponent<TextMesh>();
+        List<std::string> lines = Text::Split(message->GetText(), "\n");
+        Tap(Button("OK"));
+        return lines;
+    };
+    std::string clauses;
+    std::string unbroken;
+    for (int count = 0; count < 30; ++count) clauses += "消去しますか？", unbroken += "スーパ";
+
+    const List<std::string> broken = linesOf(clauses);
+    ASSERT_GT(broken.Count(), 2);
+    for (const std::string& line : broken) EXPECT_THAT(line, testing::EndsWith("？"));
+    const List<std::string> cut = linesOf(unbroken);
+    ASSERT_GT(cut.Count(), 2);
+    for (const std::string& line : cut) EXPECT_FALSE(line.starts_with("ー")) << line;
+}
+
 TEST_F(AlertViewTest, AListShowsAPageAtATimeAndItsPagesTurnRoundWithoutAnswering) {
     List<AlertRow> rows;
     for (int number = 1; number <= 20; ++number) {
