@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/game_state.h"
+#include "foundation/localization/language.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/web/web_request.h"
@@ -27,6 +28,9 @@ struct Bound {
     int highest = std::numeric_limits<int>::max();
     /// When not empty, the only numbers of the range that the game writes.
     std::vector<int> choices;
+    /// For a plain float: its range, as the settings' sliders write it.
+    float lowestFloat = -std::numeric_limits<float>::max();
+    float highestFloat = std::numeric_limits<float>::max();
 };
 
 /// More entries than the leaderboards, achievements and requests that the game has could ever fill.
@@ -78,6 +82,9 @@ void AddSelectionBounds(Bounds& bounds) {
     bounds[PrefKeys::mode] = {.highest = modeHighest};
     bounds[PrefKeys::level] = {.highest = GameState::stageCount};
     // Only these two ships have a prefab; any other number would load none.
+    bounds[PrefKeys::language] = {.lowest = static_cast<int>(Language::English), .highest = languageCount};
+    for (const char* volume : {PrefKeys::effectsVolume, PrefKeys::musicVolume})
+        bounds[volume] = {.kind = Kind::Float, .lowestFloat = 0, .highestFloat = 1};
     bounds[PrefKeys::shipIndex] = {.choices = {GameState::playerShipIndex, GameState::prologueShipIndex}};
     bounds[PrefKeys::activeCard] = {Form::Scrambled, Kind::Int, 1, SaveRegistry::cardCount};
     bounds[PrefKeys::nextLoadingHint] = {.highest = maxLoadingHints};
@@ -162,6 +169,10 @@ bool SavedValueCheck::IsUsable(const std::string& storedKey, const PrefValue& va
         const std::string* scrambled = std::get_if<std::string>(&value);
         const std::optional<std::string> text = scrambled ? PrefsStore::Unscramble(*scrambled) : std::nullopt;
         return text && (found == GetBounds().end() || IsInBound(found->second, *text));
+    }
+    if (found->second.kind == Kind::Float) {
+        const float* number = std::get_if<float>(&value);
+        return number && *number >= found->second.lowestFloat && *number <= found->second.highestFloat;
     }
     const int* number = std::get_if<int>(&value);
     return number && Admits(found->second, *number);

@@ -1,6 +1,7 @@
 #include "foundation/saved_value_check.h"
 
 #include <climits>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,15 @@ TEST(SavedValueCheckTest, IndicesAndCountsAreUsableOnlyWithinWhatTheGameWrites) 
         {PrefsStore::Scramble(PrefKeys::BossKills(8, 3)), PrefsStore::Scramble("1.5"), false},
         {PrefKeys::difficulty, 3, true},
         {PrefKeys::difficulty, 4, false},
+        {PrefKeys::language, 1, true},
+        {PrefKeys::language, 14, true},
+        {PrefKeys::language, 0, false},
+        {PrefKeys::language, 99, false},
+        {PrefKeys::musicVolume, 0.158f, true},
+        {PrefKeys::musicVolume, -3.0f, false},
+        {PrefKeys::effectsVolume, 1.0f, true},
+        {PrefKeys::effectsVolume, std::numeric_limits<float>::quiet_NaN(), false},
+        {PrefKeys::effectsVolume, 1, false},
         // A key that the game gives no range keeps whatever it holds.
         {PrefKeys::lastSharedImage, "any text", true},
     };
