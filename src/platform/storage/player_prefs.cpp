@@ -22,6 +22,7 @@ T Get(std::string_view key, T fallback) {
 /// A manager that saves its whole state, as at the quit, writes back what it was given for a held value.
 bool IsHeldAsPlaySawIt(std::string_view key, const PrefValue& value) {
     PrefCache& cache = PrefCache::Get();
+    if (cache.heldKeys.empty()) return false;
     const auto held = cache.heldKeys.find(std::string(key));
     if (held == cache.heldKeys.end()) return false;
     const auto given = cache.heldFallbacks.find(key);
@@ -53,7 +54,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallba
 
 void PlayerPrefs::NoteFallback(std::string_view key, PrefValue fallback) {
     PrefCache& cache = PrefCache::Get();
-    if (cache.heldKeys.contains(std::string(key))) cache.heldFallbacks[std::string(key)].insert(std::move(fallback));
+    if (!cache.heldKeys.empty() && cache.heldKeys.contains(std::string(key)))
+        cache.heldFallbacks[std::string(key)].insert(std::move(fallback));
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
