@@ -91,30 +91,16 @@ bool isLoopOver = false;
 /// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
 /// desktop, and keeps a long text on one line.
 /// The game holds still behind the notices, as it did behind the system's box: a new game's first flight would
-/// otherwise go on unseen. The time scale of before comes back once the last is answered.
-struct HeldTime {
-    int notices = 0;
-    float scale = 1;
-} heldTime;
-
-void HoldTime() {
-    if (heldTime.notices++ == 0) heldTime.scale = Time::GetTimeScale();
-    Time::SetTimeScale(0);
-}
-
-void ReleaseTime() {
-    if (--heldTime.notices == 0) Time::SetTimeScale(heldTime.scale);
-}
-
+/// otherwise go on unseen.
 void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) {
     if (isLoopOver) {
         Window::ShowMessage(text);
         return seen();
     }
     std::cerr << text << '\n';
-    HoldTime();
+    Time::Hold();
     AlertView::Show({.message = text, .buttons = {Localization::Get("ui.ok")}, .onAnswer = [seen](auto&) {
-                         ReleaseTime();
+                         Time::Release();
                          seen();
                      }});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -37,6 +38,12 @@ public:
         return ScrambledPrefs::GetString(key, fallback);
     }
     static void SetScrambledString(Key key, std::string_view value) { ScrambledPrefs::SetString(key, value); }
+
+    /// A saved count raised by `added` (not negative), which stops at the largest int rather than wrapping, since a
+    /// save edited by hand may hold that already.
+    static int AddToCount(int count, int added = 1) {
+        return count > std::numeric_limits<int>::max() - added ? std::numeric_limits<int>::max() : count + added;
+    }
 
     static int ParseInt(std::string_view text, int fallback = 0);
     static float ParseFloat(std::string_view text, float fallback = 0);

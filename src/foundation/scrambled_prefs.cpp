@@ -27,6 +27,11 @@ void MoveOut(std::string_view key, const std::optional<T>& value, Writer writePl
     ScrambledPrefs::DeleteKeyAndPlain(key, false);
 }
 
+/// In the form that SetRawString would write it, so that writing the fallback back is known for what it is.
+void NoteFallback(std::string_view key, std::string_view text) {
+    PlayerPrefs::NoteFallback(PrefsStore::Scramble(key), PrefsStore::Scramble(text));
+}
+
 }  // namespace
 
 bool ScrambledPrefs::HasKey(std::string_view key) { return PlayerPrefs::HasKey(PrefsStore::Scramble(key)); }
@@ -40,10 +45,16 @@ void ScrambledPrefs::DeleteKeyAndPlain(std::string_view key, bool alsoPlain) {
     if (alsoPlain) PlayerPrefs::DeleteKey(key);
 }
 
-int ScrambledPrefs::GetInt(std::string_view key, int fallback) { return Read(key, Text::ParseInt).value_or(fallback); }
+int ScrambledPrefs::GetInt(std::string_view key, int fallback) {
+    const std::optional<int> value = Read(key, Text::ParseInt);
+    if (!value) NoteFallback(key, std::to_string(fallback));
+    return value.value_or(fallback);
+}
 
 float ScrambledPrefs::GetFloat(std::string_view key, float fallback) {
-    return Read(key, Text::ParseFloat).value_or(fallback);
+    const std::optional<float> value = Read(key, Text::ParseFloat);
+    if (!value) NoteFallback(key, Text::FromFloat(fallback));
+    return value.value_or(fallback);
 }
 
 std::string ScrambledPrefs::GetString(std::string_view key, std::string_view fallback) {
@@ -51,7 +62,9 @@ std::string ScrambledPrefs::GetString(std::string_view key, std::string_view fal
 }
 
 std::string ScrambledPrefs::GetRawString(std::string_view key, std::string_view fallback) {
-    return Read(key, ParseString).value_or(std::string(fallback));
+    std::optional<std::string> value = Read(key, ParseString);
+    if (!value) NoteFallback(key, fallback);
+    return value ? std::move(*value) : std::string(fallback);
 }
 
 void ScrambledPrefs::SetInt(std::string_view key, int value) { SetRawString(key, std::to_string(value)); }

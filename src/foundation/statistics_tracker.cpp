@@ -135,6 +135,6 @@ void StatisticsTracker::OnDrawerPressed() { Report(menuCategory, "drawer"); }
 void StatisticsTracker::OnEnergyAdPressed() { Reach(energyAdPressed); }
 
 void StatisticsTracker::OnEnergySpent(int unitsLeft) {
-    PrefsStore::SetScrambledInt(PrefKeys::energyEventCount, GetEventCounter() + 1);
+    PrefsStore::SetScrambledInt(PrefKeys::energyEventCount, PrefsStore::AddToCount(GetEventCounter()));
     if (unitsLeft == 0) Reach(energyRanOut);
 }

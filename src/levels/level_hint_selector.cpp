@@ -1,7 +1,5 @@
 #include "levels/level_hint_selector.h"
 
-#include <limits>
-
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pref_keys.h"
@@ -49,8 +47,7 @@ void LevelHintSelector::OnEnable() {
 }
 
 void LevelHintSelector::CountAttempt() {
-    // Stops short of overflowing: past the second attempt the count no longer changes the hint.
-    SetAttempts(std::min(GetAttempts(), std::numeric_limits<int>::max() - 1) + 1);
+    SetAttempts(PrefsStore::AddToCount(GetAttempts()));
     SetLastResultFlag(1);
 }
 

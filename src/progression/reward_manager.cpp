@@ -93,7 +93,7 @@ void RewardManager::ResetProgress() {
 
 void RewardManager::CountPlay() {
     if (IsPlayThresholdReached()) return;
-    PrefsStore::SetInt(PrefKeys::playCount, PrefsStore::GetInt(PrefKeys::playCount) + 1);
+    PrefsStore::SetInt(PrefKeys::playCount, PrefsStore::AddToCount(PrefsStore::GetInt(PrefKeys::playCount)));
     if (!IsPlayThresholdReached()) return;
     elapsed = GetInterval();
     OnReadyByPlays.Raise();

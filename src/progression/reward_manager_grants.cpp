@@ -1,5 +1,6 @@
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
+#include "foundation/prefs_store.h"
 #include "progression/cards/card_manager.h"
 #include "progression/items/item_store.h"
 #include "progression/reward_manager.h"
@@ -65,7 +66,7 @@ void RewardManager::GrantReward() {
     elapsed = 0;
     SaveTime();
     SetEnabled(true);
-    SetClaimIndex(GetClaimIndex() + 1);
+    SetClaimIndex(PrefsStore::AddToCount(GetClaimIndex()));
 
     const auto scheduled = std::ranges::find(scheduledRewards, GetClaimIndex(), &ScheduledReward::claim);
     if (scheduled == scheduledRewards.end() || !scheduled->Offer()) OfferFallback();

@@ -12,6 +12,7 @@
 #include "platform/storage/pref_database.h"
 #include "platform/storage/profile.h"
 #include "progression/player_progress.h"
+#include "progression/upgrades/upgrade_timer.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
@@ -203,6 +204,27 @@ TEST_F(SaveDamageTest, BalanceThatCannotBeReadIsNotWrittenBackByTheProgressRecor
     RunFrames();
     Profile::Close();
     EXPECT_EQ(DescribeStars(save), "unreadable");
+}
+
+// The upgrade timers save their whole state at the quit, and once wrote the defaults they were given over the flags
+// that could not be read.
+TEST_F(SaveDamageTest, StateSavedWholeAtTheQuitLeavesWhatCouldNotBeReadUnlessPlayChangedIt) {
+    QuitWith(5);
+    const std::string running = PrefsStore::Scramble(PrefKeys::TimerRunning("U1"));
+    const std::string finished = PrefsStore::Scramble(PrefKeys::TimerFinished("U1"));
+    Poke(save, running, "zz");
+    Poke(save, finished, "zz");
+    Open();
+    UpgradeTimer timer("U1", nullptr);
+    timer.Load();
+    timer.SetFinished(true);
+    timer.Save();
+    RunFrames();
+    Profile::Close();
+    const PrefTable saved = PrefDatabase::Read(save).values;
+    EXPECT_EQ(saved.at(running), PrefValue("zz"));
+    EXPECT_EQ(saved.at(finished), PrefValue(PrefsStore::Scramble("1")));
+    EXPECT_EQ(PrefDatabase::Read(backup).values.contains(running), false);
 }
 
 // The fault that made the shape matter: every save after the start went to a second row and was lost.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/application_manager.h"
 #include "foundation/names.h"
 #include "foundation/web/web_request.h"
@@ -175,6 +177,13 @@ TEST_F(FreeRewardTest, ATimedDrawThatFindsNothingOffersNothingButStillCounts) {
     EXPECT_EQ(granted.Count(), 1);
     EXPECT_EQ(OfferIn(PendingOfferSlots::rewardSlot), nullptr);
     EXPECT_EQ(Rewards().GetClaimIndex(), 101);
+}
+
+TEST_F(FreeRewardTest, TheClaimsStopAtTheLargestCount) {
+    Rewards().SetClaimIndex(std::numeric_limits<int>::max());
+    Rewards().SetElapsed(Rewards().GetInterval());
+    Rewards().GrantReward();
+    EXPECT_EQ(Rewards().GetClaimIndex(), std::numeric_limits<int>::max());
 }
 
 TEST_F(FreeRewardTest, TheTenthStartBringsTheScheduledRewardAndLaterClaimsDraw) {

@@ -48,7 +48,7 @@ bool GrowReward(const PlayerStats& stats) {
 
     const auto gain = static_cast<float>(std::clamp<std::int64_t>(current - previous, 0, maxCountedGain));
     const std::string rewardKey = PrefKeys::FriendReward(stats.id);
-    const int reward = PrefsStore::GetInt(rewardKey) + Mathf::RoundToInt(gain * rewardPerCoin);
+    const int reward = PrefsStore::AddToCount(PrefsStore::GetInt(rewardKey), Mathf::RoundToInt(gain * rewardPerCoin));
     PrefsStore::SetInt(rewardKey, std::clamp(reward, 0, maxReward));
     return true;
 }

@@ -10,9 +10,9 @@ void Time::BeginFrame(double seconds) {
     Clock::Get().OnFrame(seconds);
     ++frameCount;
     unscaledTime += seconds;
-    time += seconds * timeScale;
+    time += seconds * GetTimeScale();
     unscaledDeltaTime = static_cast<float>(seconds);
-    deltaTime = static_cast<float>(seconds * timeScale);
+    deltaTime = static_cast<float>(seconds * GetTimeScale());
     smoothDeltaTime += (deltaTime - smoothDeltaTime) * smoothing;
 }
 

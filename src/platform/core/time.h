@@ -21,9 +21,17 @@ public:
     static float GetRealtimeSinceStartup();
     static int GetFrameCount() { return frameCount; }
 
-    static float GetTimeScale() { return timeScale; }
-    /// Takes effect from the next frame. A negative scale counts as 0.
+    /// 0 while time is held.
+    static float GetTimeScale() { return holds > 0 ? 0 : timeScale; }
+    /// Takes effect from the next frame. A negative scale counts as 0. While time is held, the scale is kept for when
+    /// the last hold is released.
     static void SetTimeScale(float scale) { timeScale = scale > 0 ? scale : 0; }
+    /// Stops scaled time until as many releases, whatever scale the game sets in between, as behind a notice that
+    /// waits for the player while the game's own slow motion goes on setting the scale.
+    static void Hold() { ++holds; }
+    static void Release() {
+        if (holds > 0) --holds;
+    }
 
 private:
     friend class Engine;
@@ -42,5 +50,6 @@ private:
     static inline float smoothDeltaTime = 1.0f / framesPerSecond;
     static inline float timeScale = 1;
     static inline int frameCount = 0;
+    static inline int holds = 0;
     static inline bool inFixedStep = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/core/list.h"
 
@@ -12,6 +13,10 @@ namespace PlayerPrefs {
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+
+/// Play was given `fallback` for a key whose saved value could not be read. Setting that key to a fallback it was
+/// given then leaves the saved value as it is; setting anything else replaces it. Getters note this themselves.
+void NoteFallback(std::string_view key, std::variant<int, float, std::string> fallback);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

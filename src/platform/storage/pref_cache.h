@@ -19,4 +19,7 @@ struct PrefCache {
     /// Keys that the save holds with a value the game could not use. They are left out of `values` and kept as they
     /// are, until everything is deleted.
     std::set<std::string> heldKeys;
+    /// For each held key, the fallbacks that play was given in its place. Writing one of them back changes nothing
+    /// that play knows of, so it leaves the held value as it is.
+    std::map<std::string, std::set<PrefValue>, std::less<>> heldFallbacks;
 };

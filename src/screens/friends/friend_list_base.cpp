@@ -95,7 +95,7 @@ void FriendListBase::SetNotificationBadge(bool on) {
 void FriendListBase::ArmAutomaticPrompt() {
     if (PrefsStore::GetInt(PrefKeys::pushPromptSeen) != 0) return;
     const int openings = PrefsStore::GetInt(PrefKeys::friendListOpenCount);
-    PrefsStore::SetInt(PrefKeys::friendListOpenCount, openings + 1);
+    PrefsStore::SetInt(PrefKeys::friendListOpenCount, PrefsStore::AddToCount(openings));
     if (openings > 0) ScreenCurtain::OnUncovered.AddUnique(this, &FriendListBase::OnUncoveredForPrompt);
 }
 

@@ -188,7 +188,7 @@ void PathUnit::RecordEncounter() {
     const int difficulty = GameState::GetLevelSetting();
     if (PrefsStore::GetScrambledInt(PrefKeys::BossKills(level, difficulty)) > 0) return;
     const std::string key = PrefKeys::BossAttempts(level, difficulty);
-    PrefsStore::SetScrambledInt(key, PrefsStore::GetScrambledInt(key) + 1);
+    PrefsStore::SetScrambledInt(key, PrefsStore::AddToCount(PrefsStore::GetScrambledInt(key)));
 }
 
 void PathUnit::RecordKill() {
@@ -196,7 +196,7 @@ void PathUnit::RecordKill() {
     const int difficulty = GameState::GetLevelSetting();
     const std::string key = PrefKeys::BossKills(level, difficulty);
     const int earlierKills = PrefsStore::GetScrambledInt(key);
-    PrefsStore::SetScrambledInt(key, earlierKills + 1);
+    PrefsStore::SetScrambledInt(key, PrefsStore::AddToCount(earlierKills));
     if (difficulty == 0 && !GameState::IsLevelMarkedDone(PlayMode::Campaign, level)) {
         PrefsStore::SetInt(PrefKeys::showcaseSelection, level * showcaseStride);
     }

@@ -117,6 +117,21 @@ TEST_F(FlightScreensTest, EachButtonSpendsItsOwnStockAndLocksSlowMotionForAWhile
     }
 }
 
+// As behind a save's notice: the slow motion sets its scale at every frame, and once won over the hold.
+TEST_F(FlightScreensTest, HeldTimeStaysStillThroughTheSlowMotionAndComesBackToIt) {
+    FlyArmed();
+    Time::Hold();
+    const double before = Time::GetPreciseTime();
+    RunSeconds(1);
+    EXPECT_EQ(Time::GetPreciseTime(), before);
+    EXPECT_EQ(Time::GetTimeScale(), 0);
+
+    Time::Release();
+    RunFrames();
+    EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+    EXPECT_GT(Time::GetPreciseTime(), before);
+}
+
 TEST_F(FlightScreensTest, APauseStopsPlayEvenDuringAPowerUpsLock) {
     FlyArmed();
     Tap(hud, "Above/Blast");

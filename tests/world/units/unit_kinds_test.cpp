@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/pref_keys.h"
 #include "platform/assets/resources.h"
 #include "progression/player_progress.h"
@@ -160,6 +162,17 @@ TEST_F(UnitTest, BossRecordsCountAttemptsUntilTheFirstKill) {
     EXPECT_EQ(PrefsStore::GetScrambledString(PrefKeys::BossFirstKill(1, 0)),
               fmt::format("{}/{}/{}", day.GetDay(), day.GetMonth(), day.GetYear()));
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showcaseSelection), 16);
+}
+
+// A save edited by hand may hold the largest count already, which one more once wrapped to the smallest.
+TEST_F(UnitTest, BossRecordsStopAtTheLargestCount) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    PrefsStore::SetScrambledInt(PrefKeys::BossAttempts(1, 0), largest);
+    const Ref boss = AddUnit<PathUnit>("recordStats: true");
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::BossAttempts(1, 0)), largest);
+    PrefsStore::SetScrambledInt(PrefKeys::BossKills(1, 0), largest);
+    Finish(boss);
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::BossKills(1, 0)), largest);
 }
 
 TEST_F(UnitTest, AnEscortOrPartThatVanishesShieldsNothing) {
