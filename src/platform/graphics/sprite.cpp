@@ -20,11 +20,15 @@ void Sprite::Describe(Schema& schema) {
     schema.Field("size", size);
     schema.Field("pixelsPerUnit", pixelsPerUnit);
     schema.Field("border", border);
+    schema.Field("mipMaps", mipMaps);
 }
 
 void Sprite::OnLoaded() {
     // Repeating would blend each edge with the opposite one.
     if (texture) texture->wrapMode = TextureWrapMode::Clamp;
+    if (const auto picture = std::dynamic_pointer_cast<Texture2D>(texture); picture && !mipMaps) {
+        picture->SetMipMaps(false);
+    }
 }
 
 Vector2 Sprite::GetTextureSize() const {

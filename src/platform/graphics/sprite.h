@@ -33,6 +33,9 @@ public:
     float pixelsPerUnit = 100;
     /// Pixels at the left, bottom, right and top that keep the size `pixelsPerUnit` gives them when the rest stretches.
     Vector4 border;
+    /// False for a large picture that is never drawn smaller than its own pixels, whose smaller levels would only
+    /// take memory on the graphics device.
+    bool mipMaps = true;
 
 private:
     /// A sprite without a texture is a white square, one unit across.

@@ -65,6 +65,8 @@ public:
 
     TextureFormat GetFormat() const { return format; }
     bool HasMipMaps() const { return mipMaps; }
+    /// Heeded when the picture next reaches the graphics device, which builds its smaller levels then.
+    void SetMipMaps(bool value) { mipMaps = value; }
     /// Tightly packed rows from the bottom, with straight alpha.
     std::span<const std::uint8_t> GetBytes() const;
     /// For writing: the texture no longer matches its file.

@@ -132,6 +132,18 @@ TEST_F(RendererTest, SpritesTakeTheirSizeFromTheTextureAndStretchOnlyInsideTheBo
     EXPECT_THAT(innerCorner.uv, IsNear(Vector2(0.1f, 0.2f)));
 }
 
+TEST_F(RendererTest, ASpriteFileMayLetItsPictureGoWithoutSmallerLevels) {
+    WriteAsset("textures/wide.png", Texture2D(8, 4).EncodeToPNG());
+    WriteAsset("textures/narrow.png", Texture2D(4, 4).EncodeToPNG());
+    WriteAsset("sprites/wide.yaml", "texture: wide\nmipMaps: false\n");
+    const auto picture = [&](const std::string& sprite) {
+        auto& renderer = Spawn<SpriteRenderer>("components: {SpriteRenderer: {sprite: " + sprite + "}}");
+        return std::dynamic_pointer_cast<Texture2D>(renderer.GetSprite()->GetTexture());
+    };
+    EXPECT_FALSE(picture("wide")->HasMipMaps());
+    EXPECT_TRUE(picture("narrow")->HasMipMaps());
+}
+
 TEST_F(RendererTest, LinesFaceTheCameraAndTaper) {
     auto& line = Add<LineRenderer>();
     line.SetPositions({{0, 0, 5}, {4, 0, 5}});
