@@ -2,9 +2,11 @@
 // camera's progress; crests catch the light; and with REFRACTION what lies below the surface shows through, bent by
 // the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun. With SHADOWED a
 // ProjectedShadow's blurred shade darkens it here, as its receivers' darkening pass would, without drawing the sea again.
+// With LIGHT_WATER, which a lighter quality preset sets, one layer of crests stands for both and the glints' light is
+// worked out for each vertex: a software renderer then reads one texture less in each pixel.
 #include "common.inc"
 // Each is set as a stage starts, and the sea covers most of the screen.
-#pragma fixed REFRACTION SHADOWED
+#pragma fixed REFRACTION SHADOWED LIGHT_WATER
 
 uniform sampler2D crestTexture;
 uniform sampler2D refractionTexture;
@@ -25,6 +27,7 @@ uniform float glintPower = 60;
 uniform float glintStrength = 0.8;
 uniform float fogAmount = 1;
 uniform bool SHADOWED;
+uniform bool LIGHT_WATER;
 uniform sampler2D shadowTexture;
 uniform mat4 shadowMatrix;
 
@@ -37,6 +40,8 @@ varying vec3 sun;
 varying float fogDepth;
 varying vec4 tint;
 varying vec4 shadowPosition;
+// Between the sun and the camera, for LIGHT_WATER; shortened between vertices, so normalised again.
+varying vec3 halfwayAtVertex;
 
 #ifdef VERTEX
 void main() {
@@ -52,15 +57,19 @@ void main() {
     tint = TintedColor();
     fogDepth = FogDepth(worldPosition);
     shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
+    halfwayAtVertex = LIGHT_WATER ? normalize(sun + normalize(toCamera)) : vec3(0.0);
     gl_Position = ClipPosition(worldPosition);
 }
 #endif
 
 #ifdef FRAGMENT
+// What LIGHT_WATER takes for the second layer: the crests' picture is nearly all clear, and this is its mean.
+const float meanFar = 0.023;
+
 void main() {
     vec3 color = SampleMain(waveA).rgb * tint.rgb;
     float near = texture(crestTexture, waveB).a;
-    float far = texture(crestTexture, waveC).a;
+    float far = LIGHT_WATER ? meanFar : texture(crestTexture, waveC).a;
     float crest = near * (0.4 + 0.6 * far);
 
     if (REFRACTION) {
@@ -71,7 +80,7 @@ void main() {
     color += crestColor.rgb * crestColor.a * crest;
 
     vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
-    vec3 halfway = normalize(sun + normalize(toCamera));
+    vec3 halfway = normalize(LIGHT_WATER ? halfwayAtVertex : sun + normalize(toCamera));
     float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
     color += lightColor * glint;
 

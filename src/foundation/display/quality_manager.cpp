@@ -9,6 +9,10 @@ VELTRANE_COMPONENT(QualityManager);
 
 namespace {
 
+/// The water's shaders leave out their costliest reads under this keyword, which a water level of 1 sets.
+constexpr std::string_view lightWaterKeyword = "LIGHT_WATER";
+constexpr int lightWaterLevel = 1;
+
 /// Two generations of tablet have more pixels than their chips can fill.
 float GetRenderScaleFor(int generation) {
     constexpr int firstSharpTablet = 12;
@@ -80,6 +84,11 @@ void QualityManager::ApplyPreset(int id, bool reapply) {
     QualitySettings::anisotropicFiltering = false;
     QualitySettings::masterTextureLimit = preset->textureLimit;
     Shader::globalMaximumLOD = preset->maximumLod;
+    if (preset->waterLevel == lightWaterLevel) {
+        Shader::EnableKeyword(lightWaterKeyword);
+    } else {
+        Shader::DisableKeyword(lightWaterKeyword);
+    }
     OnQualityChanged.Raise();
 }
 

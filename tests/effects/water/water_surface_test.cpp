@@ -6,6 +6,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/shader.h"
 #include "support/picture_test.h"
 
 namespace {
@@ -79,7 +80,11 @@ TEST_F(WaterSurfaceTest, ThePresetDecidesWhetherTheWaterIsDrawn) {
     EXPECT_TRUE(water.GetComponent<Renderer>()->IsEnabled());
 }
 
-TEST_F(WaterSurfaceTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
+/// With the lighter sea of a slower device, or without it.
+class WaterRefractionTest : public WaterSurfaceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WaterRefractionTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
+    if (GetParam()) Shader::EnableKeyword("LIGHT_WATER");
     AddViewer();
     AddWater("textureSize: 128");
     // Red below the surface, green above it; the water stops the camera from seeing either directly.
@@ -97,6 +102,8 @@ TEST_F(WaterSurfaceTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
     EXPECT_LT(std::abs(open.g - picture.GetPixel(side / 2, side / 2 + 60).g), 0.1f);
     EXPECT_EQ(FindObjectOfType<WaterSurface>()->GetRefractionTexture()->GetHeight(), 128);
 }
+
+INSTANTIATE_TEST_SUITE_P(FullAndLight, WaterRefractionTest, testing::Bool());
 
 TEST_F(WaterSurfaceTest, WhatLiesBelowIsDrawnWithLessDetail) {
     WriteAsset("shaders/detail.glsl", R"(#include "flat_vertex.inc"

@@ -21,6 +21,7 @@ TEST_F(DisplayTest, ADesktopGetsTheBestPresetAtFullSize) {
     RunFrames(10);
 
     EXPECT_EQ(QualityManager::GetCurrentPresetId(), 4);
+    EXPECT_FALSE(Shader::GetGlobals().IsKeywordEnabled("LIGHT_WATER"));
     EXPECT_TRUE(always && !lowOnly);
     EXPECT_EQ(changes.Count(), 0);
     Screen::SetDisplay(900, 1200, 96);
@@ -53,7 +54,10 @@ TEST_F(DisplayTest, ADesktopWhosePictureIsDrawnOnTheCpuGetsTheLighterPresetByThe
     const QualityPreset& preset = *QualityManager::GetCurrentPreset();
     EXPECT_EQ(preset.shadowTextureSize, 256);
     EXPECT_EQ(preset.waterTextureSize, 400);
-    EXPECT_TRUE(preset.projectedShadows && preset.optionalEffects && preset.waterLevel == 2 && !preset.debrisOff);
+    EXPECT_TRUE(preset.projectedShadows && preset.optionalEffects && !preset.debrisOff);
+    // The water's shaders read fewer textures for it.
+    EXPECT_EQ(preset.waterLevel, 1);
+    EXPECT_TRUE(Shader::GetGlobals().IsKeywordEnabled("LIGHT_WATER"));
     EXPECT_TRUE(rain);
 }
 
