@@ -81,10 +81,10 @@ void AddSelectionBounds(Bounds& bounds) {
     bounds[PrefKeys::controlMode] = {.highest = controlModeHighest};
     bounds[PrefKeys::mode] = {.highest = modeHighest};
     bounds[PrefKeys::level] = {.highest = GameState::stageCount};
-    // Only these two ships have a prefab; any other number would load none.
     bounds[PrefKeys::language] = {.lowest = static_cast<int>(Language::English), .highest = languageCount};
     for (const char* volume : {PrefKeys::effectsVolume, PrefKeys::musicVolume})
         bounds[volume] = {.kind = Kind::Float, .lowestFloat = 0, .highestFloat = 1};
+    // Only these two ships have a prefab; any other number would load none.
     bounds[PrefKeys::shipIndex] = {.choices = {GameState::playerShipIndex, GameState::prologueShipIndex}};
     bounds[PrefKeys::activeCard] = {Form::Scrambled, Kind::Int, 1, SaveRegistry::cardCount};
     bounds[PrefKeys::nextLoadingHint] = {.highest = maxLoadingHints};

@@ -104,7 +104,7 @@ void LevelManager::SaveResults() {
     if (OnlineRecords::Instance) OnlineRecords::Instance->OnLevelCompleted();
     // A first win is not followed by an ad.
     if (StatisticsTracker::GetLevelCounterS1() <= 0) AdMediation::SetSkipCount(AdPlacementNames::results, 1);
-    StatisticsTracker::SetLevelCounterS1(StatisticsTracker::GetLevelCounterS1() + 1);
+    StatisticsTracker::SetLevelCounterS1(PrefsStore::AddToCount(StatisticsTracker::GetLevelCounterS1()));
 }
 
 void LevelManager::OnShipExploded() {
@@ -121,7 +121,7 @@ void LevelManager::CompleteLevel() {
     OnLevelCompleted.Raise();
     spawnedCompletionEffect = SpawnAtCamera(completionEffect);
     state = State::Completed;
-    StatisticsTracker::SetLevelCounterS2(StatisticsTracker::GetLevelCounterS2() + 1);
+    StatisticsTracker::SetLevelCounterS2(PrefsStore::AddToCount(StatisticsTracker::GetLevelCounterS2()));
     AwaitResultsHidden();
 }
 

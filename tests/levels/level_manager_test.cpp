@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "effects/animation/animation_cue_relay.h"
 #include "foundation/game_config.h"
 #include "foundation/statistics_tracker.h"
@@ -96,6 +98,27 @@ TEST_F(LevelManagerTest, LosingTheShipDuringTheEndingLosesTheRunAndKeepsTheStars
     EXPECT_FALSE(GameState::IsLevelMarkedDone(PlayMode::Campaign, 1));
     EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), 12);
     EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 1);
+}
+
+// A save edited by hand may hold the largest count already, which one more run once wrapped to the smallest.
+TEST_F(LevelManagerTest, TheRunsWonStopAtTheLargestCount) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    StatisticsTracker::SetLevelCounterS1(largest);
+    Play();
+    level->EndLevel(1);
+    RunSeconds(15);
+    ASSERT_EQ(wins.Count(), 1);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS1(), largest);
+}
+
+TEST_F(LevelManagerTest, TheRunsLostStopAtTheLargestCount) {
+    StatisticsTracker::SetLevelCounterS2(std::numeric_limits<int>::max());
+    Play();
+    level->EndLevel(1);
+    ship->Explode();
+    RunSeconds(3);
+    ASSERT_EQ(losses.Count(), 1);
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelManagerTest, ALevelThatIsLeftDuringItsEndingIsNotWonButKeepsItsCoins) {
