@@ -1,22 +1,13 @@
 #include "ui/layout/tall_screen_fill.h"
 
-#include "foundation/application_manager.h"
-#include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/physics/collider.h"
 #include "ui/lists/scroll_list.h"
-#include "ui/menu_camera.h"
 
 VELTRANE_COMPONENT(TallScreenFill);
 
-float TallScreenFill::GetAddedHeight() {
-    if (!MenuCamera::Exists() || !MenuCamera::GetInstance().HasCamera()) return 0;
-    const MenuCamera& menus = MenuCamera::GetInstance();
-    return std::max(0.0f, 2 * (menus.camera->orthographicSize - menus.baseOrthographicSize));
-}
-
 void TallScreenFill::Describe(Schema& schema) {
-    schema.Field("share", share);
+    TallScreenLayout::Describe(schema);
     schema.Field("list", list);
     schema.Field("hitArea", hitArea);
     schema.Field("indicator", indicator);
@@ -36,13 +27,8 @@ void TallScreenFill::Awake() {
     for (const Ref<SpriteRenderer>& frame : frames) frameHeights.push_back(frame->size.y);
 }
 
-void TallScreenFill::OnEnable() {
-    Fit();
-    ApplicationManager::OnOrientationChanged.AddWhileEnabled(this, &TallScreenFill::Fit);
-}
-
 void TallScreenFill::Fit() {
-    const float growth = share * GetAddedHeight();
+    const float growth = GetGrowth();
     if (list) {
         const int addedRows = Mathf::FloorToInt(growth / list->GetSpacing());
         list->SetViewLength(viewLength + growth, visibleCount + addedRows);

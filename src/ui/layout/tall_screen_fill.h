@@ -1,28 +1,24 @@
 #pragma once
 
-#include "platform/scripting.h"
+#include "ui/layout/tall_screen_layout.h"
 
 class BoxCollider;
 class ScrollList;
 class SpriteRenderer;
 
-/// Grows a list, its hit area and the frames around it into the height that a screen narrower than 3:4 adds to the
-/// menus' view. The list keeps its middle, so whatever lies above and below it should keep to the screen's edges.
-class TallScreenFill : public Script {
+/// Grows a list, its hit area and the frames around it into its share of the height that a screen narrower than 3:4
+/// adds to the menus' view (all of it unless set; the rest stays around the list). The list keeps its middle, so
+/// whatever lies above and below it should keep to the screen's edges.
+class TallScreenFill : public TallScreenLayout {
 public:
-    /// How much taller than at 3:4 the menus' view is, in its units; 0 on a wider screen.
-    static float GetAddedHeight();
-
+    TallScreenFill() : TallScreenLayout(1) {}
     void Describe(Schema& schema) override;
-    void Fit();
+    void Fit() override;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
 
 private:
-    /// The share of the added height that goes to the list; the rest stays around it.
-    float share = 1;
     /// On this object unless set.
     Ref<ScrollList> list;
     Ref<BoxCollider> hitArea;
