@@ -5,6 +5,7 @@
 #include "effects/particles/particle_emission_switch.h"
 #include "foundation/input_layer.h"
 #include "levels/level_manager.h"
+#include "pilot/scene_search.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input_feed.h"
 #include "platform/particles/particle_system.h"
@@ -55,11 +56,43 @@ constexpr int rows = 11;
 /// Positions over the time looked ahead, one a step; on the play plane and relative to the scrolling.
 using Track = std::array<Vector3, steps + 1>;
 
+/// A box on the play plane. A threat whose box, grown by how near it may come, lies apart from the box of the ship's
+/// whole path cannot come near it at any step, and so adds nothing to the danger: most threats, for most spots.
+struct Area {
+    float left = Mathf::Infinity;
+    float right = -Mathf::Infinity;
+    float back = Mathf::Infinity;
+    float front = -Mathf::Infinity;
+
+    void Include(Vector3 point) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        back = std::min(back, point.z);
+        front = std::max(front, point.z);
+    }
+    Area Grown(float across, float along) const { return {left - across, right + across, back - along, front + along}; }
+    /// Apart by more than what rounding could close.
+    bool IsApartFrom(const Area& other) const {
+        constexpr float margin = 1e-3f;
+        return left > other.right + margin || other.left > right + margin || back > other.front + margin ||
+               other.back > front + margin;
+    }
+};
+
+template <class Points>
+Area AreaOf(const Points& points) {
+    Area area;
+    for (const Vector3 point : points) area.Include(point);
+    return area;
+}
+
 struct Threat {
     Track track;
     float clearance = 0;
     /// Half the size of the box that a body fills on the play plane; none for shots.
     Vector3 halfSize;
+    /// Where it may come near the ship, worked out once the surroundings are all seen.
+    Area reach;
 
     /// The nearest it comes to a ship that moves straight from one point to the other during the step.
     float ClosestApproach(int step, Vector3 from, Vector3 to) const {
@@ -83,6 +116,7 @@ struct Volume {
     Vector3 position;
     Vector3 velocity;
     float radius = 0;
+    Area reach;
 };
 
 struct Surroundings {
@@ -142,8 +176,10 @@ Track PlanFlight(const Surroundings& seen, Vector3 spot) {
 /// How close the threats come while the ship flies to the spot and stays there.
 float Danger(const Surroundings& seen, Vector3 spot) {
     const Track path = PlanFlight(seen, spot);
+    const Area pathArea = AreaOf(path);
     float danger = 0;
     for (const Threat& threat : seen.threats) {
+        if (threat.reach.IsApartFrom(pathArea)) continue;
         for (int step = 1; step <= steps; ++step) {
             const float distance = threat.ClosestApproach(step, path[step - 1], path[step]);
             const float time = static_cast<float>(step) * stepSeconds;
@@ -151,6 +187,7 @@ float Danger(const Surroundings& seen, Vector3 spot) {
         }
     }
     for (const Volume& volume : seen.volumes) {
+        if (volume.reach.IsApartFrom(pathArea)) continue;
         // Once there, the ship stays at the spot.
         for (int step = 1; step <= volumeSteps; ++step) {
             const float time = static_cast<float>(step) * stepSeconds;
@@ -212,10 +249,10 @@ void AddStillVolume(Surroundings& seen, const Component& zone) {
 
 /// The burning slicks, and the beam towers and lightning gates, whose scripts wake only once the ship is inside.
 void LookForVolumes(Surroundings& seen) {
-    for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
+    for (const Ref<DamageTrigger>& zone : FindEvery<DamageTrigger>()) {
         if (zone->IsActiveAndEnabled()) AddStillVolume(seen, *zone);
     }
-    for (const Ref<HazardZone>& zone : FindObjectsOfType<HazardZone>()) {
+    for (const Ref<HazardZone>& zone : FindEvery<HazardZone>()) {
         if (zone->GetGameObject().IsActiveInHierarchy()) AddStillVolume(seen, *zone);
     }
 }
@@ -224,7 +261,7 @@ void LookForVolumes(Surroundings& seen) {
 /// was at the last look.
 void LookForGroundGuns(Surroundings& seen, Bot::Places& gunPlaces, float sinceLastLook) {
     Bot::Places places;
-    for (const Ref<GunBase>& gun : FindObjectsOfType<GunBase>()) {
+    for (const Ref<GunBase>& gun : FindEvery<GunBase>()) {
         const Vector3 muzzle = gun->GetTransform().GetPosition();
         if (!gun->IsActiveAndEnabled() || muzzle.y > groundLevel) continue;
         const Vector3 position = GameCamera::ProjectToPlayPlane(muzzle);
@@ -244,7 +281,7 @@ void LookForGroundGuns(Surroundings& seen, Bot::Places& gunPlaces, float sinceLa
 /// The bullets that streams draw as particles, which fly on in the world while the camera scrolls over them. They
 /// strike only at the ship's own height.
 void LookForStreams(Surroundings& seen, float height, float reach) {
-    for (const Ref<ParticleEmissionSwitch>& stream : FindObjectsOfType<ParticleEmissionSwitch>()) {
+    for (const Ref<ParticleEmissionSwitch>& stream : FindEvery<ParticleEmissionSwitch>()) {
         const Ref<ParticleSystem> system = stream->GetComponent<ParticleSystem>();
         if (!stream->IsActiveAndEnabled() || !system) continue;
         const bool isLocal = system->simulationSpace == SimulationSpace::Local;
@@ -262,15 +299,27 @@ void LookForStreams(Surroundings& seen, float height, float reach) {
 
 /// A waiting cargo is fetched like a pickup; a towed one is taken to the marker that calls for it.
 void LookForCargo(Surroundings& seen) {
-    for (const Ref<RadiusZone>& cargo : FindObjectsOfType<RadiusZone>()) {
+    for (const Ref<RadiusZone>& cargo : FindEvery<RadiusZone>()) {
         if (!cargo->IsActiveAndEnabled()) continue;
         if (cargo->GetState() == RadiusZone::State::Waiting) seen.pickups.push_back(cargo->GetPosition());
         if (cargo->GetState() != RadiusZone::State::Attached) continue;
-        for (const Ref<ReminderMarker>& marker : FindObjectsOfType<ReminderMarker>()) {
+        for (const Ref<ReminderMarker>& marker : FindEvery<ReminderMarker>()) {
             if (!marker->IsActiveAndEnabled()) continue;
             const Vector3 lead = GameCamera::Instance->GetBaseRotation() * (Vector3::forward * towLead);
             seen.delivery = GameCamera::ProjectToPlayPlane(marker->GetAnchorPosition()) + lead;
         }
+    }
+}
+
+void MarkReaches(Surroundings& seen) {
+    for (Threat& threat : seen.threats) {
+        threat.reach =
+            AreaOf(threat.track).Grown(threat.halfSize.x + threat.clearance, threat.halfSize.z + threat.clearance);
+    }
+    for (Volume& volume : seen.volumes) {
+        const std::array ends{volume.position + volume.velocity * stepSeconds,
+                              volume.position + volume.velocity * (volumeSteps * stepSeconds)};
+        volume.reach = AreaOf(ends).Grown(volume.radius, volume.radius);
     }
 }
 
@@ -283,7 +332,7 @@ Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings,
     const float shipReach = seen.shipSpeed * foresightSeconds;
 
     Bot::Headings headings;
-    for (const Ref<ProjectileBase>& shot : FindObjectsOfType<ProjectileBase>()) {
+    for (const Ref<ProjectileBase>& shot : FindEvery<ProjectileBase>()) {
         if (shot->isPlayerShot) continue;
         const Vector3 velocity = shot->GetVelocity().WithY(0) + scroll * (shot->cameraCarry - 1);
         const std::uint64_t key = KeyOf(shot);
@@ -314,11 +363,12 @@ Surroundings LookAround(const PlayerShipBase& ship, Bot::Headings& shotHeadings,
         if (unit->GetTargetableMaxHealth() > 0)
             seen.targets.push_back({GameCamera::ProjectToPlayPlane(point), velocity});
     }
-    for (const Ref<PickupBase>& pickup : FindObjectsOfType<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
+    for (const Ref<PickupBase>& pickup : FindEvery<PickupBase>()) seen.pickups.push_back(pickup->GetPosition());
     LookForVolumes(seen);
     LookForGroundGuns(seen, gunPlaces, sinceLastLook);
     LookForStreams(seen, ship.GetPosition().y, streamReach + shipReach + shotClearance);
     LookForCargo(seen);
+    MarkReaches(seen);
     return seen;
 }
 

@@ -1,11 +1,13 @@
 #include "pilot/damage_ledger.h"
 
 #include <iostream>
+#include <optional>
 
 #include "effects/damage/damage_trigger.h"
 #include "effects/destruction/arcing_bomb.h"
 #include "effects/particles/particle_emission_switch.h"
 #include "levels/level_manager.h"
+#include "pilot/scene_search.h"
 #include "platform/core/text.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -45,27 +47,40 @@ DamageLedger::Shooter NameTheHolder(const Component& gun) {
     return shooter;
 }
 
-DamageLedger::Shooter NameTheShooter(const ProjectileBase& shot) {
+/// Where each active gun stands on the play plane, found once for all the shots that are new in a frame.
+struct GunPlace {
+    const GunBase* gun;
+    Vector3 seen;
+};
+
+List<GunPlace> FindGuns() {
+    List<GunPlace> guns;
+    for (const Ref<GunBase>& gun : FindEvery<GunBase>()) {
+        if (gun->IsActiveAndEnabled())
+            guns.push_back({gun.Get(), GameCamera::ProjectToPlayPlane(gun->GetTransform().GetPosition())});
+    }
+    return guns;
+}
+
+DamageLedger::Shooter NameTheShooter(const ProjectileBase& shot, const List<GunPlace>& guns) {
     const Vector3 seen = GameCamera::ProjectToPlayPlane(shot.GetPosition());
     const GunBase* nearest = nullptr;
     float nearestDistance = muzzleReach;
-    for (const Ref<GunBase>& gun : FindObjectsOfType<GunBase>()) {
-        if (!gun->IsActiveAndEnabled()) continue;
-        const float distance =
-            Vector3::Distance(GameCamera::ProjectToPlayPlane(gun->GetTransform().GetPosition()), seen);
+    for (const GunPlace& place : guns) {
+        const float distance = Vector3::Distance(place.seen, seen);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
-        nearest = gun.Get();
+        nearest = place.gun;
     }
     return nearest ? NameTheHolder(*nearest) : DamageLedger::Shooter{unknownGun, unknownGun};
 }
 
 /// A zone that drains the ship is enabled only while the ship is in it; a slick is tested by its reach.
 std::string NameTheHazard(const PlayerShipBase& ship) {
-    for (const Ref<HazardZone>& zone : FindObjectsOfType<HazardZone>()) {
+    for (const Ref<HazardZone>& zone : FindEvery<HazardZone>()) {
         if (zone->IsActiveAndEnabled()) return zone->GetGameObject().GetName();
     }
-    for (const Ref<DamageTrigger>& zone : FindObjectsOfType<DamageTrigger>()) {
+    for (const Ref<DamageTrigger>& zone : FindEvery<DamageTrigger>()) {
         const Ref<Collider> reach = zone->GetComponent<Collider>();
         if (!zone->IsActiveAndEnabled() || !reach || !reach->IsActiveAndEnabled()) continue;
         Bounds bounds = reach->GetBounds();
@@ -88,11 +103,11 @@ bool IsStreamNear(const ParticleEmissionSwitch& stream, Vector3 ship) {
 /// Particle bullets, shells and rams hurt the ship without a shot of their own.
 std::string NameWhatIsClose(const PlayerShipBase& ship) {
     const Vector3 position = ship.GetTransform().GetPosition();
-    for (const Ref<ParticleEmissionSwitch>& stream : FindObjectsOfType<ParticleEmissionSwitch>()) {
+    for (const Ref<ParticleEmissionSwitch>& stream : FindEvery<ParticleEmissionSwitch>()) {
         if (stream->IsActiveAndEnabled() && IsStreamNear(*stream, position))
             return "a stream of " + NameTheHolder(*stream).unit;
     }
-    for (const Ref<ArcingBomb>& shell : FindObjectsOfType<ArcingBomb>()) {
+    for (const Ref<ArcingBomb>& shell : FindEvery<ArcingBomb>()) {
         const Vector3 across = shell->GetTransform().GetPosition() - position;
         if (Vector3{across.x, 0, across.z}.Magnitude() < shellReach) return "a shell";
     }
@@ -161,11 +176,13 @@ void DamageLedger::Tally() {
 void DamageLedger::NoteNewShots() {
     // Shots are placed by the camera that a level has; a scene without one has nobody to hurt.
     if (!GameCamera::Instance || !GameCamera::CameraTransform) return;
-    for (const Ref<ProjectileBase>& shot : FindObjectsOfType<ProjectileBase>()) {
+    std::optional<List<GunPlace>> guns;
+    for (const Ref<ProjectileBase>& shot : FindEvery<ProjectileBase>()) {
         if (shot->isPlayerShot) continue;
         const std::uint64_t key = KeyOf(*shot);
         if (shooters.contains(key)) continue;
-        const Shooter& shooter = shooters[key] = NameTheShooter(*shot);
+        if (!guns) guns = FindGuns();
+        const Shooter& shooter = shooters[key] = NameTheShooter(*shot, *guns);
         ++shots[shooter.Describe()].first;
         // A pooled shot is the same object in its next life, so it keeps one handler.
         shot->OnDespawned.RemoveAll(this);

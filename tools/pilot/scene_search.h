@@ -1,6 +1,10 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 
 class ScreenBase;
 
@@ -36,3 +40,28 @@ bool IsOnScreen(Vector3 point, int layer);
 
 /// Why a touch would not reach the controls of the screen; empty when it would.
 std::string FindObstacle(const ScreenBase& screen);
+
+/// The active components of a kind in every scene, in the order that FindObjectsOfType gives. The bot and the damage
+/// ledger look for shots, streams and shells in every frame, where a cast of every component would cost more than
+/// the game's own frame: each class is told once whether it is of the kind, and after that by a look-up.
+template <class T>
+List<Ref<T>> FindEvery() {
+    // By the class's own record, which one program has once: a look-up by the class's name would hash it each time.
+    static std::unordered_map<const std::type_info*, bool> isOfKind;
+    List<Ref<T>> found;
+    List<Ref<Component>> parts;
+    for (GameObject* root : World::GetRoots()) {
+        if (!root->IsActiveSelf()) continue;
+        root->Visit(Search::ActiveOnly, [&](GameObject& object) {
+            parts.clear();
+            object.AppendComponents(parts);
+            for (const Ref<Component>& part : parts) {
+                Component* const component = part.Get();
+                const auto [known, isNew] = isOfKind.try_emplace(&typeid(*component), false);
+                if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
+                if (known->second) found.push_back(dynamic_cast<T*>(component));
+            }
+        });
+    }
+    return found;
+}
