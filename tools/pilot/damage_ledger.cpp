@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <optional>
+#include <tuple>
 
 #include "effects/damage/damage_trigger.h"
 #include "effects/destruction/arcing_bomb.h"
@@ -101,13 +102,14 @@ bool IsStreamNear(const ParticleEmissionSwitch& stream, Vector3 ship) {
 }
 
 /// Particle bullets, shells and rams hurt the ship without a shot of their own.
-std::string NameWhatIsClose(const PlayerShipBase& ship) {
+std::string NameWhatIsClose(const PlayerShipBase& ship, const List<Ref<ParticleEmissionSwitch>>& streams,
+                            const List<Ref<ArcingBomb>>& shells) {
     const Vector3 position = ship.GetTransform().GetPosition();
-    for (const Ref<ParticleEmissionSwitch>& stream : FindEvery<ParticleEmissionSwitch>()) {
+    for (const Ref<ParticleEmissionSwitch>& stream : streams) {
         if (stream->IsActiveAndEnabled() && IsStreamNear(*stream, position))
             return "a stream of " + NameTheHolder(*stream).unit;
     }
-    for (const Ref<ArcingBomb>& shell : FindEvery<ArcingBomb>()) {
+    for (const Ref<ArcingBomb>& shell : shells) {
         const Vector3 across = shell->GetTransform().GetPosition() - position;
         if (Vector3{across.x, 0, across.z}.Magnitude() < shellReach) return "a shell";
     }
@@ -164,20 +166,24 @@ void DamageLedger::Tally() {
         }
     }
     lastHealth = ship ? ship->GetHealth() : -1;
-    nearby = ship && GameCamera::Instance ? NameWhatIsClose(*ship) : "";
+    // What both looks below need, found in one walk. Without a level's camera, nothing is in play.
+    std::tuple<List<Ref<ProjectileBase>>, List<Ref<ParticleEmissionSwitch>>, List<Ref<ArcingBomb>>> seen;
+    if (GameCamera::Instance) seen = FindEach<ProjectileBase, ParticleEmissionSwitch, ArcingBomb>();
+    const auto& [seenShots, streams, shells] = seen;
+    nearby = ship && GameCamera::Instance ? NameWhatIsClose(*ship, streams, shells) : "";
     if (firstHealth < 0) firstHealth = lastHealth;
     frameHits.clear();
     frameHitCount = 0;
-    NoteNewShots();
+    NoteNewShots(seenShots);
     if (!outcome.empty() && reports) Report(std::cout << "damage: the level is " << outcome << "\n");
     outcome.clear();
 }
 
-void DamageLedger::NoteNewShots() {
+void DamageLedger::NoteNewShots(const List<Ref<ProjectileBase>>& seenShots) {
     // Shots are placed by the camera that a level has; a scene without one has nobody to hurt.
     if (!GameCamera::Instance || !GameCamera::CameraTransform) return;
     std::optional<List<GunPlace>> guns;
-    for (const Ref<ProjectileBase>& shot : FindEvery<ProjectileBase>()) {
+    for (const Ref<ProjectileBase>& shot : seenShots) {
         if (shot->isPlayerShot) continue;
         const std::uint64_t key = KeyOf(*shot);
         if (shooters.contains(key)) continue;

@@ -5,6 +5,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/list.h"
+#include "platform/scene/object.h"
+
+class ProjectileBase;
+
 /// Tells who hurt the ship in the level that runs, to weigh a stage's threats. An enemy shot is put down to the unit
 /// whose gun was nearest where it was first seen, by the name of the outermost unit that holds that gun; the ship's
 /// health that goes in a frame without a shot's hit is put down to the hazard it is in, or else to "something else".
@@ -40,7 +45,7 @@ private:
     };
 
     void Begin();
-    void NoteNewShots();
+    void NoteNewShots(const List<Ref<ProjectileBase>>& seenShots);
     void OnDespawned(std::uint64_t key, bool hit, float damage);
 
     bool isListening = false;

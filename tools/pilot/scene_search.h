@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -41,14 +42,21 @@ bool IsOnScreen(Vector3 point, int layer);
 /// Why a touch would not reach the controls of the screen; empty when it would.
 std::string FindObstacle(const ScreenBase& screen);
 
-/// The active components of a kind in every scene, in the order that FindObjectsOfType gives. The bot and the damage
-/// ledger look for shots, streams and shells in every frame, where a cast of every component would cost more than
-/// the game's own frame: each class is told once whether it is of the kind, and after that by a look-up.
+/// Whether a component is of a kind. The bot and the damage ledger look for shots, streams and shells in every frame,
+/// where a cast of every component would cost more than the game's own frame: each class is told once, and after that
+/// by a look-up of the class's own record, which one program has once (a look-up by its name would hash the name).
 template <class T>
-List<Ref<T>> FindEvery() {
-    // By the class's own record, which one program has once: a look-up by the class's name would hash it each time.
+T* AsKind(Component& component) {
     static std::unordered_map<const std::type_info*, bool> isOfKind;
-    List<Ref<T>> found;
+    const auto [known, isNew] = isOfKind.try_emplace(&typeid(component), false);
+    if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
+    return known->second ? dynamic_cast<T*>(&component) : nullptr;
+}
+
+/// The active components of each kind in every scene, in the order that FindObjectsOfType gives, in one walk.
+template <class... Kinds>
+std::tuple<List<Ref<Kinds>>...> FindEach() {
+    std::tuple<List<Ref<Kinds>>...> found;
     List<Ref<Component>> parts;
     for (GameObject* root : World::GetRoots()) {
         if (!root->IsActiveSelf()) continue;
@@ -56,12 +64,19 @@ List<Ref<T>> FindEvery() {
             parts.clear();
             object.AppendComponents(parts);
             for (const Ref<Component>& part : parts) {
-                Component* const component = part.Get();
-                const auto [known, isNew] = isOfKind.try_emplace(&typeid(*component), false);
-                if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
-                if (known->second) found.push_back(dynamic_cast<T*>(component));
+                Component& component = *part.Get();
+                (
+                    [&] {
+                        if (Kinds* match = AsKind<Kinds>(component)) std::get<List<Ref<Kinds>>>(found).push_back(match);
+                    }(),
+                    ...);
             }
         });
     }
     return found;
+}
+
+template <class T>
+List<Ref<T>> FindEvery() {
+    return std::get<0>(FindEach<T>());
 }
