@@ -45,6 +45,7 @@ void WaterSurface::Describe(Schema& schema) {
     schema.Field("firstMesh", firstMesh);
     schema.Field("secondMesh", secondMesh);
     schema.Field("fogDuringRefraction", fogDuringRefraction);
+    schema.Field("refractsOnLightWater", refractsOnLightWater);
     schema.Field("shaders", shaders);
     schema.Method("Hide", &WaterSurface::Hide);
     schema.Method("Show", &WaterSurface::Show);
@@ -218,6 +219,7 @@ void WaterSurface::RenderRefraction() {
     if (!IsEnabled() || !GetRenderer().IsEnabled() || !GetRenderer().HasMaterial() || !current || isInsideRender) {
         return;
     }
+    if (IsRefractionLeftOut()) return ForgetRefraction();
     isInsideRender = true;
     Camera& refraction = CreateWaterObjects(*current);
     CopyCameraSettings(*current, refraction);
@@ -264,7 +266,12 @@ Matrix4x4 WaterSurface::MakeObliqueProjection(Matrix4x4 projection, Vector4 plan
     return projection;
 }
 
-void WaterSurface::OnDisable() {
+bool WaterSurface::IsRefractionLeftOut() const {
+    const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    return !refractsOnLightWater && preset && preset->waterLevel == QualityPreset::lightWaterLevel;
+}
+
+void WaterSurface::ForgetRefraction() {
     if (renderer && renderer->HasMaterial()) {
         renderer->GetSharedMaterial()->SetTexture(refractionProperty, nullptr);
         renderer->GetSharedMaterial()->DisableKeyword(refractionKeyword);
@@ -272,6 +279,10 @@ void WaterSurface::OnDisable() {
     if (refractionTexture) refractionTexture->Release();
     refractionTexture = nullptr;
     refractionTextureSize = 0;
+}
+
+void WaterSurface::OnDisable() {
+    ForgetRefraction();
     for (const CameraPair& pair : refractionCameras) {
         if (pair.refraction) DestroyImmediate(pair.refraction->GetGameObject());
     }

@@ -67,6 +67,9 @@ private:
     void ApplyQuality();
     void UpdateWaves(Material& material);
     void RenderRefraction();
+    bool IsRefractionLeftOut() const;
+    /// The water shader then reads nothing from below, and the texture goes.
+    void ForgetRefraction();
     Camera& CreateWaterObjects(const Camera& viewer);
     static void CopyCameraSettings(Camera& from, Camera& to);
     void SetShaderLod(int level) const;
@@ -92,6 +95,9 @@ private:
     Shared<Mesh> firstMesh;
     Shared<Mesh> secondMesh;
     bool fogDuringRefraction = false;
+    /// False where what lies below shows only as a thin fringe along the shores, which the lighter sea of a slower
+    /// device leaves out: the refraction then costs a software renderer a fifth of each frame.
+    bool refractsOnLightWater = true;
     /// Spend less detail while they draw what lies below.
     List<Shared<Shader>> shaders;
 

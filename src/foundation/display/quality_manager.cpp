@@ -11,7 +11,6 @@ namespace {
 
 /// The water's shaders leave out their costliest reads under this keyword, which a water level of 1 sets.
 constexpr std::string_view lightWaterKeyword = "LIGHT_WATER";
-constexpr int lightWaterLevel = 1;
 
 /// Two generations of tablet have more pixels than their chips can fill.
 float GetRenderScaleFor(int generation) {
@@ -84,7 +83,7 @@ void QualityManager::ApplyPreset(int id, bool reapply) {
     QualitySettings::anisotropicFiltering = false;
     QualitySettings::masterTextureLimit = preset->textureLimit;
     Shader::globalMaximumLOD = preset->maximumLod;
-    if (preset->waterLevel == lightWaterLevel) {
+    if (preset->waterLevel == QualityPreset::lightWaterLevel) {
         Shader::EnableKeyword(lightWaterKeyword);
     } else {
         Shader::DisableKeyword(lightWaterKeyword);

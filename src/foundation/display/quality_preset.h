@@ -21,6 +21,10 @@ struct QualityPreset {
     bool decorations = true;
     /// Scores are drawn with particles rather than with text meshes.
     bool particleLabels = true;
+    /// The lighter sea of a slower device: fewer texture reads in each pixel, and no refraction where a sea can do
+    /// without it.
+    static constexpr int lightWaterLevel = 1;
+
     /// 0 hides the water.
     int waterLevel = 2;
     int waterTextureSize = 512;

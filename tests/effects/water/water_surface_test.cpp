@@ -105,6 +105,54 @@ TEST_P(WaterRefractionTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
 
 INSTANTIATE_TEST_SUITE_P(FullAndLight, WaterRefractionTest, testing::Bool());
 
+/// A preset's water level, whether the sea refracts on the lighter sea, and whether what lies below then shows.
+struct LightRefractionCase {
+    int waterLevel;
+    bool refractsOnLightWater;
+    bool showsBelow;
+};
+
+class LightRefractionTest : public WaterSurfaceTest, public testing::WithParamInterface<LightRefractionCase> {
+protected:
+    /// How much redder the water is over the red quad below it than over open water.
+    float RedBelow() {
+        const Texture2D picture = Draw();
+        return picture.GetPixel(side / 2 - 40, side / 2).r - picture.GetPixel(side / 2 + 40, side / 2).r;
+    }
+};
+
+TEST_P(LightRefractionTest, ASeaMayLeaveOutWhatLiesBelowOnTheLighterSea) {
+    const auto [waterLevel, refracts, showsBelow] = GetParam();
+    Spawn(
+        fmt::format("components: {{QualityManager: {{startPresetId: 0, presets: [{{id: 0, waterLevel: {}}}, {{id: 1, "
+                    "waterLevel: 2}}]}}}}",
+                    waterLevel));
+    AddViewer();
+    WaterSurface& water = AddWater(fmt::format("refractsOnLightWater: {}", refracts));
+    Spawn(
+        "{position: [-3, -1, 0], rotation: [90, 0, 0], scale: 4, components: {MeshRenderer: {mesh: quad, material: "
+        "{color: '#ff0000'}}}}");
+    if (showsBelow) {
+        EXPECT_GT(RedBelow(), 0.3f);
+        return;
+    }
+    EXPECT_LT(std::abs(RedBelow()), 0.02f);
+    EXPECT_FALSE(water.GetRefractionTexture());
+    EXPECT_FALSE(
+        water.GetComponent<Renderer>()->GetSharedMaterial()->IsKeywordEnabled(WaterSurface::refractionKeyword));
+    // The full sea of a faster preset draws it again.
+    QualityManager::GetInstance().ApplyPresetById(1);
+    EXPECT_GT(RedBelow(), 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LightRefractionTest,
+                         testing::Values(LightRefractionCase{1, false, false}, LightRefractionCase{1, true, true},
+                                         LightRefractionCase{2, false, true}),
+                         [](const testing::TestParamInfo<LightRefractionCase>& info) {
+                             return fmt::format("Level{}{}", info.param.waterLevel,
+                                                info.param.refractsOnLightWater ? "Refracting" : "Plain");
+                         });
+
 TEST_F(WaterSurfaceTest, WhatLiesBelowIsDrawnWithLessDetail) {
     WriteAsset("shaders/detail.glsl", R"(#include "flat_vertex.inc"
 uniform int maximumLOD;
