@@ -275,14 +275,18 @@ void Texture2D::DecodePicturesShown(bool releaseOthers) {
 
 void Texture2D::ForgetUnshownLarge() {
     std::optional<std::unordered_set<const Texture*>> shown;
+    bool isOnDeviceForgotten = false;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || !IsLarge(*texture) || (!texture->GetGpuResource() && !texture->HasPixelsInMemory())) continue;
         if (!shown) shown = FindShownPictures();
         if (shown->contains(texture.get())) continue;
+        isOnDeviceForgotten |= static_cast<bool>(texture->GetGpuResource());
         texture->GetGpuResource().reset();
         texture->ReleasePixels();
     }
+    GraphicsDevice* device = GraphicsDevice::Get();
+    if (device && isOnDeviceForgotten) device->ReleaseForgotten();
 }
 
 void Texture2D::ReleaseAllFilePixels() {
