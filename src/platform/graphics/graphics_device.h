@@ -36,6 +36,6 @@ public:
     virtual void ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) = 0;
     /// Writes the next finished frame as a PNG file.
     virtual void CaptureScreenshot(const std::filesystem::path& file, int superSize) = 0;
-    /// Textures whose copies were just let go leave the device's memory now, rather than in the next frame drawn.
+    /// Textures and targets whose copies were let go leave the device's memory now, rather than as it next draws.
     virtual void ReleaseForgotten() {}
 };
