@@ -96,6 +96,8 @@ void GlDevice::Finish() { glFinish(); }
 // only later, so a scene's activation, a frame or more on, does this once more.
 void GlDevice::ReleaseForgotten() {
     Blit(*Texture2D::GetWhite(), &speck, nullptr, 0);
+    // Not a draw of the next frame's.
+    painter.TakeStatistics();
     glFinish();
 }
 
