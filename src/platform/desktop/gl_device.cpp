@@ -90,6 +90,17 @@ void GlDevice::ReturnDriverMemory() {
 
 void GlDevice::Finish() { glFinish(); }
 
+// The driver keeps the pictures that it last drew with until a draw binds others, and it frees a deleted one only once
+// it has run the calls queued before, on threads of its own: a copy of the white picture into a pixel of our own binds
+// another, and waiting for the driver to finish frees them before the game goes on. In some runs the memory is back
+// only later, so a scene's activation, a frame or more on, does this once more.
+void GlDevice::ReleaseForgotten() {
+    Blit(*Texture2D::GetWhite(), &speck, nullptr, 0);
+    // Not a draw of the next frame's.
+    painter.TakeStatistics();
+    glFinish();
+}
+
 void GlDevice::Prepare(const RenderTexture& texture) { GlTexture::Of(texture); }
 
 void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {

@@ -24,6 +24,7 @@ public:
     void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, const Material& material, int pass) override;
     void ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) override;
     void CaptureScreenshot(const std::filesystem::path& file, int superSize) override;
+    void ReleaseForgotten() override;
 
     /// Returns once everything asked of the driver is drawn, so that a frame can be timed.
     static void Finish();
@@ -73,6 +74,8 @@ private:
     Material copyMaterial;
     Material overlayMaterial;
     Geometry fullQuad;
+    /// Drawn into by ReleaseForgotten, which must not touch the picture.
+    RenderTexture speck{1, 1};
     std::vector<DrawItem> items;
     /// The cameras that are being drawn, outermost first.
     List<Ref<Camera>> openCameras;

@@ -36,4 +36,6 @@ public:
     virtual void ReadPixels(const RenderTexture* source, int x, int y, Texture2D& destination) = 0;
     /// Writes the next finished frame as a PNG file.
     virtual void CaptureScreenshot(const std::filesystem::path& file, int superSize) = 0;
+    /// Textures and targets whose copies were let go leave the device's memory now, rather than as it next draws.
+    virtual void ReleaseForgotten() {}
 };

@@ -5,6 +5,10 @@
 #include <future>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -129,6 +133,14 @@ std::unordered_set<const Texture*> FindShownPictures() {
 
 bool IsLarge(const Texture& texture) {
     return std::int64_t{texture.GetWidth()} * texture.GetHeight() > alwaysDecodedPixels;
+}
+
+/// The copies that the graphics device was told to let go, and the pixels, go back to the system now.
+void ReleaseFromDevice() {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->ReleaseForgotten();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 /// Every texture loaded from a file, so that their pixels can all be let go.
@@ -275,14 +287,17 @@ void Texture2D::DecodePicturesShown(bool releaseOthers) {
 
 void Texture2D::ForgetUnshownLarge() {
     std::optional<std::unordered_set<const Texture*>> shown;
+    bool isOnDeviceForgotten = false;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || !IsLarge(*texture) || (!texture->GetGpuResource() && !texture->HasPixelsInMemory())) continue;
         if (!shown) shown = FindShownPictures();
         if (shown->contains(texture.get())) continue;
+        isOnDeviceForgotten |= static_cast<bool>(texture->GetGpuResource());
         texture->GetGpuResource().reset();
         texture->ReleasePixels();
     }
+    if (isOnDeviceForgotten) ReleaseFromDevice();
 }
 
 void Texture2D::ReleaseAllFilePixels() {

@@ -8,6 +8,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
+#include "platform/graphics/graphics_device.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/world.h"
 
@@ -39,6 +40,15 @@ Ref<GameObject> BuildScene(const std::string& name) {
         Debug::LogError(error.what());
         return {};
     }
+}
+
+/// The scene that was left and the new one, built beside it, were both held until now: what the first freed goes back
+/// before the new one wakes and its first frame draws, its copies on the graphics device among it.
+void ReturnFreedMemory() {
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->ReleaseForgotten();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -94,11 +104,7 @@ void SceneManager::Activate(const Load& load) {
         additiveScenes.emplace_back(load.name, scene);
     } else {
         World::DestroyScenes(World::persistentScene + 1);
-        // The scene that was left and the new one, built beside it, were both held until now: what the first freed
-        // goes back before the new one wakes and its first frame draws.
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        ReturnFreedMemory();
         World::SetOpenScene(scene);
         additiveScenes.clear();
         activeSceneName = load.name;

@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "platform/core/first_use.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
@@ -6,6 +10,13 @@
 #include "support/picture_test.h"
 
 namespace {
+
+long ResidentBytes() {
+    std::ifstream file("/proc/self/statm");
+    long size = 0, resident = 0;
+    file >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 class GlDrawing : public PictureTest {
 protected:
@@ -378,6 +389,23 @@ TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShow
     map.SetActive(true);
     EXPECT_THAT(At(Draw(), 5, 0), Shows(Color::green));
     EXPECT_TRUE(left->GetGpuResource());
+}
+
+// The driver would hold the picture it last drew with until it next draws, and free a deleted one on its own thread.
+TEST_F(GlDrawing, ALargePictureLetGoLeavesTheDriversMemoryBeforeTheNextFrame) {
+    constexpr int side = 1400;
+    WriteAsset("textures/sea.png", Texture2D(side, side).EncodeToPNG());
+    const auto sea = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("sea"));
+    ASSERT_TRUE(sea);
+    GameObject& map = AddQuad("scale: 8", "");
+    map.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(sea);
+    Draw();
+
+    map.SetActive(false);
+    const long before = ResidentBytes();
+    Texture2D::ForgetUnshownLarge();
+    constexpr long topLevelBytes = long{side} * side * 4;
+    EXPECT_LT(ResidentBytes(), before - topLevelBytes);
 }
 
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
