@@ -37,6 +37,12 @@ public:
     bool IsVisible() const { return isVisible; }
     virtual void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) = 0;
 
+private:
+    /// Declared here, ahead of the rest, so that it shares the first cache line with what the visibility test reads
+    /// of every renderer; the materials below are read only when drawing.
+    bool isVisible = false;
+
+public:
     /// Among blended things, a higher order is drawn later, whatever the distance.
     int sortingOrder = 0;
 
@@ -58,7 +64,6 @@ private:
     /// The copies that were made for this renderer, by material index.
     List<Shared<Material>> copies;
     int listIndex = -1;
-    bool isVisible = false;
 };
 
 /// A renderer that builds its triangles anew for each camera that draws it.
