@@ -32,17 +32,14 @@ T FromNumbers(const Numbers& numbers) {
     }
 }
 
-template <class Getter, class Setter>
-AnimatedValue Wrap(Component& owner, Getter get, Setter set) {
-    using T = decltype(get());
-    return {owner,
-            {[get] { return ToNumbers(get()); }, [set](const Numbers& numbers) { set(FromNumbers<T>(numbers)); }},
-            widthOf<T>};
+template <class T>
+AnimatedValue Wrap(Component& owner, Accessor<T> accessor) {
+    return {owner, widthOf<T>, std::move(accessor)};
 }
 
 template <class T, class... Others>
 std::optional<AnimatedValue> FindDescribed(Component& owner, const Schema& schema, std::string_view name) {
-    if (const auto accessor = schema.FindAccessor<T>(name)) return Wrap(owner, accessor->get, accessor->set);
+    if (auto accessor = schema.FindAccessor<T>(name)) return Wrap(owner, std::move(*accessor));
     if constexpr (sizeof...(Others) > 0) return FindDescribed<Others...>(owner, schema, name);
     return std::nullopt;
 }
@@ -54,14 +51,28 @@ std::optional<AnimatedValue> AnimatedValue::Find(Component& component, std::stri
         component, Schema::Of(component), name);
     if (described) return described;
 
+    // Each captures only a reference, which the function keeps without a block of the heap.
     if (name == "enabled") {
-        return Wrap(
-            component, [&] { return component.IsEnabled(); }, [&](bool on) { component.SetEnabled(on); });
+        return Wrap(component, Accessor<bool>{[&] { return component.IsEnabled(); },
+                                              [&](const bool& on) { component.SetEnabled(on); }});
     }
     if (name == "active") {
         GameObject& object = component.GetGameObject();
-        return Wrap(
-            component, [&] { return object.IsActiveSelf(); }, [&](bool on) { object.SetActive(on); });
+        return Wrap(component, Accessor<bool>{[&] { return object.IsActiveSelf(); },
+                                              [&](const bool& on) { object.SetActive(on); }});
     }
     return std::nullopt;
+}
+
+AnimatedValue::Numbers AnimatedValue::Get() const {
+    return std::visit([](const auto& typed) { return ToNumbers(typed.get()); }, accessor);
+}
+
+void AnimatedValue::Set(const Numbers& numbers) const {
+    std::visit(
+        [&](const auto& typed) {
+            using T = decltype(typed.get());
+            typed.set(FromNumbers<T>(numbers));
+        },
+        accessor);
 }

@@ -49,15 +49,15 @@ void PoseMixer::Target::Resolve() {
 void PoseMixer::Target::Write() {
     const unsigned driven = std::exchange(pending, 0);
     if (!driven || !value.owner) return;
-    if (driven == (1u << value.width) - 1) return value.accessor.set(result);
+    if (driven == (1u << value.width) - 1) return value.Set(result);
 
-    Numbers numbers = value.accessor.get();
+    Numbers numbers = value.Get();
     if (lastWrite && numbers == lastWrite->second) numbers = lastWrite->first;
     for (int i = 0; i < value.width; ++i) {
         if (driven & 1u << i) numbers[i] = result[i];
     }
-    value.accessor.set(numbers);
-    lastWrite.emplace(numbers, value.accessor.get());
+    value.Set(numbers);
+    lastWrite.emplace(numbers, value.Get());
 }
 
 const PoseMixer::Binding& PoseMixer::Bind(const Shared<AnimationClip>& clip) {
