@@ -19,6 +19,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/object_memory.h"
 #include "platform/scripting.h"
 #include "platform/services/install_services.h"
 #include "platform/storage/profile.h"
@@ -97,6 +98,7 @@ public:
         state.counters["particle_systems"] = systems;
         state.counters["transforms"] = static_cast<double>(FindObjectsOfType<Transform>().size());
         state.counters["renderers"] = static_cast<double>(Renderer::GetAll().size());
+        state.counters["object_mib"] = static_cast<double>(ObjectMemory::GetReservedBytes()) / (1 << 20);
     }
 
 private:
