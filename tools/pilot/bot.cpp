@@ -59,6 +59,10 @@ using Track = std::array<Vector3, steps + 1>;
 /// A box on the play plane. A threat whose box, grown by how near it may come, lies apart from the box of the ship's
 /// whole path cannot come near it at any step, and so adds nothing to the danger: most threats, for most spots.
 struct Area {
+    static constexpr float leastMargin = 1e-3f;
+    /// Some hundred times a float's relative step.
+    static constexpr float marginPerUnit = 1e-5f;
+
     float left = Mathf::Infinity;
     float right = -Mathf::Infinity;
     float back = Mathf::Infinity;
@@ -71,9 +75,13 @@ struct Area {
         front = std::max(front, point.z);
     }
     Area Grown(float across, float along) const { return {left - across, right + across, back - along, front + along}; }
-    /// Apart by more than what rounding could close.
+    /// Apart by more than what rounding could close. A stage runs a thousand units and more along, where a float's
+    /// step is a ten-thousandth, and the danger's sums round a few such steps: the margin grows with the coordinates.
     bool IsApartFrom(const Area& other) const {
-        constexpr float margin = 1e-3f;
+        const float largest =
+            std::max({std::abs(left), std::abs(right), std::abs(back), std::abs(front), std::abs(other.left),
+                      std::abs(other.right), std::abs(other.back), std::abs(other.front)});
+        const float margin = leastMargin + largest * marginPerUnit;
         return left > other.right + margin || other.left > right + margin || back > other.front + margin ||
                other.back > front + margin;
     }

@@ -47,10 +47,14 @@ std::string FindObstacle(const ScreenBase& screen);
 /// by a look-up of the class's own record, which one program has once (a look-up by its name would hash the name).
 template <class T>
 T* AsKind(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> isOfKind;
-    const auto [known, isNew] = isOfKind.try_emplace(&typeid(component), false);
-    if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
-    return known->second ? dynamic_cast<T*>(&component) : nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        static std::unordered_map<const std::type_info*, bool> isOfKind;
+        const auto [known, isNew] = isOfKind.try_emplace(&typeid(component), false);
+        if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
+        return known->second ? dynamic_cast<T*>(&component) : nullptr;
+    }
 }
 
 /// The active components of each kind in every scene, in the order that FindObjectsOfType gives, in one walk.

@@ -96,7 +96,7 @@ private:
     Shared<Mesh> secondMesh;
     bool fogDuringRefraction = false;
     /// False where what lies below shows only as a thin fringe along the shores, which the lighter sea of a slower
-    /// device leaves out: the refraction then costs a software renderer a fifth of each frame.
+    /// device leaves out: drawn, the refraction would cost a software renderer a fifth of each frame.
     bool refractsOnLightWater = true;
     /// Spend less detail while they draw what lies below.
     List<Shared<Shader>> shaders;

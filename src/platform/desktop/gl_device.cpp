@@ -93,11 +93,11 @@ void GlDevice::Finish() { glFinish(); }
 // The driver keeps the pictures that it last drew with until a draw binds others, and it frees a deleted one only once
 // it has run the calls queued before, on threads of its own: a copy of the white picture into a pixel of our own binds
 // another, and waiting for the driver to finish frees them before the game goes on. In some runs the memory is back
-// only later, so a scene's activation, a frame or more on, does this once more.
+// only later, so a scene's activation, a frame or more on, does this once more. With nothing deleted since, the driver
+// holds nothing to free, and the wait would be for nothing.
 void GlDevice::ReleaseForgotten() {
-    Blit(*Texture2D::GetWhite(), &speck, nullptr, 0);
-    // Not a draw of the next frame's.
-    painter.TakeStatistics();
+    if (!GlObject::TakeWhetherAnyDeleted()) return;
+    painter.DrawUncounted([&] { Blit(*Texture2D::GetWhite(), &speck, nullptr, 0); });
     glFinish();
 }
 
@@ -135,22 +135,25 @@ float GlDevice::ChooseScale() const {
 void GlDevice::WarmUp() {
     if (unprepared.empty()) return;
     const Texture2D anySprite(4, 4, TextureFormat::RGBA32, true);
+    painter.DrawUncounted([&] {
+        for (const std::weak_ptr<const Material>& entry : std::exchange(unprepared, {})) {
+            if (const Shared<const Material> material = entry.lock()) WarmUp(*material, anySprite);
+        }
+    });
+}
+
+void GlDevice::WarmUp(const Material& material, const Texture2D& anySprite) {
     const Matrix4x4 speck = Matrix4x4::TRS({}, {}, Vector3::one * 0.01f);
-    for (const std::weak_ptr<const Material>& entry : std::exchange(unprepared, {})) {
-        const Shared<const Material> material = entry.lock();
-        if (!material) continue;
-        // A material that starts faded out, as overlays do, is prepared for the moment it first shows.
-        list.Begin({}, true);
-        for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Sphere}) {
-            list.Add({.mesh = Mesh::GetPrimitive(shape).get(), .material = material.get(), .matrix = speck});
-        }
-        if (material->IsBlended() && !material->GetMainTexture()) {
-            list.Add({.geometry = &fullQuad, .material = material.get(), .texture = &anySprite, .matrix = speck});
-        }
-        list.Finish();
-        painter.Draw(list, canvas.GetSurface(nullptr));
+    // A material that starts faded out, as overlays do, is prepared for the moment it first shows.
+    list.Begin({}, true);
+    for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Sphere}) {
+        list.Add({.mesh = Mesh::GetPrimitive(shape).get(), .material = &material, .matrix = speck});
     }
-    painter.TakeStatistics();
+    if (material.IsBlended() && !material.GetMainTexture()) {
+        list.Add({.geometry = &fullQuad, .material = &material, .texture = &anySprite, .matrix = speck});
+    }
+    list.Finish();
+    painter.Draw(list, canvas.GetSurface(nullptr));
 }
 
 void GlDevice::DrawGizmos(const Camera& camera) {

@@ -44,6 +44,7 @@ private:
 
     float ChooseScale() const;
     void WarmUp();
+    void WarmUp(const Material& material, const Texture2D& anySprite);
     void DrawGizmos(const Camera& camera);
     void DrawGui();
     void WriteScreenshots();

@@ -136,13 +136,24 @@ TEST_P(LightRefractionTest, ASeaMayLeaveOutWhatLiesBelowOnTheLighterSea) {
         EXPECT_GT(RedBelow(), 0.3f);
         return;
     }
-    EXPECT_LT(std::abs(RedBelow()), 0.02f);
-    EXPECT_FALSE(water.GetRefractionTexture());
-    EXPECT_FALSE(
-        water.GetComponent<Renderer>()->GetSharedMaterial()->IsKeywordEnabled(WaterSurface::refractionKeyword));
-    // The full sea of a faster preset draws it again.
+    const auto expectLeftOut = [&] {
+        EXPECT_LT(std::abs(RedBelow()), 0.02f);
+        EXPECT_FALSE(water.GetRefractionTexture());
+        EXPECT_FALSE(
+            water.GetComponent<Renderer>()->GetSharedMaterial()->IsKeywordEnabled(WaterSurface::refractionKeyword));
+    };
+    expectLeftOut();
+    // The full sea of a faster preset draws it again, and the lighter one lets go of what that made.
     QualityManager::GetInstance().ApplyPresetById(1);
     EXPECT_GT(RedBelow(), 0.3f);
+    const Shared<RenderTexture> made = water.GetRefractionTexture();
+    ASSERT_TRUE(made);
+    QualityManager::GetInstance().ApplyPresetById(0);
+    expectLeftOut();
+    EXPECT_FALSE(made->GetGpuResource());
+    QualityManager::GetInstance().ApplyPresetById(1);
+    EXPECT_GT(RedBelow(), 0.3f);
+    EXPECT_EQ(water.GetRefractionCameraCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LightRefractionTest,

@@ -408,6 +408,22 @@ TEST_F(GlDrawing, ALargePictureLetGoLeavesTheDriversMemoryBeforeTheNextFrame) {
     EXPECT_LT(ResidentBytes(), before - topLevelBytes);
 }
 
+// Its own copy into a pixel apart is not the game's draw, but a draw of the game's made before it still counts.
+TEST_F(GlDrawing, LettingPicturesGoNeitherCountsNorDropsTheFramesDraws) {
+    AddQuad("scale: 4", "");
+    Draw();
+    const int drawCalls = device->GetStatistics().drawCalls;
+    {
+        const RenderTexture letGo(4, 4);
+        device->Prepare(letGo);
+    }
+    RenderTexture target(4, 4);
+    Graphics::Blit(*Texture2D::GetWhite(), &target);
+    device->ReleaseForgotten();
+    Draw();
+    EXPECT_EQ(device->GetStatistics().drawCalls, drawCalls + 1);
+}
+
 TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
     const auto fill = std::make_shared<Texture2D>(2, 1);
     fill->SetPixel(0, 0, Color::green);

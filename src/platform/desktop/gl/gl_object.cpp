@@ -22,6 +22,7 @@ GlObject& GlObject::operator=(GlObject&& other) noexcept {
 
 GlObject::~GlObject() {
     if (name == 0 || context != currentContext) return;
+    isAnyDeleted = true;
     switch (kind) {
         case Kind::Buffer: glDeleteBuffers(1, &name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;

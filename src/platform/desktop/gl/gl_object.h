@@ -22,9 +22,12 @@ public:
     static int GetContext() { return currentContext; }
     /// Everything made so far goes with the context, and is never touched again.
     static void EndContext() { ++currentContext; }
+    /// Whether any object was deleted since the last call: the driver may still hold its memory.
+    static bool TakeWhetherAnyDeleted() { return std::exchange(isAnyDeleted, false); }
 
 private:
     static inline int currentContext = 0;
+    static inline bool isAnyDeleted = false;
 
     Kind kind = Kind::Buffer;
     unsigned name = 0;

@@ -34,6 +34,13 @@ public:
     void Draw(const DrawList& list, const Surface& surface, const PaintOptions& options = {});
 
     DrawStatistics TakeStatistics() { return std::exchange(statistics, {}); }
+    /// What `draw` paints is not the game's, and is left out of the frame's count.
+    template <class Draw>
+    void DrawUncounted(Draw&& draw) {
+        const DrawStatistics counted = statistics;
+        draw();
+        statistics = counted;
+    }
 
 private:
     void Upload(const DrawList& list, const Surface& surface);
