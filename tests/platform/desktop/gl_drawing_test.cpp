@@ -9,6 +9,19 @@
 #include "platform/graphics/sprite.h"
 #include "support/picture_test.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTRANE_ADDRESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRANE_ADDRESS_SANITIZED 1
+#endif
+#endif
+#ifdef VELTRANE_ADDRESS_SANITIZED
+constexpr bool isAddressSanitized = true;
+#else
+constexpr bool isAddressSanitized = false;
+#endif
+
 namespace {
 
 long ResidentBytes() {
@@ -393,6 +406,8 @@ TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShow
 
 // The driver would hold the picture it last drew with until it next draws, and free a deleted one on its own thread.
 TEST_F(GlDrawing, ALargePictureLetGoLeavesTheDriversMemoryBeforeTheNextFrame) {
+    if (isAddressSanitized)
+        GTEST_SKIP() << "a sanitized build keeps freed blocks aside, so resident memory never falls";
     constexpr int side = 1400;
     WriteAsset("textures/sea.png", Texture2D(side, side).EncodeToPNG());
     const auto sea = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("sea"));
