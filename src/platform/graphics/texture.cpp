@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <unordered_set>
 
 #if defined(__GLIBC__)
@@ -90,19 +91,33 @@ bool IsWholePng(std::string_view file) {
     return false;
 }
 
+using DecodedPixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+/// Files store the top row first, and the decoder turns them over in place: a copy turned over would hold the pixels
+/// twice for a moment, which for the map's pictures is some ten megabytes.
+DecodedPixels DecodeBottomUp(std::string_view file, int& width, int& height) {
+    stbi_set_flip_vertically_on_load_thread(1);
+    DecodedPixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), Mathf::ToInt(file.size()),
+                                               &width, &height, nullptr, STBI_rgb_alpha),
+                         stbi_image_free);
+    stbi_set_flip_vertically_on_load_thread(0);
+    return pixels;
+}
+
+std::vector<std::uint8_t> ToBytes(const DecodedPixels& pixels, int width, int height) {
+    return {pixels.get(), pixels.get() + std::size_t{4} * width * height};
+}
+
 /// The pixels of a picture that is known to have this size. Throws ContentError.
 std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int height,
                                      const std::filesystem::path& origin) {
     int decodedWidth = 0, decodedHeight = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), Mathf::ToInt(file.size()), &decodedWidth,
-                              &decodedHeight, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
+    const DecodedPixels pixels = DecodeBottomUp(file, decodedWidth, decodedHeight);
     if (!pixels) throw ContentError(origin.string() + ": not a readable picture");
     if (decodedWidth != width || decodedHeight != height) {
         throw ContentError(origin.string() + ": changed since it was loaded");
     }
-    return FlipRows(pixels.get(), std::size_t{4} * width, height);
+    return ToBytes(pixels, width, height);
 }
 
 /// Nothing when the file cannot be read; the texture then says so when its pixels are wanted.
@@ -162,6 +177,7 @@ struct Texture2D::Decoding {
 
         /// On a worker.
         void Run() {
+            const std::unique_lock<std::mutex> turn = TakeTurn();
             if (isClaimed.exchange(true)) return;
             try {
                 decoded.set_value(DecodeRgba(file, width, height, origin));
@@ -171,7 +187,17 @@ struct Texture2D::Decoding {
         }
 
         std::vector<std::uint8_t> Wait() {
-            return isClaimed.exchange(true) ? result.get() : DecodeRgba(file, width, height, origin);
+            if (isClaimed.exchange(true)) return result.get();
+            const std::unique_lock<std::mutex> turn = TakeTurn();
+            return DecodeRgba(file, width, height, origin);
+        }
+
+        /// Large pictures are decoded one at a time, since each holds its pixels twice while it is decoded: the
+        /// map's two at once took some thirty megabytes. Whoever holds the turn is decoding, and waits for nobody.
+        std::unique_lock<std::mutex> TakeTurn() const {
+            static std::mutex largeDecoding;
+            if (std::int64_t{width} * height <= alwaysDecodedPixels) return {};
+            return std::unique_lock<std::mutex>(largeDecoding);
         }
 
         const std::string file;
@@ -407,13 +433,12 @@ bool Texture2D::LoadImage(std::string_view fileBytes) {
     if (!stbi_info_from_memory(data, size, &newWidth, &newHeight, nullptr)) return false;
     if (!FitsLimits(newWidth, newHeight)) return false;
 
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, size, &newWidth, &newHeight, nullptr, STBI_rgb_alpha), stbi_image_free);
+    const DecodedPixels pixels = DecodeBottomUp(fileBytes, newWidth, newHeight);
     if (!pixels) return false;
     width = newWidth;
     height = newHeight;
     format = TextureFormat::RGBA32;
-    bytes = FlipRows(pixels.get(), width * GetBytesPerPixel(), height);
+    bytes = ToBytes(pixels, width, height);
     sourceFile.clear();
     released = false;
     decoding.reset();
