@@ -266,35 +266,27 @@ TEST_F(GlDrawing, APictureThatChangesSizeOnceDrawnShowsItsNewPixels) {
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::red));
 }
 
-TEST_F(GlDrawing, TheTextureLimitLeavesOutTheLargestLevelsOfPicturesThatHaveSmallerOnes) {
-    const auto stripes = [](bool mipMaps) {
-        auto picture = std::make_shared<Texture2D>(4, 2, TextureFormat::RGBA32, mipMaps);
-        for (int i = 0; i < 8; ++i) picture->SetPixel(i % 4, i / 4, i % 2 == 0 ? Color::red : Color::blue);
+TEST_F(GlDrawing, TheTextureLimitLeavesOutTheLargestLevelsOfLargePicturesThatHaveSmallerOnes) {
+    // Columns of red and blue by turns, drawn larger than the screen: their next level is purple throughout.
+    const auto stripes = [](int width, bool mipMaps) {
+        auto picture = std::make_shared<Texture2D>(width, 1, TextureFormat::RGBA32, mipMaps);
+        for (int x = 0; x < width; ++x) picture->SetPixel(x, 0, x % 2 == 0 ? Color::red : Color::blue);
         picture->filterMode = FilterMode::Point;
         return picture;
     };
-    const auto place = [&](float x, const Shared<Texture2D>& picture) {
-        AddQuad(Text::Format("position: [{0}, 0, 0], scale: 8", x), "")
-            .GetComponent<Renderer>()
-            ->GetMaterial()
-            ->SetMainTexture(picture);
-    };
+    const struct {
+        Shared<Texture2D> picture;
+        bool isHalved;
+    } cases[] = {{stripes(512, true), true}, {stripes(512, false), false}, {stripes(64, true), false}};
     QualitySettings::masterTextureLimit = 1;
-    place(-5, stripes(true));
-    place(5, stripes(false));
-    // Far more than the picture's levels: the smallest stays.
-    const auto single = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
-    single->SetPixel(0, 0, Color::green);
-    AddQuad("position: [0, 7, 0], scale: 2", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(single);
-    const Texture2D drawn = Draw();
+    for (const auto& [picture, isHalved] : cases) {
+        GameObject& quad = AddQuad("scale: 80", "");
+        quad.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(picture);
+        const int purple = CountPixels(Draw(), {0.5f, 0, 0.5f});
+        EXPECT_EQ(purple, isHalved ? side * side : 0) << picture->GetWidth() << " " << picture->HasMipMaps();
+        quad.SetActive(false);
+    }
     QualitySettings::masterTextureLimit = 0;
-
-    const Color mixed{0.5f, 0, 0.5f};
-    EXPECT_THAT(At(drawn, -7, 0), Shows(mixed));
-    EXPECT_THAT(At(drawn, -3, 0), Shows(mixed));
-    EXPECT_THAT(At(drawn, 2, 0), Shows(Color::red));
-    EXPECT_THAT(At(drawn, 8, 0), Shows(Color::blue));
-    EXPECT_THAT(At(drawn, 0, 7), Shows(Color::green));
 }
 
 TEST_F(GlDrawing, APictureFadedOutIsWithTheDriverBeforeItFadesIn) {

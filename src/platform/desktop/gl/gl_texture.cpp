@@ -13,15 +13,20 @@ namespace {
 /// Down to one pixel.
 int CountLevels(int width, int height) { return std::bit_width(static_cast<unsigned>(std::max(width, height))); }
 
-/// A picture with smaller levels leaves out as many of its largest as the quality asks, keeping at least the smallest.
+/// A picture with smaller levels leaves out as many of its largest as the quality asks, but for those that are no
+/// larger than this on their longer side: small sprites such as sparks are drawn at about their own size, where half
+/// would blur a star into a blob, and together they hold little memory.
+constexpr int smallestLimitedSide = 256;
+
 /// The device's storage is made for all levels at once: given one level at a time, a driver may hold the largest twice
 /// while it moves it into storage for the rest.
 void UploadColors(const Texture2D& source) {
     MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
-    int levels = source.HasMipMaps() ? CountLevels(level.width, level.height) : 1;
-    const int skipped = source.HasMipMaps() ? Mathf::Clamp(QualitySettings::masterTextureLimit, 0, levels - 1) : 0;
-    for (int index = 0; index < skipped; ++index) level = level.Halved();
-    levels -= skipped;
+    for (int skipped = 0; source.HasMipMaps() && skipped < QualitySettings::masterTextureLimit; ++skipped) {
+        if (std::max(level.width, level.height) <= smallestLimitedSide) break;
+        level = level.Halved();
+    }
+    const int levels = source.HasMipMaps() ? CountLevels(level.width, level.height) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, level.width, level.height);
     for (int index = 0; index < levels; ++index) {
         level.BleedColors();
