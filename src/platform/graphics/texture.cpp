@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <future>
-#include <mutex>
 #include <unordered_set>
 
 #if defined(__GLIBC__)
@@ -188,7 +187,6 @@ struct Texture2D::Decoding {
 
         /// On a worker.
         void Run() {
-            const std::unique_lock<std::mutex> turn = TakeTurn();
             if (isClaimed.exchange(true)) return;
             try {
                 decoded.set_value(DecodeRgba(file, width, height, origin));
@@ -198,17 +196,7 @@ struct Texture2D::Decoding {
         }
 
         std::vector<std::uint8_t> Wait() {
-            if (isClaimed.exchange(true)) return result.get();
-            const std::unique_lock<std::mutex> turn = TakeTurn();
-            return DecodeRgba(file, width, height, origin);
-        }
-
-        /// Large pictures are decoded one at a time, since each holds its pixels twice while it is decoded: the
-        /// map's two at once took some thirty megabytes. Whoever holds the turn is decoding, and waits for nobody.
-        std::unique_lock<std::mutex> TakeTurn() const {
-            static std::mutex largeDecoding;
-            if (std::int64_t{width} * height <= alwaysDecodedPixels) return {};
-            return std::unique_lock<std::mutex>(largeDecoding);
+            return isClaimed.exchange(true) ? result.get() : DecodeRgba(file, width, height, origin);
         }
 
         const std::string file;
