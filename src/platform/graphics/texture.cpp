@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -90,19 +91,43 @@ bool IsWholePng(std::string_view file) {
     return false;
 }
 
-/// The pixels of a picture that is known to have this size. Throws ContentError.
+using DecodedPixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+/// Files store the top row first, and the decoder turns them over in place rather than into a copy.
+DecodedPixels DecodeBottomUp(std::string_view file, int& width, int& height) {
+    stbi_set_flip_vertically_on_load_thread(1);
+    DecodedPixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), Mathf::ToInt(file.size()),
+                                               &width, &height, nullptr, STBI_rgb_alpha),
+                         stbi_image_free);
+    stbi_set_flip_vertically_on_load_thread(0);
+    return pixels;
+}
+
+std::vector<std::uint8_t> ToBytes(const DecodedPixels& pixels, int width, int height) {
+    return {pixels.get(), pixels.get() + std::size_t{4} * width * height};
+}
+
+/// The pixels of a PNG file that is known to have this size. They are decoded a row at a time straight into place,
+/// bottom row first: a decoder that inflates the whole file first holds them twice for a while, some eighteen megabytes
+/// for the map's sea. Throws ContentError.
 std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int height,
                                      const std::filesystem::path& origin) {
-    int decodedWidth = 0, decodedHeight = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), Mathf::ToInt(file.size()), &decodedWidth,
-                              &decodedHeight, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
-    if (!pixels) throw ContentError(origin.string() + ": not a readable picture");
-    if (decodedWidth != width || decodedHeight != height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+        throw ContentError(origin.string() + ": not a readable picture");
+    }
+    if (image.width != static_cast<png_uint_32>(width) || image.height != static_cast<png_uint_32>(height)) {
         throw ContentError(origin.string() + ": changed since it was loaded");
     }
-    return FlipRows(pixels.get(), std::size_t{4} * width, height);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    const auto rowBytes = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -rowBytes, nullptr)) {
+        throw ContentError(origin.string() + ": not a readable picture");
+    }
+    return pixels;
 }
 
 /// Nothing when the file cannot be read; the texture then says so when its pixels are wanted.
@@ -407,13 +432,12 @@ bool Texture2D::LoadImage(std::string_view fileBytes) {
     if (!stbi_info_from_memory(data, size, &newWidth, &newHeight, nullptr)) return false;
     if (!FitsLimits(newWidth, newHeight)) return false;
 
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, size, &newWidth, &newHeight, nullptr, STBI_rgb_alpha), stbi_image_free);
+    const DecodedPixels pixels = DecodeBottomUp(fileBytes, newWidth, newHeight);
     if (!pixels) return false;
     width = newWidth;
     height = newHeight;
     format = TextureFormat::RGBA32;
-    bytes = FlipRows(pixels.get(), width * GetBytesPerPixel(), height);
+    bytes = ToBytes(pixels, width, height);
     sourceFile.clear();
     released = false;
     decoding.reset();

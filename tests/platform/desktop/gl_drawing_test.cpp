@@ -4,6 +4,7 @@
 
 #include "platform/core/first_use.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/quality_settings.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
@@ -263,6 +264,29 @@ TEST_F(GlDrawing, APictureThatChangesSizeOnceDrawnShowsItsNewPixels) {
     larger.SetPixels(List<Color>(15, Color::red));
     ASSERT_TRUE(picture->LoadImage(larger.EncodeToPNG()));
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::red));
+}
+
+TEST_F(GlDrawing, TheTextureLimitLeavesOutTheLargestLevelsOfLargePicturesThatHaveSmallerOnes) {
+    // Columns of red and blue by turns, drawn larger than the screen: their next level is purple throughout.
+    const auto stripes = [](int width, bool mipMaps) {
+        auto picture = std::make_shared<Texture2D>(width, 1, TextureFormat::RGBA32, mipMaps);
+        for (int x = 0; x < width; ++x) picture->SetPixel(x, 0, x % 2 == 0 ? Color::red : Color::blue);
+        picture->filterMode = FilterMode::Point;
+        return picture;
+    };
+    const struct {
+        Shared<Texture2D> picture;
+        bool isHalved;
+    } cases[] = {{stripes(512, true), true}, {stripes(512, false), false}, {stripes(64, true), false}};
+    QualitySettings::masterTextureLimit = 1;
+    for (const auto& [picture, isHalved] : cases) {
+        GameObject& quad = AddQuad("scale: 80", "");
+        quad.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(picture);
+        const int purple = CountPixels(Draw(), {0.5f, 0, 0.5f});
+        EXPECT_EQ(purple, isHalved ? side * side : 0) << picture->GetWidth() << " " << picture->HasMipMaps();
+        quad.SetActive(false);
+    }
+    QualitySettings::masterTextureLimit = 0;
 }
 
 TEST_F(GlDrawing, APictureFadedOutIsWithTheDriverBeforeItFadesIn) {

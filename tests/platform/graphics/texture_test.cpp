@@ -15,6 +15,11 @@ TEST_F(TextureTest, FilesStartAtTheTopAndPixelsAtTheBottom) {
     ASSERT_TRUE(texture.LoadImage(file));
     EXPECT_THAT(texture.GetPixels(), testing::ElementsAre(Color::blue, Color::red));
     EXPECT_GT(texture.GetRevision(), revision);
+    // A game file's pixels are decoded another way, when they are first read; its rows have no alpha.
+    WriteAsset("textures/tall.png", std::string(file));
+    const auto loaded = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("tall"));
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(loaded->GetPixels(), testing::ElementsAre(Color::blue, Color::red));
 
     ASSERT_TRUE(texture.LoadImage(texture.EncodeToPNG()));
     EXPECT_EQ(texture.GetPixel(5, -2), Color::blue);

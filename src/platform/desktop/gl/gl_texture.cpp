@@ -1,20 +1,38 @@
 #include "platform/desktop/gl/gl_texture.h"
 
+#include <bit>
+
 #include <GLES3/gl3.h>
 
 #include "platform/core/first_use.h"
 #include "platform/desktop/gl/mip_level.h"
+#include "platform/graphics/quality_settings.h"
 
 namespace {
 
+/// Down to one pixel.
+int CountLevels(int width, int height) { return std::bit_width(static_cast<unsigned>(std::max(width, height))); }
+
+/// A picture with smaller levels leaves out as many of its largest as the quality asks, but for those that are no
+/// larger than this on their longer side: small sprites such as sparks are drawn at about their own size, where half
+/// would blur a star into a blob, and together they hold little memory.
+constexpr int smallestLimitedSide = 256;
+
+/// The device's storage is made for all levels at once: given one level at a time, a driver may hold the largest twice
+/// while it moves it into storage for the rest.
 void UploadColors(const Texture2D& source) {
     MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
-    for (int index = 0;; ++index) {
-        level.BleedColors();
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.bytes.data());
-        if (!source.HasMipMaps() || level.bytes.size() == sizeof(MipLevel::Pixel)) return;
+    for (int skipped = 0; source.HasMipMaps() && skipped < QualitySettings::masterTextureLimit; ++skipped) {
+        if (std::max(level.width, level.height) <= smallestLimitedSide) break;
         level = level.Halved();
+    }
+    const int levels = source.HasMipMaps() ? CountLevels(level.width, level.height) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, level.width, level.height);
+    for (int index = 0; index < levels; ++index) {
+        level.BleedColors();
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.bytes.data());
+        if (index + 1 < levels) level = level.Halved();
     }
 }
 
@@ -51,6 +69,11 @@ void GlTexture::UploadPixels(const Texture2D& source) {
     hasMipMaps = source.HasMipMaps();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (source.GetFormat() == TextureFormat::RGBA32) {
+        // Storage made for all levels is fixed, so a changed picture goes into a new texture.
+        if (std::exchange(hasStorage, true)) {
+            texture = GlObject(GlObject::Kind::Texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
         UploadColors(source);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.GetWidth(), source.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,

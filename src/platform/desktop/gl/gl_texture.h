@@ -24,5 +24,7 @@ private:
     GlObject framebuffer;
     GlObject depth;
     bool hasMipMaps = false;
+    /// Whether the texture has storage of fixed size, which a changed picture cannot reuse.
+    bool hasStorage = false;
     std::optional<std::pair<FilterMode, TextureWrapMode>> sampling;
 };
