@@ -1,5 +1,6 @@
 #include "effects/water/water_surface.h"
 
+#include "effects/water/surface_sampling.h"
 #include "foundation/display/quality_manager.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
@@ -264,6 +265,23 @@ Matrix4x4 WaterSurface::MakeObliqueProjection(Matrix4x4 projection, Vector4 plan
         projection(2, column) = planeValue - projection(3, column);
     }
     return projection;
+}
+
+void WaterSurface::ChooseMainSampling() {
+    const Ref<Camera> camera = Camera::GetCurrent();
+    const Shared<Material> material = GetRenderer().HasMaterial() ? GetRenderer().GetSharedMaterial() : nullptr;
+    const Shared<Texture> picture = material ? material->GetMainTexture() : nullptr;
+    if (!camera || !picture) return;
+    if (!mainFilter) mainFilter = picture->filterMode;
+    const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    const Vector4 scales = material->GetVector(waveScalesProperty);
+    // The first layer of waves is the main picture's.
+    const float texelsPerUnit =
+        std::max(picture->GetWidth(), picture->GetHeight()) * std::max(std::abs(scales.x), std::abs(scales.y));
+    const bool isFullSize = preset && preset->waterLevel == QualityPreset::lightWaterLevel && texelsPerUnit > 0 &&
+                            mainFilter == FilterMode::Bilinear &&
+                            IsSurfaceNeverDrawnSmaller(*camera, GetTransform().GetPosition().y, texelsPerUnit);
+    picture->filterMode = isFullSize ? FilterMode::FullSizeBilinear : *mainFilter;
 }
 
 bool WaterSurface::IsRefractionLeftOut() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/texture.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/scripting.h"
 
@@ -48,7 +49,10 @@ public:
     const Shared<RenderTexture>& GetRefractionTexture() const { return refractionTexture; }
     int GetRefractionCameraCount() const { return refractionCameras.Count(); }
 
-    void OnWillRenderObject() override { RenderRefraction(); }
+    void OnWillRenderObject() override {
+        ChooseMainSampling();
+        RenderRefraction();
+    }
 
 protected:
     void Start() override;
@@ -67,6 +71,9 @@ private:
     void ApplyQuality();
     void UpdateWaves(Material& material);
     void RenderRefraction();
+    /// On the lighter sea, for the camera about to draw it: its own picture from its full size alone wherever that
+    /// changes nothing on the screen.
+    void ChooseMainSampling();
     bool IsRefractionLeftOut() const;
     /// The water shader then reads nothing from below, and the texture goes.
     void ForgetRefraction();
@@ -108,4 +115,6 @@ private:
     Ref<Transform> trigger;
     Vector3 startPosition;
     bool isSecondMeshInUse = false;
+    /// The main picture's own, while the lighter sea may sample it otherwise.
+    std::optional<FilterMode> mainFilter;
 };

@@ -20,7 +20,7 @@ void UploadColors(const Texture2D& source) {
 
 GLint MinificationFilter(FilterMode filter, bool hasMipMaps) {
     if (filter == FilterMode::Point) return hasMipMaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-    if (!hasMipMaps) return GL_LINEAR;
+    if (!hasMipMaps || filter == FilterMode::FullSizeBilinear) return GL_LINEAR;
     return filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
 
