@@ -4,6 +4,7 @@
 #include "foundation/display/quality_manager.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/screen.h"
@@ -267,21 +268,21 @@ Matrix4x4 WaterSurface::MakeObliqueProjection(Matrix4x4 projection, Vector4 plan
     return projection;
 }
 
+// The picture is shared, perhaps with a sea that another camera shows towards its horizon, so the choice is the
+// material's.
 void WaterSurface::ChooseMainSampling() {
     const Ref<Camera> camera = Camera::GetCurrent();
     const Shared<Material> material = GetRenderer().HasMaterial() ? GetRenderer().GetSharedMaterial() : nullptr;
     const Shared<Texture> picture = material ? material->GetMainTexture() : nullptr;
     if (!camera || !picture) return;
-    if (!mainFilter) mainFilter = picture->filterMode;
     const QualityPreset* preset = QualityManager::GetCurrentPreset();
     const Vector4 scales = material->GetVector(waveScalesProperty);
     // The first layer of waves is the main picture's.
     const float texelsPerUnit =
         std::max(picture->GetWidth(), picture->GetHeight()) * std::max(std::abs(scales.x), std::abs(scales.y));
     const bool isFullSize = preset && preset->waterLevel == QualityPreset::lightWaterLevel && texelsPerUnit > 0 &&
-                            mainFilter == FilterMode::Bilinear &&
                             IsSurfaceNeverDrawnSmaller(*camera, GetTransform().GetPosition().y, texelsPerUnit);
-    picture->filterMode = isFullSize ? FilterMode::FullSizeBilinear : *mainFilter;
+    material->SetFloat(fullSizeMainTextureProperty, isFullSize ? 1 : 0);
 }
 
 bool WaterSurface::IsRefractionLeftOut() const {

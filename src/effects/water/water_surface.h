@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/graphics/texture.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/scripting.h"
 
@@ -115,6 +114,4 @@ private:
     Ref<Transform> trigger;
     Vector3 startPosition;
     bool isSecondMeshInUse = false;
-    /// The main picture's own, while the lighter sea may sample it otherwise.
-    std::optional<FilterMode> mainFilter;
 };

@@ -26,11 +26,11 @@ GLint MinificationFilter(FilterMode filter, bool hasMipMaps) {
 
 }  // namespace
 
-void GlTexture::Bind(const Texture& texture, int unit) {
+void GlTexture::Bind(const Texture& texture, int unit, FilterMode filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     GlTexture& mirror = Of(texture);
     glBindTexture(GL_TEXTURE_2D, mirror.texture);
-    mirror.SetSampling(texture.filterMode, texture.wrapMode);
+    mirror.SetSampling(filter, texture.wrapMode);
 }
 
 void GlTexture::Upload(const Texture& source) {
