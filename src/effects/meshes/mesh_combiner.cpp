@@ -218,6 +218,16 @@ void MeshCombiner::CutIntoPieces(Mesh& mesh, float side) {
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int t) { return cells[t]; });
     auto [sorted, pieces] = PiecesInOrder(mesh, cells, order);
+    // A model read from a file lets go of its data once the driver holds it, and reads it again when asked; changed,
+    // it would hold it for good, unless it is remade and cut again in the same way.
+    auto uncut = std::make_shared<Mesh>(mesh);
+    uncut->ReleaseData();
     mesh.SetTriangles(sorted);
     mesh.SetPieces(std::move(pieces));
+    if (uncut->HasDataInMemory()) return;
+    mesh.SetRemake([uncut, side] {
+        auto again = std::make_shared<Mesh>(*uncut);
+        CutIntoPieces(*again, side);
+        return again;
+    });
 }

@@ -125,6 +125,16 @@ TEST_F(MeshCombinerTest, CutsALargeModelIntoPiecesByTheCellsOfItsOwnGround) {
     EXPECT_THAT(plane->GetPieces(), testing::SizeIs(16));
 }
 
+TEST_F(MeshCombinerTest, AModelReadFromAFileAndCutStillLetsGoOfItsDataAndReadsItAgainCut) {
+    const Shared<Mesh> model = Resources::LoadAll<Mesh>("").front();
+    MeshCombiner::CutIntoPieces(*model, model->GetBounds().GetSize().x / 3);
+    ASSERT_THAT(model->GetPieces(), testing::SizeIs(testing::Gt(1)));
+    const List<int> cut = model->GetTriangles();
+    model->ReleaseData();
+    EXPECT_FALSE(model->HasDataInMemory());
+    EXPECT_EQ(model->GetTriangles(), cut);
+}
+
 TEST_F(MeshCombinerTest, LeavesWholeAModelWithinACellOrOfMoreThanOneSubMesh) {
     auto cube = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Cube));
     auto twoFaced = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Plane));
