@@ -1,5 +1,7 @@
 #include "effects/meshes/mesh_combiner.h"
 
+#include <numeric>
+
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -22,6 +24,43 @@ bool HasOtherWork(const GameObject& source) {
     const Ref<Collider> collider = source.GetComponent<Collider>();
     return source.GetTransform().GetChildCount() > 0 || (collider && collider->IsEnabled()) ||
            source.GetComponent<ParticleSystem>() || source.GetComponent<Script>();
+}
+
+using Cell = std::pair<int, int>;
+
+Cell CellOf(Vector3 point, float side) {
+    return {static_cast<int>(std::floor(point.z / side)), static_cast<int>(std::floor(point.x / side))};
+}
+
+/// The cell of each triangle's middle.
+List<Cell> TriangleCells(const Mesh& mesh, float side) {
+    const List<int>& indices = mesh.GetTriangles();
+    const List<Vector3>& vertices = mesh.GetVertices();
+    List<Cell> cells;
+    for (int i = 0; i + 2 < indices.Count(); i += 3) {
+        cells.push_back(
+            CellOf((vertices[indices[i]] + vertices[indices[i + 1]] + vertices[indices[i + 2]]) / 3.0f, side));
+    }
+    return cells;
+}
+
+/// The triangles in the given order, with a piece for each run of one cell.
+std::pair<List<int>, List<MeshPiece>> PiecesInOrder(const Mesh& mesh, const List<Cell>& cells, const List<int>& order) {
+    const List<int>& indices = mesh.GetTriangles();
+    const List<Vector3>& vertices = mesh.GetVertices();
+    List<int> sorted;
+    List<MeshPiece> pieces;
+    for (int k = 0; k < order.Count(); ++k) {
+        const int t = order[k];
+        if (k == 0 || cells[t] != cells[order[k - 1]])
+            pieces.push_back({sorted.Count(), 0, Bounds(vertices[indices[3 * t]], Vector3::zero)});
+        for (int corner = 0; corner < 3; ++corner) {
+            sorted.push_back(indices[3 * t + corner]);
+            pieces.back().bounds.Encapsulate(vertices[sorted.back()]);
+        }
+        pieces.back().indexCount += 3;
+    }
+    return {std::move(sorted), std::move(pieces)};
 }
 
 template <class T>
@@ -108,13 +147,12 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     // that a camera draws only the cells that it sees of a long stretch of scenery. Within a cell they keep their
     // order.
     List<int> order;
-    List<std::pair<int, int>> cells(instances.Count());
+    List<Cell> cells(instances.Count());
     for (int i = 0; i < instances.Count(); ++i) {
         if (!instances[i].mesh) continue;
         order.push_back(i);
         const Vector3 center = instances[i].localToWorld.MultiplyPoint3x4(instances[i].mesh->GetBounds().center);
-        cells[i] = {static_cast<int>(std::floor(center.z / pieceSize)),
-                    static_cast<int>(std::floor(center.x / pieceSize))};
+        cells[i] = CellOf(center, pieceSize);
     }
     std::ranges::stable_sort(order, {}, [&](int i) { return cells[i]; });
 
@@ -123,7 +161,7 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     List<Color> colors;
     List<int> triangles;
     List<MeshPiece> pieces;
-    std::pair<int, int> pieceCell;
+    Cell pieceCell;
     for (int k = 0; k < order.Count(); ++k) {
         const MeshInstance& instance = instances[order[k]];
         const Mesh& mesh = *instance.mesh;
@@ -168,4 +206,28 @@ Shared<Mesh> MeshCombiner::CombineMeshes(const List<MeshInstance>& instances) {
     // Nothing reads a combined mesh once it is drawn, and its parts can always be combined again.
     combined->SetRemake([instances] { return CombineMeshes(instances); });
     return combined;
+}
+
+void MeshCombiner::CutIntoPieces(Mesh& mesh, float side) {
+    const Vector3 size = mesh.GetBounds().GetSize();
+    if (mesh.GetSubMeshCount() != 1 || !mesh.GetPieces().empty() || (size.x <= side && size.z <= side)) return;
+    if (!mesh.IsDrawable() || mesh.GetTriangles().Count() % 3 != 0) return;
+    // Within a cell the triangles keep their order.
+    const List<Cell> cells = TriangleCells(mesh, side);
+    List<int> order(cells.Count());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int t) { return cells[t]; });
+    auto [sorted, pieces] = PiecesInOrder(mesh, cells, order);
+    // A model read from a file lets go of its data once the driver holds it, and reads it again when asked; changed,
+    // it would hold it for good, unless it is remade and cut again in the same way.
+    auto uncut = std::make_shared<Mesh>(mesh);
+    uncut->ReleaseData();
+    mesh.SetTriangles(sorted);
+    mesh.SetPieces(std::move(pieces));
+    if (uncut->HasDataInMemory()) return;
+    mesh.SetRemake([uncut, side] {
+        auto again = std::make_shared<Mesh>(*uncut);
+        CutIntoPieces(*again, side);
+        return again;
+    });
 }

@@ -41,6 +41,10 @@ public:
     /// In world space, with one sub-mesh cut into pieces by where the instances stand. Instances without a mesh are
     /// left out.
     static Shared<Mesh> CombineMeshes(const List<MeshInstance>& instances);
+    /// Puts a single model's triangles in order by the cell of its own ground that each lies over, `side` across, and
+    /// makes each cell a piece, so that a camera leaves out what it does not see of a large one. A model no wider than
+    /// a cell, with more than one sub-mesh or cut already, stays as it is.
+    static void CutIntoPieces(Mesh& mesh, float side);
 
 private:
     Routine CombineRoutine(List<Ref<MeshRenderer>> filters, Ref<Transform> root);

@@ -103,6 +103,15 @@ void ScenerySections::RegisterChildren(Ref<Transform> root) {
 
 namespace {
 
+/// A model kept out of its section's merged mesh would be drawn whole wherever any of it shows. A large one is cut as
+/// the merged ones are, but in its own space, in cells of this side, so that the camera leaves out what lies off the
+/// screen: an island's upper part that reaches past the edge of the view costs then only what shows of it.
+constexpr float separatePieceSize = MeshCombiner::pieceSize / 2;
+
+void CutSeparateMesh(const MeshRenderer& renderer) {
+    if (const Shared<Mesh> mesh = renderer.GetSharedMesh()) MeshCombiner::CutIntoPieces(*mesh, separatePieceSize);
+}
+
 Ref<Transform> FindRoot(const char* name) {
     const Ref<GameObject> root = GameObject::Find(name);
     return root ? &root->GetTransform() : nullptr;
@@ -127,8 +136,13 @@ void ScenerySections::ScanScenery() {
     for (Section& section : registry) {
         List<Ref<MeshRenderer>> filters;
         for (const Ref<GameObject>& object : section.objects) {
-            const Ref<MeshRenderer> filter = object->GetComponent<MeshRenderer>();
-            if (filter && !(excludeMarked && object->GetComponent<KeepMeshSeparate>())) filters.push_back(filter);
+            if (const Ref<MeshRenderer> filter = object->GetComponent<MeshRenderer>()) {
+                if (excludeMarked && object->GetComponent<KeepMeshSeparate>()) {
+                    CutSeparateMesh(*filter);
+                } else {
+                    filters.push_back(filter);
+                }
+            }
             if (parentToSection) object->GetTransform().SetParent(section.root);
         }
         if (combineMeshes && !filters.empty()) MeshCombiner::GetInstance().Combine(filters, section.root);

@@ -1,8 +1,10 @@
 #include "effects/water/water_surface.h"
 
+#include "effects/water/surface_sampling.h"
 #include "foundation/display/quality_manager.h"
 #include "levels/level_manager.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/screen.h"
@@ -264,6 +266,23 @@ Matrix4x4 WaterSurface::MakeObliqueProjection(Matrix4x4 projection, Vector4 plan
         projection(2, column) = planeValue - projection(3, column);
     }
     return projection;
+}
+
+// The picture is shared, perhaps with a sea that another camera shows towards its horizon, so the choice is the
+// material's.
+void WaterSurface::ChooseMainSampling() {
+    const Ref<Camera> camera = Camera::GetCurrent();
+    const Shared<Material> material = GetRenderer().HasMaterial() ? GetRenderer().GetSharedMaterial() : nullptr;
+    const Shared<Texture> picture = material ? material->GetMainTexture() : nullptr;
+    if (!camera || !picture) return;
+    const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    const Vector4 scales = material->GetVector(waveScalesProperty);
+    // The first layer of waves is the main picture's.
+    const float texelsPerUnit =
+        std::max(picture->GetWidth(), picture->GetHeight()) * std::max(std::abs(scales.x), std::abs(scales.y));
+    const bool isFullSize = preset && preset->waterLevel == QualityPreset::lightWaterLevel && texelsPerUnit > 0 &&
+                            IsSurfaceNeverDrawnSmaller(*camera, GetTransform().GetPosition().y, texelsPerUnit);
+    material->SetFloat(fullSizeMainTextureProperty, isFullSize ? 1 : 0);
 }
 
 bool WaterSurface::IsRefractionLeftOut() const {

@@ -48,7 +48,10 @@ public:
     const Shared<RenderTexture>& GetRefractionTexture() const { return refractionTexture; }
     int GetRefractionCameraCount() const { return refractionCameras.Count(); }
 
-    void OnWillRenderObject() override { RenderRefraction(); }
+    void OnWillRenderObject() override {
+        ChooseMainSampling();
+        RenderRefraction();
+    }
 
 protected:
     void Start() override;
@@ -67,6 +70,9 @@ private:
     void ApplyQuality();
     void UpdateWaves(Material& material);
     void RenderRefraction();
+    /// On the lighter sea, for the camera about to draw it: its own picture from its full size alone wherever that
+    /// changes nothing on the screen.
+    void ChooseMainSampling();
     bool IsRefractionLeftOut() const;
     /// The water shader then reads nothing from below, and the texture goes.
     void ForgetRefraction();

@@ -10,7 +10,9 @@
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
 
-enum class FilterMode { Point, Bilinear, Trilinear };
+/// FullSizeBilinear is Bilinear from the picture's own pixels alone, never a smaller level, for one that is not drawn
+/// much smaller than them: a software renderer then spares working out a level for each few pixels.
+enum class FilterMode { Point, Bilinear, Trilinear, FullSizeBilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 /// Alpha8 has one byte a pixel, which a shader finds in the red channel.
 enum class TextureFormat { RGBA32, Alpha8 };

@@ -1,5 +1,7 @@
 #include "effects/meshes/mesh_combiner.h"
 
+#include <set>
+
 #include "platform/graphics/mesh_renderer.h"
 #include "support/game_test.h"
 
@@ -80,6 +82,68 @@ TEST_F(MeshCombinerTest, CutsTheMergedMeshIntoPiecesByWhereItsPartsStand) {
     for (int i = 0; i < pieces[2].indexCount; ++i) {
         const Vector3 corner = mesh.GetVertices()[mesh.GetTriangles()[pieces[2].firstIndex + i]];
         EXPECT_NEAR(corner.z, 20, 0.5f + 1e-5f);
+    }
+}
+
+List<std::array<int, 3>> SortedTriangles(const List<int>& indices) {
+    List<std::array<int, 3>> triangles;
+    for (int i = 0; i + 2 < indices.Count(); i += 3) triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
+    std::ranges::sort(triangles);
+    return triangles;
+}
+
+TEST_F(MeshCombinerTest, CutsALargeModelIntoPiecesByTheCellsOfItsOwnGround) {
+    // Ten across, from -5 to 5, so four cells of 4 each way.
+    auto plane = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Plane));
+    const List<int> before = plane->GetTriangles();
+    MeshCombiner::CutIntoPieces(*plane, 4);
+
+    const List<MeshPiece>& pieces = plane->GetPieces();
+    ASSERT_THAT(pieces, testing::SizeIs(16));
+    EXPECT_EQ(SortedTriangles(plane->GetTriangles()), SortedTriangles(before));
+    const List<int>& after = plane->GetTriangles();
+    const auto cellOf = [&](int index) {
+        Vector3 middle;
+        for (int corner = 0; corner < 3; ++corner) middle = middle + plane->GetVertices()[after[index + corner]] / 3;
+        return std::pair(std::floor(middle.x / 4), std::floor(middle.z / 4));
+    };
+    std::set<std::pair<float, float>> cells;
+    for (const MeshPiece& piece : pieces) {
+        const Bounds grown(piece.bounds.center, piece.bounds.GetSize() + Vector3::one * 1e-4f);
+        EXPECT_TRUE(cells.insert(cellOf(piece.firstIndex)).second) << "one piece for each cell";
+        for (int i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 3) {
+            EXPECT_EQ(cellOf(i), cellOf(piece.firstIndex));
+            for (int corner = 0; corner < 3; ++corner)
+                EXPECT_TRUE(grown.Contains(plane->GetVertices()[after[i + corner]]));
+        }
+    }
+
+    // Cut once, it stays so.
+    const List<int> cut = plane->GetTriangles();
+    MeshCombiner::CutIntoPieces(*plane, 2);
+    EXPECT_EQ(plane->GetTriangles(), cut);
+    EXPECT_THAT(plane->GetPieces(), testing::SizeIs(16));
+}
+
+TEST_F(MeshCombinerTest, AModelReadFromAFileAndCutStillLetsGoOfItsDataAndReadsItAgainCut) {
+    const Shared<Mesh> model = Resources::LoadAll<Mesh>("").front();
+    MeshCombiner::CutIntoPieces(*model, model->GetBounds().GetSize().x / 3);
+    ASSERT_THAT(model->GetPieces(), testing::SizeIs(testing::Gt(1)));
+    const List<int> cut = model->GetTriangles();
+    model->ReleaseData();
+    EXPECT_FALSE(model->HasDataInMemory());
+    EXPECT_EQ(model->GetTriangles(), cut);
+}
+
+TEST_F(MeshCombinerTest, LeavesWholeAModelWithinACellOrOfMoreThanOneSubMesh) {
+    auto cube = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Cube));
+    auto twoFaced = std::make_shared<Mesh>(*Mesh::GetPrimitive(PrimitiveType::Plane));
+    twoFaced->SetTriangles({0, 2, 3}, 1);
+    for (const Shared<Mesh>& mesh : {cube, twoFaced}) {
+        const List<int> before = mesh->GetTriangles();
+        MeshCombiner::CutIntoPieces(*mesh, 4);
+        EXPECT_THAT(mesh->GetPieces(), testing::IsEmpty());
+        EXPECT_EQ(mesh->GetTriangles(), before);
     }
 }
 

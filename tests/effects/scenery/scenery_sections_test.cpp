@@ -119,7 +119,7 @@ TEST_F(ScenerySectionsTest, TheLoopIsCutOutOfSightAndTheEndingFollowsTheCut) {
     EXPECT_FLOAT_EQ(Part("Behind")->GetPosition().z, shipZ - 30);
 }
 
-TEST_F(ScenerySectionsTest, EachSectionsMeshesAreMergedButForMarkedOnes) {
+TEST_F(ScenerySectionsTest, EachSectionsMeshesAreMergedButForMarkedOnesWhichLargeAreCutIntoPieces) {
     Spawn("components: {MeshCombiner: {}}");
     Spawn(R"(
 name: Terrain
@@ -127,6 +127,7 @@ children:
   - {name: Rock, position: [0, 0, 2], components: {MeshRenderer: {mesh: cube}}}
   - {name: Reef, position: [0, 0, 4], components: {MeshRenderer: {mesh: cube}}}
   - {name: Mill, position: [0, 0, 6], components: {MeshRenderer: {mesh: cube}, KeepMeshSeparate: {}}}
+  - {name: Dyke, position: [0, 0, 8], components: {MeshRenderer: {mesh: plane}, KeepMeshSeparate: {}}}
   - {name: Tower, position: [0, 0, 25], components: {MeshRenderer: {mesh: cube}}}
 )");
     Build("sections: [./S0, ./S1], activeDistance: 15, combineMeshes: true",
@@ -135,6 +136,10 @@ children:
     EXPECT_FALSE(GameObject::Find("Rock"));
     EXPECT_FALSE(GameObject::Find("Reef"));
     EXPECT_TRUE(GameObject::Find("Mill"));
+    EXPECT_THAT(GameObject::Find("Mill")->GetComponent<MeshRenderer>()->GetSharedMesh()->GetPieces(),
+                testing::IsEmpty());
+    EXPECT_THAT(GameObject::Find("Dyke")->GetComponent<MeshRenderer>()->GetSharedMesh()->GetPieces(),
+                testing::SizeIs(testing::Gt(1)));
     const Ref<Transform> merged = Part("S0/CombinedMeshes");
     ASSERT_TRUE(merged);
     ASSERT_EQ(merged->GetChildCount(), 1);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/core/first_use.h"
+#include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/quality_settings.h"
 #include "platform/graphics/render_settings.h"
@@ -481,6 +482,32 @@ TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
         EXPECT_THAT(At(picture, edge + 0.5f, 0), Shows(Color::red)) << fullness;
         EXPECT_THAT(At(picture, 7.5f, 0), Shows(Color::red)) << fullness;
     }
+}
+
+TEST_F(GlDrawing, AMaterialMaySampleItsMainPictureFromItsFullSizeAlone) {
+    // Fine checks drawn far smaller than their own pixels: a smaller level evens them out to grey, while the full
+    // size alone gives back whichever checks the pixels fall on.
+    const auto checks = std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color::white : Color::black);
+    }
+    const Shared<Material> material = AddQuad("scale: 16", "").GetComponent<Renderer>()->GetMaterial();
+    material->SetMainTexture(checks);
+    material->SetMainTextureScale({16, 16});
+    const auto spread = [&] {
+        const Texture2D picture = Draw();
+        float least = 1, most = 0;
+        for (float x = -7.5f; x < 8; x += 0.25f) {
+            least = std::min(least, At(picture, x, 0.1f).r);
+            most = std::max(most, At(picture, x, 0.1f).r);
+        }
+        return most - least;
+    };
+    EXPECT_LT(spread(), 0.1f);
+    material->SetFloat(fullSizeMainTextureProperty, 1);
+    EXPECT_GT(spread(), 0.3f);
+    material->SetFloat(fullSizeMainTextureProperty, 0);
+    EXPECT_LT(spread(), 0.1f);
 }
 
 TEST_F(GlDrawing, DrawsTextInItsColourInsideItsOutline) {

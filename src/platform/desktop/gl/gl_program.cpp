@@ -5,6 +5,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/first_use.h"
 #include "platform/desktop/gl/gl_texture.h"
+#include "platform/graphics/full_size_sampling.h"
 
 namespace {
 
@@ -138,19 +139,27 @@ void GlProgram::Set(const Uniform& uniform, const Material& material, const Text
             const int own = material.shader ? material.shader->maximumLOD : Shader::globalMaximumLOD;
             return glUniform1i(uniform.location, std::min(own, Shader::globalMaximumLOD));
         }
-        default:
-            return SetFromTexture(uniform, FindValue<TextureSlot>(material, name),
-                                  name == Material::mainTextureProperty ? mainTexture : nullptr);
+        default: {
+            const bool isMain = name == Material::mainTextureProperty;
+            const float* fullSize = isMain ? FindValue<float>(material, fullSizeMainTextureProperty) : nullptr;
+            return SetFromTexture(uniform, FindValue<TextureSlot>(material, name), isMain ? mainTexture : nullptr,
+                                  fullSize && *fullSize == 1);
+        }
     }
 }
 
-void GlProgram::SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn) {
+void GlProgram::SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn,
+                               bool isFullSize) {
     static const TextureSlot unset;
     const auto& [own, scale, offset] = slot ? *slot : unset;
     const Texture& texture = standIn ? *standIn : own ? *own : *Texture2D::GetWhite();
     const float width = texture.GetWidth(), height = texture.GetHeight();
     switch (uniform.feed) {
-        case Feed::Sampler: return GlTexture::Bind(texture, uniform.unit);
+        case Feed::Sampler: {
+            const bool isBilinear = texture.filterMode == FilterMode::Bilinear;
+            return GlTexture::Bind(texture, uniform.unit,
+                                   isFullSize && isBilinear ? FilterMode::FullSizeBilinear : texture.filterMode);
+        }
         case Feed::TextureTransform:
             return SetNumbers(uniform.location, uniform.type, {scale.x, scale.y, offset.x, offset.y});
         case Feed::TexelSize: return SetNumbers(uniform.location, uniform.type, {1 / width, 1 / height, width, height});

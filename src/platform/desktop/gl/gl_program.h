@@ -35,7 +35,8 @@ private:
     void ListUniforms(const ShaderSource& source);
     static std::pair<Feed, std::string> Classify(const std::string& name, unsigned type);
     static void Set(const Uniform& uniform, const Material& material, const Texture* mainTexture);
-    static void SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn);
+    static void SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn,
+                               bool isFullSize = false);
 
     GlObject program{GlObject::Kind::Program};
     std::vector<Uniform> uniforms;

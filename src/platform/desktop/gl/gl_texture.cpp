@@ -38,17 +38,17 @@ void UploadColors(const Texture2D& source) {
 
 GLint MinificationFilter(FilterMode filter, bool hasMipMaps) {
     if (filter == FilterMode::Point) return hasMipMaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-    if (!hasMipMaps) return GL_LINEAR;
+    if (!hasMipMaps || filter == FilterMode::FullSizeBilinear) return GL_LINEAR;
     return filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
 
 }  // namespace
 
-void GlTexture::Bind(const Texture& texture, int unit) {
+void GlTexture::Bind(const Texture& texture, int unit, FilterMode filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     GlTexture& mirror = Of(texture);
     glBindTexture(GL_TEXTURE_2D, mirror.texture);
-    mirror.SetSampling(texture.filterMode, texture.wrapMode);
+    mirror.SetSampling(filter, texture.wrapMode);
 }
 
 void GlTexture::Upload(const Texture& source) {

@@ -9,7 +9,9 @@ class GlTexture : public GlResource {
 public:
     static GlTexture& Of(const Texture& texture) { return MirrorOf<GlTexture>(texture); }
     /// Makes the texture readable on a unit, with its present sampling settings.
-    static void Bind(const Texture& texture, int unit);
+    static void Bind(const Texture& texture, int unit) { Bind(texture, unit, texture.filterMode); }
+    /// With a filter of the draw's own in place of the texture's.
+    static void Bind(const Texture& texture, int unit, FilterMode filter);
 
     void Upload(const Texture& source);
     /// Render textures only.

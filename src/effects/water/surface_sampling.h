@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/math/geometry.h"
+
+class Camera;
+
+/// Whether a picture laid flat at `surfaceHeight`, `texelsPerUnit` of its pixels to a world unit, is drawn nowhere
+/// on the camera's screen so much smaller than its own pixels that the driver would take one of its smaller levels.
+/// Only a camera that looks down on it, its horizon off the screen, may say so.
+bool IsSurfaceNeverDrawnSmaller(const Camera& camera, float surfaceHeight, float texelsPerUnit);
