@@ -20,6 +20,14 @@ public:
     void Add(const Shared<AnimationClip>& clip, float time, float weight);
     /// Writes what has been added. That can run game code, which may use the mixer again.
     void Apply();
+    /// Asks the cache for what Add and Apply read first: the bindings and the first targets. It reads the mixer, so
+    /// that should have been asked for some turns before.
+    [[gnu::always_inline]] void PrefetchParts() const {
+        constexpr std::size_t firstTargets = 4;
+        if (!bindings.empty()) Object::PrefetchRange(bindings.data(), bindings.data() + bindings.size());
+        const std::size_t count = std::min(targets.size(), firstTargets);
+        for (std::size_t i = 0; i < count; ++i) Object::PrefetchRange(&targets[i], &targets[i] + 1);
+    }
 
 private:
     using Numbers = AnimatedValue::Numbers;
