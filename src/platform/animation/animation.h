@@ -53,7 +53,5 @@ private:
     List<Shared<AnimationClip>> clips;
     bool playAutomatically = true;
 
-    /// Made on first use.
-    List<Shared<AnimationState>> states;
     bool hasJustStartedItself = false;
 };

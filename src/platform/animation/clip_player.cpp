@@ -11,6 +11,13 @@ EnabledList<ClipPlayer> players;
 
 }  // namespace
 
+// Defined ahead of the walk that is its only user, and inlined by force there: GCC judges a function that only
+// prefetches to have no effect and drops the call.
+[[gnu::always_inline]] inline void ClipPlayer::PrefetchOwnedLate() const {
+    for (const Shared<AnimationState>& state : states) Object::PrefetchRange(state.get(), state.get() + 1);
+    if (mixer) mixer->PrefetchParts();
+}
+
 ClipPlayer::ClipPlayer() = default;
 ClipPlayer::~ClipPlayer() = default;
 

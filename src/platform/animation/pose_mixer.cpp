@@ -33,6 +33,7 @@ void PoseMixer::Add(const Shared<AnimationClip>& clip, float time, float weight)
 }
 
 void PoseMixer::Apply() {
+    appliedInFrame = Time::GetFrameCount();
     for (Target& target : targets) target.Resolve();
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i].Write();
 }

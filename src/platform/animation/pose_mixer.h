@@ -4,6 +4,7 @@
 
 #include "platform/animation/animated_value.h"
 #include "platform/animation/animation_clip.h"
+#include "platform/core/time.h"
 #include "platform/scene/object_memory.h"
 
 /// Blends clips and writes the result to one object and those below it. A clip's tracks are looked up when it is first
@@ -20,6 +21,16 @@ public:
     void Add(const Shared<AnimationClip>& clip, float time, float weight);
     /// Writes what has been added. That can run game code, which may use the mixer again.
     void Apply();
+    /// Asks the cache for what Add and Apply read first: the bindings and the first targets. It reads the mixer, so
+    /// that should have been asked for some turns before. A mixer that posed nothing in the last frame, such as a
+    /// gun's between its shots, most likely poses nothing in this one either, and its parts would only take room.
+    [[gnu::always_inline]] void PrefetchParts() const {
+        constexpr std::size_t firstTargets = 4;
+        if (appliedInFrame < Time::GetFrameCount() - 1) return;
+        if (!bindings.empty()) Object::PrefetchRange(bindings.data(), bindings.data() + bindings.size());
+        const std::size_t count = std::min(targets.size(), firstTargets);
+        for (std::size_t i = 0; i < count; ++i) Object::PrefetchRange(&targets[i], &targets[i] + 1);
+    }
 
 private:
     using Numbers = AnimatedValue::Numbers;
@@ -51,6 +62,8 @@ private:
     Target* FindTarget(const AnimationTrack& track);
 
     Transform& root;
+    /// The frame of the last Apply, only as a hint for PrefetchParts.
+    int appliedInFrame = -2;
     std::deque<Target, ObjectMemory::Allocator<Target>> targets;
     std::vector<Binding, ObjectMemory::Allocator<Binding>> bindings;
 };

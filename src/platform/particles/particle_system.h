@@ -72,10 +72,13 @@ public:
     int GetParticleCount() const { return particles.Count(); }
     /// Oldest first. To change them, edit a copy and give it to SetParticles.
     const List<Particle>& GetParticles() const { return particles; }
-    /// Asks the cache for the first particles, some turns ahead of the walk that moves them.
+    /// Asks the cache for the particles, some turns ahead of the walk that moves them. A system holds a few dozen at
+    /// most, each on a line of its own, and the walk over the systems is too short a stream for the processor to
+    /// find by itself.
     [[gnu::always_inline]] void PrefetchOwned() const {
+        constexpr std::size_t mostAskedFor = 24;
         if (!particles.empty())
-            Object::PrefetchRange(particles.data(), particles.data() + std::min(particles.size(), std::size_t{4}));
+            Object::PrefetchRange(particles.data(), particles.data() + std::min(particles.size(), mostAskedFor));
     }
     void SetParticles(std::span<const Particle> values);
 

@@ -56,7 +56,7 @@ private:
     /// to memory overlap instead of coming one after another. Inlined by force, because GCC judges a function that only
     /// prefetches to have no effect and drops the call.
     [[gnu::always_inline]] void PrefetchAhead(std::size_t i, std::size_t count) const {
-        constexpr std::size_t slotAhead = 16, componentAhead = 12, restAhead = 8, ownedAhead = 4;
+        constexpr std::size_t slotAhead = 16, componentAhead = 12, restAhead = 8, ownedAhead = 4, ownedLateAhead = 2;
         if (i + slotAhead < count) Object::PrefetchSlot(entries[i + slotAhead].GetId());
         if (i + componentAhead < count) Object::PrefetchObject(entries[i + componentAhead].GetId(), 2);
         if (i + restAhead < count) {
@@ -79,6 +79,12 @@ private:
                 if constexpr (requires { component->GetTransform().PrefetchParentPose(); }) {
                     component->GetTransform().PrefetchParentPose();
                 }
+            }
+        }
+        // What is found only by reading what was asked for in the turns above.
+        if constexpr (requires(const T& owner) { owner.PrefetchOwnedLate(); }) {
+            if (i + ownedLateAhead < count) {
+                if (const T* component = entries[i + ownedLateAhead].Get()) component->PrefetchOwnedLate();
             }
         }
     }
