@@ -20,7 +20,7 @@ public:
     }
     /// Then what the step reads first through those, once they should have arrived: the states, and the mixer's
     /// bindings and targets. Even a player at rest reads all its states, to learn that none is playing.
-    void PrefetchOwnedLate() const;
+    [[gnu::always_inline]] inline void PrefetchOwnedLate() const;
 
 protected:
     void OnEnable() override;

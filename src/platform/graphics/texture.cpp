@@ -107,11 +107,25 @@ std::vector<std::uint8_t> ToBytes(const DecodedPixels& pixels, int width, int he
     return {pixels.get(), pixels.get() + std::size_t{4} * width * height};
 }
 
-/// The pixels of a PNG file that is known to have this size. They are decoded a row at a time straight into place,
-/// bottom row first: a decoder that inflates the whole file first holds them twice for a while, some eighteen megabytes
-/// for the map's sea. Throws ContentError.
+/// What stb reads of a file that is not a whole PNG, a damaged one or a JPEG under another name, as it did when the
+/// file was first loaded.
+std::vector<std::uint8_t> DecodeOtherRgba(std::string_view file, int width, int height,
+                                          const std::filesystem::path& origin) {
+    int decodedWidth = 0, decodedHeight = 0;
+    const DecodedPixels pixels = DecodeBottomUp(file, decodedWidth, decodedHeight);
+    if (!pixels) throw ContentError(origin.string() + ": not a readable picture");
+    if (decodedWidth != width || decodedHeight != height) {
+        throw ContentError(origin.string() + ": changed since it was loaded");
+    }
+    return ToBytes(pixels, width, height);
+}
+
+/// The pixels of a picture file that is known to have this size. A whole PNG is decoded a row at a time straight into
+/// place, bottom row first: a decoder that inflates the whole file first holds them twice for a while, some eighteen
+/// megabytes for the map's sea. Throws ContentError.
 std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int height,
                                      const std::filesystem::path& origin) {
+    if (!IsWholePng(file)) return DecodeOtherRgba(file, width, height, origin);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, png_image_free);
@@ -122,6 +136,8 @@ std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int heigh
         throw ContentError(origin.string() + ": changed since it was loaded");
     }
     image.format = PNG_FORMAT_RGBA;
+    // Sixteen bits a channel are otherwise taken to be linear and brightened on the way to eight.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     const auto rowBytes = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), -rowBytes, nullptr)) {

@@ -48,6 +48,24 @@ TEST_F(TextureTest, BadPicturesChangeNothing) {
                 testing::ElementsAre(testing::HasSubstr("broken.png"), testing::HasSubstr("damaged.png")));
 }
 
+// A file whose checksum is wrong, or a JPEG under a PNG's name, still loads, and decodes the same way once more after
+// the graphics device has taken its pixels.
+TEST_F(TextureTest, AFileThatIsNotAWholePngDecodesAgainAsItFirstDid) {
+    Texture2D picture(2, 1);
+    picture.SetPixel(0, 0, Color::red);
+    picture.SetPixel(1, 0, Color::blue);
+    std::string file = picture.EncodeToPNG();
+    const std::size_t data = file.find("IDAT") + 4;
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(file[data - 5]));
+    file[data + length] ^= 0x01;  // the first byte of the pixels' checksum, for a chunk of under 256 bytes
+    WriteAsset("textures/unchecked.png", file);
+    const auto loaded = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("unchecked"));
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(loaded->GetPixels(), testing::ElementsAre(Color::red, Color::blue));
+    loaded->ReleasePixels();
+    EXPECT_THAT(loaded->GetPixels(), testing::ElementsAre(Color::red, Color::blue));
+}
+
 TEST_F(TextureTest, ATemporaryIsLentOnlyOnceAtATime) {
     const auto first = RenderTexture::GetTemporary(8, 8);
     first->filterMode = FilterMode::Point;
