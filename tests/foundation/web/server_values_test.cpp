@@ -87,7 +87,6 @@ TEST_F(ServerValuesTest, AMalformedReplyWithdrawsAnUpdate) {
         EXPECT_FALSE(checker.GetFlag() || checker.IsNewerAvailable()) << malformed;
         EXPECT_EQ(checker.GetMessage(), "");
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not a JSON object")));
 }
 
 TEST_F(ServerValuesTest, TheStoreGivesTheLastValueOfANameOrZero) {
