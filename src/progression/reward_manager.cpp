@@ -72,7 +72,9 @@ bool RewardManager::IsReady() const { return elapsed >= GetInterval() && RemoteS
 
 bool RewardManager::CanOfferReward() const { return IsReady() && ApplicationManager::IsInternetReachable(); }
 
-bool RewardManager::IsPlayThresholdReached() const { return PrefsStore::GetInt(PrefKeys::playCount) >= playThreshold; }
+bool RewardManager::IsPlayThresholdReached() const { return GetPlaysLeft() == 0; }
+
+int RewardManager::GetPlaysLeft() const { return std::max(0, playThreshold - PrefsStore::GetInt(PrefKeys::playCount)); }
 
 float RewardManager::GetInterval() const { return RemoteSettings::GetInstance().GetInterval(); }
 

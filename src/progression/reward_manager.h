@@ -51,6 +51,8 @@ public:
     bool HasServerTime() const { return serverDate.has_value(); }
     /// Rewards and offers are held back until the player has started enough levels.
     bool IsPlayThresholdReached() const;
+    /// Level starts still needed before the first reward; 0 once the threshold is reached.
+    int GetPlaysLeft() const;
 
     // In seconds.
     float GetInterval() const;

@@ -188,6 +188,26 @@ TEST_F(DevicesTest, TwoDevicesMeetThroughTheCloudInEitherOrder) {
     }
 }
 
+TEST_F(DevicesTest, ADeviceBackOnItsBackupTakesTheCloudsNewerProgressAndGivesBackNoLess) {
+    const std::string state = StageState(campaign, 2);
+    const std::string plays = playCount;
+    const List<std::string> sync = {"load boot", "wait frames 3", "suspend 1 seconds"};
+    const List<std::string> newer = {"expect pref " + state + " = 2", "expect pref " + plays + " = 7"};
+    ASSERT_TRUE(PlayOnDevice(scratchFolder, "first", Steps({{"set int " + state + " 1"}, sync})).succeeded);
+    ASSERT_TRUE(
+        PlayOnDevice(scratchFolder, "second", Steps({{"set int " + state + " 2", "set int " + plays + " 7"}, sync}))
+            .succeeded);
+    // Garbage in the middle of the first device's save sends it back to its backup, which knows only the older state.
+    std::fstream(scratchFolder / "first" / "save.db", std::ios::in | std::ios::out | std::ios::binary).seekp(100)
+        << std::string(4000, 'x');
+
+    const ShellResult restored = PlayOnDevice(scratchFolder, "first", Steps({sync, newer}));
+    EXPECT_TRUE(restored.succeeded) << restored.output;
+    EXPECT_THAT(restored.output, testing::HasSubstr("backup has been restored"));
+    const ShellResult fresh = PlayOnDevice(scratchFolder, "third", Steps({sync, newer}));
+    EXPECT_TRUE(fresh.succeeded) << fresh.output;
+}
+
 class ServerSyncTest : public GameTest {
 protected:
     /// Whether it was merged.

@@ -42,10 +42,10 @@ Routine RemoteSettings::Download() {
     // The time keeps caches from answering.
     const Shared<WWW> transfer = WWW::Get(address + "?time=" + Url::Escape(TextUtil::NowString()));
     co_await transfer;
-    if (transfer->GetText().empty()) co_return;
+    if (!transfer->GetError().empty() || transfer->GetText().empty()) co_return;
 
+    // A reply that is not an object changes nothing and still counts as loaded; a server fault is not the game's.
     const Json document = Json::Parse(transfer->GetText()).value_or(Json());
-    if (!document.IsObject()) Debug::LogError("The remote settings are not a JSON object");
     if (const Json* member = document.Find(PrefKeys::rewardInterval); member && member->IsNull()) co_return;
     interval = ParseIntInto(document, PrefKeys::rewardInterval, interval);
     OnLoaded.Raise();

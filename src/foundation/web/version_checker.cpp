@@ -61,8 +61,8 @@ void VersionChecker::OnReply(bool succeeded, const std::string& text) {
 }
 
 bool VersionChecker::ReadReply(const std::string& text) {
+    // A reply that is no object, such as a portal's page, withdraws the server's values quietly like any other fault.
     const Json reply = Json::Parse(text).value_or(Json());
-    if (!reply.IsObject()) Debug::LogError("The reply to the version check is not a JSON object");
     const std::optional<float> latest = ReadVersion(reply, "latestVersion");
     const std::optional<float> announced = ReadVersion(reply, "messageVersion");
     const Json* announcement = reply.Find("message");

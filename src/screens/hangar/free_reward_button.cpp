@@ -1,5 +1,8 @@
 #include "screens/hangar/free_reward_button.h"
 
+#include "foundation/application_manager.h"
+#include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "online/ads/ad_event_hub.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
@@ -15,6 +18,18 @@ constexpr float pollSeconds = 2;
 constexpr float refusalSeconds = 0.35f;
 /// In the menu's units, about a fifth of the button's width.
 const Vector3 refusalSway{2, 0, 0};
+constexpr const char* flightsLeftKey = "reward.flightsLeft";
+/// Also when no reward is on offer at all, as the shop's reward panel says.
+constexpr const char* unavailableKey = "upgrade.rewardAway";
+
+std::string DescribeWait() {
+    const RewardManager& rewards = RewardManager::GetInstance();
+    if (!ApplicationManager::IsInternetReachable()) return Localization::Get(unavailableKey);
+    if (!rewards.IsPlayThresholdReached())
+        return Text::Format(Localization::Get(flightsLeftKey), rewards.GetPlaysLeft());
+    if (rewards.GetSecondsLeft() > 0) return rewards.GetTimeLeftText();
+    return Localization::Get(unavailableKey);
+}
 }  // namespace
 
 bool FreeRewardButton::IsRewardOnOffer() {
@@ -25,6 +40,8 @@ bool FreeRewardButton::IsRewardOnOffer() {
 void FreeRewardButton::Describe(Schema& schema) {
     TouchButton::Describe(schema);
     schema.Field("fill", fill).Required();
+    schema.Field("hint", hint);
+    schema.Field("hintSeconds", hintSeconds);
 }
 
 void FreeRewardButton::Init() {
@@ -44,6 +61,11 @@ void FreeRewardButton::Start() {
     if (RewardManager::GetInstance().IsReady()) Refresh();
 }
 
+void FreeRewardButton::Update() {
+    UpdateFill();
+    if (hint && hint->GetGameObject().IsActiveSelf()) UpdateHint();
+}
+
 void FreeRewardButton::OnApplicationPause(bool paused) {
     if (paused || !GetGameObject().IsActiveInHierarchy()) return;
     SetRootActive(false);
@@ -52,7 +74,10 @@ void FreeRewardButton::OnApplicationPause(bool paused) {
 
 void FreeRewardButton::SetVisible(bool visible) {
     TouchButton::SetVisible(visible);
-    if (!visible) return StopAllCoroutines();
+    if (!visible) {
+        if (hint) HideHint();
+        return StopAllCoroutines();
+    }
     SetRootActive(false);
     RestartRoutine(PollBadge());
 }
@@ -68,7 +93,25 @@ void FreeRewardButton::Refuse() {
     // A sway started mid-sway would take the displaced place for the button's rest.
     if (refusal && refusal->GetState() == TweenState::Running) refusal->Complete();
     refusal = TweenExtensions::ShakeTo(GetTransform(), refusalSeconds, refusalSway, ShakeType::Position, 1, true);
+    ShowHint();
 }
+
+void FreeRewardButton::ShowHint() {
+    if (!hint) return;
+    hint->GetGameObject().SetActive(true);
+    UpdateHint();
+    CancelInvoke(&FreeRewardButton::HideHint);
+    Invoke(&FreeRewardButton::HideHint, hintSeconds);
+}
+
+void FreeRewardButton::UpdateHint() {
+    std::string text = DescribeWait();
+    if (text == hint->GetText()) return;
+    hint->SetText(std::move(text));
+    hint->FitToBounds();
+}
+
+void FreeRewardButton::HideHint() { hint->GetGameObject().SetActive(false); }
 
 void FreeRewardButton::UpdateFill() {
     fill->GetMaterial()->SetMainTextureOffset({RewardManager::GetInstance().GetProgress01() - 0.5f, 0});

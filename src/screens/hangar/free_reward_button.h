@@ -2,6 +2,7 @@
 
 #include "screens/hangar/hangar_button.h"
 
+class LocalizedText;
 class Renderer;
 class Tween;
 
@@ -18,7 +19,7 @@ public:
 protected:
     void Init() override;
     void Start() override;
-    void Update() override { UpdateFill(); }
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -26,10 +27,16 @@ private:
     void UpdateBadge();
     void Refresh();
     void OnRewardGranted();
-    /// Says "not yet" to a touch that the map will not answer.
+    /// Says "not yet" to a touch that the map will not answer, and what the reward waits for.
     void Refuse();
+    void ShowHint();
+    void UpdateHint();
+    void HideHint();
     Routine PollBadge();
 
     Ref<Renderer> fill;
+    /// Tells for a while after a refused touch what the reward waits for: time, flights or a connection.
+    Ref<LocalizedText> hint;
+    float hintSeconds = 2.5f;
     Shared<Tween> refusal;
 };

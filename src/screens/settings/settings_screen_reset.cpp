@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* confirmKey = "settings.reset.confirm";
 
-/// What a reset must not take away: the language, and what the version check has learnt.
+/// What a reset must not take away: the language, the way of steering, and what the version check has learnt. The
+/// steering would otherwise hold for the rest of the run and be lost at the next start.
 class SurvivingValues {
 public:
     SurvivingValues() {
@@ -30,12 +31,14 @@ public:
 
     void WriteBack() const {
         if (language >= 0) PrefsStore::SetInt(PrefKeys::language, language);
+        if (controlMode >= 0) PrefsStore::SetInt(PrefKeys::controlMode, controlMode);
         PrefsStore::SetInt(PrefKeys::versionFirstRun, isFirstRun);
         for (const auto& [key, version] : versions) PrefsStore::SetFloat(key, version);
     }
 
 private:
     int language = PrefsStore::GetInt(PrefKeys::language, -1);
+    int controlMode = PrefsStore::GetInt(PrefKeys::controlMode, -1);
     int isFirstRun = PrefsStore::GetInt(PrefKeys::versionFirstRun);
     List<std::pair<const char*, float>> versions;
 };

@@ -14,7 +14,7 @@ protected:
         setenv("VELTRANE_REMOTE_SETTINGS_ADDRESS", "http://game.test/settings", 1);
         Http::Serve("http://game.test", [this](const HttpRequest&) {
             ++requestCount;
-            return HttpResponse{.body = reply};
+            return HttpResponse{.status = status, .body = reply};
         });
     }
 
@@ -27,6 +27,7 @@ protected:
     }
 
     std::string reply;
+    int status = 200;
     int requestCount = 0;
 };
 
@@ -35,11 +36,26 @@ TEST_F(ServerValuesTest, TheRewardIntervalTakesOnlyIntegersAndIsRemembered) {
     RunSeconds(0.2f);
     EXPECT_EQ(settings.GetInterval(), 3600);
     ResumeAfter(1, R"({"rewardInterval": "1800"})");
-    for (const char* useless : {R"({"rewardInterval": "soon"})", R"({"rewardInterval": null})", "{}", "[", ""}) {
-        ResumeAfter(1, useless);
-        EXPECT_EQ(settings.GetInterval(), 1800) << useless;
+
+    // A reply that says nothing useful keeps the interval quietly; only a readable one is announced.
+    const struct {
+        const char* reply;
+        int status;
+        bool announced;
+    } useless[] = {{R"({"rewardInterval": "soon"})", 200, true},
+                   {"{}", 200, true},
+                   {"[", 200, true},
+                   {R"(["rewardInterval", 60])", 200, true},
+                   {R"({"rewardInterval": null})", 200, false},
+                   {"", 200, false},
+                   {R"({"rewardInterval": 60})", 503, false}};
+    for (const auto& [text, replyStatus, announced] : useless) {
+        status = replyStatus;
+        const EventCounter loaded(RemoteSettings::OnLoaded);
+        ResumeAfter(1, text);
+        EXPECT_EQ(settings.GetInterval(), 1800) << text;
+        EXPECT_EQ(loaded.Count(), announced ? 1 : 0) << text;
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not a JSON object")));
     DestroyImmediate(settings.GetGameObject());
     EXPECT_EQ(Add<RemoteSettings>().GetInterval(), 1800);
 }
@@ -71,7 +87,6 @@ TEST_F(ServerValuesTest, AMalformedReplyWithdrawsAnUpdate) {
         EXPECT_FALSE(checker.GetFlag() || checker.IsNewerAvailable()) << malformed;
         EXPECT_EQ(checker.GetMessage(), "");
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not a JSON object")));
 }
 
 TEST_F(ServerValuesTest, TheStoreGivesTheLastValueOfANameOrZero) {
