@@ -407,6 +407,29 @@ TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
     EXPECT_EQ(PlayerProgress::GetStars(), stars + 500 + 20);
 }
 
+TEST_F(StageMapTest, TheFreeRewardsTagCountsDownAndGoesOnceTheRewardIsReady) {
+    PrefsStore::SetInt(PrefKeys::playCount, playsPastRewardThreshold);
+    Spawn("prefab: managers/progression");
+    OpenMap(rewardScreens);
+    RewardManager& rewards = RewardManager::GetInstance();
+    rewards.RequestServerTime();
+    ASSERT_TRUE(RunUntil([&] { return rewards.HasServerTime(); })) << "the timer runs by the server's clock";
+    rewards.SetElapsed(rewards.GetInterval() - 10);
+    Tap("Top/Buttons/FreeReward");
+    ASSERT_TRUE(IsUp("Top/Buttons/FreeReward/Hint"));
+    const std::string early = TextOf("Top/Buttons/FreeReward/Hint");
+    EXPECT_EQ(early, rewards.GetTimeLeftText());
+    RunSeconds(1);
+    EXPECT_NE(TextOf("Top/Buttons/FreeReward/Hint"), early) << "the tag follows the timer";
+
+    // A tag still saying a second is left would contradict the badge that comes up.
+    rewards.SetElapsed(rewards.GetInterval() - 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return rewards.IsReady(); }));
+    RunFrames(2);
+    EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
+    EXPECT_FALSE(IsUp("Top/Buttons/FreeReward/Hint"));
+}
+
 TEST_F(StageMapTest, TheRefillPanelComesBackWithItsButtonWhenAClaimedRewardIsRevealed) {
     Spawn("prefab: managers/progression");
     EnergyTimer::GetInstance().SetCount(2);

@@ -120,6 +120,8 @@ void FreeRewardButton::UpdateFill() {
 void FreeRewardButton::UpdateBadge() { SetRootActive(RewardManager::GetInstance().CanOfferReward()); }
 
 void FreeRewardButton::Refresh() {
+    // The timer has run out, so a tag of what was left would stay frozen on its last second.
+    if (hint) HideHint();
     UpdateFill();
     UpdateBadge();
     RestartRoutine(PollBadge());
