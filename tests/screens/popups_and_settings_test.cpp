@@ -10,6 +10,7 @@
 #include "foundation/web/version_checker.h"
 #include "online/ads/ad_adapters.h"
 #include "online/ads/ad_mediation.h"
+#include "online/server_protocol.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/net/http.h"
 #include "platform/services/application.h"
@@ -28,6 +29,7 @@
 #include "screens/settings/settings_screen.h"
 #include "ship/player_ship_base.h"
 #include "support/fake_plugins.h"
+#include "support/game_server.h"
 #include "ui/screen_curtain.h"
 
 namespace {
@@ -348,6 +350,25 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
     ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
     Tap("Back");
     EXPECT_EQ(Settle(), ScreenNames::settings);
+}
+
+TEST_F(SettingsScreenTest, RestoringSaysWhetherASaveCameBack) {
+    Localization::SetLanguage(Language::English);
+    const std::string secondStage = PrefKeys::StageState(PlayMode::Campaign, 2);
+    // Without a server of its own, as on the desktop, the stand-in refuses; a server that keeps a save answers.
+    for (const bool hasServer : {false, true}) {
+        SCOPED_TRACE(hasServer ? "a server" : "no server");
+        std::optional<GameServer> server;
+        if (hasServer)
+            server.emplace().Answer(ServerPaths::downloadSave, Json::MakeObject({{secondStage, "2"}}).Serialize());
+        const size_t shown = device.alerts.size();
+        Tap("Lower/Actions/Restore");
+        ASSERT_TRUE(LoopbackServer::RunUntil([&] { return device.alerts.size() > shown; }));
+        EXPECT_EQ(device.alerts.back().message,
+                  Localization::Get(hasServer ? "settings.restore.done" : "settings.restore.failed"));
+        EXPECT_EQ(device.alerts.back().buttons, List<std::string>{"OK"});
+        EXPECT_EQ(PrefsStore::GetInt(secondStage) == 2, hasServer);
+    }
 }
 
 TEST_F(SettingsScreenTest, AConfirmedResetErasesProgressAndKeepsTheLanguage) {

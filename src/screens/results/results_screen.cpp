@@ -92,6 +92,8 @@ void ResultsScreen::OnEnable() {
     LevelOutroFlow::OnResultsShown.AddWhileEnabled(this, &ResultsScreen::OnOutroResultsShown);
     if (GameState::IsMode2()) return;
     LevelManager::OnLevelCompleted.AddWhileEnabled(this, &ResultsScreen::PrepareFadeEntry);
+    LevelManager::OnLevelCompleted.AddWhileEnabled(this, [this] { resultsDue = true; });
+    LevelManager::OnResultsSaved.AddWhileEnabled(this, [this] { resultsDue = true; });
     HudController::OnLevelQuit.AddWhileEnabled(this, &ResultsScreen::ComputeResults);
     SceneStartScreen::OnStarting.AddWhileEnabled(this, &ResultsScreen::PlayFromStart);
     PrefabPreviewScreen::OnClosed.AddWhileEnabled(this, &ResultsScreen::PlayFromStart);
@@ -102,6 +104,10 @@ void ResultsScreen::Start() {
     cursorHome = cursor->GetTransform().GetLocalPosition();
     entryPanel->HideImmediate();
     ShowEndControls(false);
+}
+
+void ResultsScreen::OnApplicationQuit() {
+    if (resultsDue) ComputeResults();
 }
 
 int ResultsScreen::GetBaseMultiplier() {

@@ -55,6 +55,8 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnClick(TouchControlBase& control, int touchId, Ref<Camera> camera) override;
+    /// A run that ended but was never continued to its results still keeps its best score.
+    void OnApplicationQuit() override;
 
 private:
     void RecordScore();
@@ -127,6 +129,8 @@ private:
     float allItemsFraction = 0.1f;
 
     RunResult result;
+    /// The level was won or lost, not left, so its score counts.
+    bool resultsDue = false;
     bool computed = false;
     /// The level's closing scene plays behind the results, which therefore leave the backdrop off.
     bool overClosingScene = false;

@@ -80,6 +80,8 @@ void SettingsScreen::OnEnable() {
     CloudSyncController::OnCloudEnabled.AddWhileEnabled(this, &SettingsScreen::RefreshCloudLook);
     Localization::OnTextChanged.AddWhileEnabled(this, &SettingsScreen::ShowPressureModeLabel);
     PlayerShipBase::OnPressureModeChanged.AddWhileEnabled(this, &SettingsScreen::ShowPressureModeLabel);
+    ServerSaveSync::OnDownloadMerged.AddWhileEnabled(this, [this] { ShowRestoreOutcome("settings.restore.done"); });
+    ServerSaveSync::OnDownloadFailed.AddWhileEnabled(this, [this] { ShowRestoreOutcome("settings.restore.failed"); });
 }
 
 void SettingsScreen::OnDisable() {
@@ -179,6 +181,11 @@ Routine SettingsScreen::RestoreRoutine() {
     co_await WaitForSeconds{restoreDelay};
     InputLayer::SetTouchEnabled(true);
     GetComponent<ServerSaveSync>()->RequestDownload();
+}
+
+void SettingsScreen::ShowRestoreOutcome(const char* messageKey) {
+    NativeUtils::ShowAlert(Localization::Get("settings.restore"), Localization::Get(messageKey),
+                           {Localization::Get("ui.ok")});
 }
 
 void SettingsScreen::Back() {

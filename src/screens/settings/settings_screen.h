@@ -47,6 +47,8 @@ private:
     void RefreshCloudLook();
     void ShowPressureModeLabel();
     Routine RestoreRoutine();
+    /// Tells the player how a restore from the server ended, which would otherwise show only in their progress.
+    void ShowRestoreOutcome(const char* messageKey);
     void OnResetAlertButton(const std::string& title);
     /// With no screen's name it leads to the map.
     void LeaveFor(std::string screenName);

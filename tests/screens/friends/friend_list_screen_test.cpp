@@ -127,6 +127,24 @@ TEST_F(FriendListScreenTest, TouchingAFriendAsksForTheCardsButTouchingThePlayerD
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::friendRowHintDue, 1), 0);
 }
 
+TEST_F(FriendListScreenTest, TheHintOverTheNeighboursScoreStaysInsideTheListsFrame) {
+    AddGameCenterFriend("a", 500);
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 1), 100);
+    SignIn();
+    OpenFromMap();
+    ASSERT_EQ(Rows(), "1:a 2:me");
+    // It rides on the score of the row beside the player's.
+    const Ref<Transform> hint = screen->GetRows()[0]->GetValueTransform()->Find("Hint");
+    ASSERT_TRUE(hint && hint->GetGameObject().IsActiveInHierarchy());
+    const float middle = screen->GetTransform().GetPosition().x;
+    // Content keeps within 69 units of the middle, where the frame's ring lies at 73.
+    for (const char* part : {"Bubble", "Text"}) {
+        const Bounds bounds = hint->Find(part)->GetComponent<Renderer>()->GetBounds();
+        EXPECT_LE(bounds.GetMax().x - middle, 69) << part;
+        EXPECT_GE(bounds.GetMin().x - middle, -69) << part;
+    }
+}
+
 TEST_F(FriendListScreenTest, OfflineItSaysSoAndTheSecondVisitAsksAboutNotificationsOnce) {
     Application::OverrideReachability(false);
     OpenFromMap();
