@@ -443,6 +443,14 @@ TEST_F(StageMapTest, TheRefillPanelComesAndGoesWithItsButton) {
         {"the guide's end", [] { ShopItemVisuals::OnChanged.Raise(); }, true},
         {"the map opening again", [] { UiManager::OnOpened.Raise(); }, false},
         {"nothing waiting", [] { UiManager::OnConditionUnmet.Raise(); }, true},
+        {"the map opening after an event", [] { UiManager::OnOpened.Raise(); }, false},
+        // The button sells energy after an event as after a stage, so it shows its price and wait there too.
+        {"nothing waiting after an event",
+         [] {
+             GameState::SetMode(PlayMode::Event);
+             UiManager::OnConditionUnmet.Raise();
+         },
+         true},
     };
     for (const Step& step : steps) {
         step.raise();
