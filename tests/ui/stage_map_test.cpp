@@ -208,6 +208,7 @@ TEST_F(StageMapTest, TheArenaSaysWhatItNeedsAndIsPlayedOnceEnoughMissionsAreDone
     OpenMap();
     const EventCounter started(UiManager::OnStartPressed);
     Tap("Window/Chart/Arena1");
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Needs"));
     EXPECT_TRUE(IsUp("Bottom/Details/Locked"));
     EXPECT_EQ(TextOf("Bottom/Details/Locked/Title"), "Arena 01");
     EXPECT_EQ(TextOf("Bottom/Details/Locked/Needs"), "Missions still needed: 12");
@@ -227,6 +228,9 @@ TEST_F(StageMapTest, TheArenaSaysWhatItNeedsAndIsPlayedOnceEnoughMissionsAreDone
     // Only just opened, it keeps the look of a closed tile until the map is next built.
     EXPECT_TRUE(IsUp("Window/Chart/Arena1/Locked"));
     EXPECT_FALSE(IsUp("Window/Chart/Arena1/Unlocked"));
+    // Its marks come up where the count of missions it needed lay, and the count has gone.
+    EXPECT_TRUE(IsUp("Window/Chart/Arena1/Progress"));
+    EXPECT_FALSE(IsUp("Window/Chart/Arena1/Needs"));
     map->ReturnWithRefresh();
     Settle();
     EXPECT_EQ(TextOf("Bottom/Details/Missions/Frame/Title"), "Arena 01");
@@ -466,6 +470,14 @@ TEST_F(StageMapTest, TheRefillPanelComesAndGoesWithItsButton) {
         {"the guide's end", [] { ShopItemVisuals::OnChanged.Raise(); }, true},
         {"the map opening again", [] { UiManager::OnOpened.Raise(); }, false},
         {"nothing waiting", [] { UiManager::OnConditionUnmet.Raise(); }, true},
+        {"the map opening after an event", [] { UiManager::OnOpened.Raise(); }, false},
+        // The button sells energy after an event as after a stage, so it shows its price and wait there too.
+        {"nothing waiting after an event",
+         [] {
+             GameState::SetMode(PlayMode::Event);
+             UiManager::OnConditionUnmet.Raise();
+         },
+         true},
     };
     for (const Step& step : steps) {
         step.raise();

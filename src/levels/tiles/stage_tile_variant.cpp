@@ -13,6 +13,7 @@ void StageTileVariant::Init(int newLevel, UiManager& newOwner, PlayMode newMode)
     button->SetInteractable(true);
     unlockedAtInit = unlocked;
     ShowBadge(unlocked);
+    ShowNeeds();
 }
 
 void StageTileVariant::Highlight() {
@@ -20,12 +21,18 @@ void StageTileVariant::Highlight() {
     SetModeFlag(true);
     PaintFace();
     ShowBadge(false);
+    ShowNeeds();
     SaveUnlocked();
 }
 
 void StageTileVariant::SetOpen(bool value) {
     MissionTile::SetOpen(value);
     ShowBadge(unlockedAtInit);
+}
+
+// The marks take the place of what the tile needed, so that goes as soon as it opens, closed look or not.
+void StageTileVariant::ShowNeeds() const {
+    if (const Ref<GameObject> needs = FindPart("Needs")) needs->SetActive(!unlocked);
 }
 
 void StageTileVariant::ShowBadge(bool show) const {

@@ -14,6 +14,7 @@ public:
 
 private:
     void ShowBadge(bool show) const;
+    void ShowNeeds() const;
 
     int requiredValue = 0;
     /// A tile that has only just been unlocked keeps its locked look, selected or not, until the next Init.

@@ -1,6 +1,5 @@
 #include "screens/hangar/energy_refill_display.h"
 
-#include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
@@ -61,8 +60,9 @@ bool EnergyRefillDisplay::ListenIfNotFull() {
     return true;
 }
 
+// The refill button shows after an event as after a stage, and a price that stayed away there left it bare.
 void EnergyRefillDisplay::ShowIfEligible() {
-    if (GameState::IsMode2() || PlayerProgress::GetPhase() != PlayerProgress::phaseRegular) return;
+    if (PlayerProgress::GetPhase() != PlayerProgress::phaseRegular) return;
     if (ListenIfNotFull()) ShowUnlessFull();
 }
 
