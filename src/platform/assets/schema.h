@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/assets/field_type.h"
+#include "platform/core/inline_function.h"
 
-/// Reads and writes one value of one object. It is good for as long as that object lives.
+/// Reads and writes one value of one object. It is good for as long as that object lives. Animation calls it for
+/// thousands of values a frame, so what it calls is kept inside it rather than in blocks of the heap.
 template <class T>
 struct Accessor {
-    std::function<T()> get;
-    std::function<void(const T&)> set;
+    InlineFunction<T()> get;
+    InlineFunction<void(const T&)> set;
 };
 
 /// What a Describe method fills in. One description serves loading, cloning, validation, animation and calls by name.

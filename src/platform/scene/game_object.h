@@ -128,10 +128,12 @@ private:
     int scene = 0;
     /// The position in the world's list of top-level objects, or -1.
     int rootIndex = -1;
-    /// The transform's pose, which every frame's passes read, then fills three cache lines of the object's 384
-    /// bytes, which the object memory hands out on a line's edge; placed anywhere, it would often straddle four.
+    /// The transform's pose, which every frame's passes read, then fills two cache lines of the object's 384 bytes,
+    /// which the object memory hands out on a line's edge; placed anywhere, it would often straddle three.
     alignas(16) mutable Transform transform;
     std::vector<std::unique_ptr<Component>> components;
+    /// Makes the object six whole cache lines, so that each in a run of them begins on a line's edge.
+    std::byte unusedToLineEdge[32]{};
 };
 
 template <class T>

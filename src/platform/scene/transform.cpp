@@ -81,12 +81,13 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     }
 
     const Vector3 position = GetPosition();
-    const WorldPose before = GetWorld();
+    const Quaternion rotation = GetRotation();
+    const Vector3 scale = GetLossyScale();
     Link(newParent.Get());
     if (keep == Keep::WorldPose) {
         SetPosition(position);
-        SetRotation(before.rotation);
-        SetLocalScale(parent ? DivideOrZero(before.scale, parent->GetLossyScale()) : before.scale);
+        SetRotation(rotation);
+        SetLocalScale(parent ? DivideOrZero(scale, parent->GetLossyScale()) : scale);
     }
     GetGameObject().UpdateActivity();
 }
@@ -128,23 +129,22 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 void Transform::Refresh() const {
     if (parent) {
         parent->GetWorld();
-        if (parent->worldVersion != parentVersion) isWorldStale = true;
+        if (parent->worldVersion != parentVersion) worldVersion |= staleBit;
     }
-    if (isWorldStale) UpdateWorld();
+    if (IsWorldStale()) UpdateWorld();
     checkedAt = poseChanges;
 }
 
 void Transform::UpdateWorld() const {
-    // The pose is written once: it is the largest part of a transform, and thousands change every frame. The
-    // parent's pose is up to date here, since it is made on the way down from the root.
+    // The matrix is written once: thousands change every frame. The parent's is up to date here, since it is made on
+    // the way down from the root.
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     if (parent) {
-        const WorldPose& above = parent->world;
-        world = {above.matrix * local, above.rotation * localRotation, Vector3::Scale(above.scale, localScale)};
+        worldMatrix = parent->worldMatrix * local;
         parentVersion = parent->worldVersion;
     } else {
-        world = {local, localRotation, localScale};
+        worldMatrix = local;
     }
-    ++worldVersion;
-    isWorldStale = false;
+    // Clearing the stale bit and counting one more make the next even number.
+    worldVersion = (worldVersion | staleBit) + 1;
 }

@@ -25,10 +25,11 @@ public:
     void SetLocalScale(Vector3 scale);
 
     Vector3 GetPosition() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
-    Quaternion GetRotation() const { return parent ? parent->GetWorld().rotation * localRotation : localRotation; }
+    /// Worked out up the hierarchy at each call: kept beside the matrix, it would take every pose a third cache line.
+    Quaternion GetRotation() const { return parent ? parent->GetRotation() * localRotation : localRotation; }
     Vector3 GetEulerAngles() const { return GetRotation().GetEulerAngles(); }
     /// The product of the scales up the hierarchy; exact unless a rotated child sits under an uneven scale.
-    Vector3 GetLossyScale() const { return GetWorld().scale; }
+    Vector3 GetLossyScale() const { return parent ? Vector3::Scale(parent->GetLossyScale(), localScale) : localScale; }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
@@ -45,9 +46,9 @@ public:
     /// Changes nothing when the point is the object's own position.
     void LookAt(Vector3 point, Vector3 up = Vector3::up);
 
-    const Matrix4x4& GetLocalToWorldMatrix() const { return GetWorld().matrix; }
+    const Matrix4x4& GetLocalToWorldMatrix() const { return GetWorld(); }
     Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 point) const { return GetWorld().matrix.MultiplyPoint3x4(point); }
+    Vector3 TransformPoint(Vector3 point) const { return GetWorld().MultiplyPoint3x4(point); }
     /// An axis that is scaled to 0 gives 0.
     Vector3 InverseTransformPoint(Vector3 point) const;
     Vector3 TransformDirection(Vector3 direction) const { return GetRotation() * direction; }
@@ -69,7 +70,7 @@ public:
     Ref<Transform> Find(std::string_view path) const;
 
     /// Asks the cache for what reading the world pose touches, some turns ahead of a walk's visit.
-    [[gnu::always_inline]] void PrefetchPose() const { Object::PrefetchRange(&isWorldStale, &world + 1); }
+    [[gnu::always_inline]] void PrefetchPose() const { Object::PrefetchRange(&parent, &worldMatrix + 1); }
     /// The same for the parent, whose pose reading this one's checks first. It reads this transform's first line,
     /// which should have been asked for some turns earlier.
     [[gnu::always_inline]] void PrefetchParentPose() const {
@@ -81,21 +82,16 @@ private:
     friend class Physics;
     friend class World;
 
-    struct WorldPose {
-        Matrix4x4 matrix;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-
-    const WorldPose& GetWorld() const {
+    const Matrix4x4& GetWorld() const {
         if (checkedAt != poseChanges) Refresh();
-        return world;
+        return worldMatrix;
     }
     /// Brings the poses up to date from the root down to this one.
     void Refresh() const;
     void UpdateWorld() const;
+    bool IsWorldStale() const { return (worldVersion & staleBit) != 0; }
     void MarkStale() {
-        isWorldStale = true;
+        worldVersion |= staleBit;
         ++poseChanges;
     }
 
@@ -109,23 +105,26 @@ private:
     /// in its object (see GameObject).
     List<Transform*> children;
 
-    // What the frame's passes read of a transform comes together, so that it takes as few cache lines as it can.
+    // What the frame's passes read of a transform comes together, on two cache lines: the checks and the local pose on
+    // the first, the world matrix on the second. The world rotation and scale are worked out from the local ones when
+    // asked for, which is far less often than the matrix is read.
     //
     // A change of pose marks only the transform itself. Its children learn of it when they are read: each counts the
     // times its world pose was made, and each remembers the count of its parent's that it was last made from. So
     // moving a shot does not touch its sprite, which is read later anyway, when it is drawn or tested for view.
 
-    /// Set when the local pose or the parent changed since the world pose was made.
-    mutable bool isWorldStale = true;
-    /// How many times the world pose was made; only compared for equality, so that it may wrap.
-    mutable std::uint32_t worldVersion = 0;
-    /// The parent's `worldVersion` that the world pose was made from.
-    mutable std::uint32_t parentVersion = 0;
-    /// `poseChanges` when the world pose was last found up to date.
-    mutable std::uint64_t checkedAt = ~std::uint64_t{0};
+    /// Set in `worldVersion` when the local pose or the parent changed since the world matrix was made.
+    static constexpr std::uint32_t staleBit = 1;
+
     Transform* parent = nullptr;
+    /// `poseChanges` when the world matrix was last found up to date.
+    mutable std::uint64_t checkedAt = ~std::uint64_t{0};
+    /// Twice the times the world matrix was made, with `staleBit`; only compared for equality, so that it may wrap.
+    mutable std::uint32_t worldVersion = staleBit;
+    /// The parent's `worldVersion` that the world matrix was made from.
+    mutable std::uint32_t parentVersion = 0;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one;
-    mutable WorldPose world;
+    mutable Matrix4x4 worldMatrix;
 };

@@ -322,6 +322,11 @@ TEST_F(LifecycleTest, AChildsCachedPoseFollowsEveryChangeAboveIt) {
     EXPECT_THAT(cached(bottom), IsNear(Vector3(2, 2, 12)));
     top.SetLocalRotation(Quaternion::Euler({0, 90, 0}));
     EXPECT_THAT(cached(bottom), IsNear(top.TransformPoint(Vector3(0, 1, 6))));
+
+    // The world rotation and scale, worked out apart from the matrix, agree with it three levels down.
+    const Vector3 ahead = bottom.GetLocalToWorldMatrix().MultiplyPoint3x4(Vector3::forward) - cached(bottom);
+    EXPECT_THAT(bottom.GetForward(), IsNear(ahead.Normalized()));
+    EXPECT_THAT(bottom.GetLossyScale(), IsNear(Vector3(2, 2, 2)));
 }
 
 }  // namespace
