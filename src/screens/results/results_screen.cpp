@@ -106,8 +106,8 @@ void ResultsScreen::Start() {
     ShowEndControls(false);
 }
 
-void ResultsScreen::OnApplicationQuit() {
-    if (resultsDue) ComputeResults();
+void ResultsScreen::OnApplicationPause(bool paused) {
+    if (paused && resultsDue) ComputeResults();
 }
 
 int ResultsScreen::GetBaseMultiplier() {

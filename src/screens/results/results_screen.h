@@ -55,8 +55,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnClick(TouchControlBase& control, int touchId, Ref<Camera> camera) override;
-    /// A run that ended but was never continued to its results still keeps its best score.
-    void OnApplicationQuit() override;
+    /// A run that ended but was never continued to its results still keeps its best score. The engine pauses before
+    /// it quits, so the managers that save on the quit also keep the leaderboard reports that this makes.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void RecordScore();

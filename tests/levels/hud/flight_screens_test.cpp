@@ -3,6 +3,7 @@
 #include "foundation/input_layer.h"
 #include "foundation/loading/scene_loader.h"
 #include "foundation/names.h"
+#include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "levels/flow/scene_start_screen.h"
 #include "levels/flow/title_sign_in_flow.h"
@@ -22,6 +23,7 @@
 #include "platform/text/text_mesh.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
+#include "screens/results/results_screen.h"
 #include "screens/shop/power_up_shop_screen.h"
 #include "screens/stage/loading_screen.h"
 #include "ship/player_ship_base.h"
@@ -516,5 +518,73 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, WaysOutTest,
                                          LevelExit{WayOut::Left, false}, LevelExit{WayOut::Won, true},
                                          LevelExit{WayOut::Lost, true}, LevelExit{WayOut::Left, true}),
                          NameExit);
+
+enum class Closing { AtTheWonEnd, AtTheLostEnd, AfterLeavingFromPause, AfterTheResults };
+
+class ClosingTest : public FlightScreensTest, public testing::WithParamInterface<Closing> {
+protected:
+    static int Best() { return PrefsStore::GetScrambledInt(PrefKeys::BestScore("stage1")); }
+    static int PendingScores() { return PrefsStore::GetScrambledInt(PrefKeys::ReportCount(PrefKeys::pendingScores)); }
+    static void AwaitEndButton() {
+        ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    }
+};
+
+std::string NameClosing(const testing::TestParamInfo<Closing>& info) {
+    static constexpr std::array names{"AtTheWonEnd", "AtTheLostEnd", "AfterLeavingFromPause", "AfterTheResults"};
+    return names.at(static_cast<int>(info.param));
+}
+
+TEST_P(ClosingTest, KeepsTheBestOfAWonOrLostRunOnceAndNeverOfOneLeft) {
+    const EventCounter bests(ResultsScreen::OnBestScoreRaised);
+    EnterShop();
+    TakeOff();
+    LiftFinger();
+    LevelManager::Instance->SetScoreQuietly(1234);
+    switch (GetParam()) {
+        case Closing::AtTheWonEnd:
+        case Closing::AfterTheResults:
+            LevelManager::Instance->EndLevel(0);
+            AwaitEndButton();
+            break;
+        case Closing::AtTheLostEnd:
+            PlayerShipBase::mainShip->Explode();
+            AwaitEndButton();
+            break;
+        case Closing::AfterLeavingFromPause:
+            Tap(hud, "Top/Pause");
+            Tap(pause, "Leave");
+            Tap(pause, "Confirm/Yes");
+            ASSERT_TRUE(RunUntil([] { return Screen(ScreenNames::map).IsVisible(); }));
+            break;
+    }
+    int recorded = 0;
+    if (GetParam() == Closing::AfterTheResults) {
+        Tap(hud, "End");
+        ASSERT_TRUE(RunUntil([] { return Screen(ScreenNames::results).IsVisible(); }));
+        recorded = Best();
+        // Points that come in after the results were worked out are not the run's.
+        LevelManager::Instance->SetScoreQuietly(99999);
+    }
+    Engine::Shutdown();
+
+    if (GetParam() == Closing::AfterLeavingFromPause) {
+        EXPECT_EQ(Best(), 0);
+        EXPECT_EQ(bests.Count(), 0);
+        return;
+    }
+    EXPECT_GE(Best(), 1234);
+    if (recorded > 0) {
+        EXPECT_EQ(Best(), recorded);
+    }
+    EXPECT_EQ(bests.Count(), 1);
+    // Still to go to the leaderboards, which the player has not signed in to.
+    EXPECT_GT(PendingScores(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingTest,
+                         testing::Values(Closing::AtTheWonEnd, Closing::AtTheLostEnd, Closing::AfterLeavingFromPause,
+                                         Closing::AfterTheResults),
+                         NameClosing);
 
 }  // namespace
