@@ -244,6 +244,9 @@ void WaterSurface::RenderRefraction() {
         refraction.Render();
         RenderSettings::fog = sceneFog;
         SetShaderLod(level + refractionLodCut);
+        // The lighter sea takes the nearest of its texels, each about two pixels a side, bent by the waves anyway.
+        const bool isLight = preset && preset->waterLevel == QualityPreset::lightWaterLevel;
+        refractionTexture->filterMode = isLight ? FilterMode::Point : FilterMode::Bilinear;
         material->SetTexture(refractionProperty, refractionTexture);
         material->EnableKeyword(refractionKeyword);
     }

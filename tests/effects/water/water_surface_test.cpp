@@ -135,6 +135,8 @@ TEST_P(LightRefractionTest, ASeaMayLeaveOutWhatLiesBelowOnTheLighterSea) {
         "{color: '#ff0000'}}}}");
     if (showsBelow) {
         EXPECT_GT(RedBelow(), 0.3f);
+        // The lighter sea reads the nearest texel of what lies below.
+        EXPECT_EQ(water.GetRefractionTexture()->filterMode, waterLevel == 1 ? FilterMode::Point : FilterMode::Bilinear);
         return;
     }
     const auto expectLeftOut = [&] {
