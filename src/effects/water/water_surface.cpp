@@ -244,6 +244,9 @@ void WaterSurface::RenderRefraction() {
         refraction.Render();
         RenderSettings::fog = sceneFog;
         SetShaderLod(level + refractionLodCut);
+        // The lighter sea takes the nearest of its texels, each about two pixels a side, bent by the waves anyway.
+        const bool isLight = preset && preset->waterLevel == QualityPreset::lightWaterLevel;
+        refractionTexture->filterMode = isLight ? FilterMode::Point : FilterMode::Bilinear;
         material->SetTexture(refractionProperty, refractionTexture);
         material->EnableKeyword(refractionKeyword);
     }
@@ -268,21 +271,30 @@ Matrix4x4 WaterSurface::MakeObliqueProjection(Matrix4x4 projection, Vector4 plan
     return projection;
 }
 
-// The picture is shared, perhaps with a sea that another camera shows towards its horizon, so the choice is the
+// The pictures are shared, perhaps with a sea that another camera shows towards its horizon, so the choice is the
 // material's.
-void WaterSurface::ChooseMainSampling() {
+void WaterSurface::ChooseSampling() {
     const Ref<Camera> camera = Camera::GetCurrent();
     const Shared<Material> material = GetRenderer().HasMaterial() ? GetRenderer().GetSharedMaterial() : nullptr;
-    const Shared<Texture> picture = material ? material->GetMainTexture() : nullptr;
-    if (!camera || !picture) return;
+    if (!camera || !material) return;
     const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    const bool isLight = preset && preset->waterLevel == QualityPreset::lightWaterLevel;
     const Vector4 scales = material->GetVector(waveScalesProperty);
-    // The first layer of waves is the main picture's.
-    const float texelsPerUnit =
-        std::max(picture->GetWidth(), picture->GetHeight()) * std::max(std::abs(scales.x), std::abs(scales.y));
-    const bool isFullSize = preset && preset->waterLevel == QualityPreset::lightWaterLevel && texelsPerUnit > 0 &&
-                            IsSurfaceNeverDrawnSmaller(*camera, GetTransform().GetPosition().y, texelsPerUnit);
-    material->SetFloat(fullSizeMainTextureProperty, isFullSize ? 1 : 0);
+    // The first layer of waves is the main picture's, the second the crests' (the only one the lighter sea reads).
+    ChooseSampling(*camera, *material, Material::mainTextureProperty,
+                   isLight ? Vector2{scales.x, scales.y} : Vector2{});
+    ChooseSampling(*camera, *material, crestProperty, isLight ? Vector2{scales.z, scales.w} : Vector2{});
+}
+
+void WaterSurface::ChooseSampling(const Camera& camera, Material& material, std::string_view texture,
+                                  Vector2 tilesPerUnit) const {
+    const Shared<Texture> picture = material.GetTexture(texture);
+    if (!picture) return;
+    const float texelsPerUnit = std::max(picture->GetWidth(), picture->GetHeight()) *
+                                std::max(std::abs(tilesPerUnit.x), std::abs(tilesPerUnit.y));
+    const bool isFullSize =
+        texelsPerUnit > 0 && IsSurfaceNeverDrawnSmaller(camera, GetTransform().GetPosition().y, texelsPerUnit);
+    material.SetFloat(FullSizePropertyOf(texture), isFullSize ? 1 : 0);
 }
 
 bool WaterSurface::IsRefractionLeftOut() const {

@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view aspectProperty = "aspect";
     static constexpr std::string_view directionProperty = "waveDirection";
     static constexpr std::string_view refractionProperty = "refractionTexture";
+    static constexpr std::string_view crestProperty = "crestTexture";
     static constexpr std::string_view refractionKeyword = "REFRACTION";
     static constexpr std::string_view triggerName = "WaterTrigger";
 
@@ -49,7 +50,7 @@ public:
     int GetRefractionCameraCount() const { return refractionCameras.Count(); }
 
     void OnWillRenderObject() override {
-        ChooseMainSampling();
+        ChooseSampling();
         RenderRefraction();
     }
 
@@ -70,9 +71,10 @@ private:
     void ApplyQuality();
     void UpdateWaves(Material& material);
     void RenderRefraction();
-    /// On the lighter sea, for the camera about to draw it: its own picture from its full size alone wherever that
-    /// changes nothing on the screen.
-    void ChooseMainSampling();
+    /// On the lighter sea, for the camera about to draw it: its own picture and its crests' from their full size
+    /// alone wherever that changes nothing on the screen.
+    void ChooseSampling();
+    void ChooseSampling(const Camera& camera, Material& material, std::string_view texture, Vector2 tilesPerUnit) const;
     bool IsRefractionLeftOut() const;
     /// The water shader then reads nothing from below, and the texture goes.
     void ForgetRefraction();

@@ -17,6 +17,7 @@ void QualityPreset::Describe(Schema& schema) {
     schema.Field("mipMapBias", mipMapBias);
     schema.Field("explosionOverride", explosionOverride);
     schema.Field("debrisOff", debrisOff);
+    schema.Field("softParticleShare", softParticleShare);
     schema.Field("deviceGenerations", deviceGenerations);
     schema.Field("deviceNames", deviceNames);
 }

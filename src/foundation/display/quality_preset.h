@@ -36,6 +36,8 @@ struct QualityPreset {
     /// Replaces the explosion of every unit.
     Ref<GameObject> explosionOverride;
     bool debrisOff = false;
+    /// Of soft particles that overlap many deep, such as mist, the share drawn; ThinnedParticles says which.
+    float softParticleShare = 1;
     /// The handhelds that get this preset.
     List<int> deviceGenerations;
     /// The graphics devices that get this preset: texts of which one is in the device's name, in lower case.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -23,6 +24,13 @@ struct Geometry {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), {a, b, c, d});
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    /// A convex polygon, its corners in the order that AddQuad takes them.
+    void AddFan(std::span<const Vertex> corners) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+        for (std::uint32_t i = 2; i < corners.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
     }
     /// An upright rectangle at z = 0.
     void AddRectangle(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color = Color::white) {

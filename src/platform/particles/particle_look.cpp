@@ -1,5 +1,7 @@
 #include "platform/particles/particle_look.h"
 
+#include <array>
+
 #include "platform/assets/schema.h"
 #include "platform/graphics/draw_item.h"
 
@@ -39,6 +41,21 @@ Rect GetFrame(const ParticleLook& look, const Particle& particle, float age) {
             height};
 }
 
+/// The outline's corners on the quad of `center` and its arms, with their places in the frame.
+void AddOutline(std::span<const Vector2> outline, Vector3 center, Arms arms, Rect frame, Color color,
+                Geometry& geometry) {
+    constexpr std::size_t mostCorners = 16;
+    std::array<Vertex, mostCorners> corners;
+    const std::size_t count = std::min(outline.size(), mostCorners);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 at = outline[i];
+        corners[i] = {center + arms.right * (2 * at.x - 1) + arms.up * (2 * at.y - 1),
+                      {frame.x + at.x * frame.width, frame.y + at.y * frame.height},
+                      color};
+    }
+    geometry.AddFan({corners.data(), count});
+}
+
 }  // namespace
 
 void ParticleLook::Describe(Schema& schema) {
@@ -51,6 +68,7 @@ void ParticleLook::Describe(Schema& schema) {
     schema.Field("rows", rows);
     schema.Field("cycles", cycles);
     schema.Field("randomFrame", randomFrame);
+    schema.Field("outline", outline);
 }
 
 void ParticleLook::Build(std::span<const Particle> particles, const Matrix4x4& toWorld, float scale, Quaternion view,
@@ -68,6 +86,10 @@ void ParticleLook::Build(std::span<const Particle> particles, const Matrix4x4& t
                                      ? Stretch(*this, plane, toWorld.MultiplyVector(particle.velocity), size)
                                      : Turn({plane.right * (size / 2), plane.up * (size / 2)}, particle.rotation);
         const Rect frame = GetFrame(*this, particle, age);
+        if (!outline.empty()) {
+            AddOutline(outline, center, {right, up}, frame, color, geometry);
+            continue;
+        }
         const Vector2 min = frame.GetMin(), max = frame.GetMax();
         geometry.AddQuad({center - right - up, min, color}, {center - right + up, {min.x, max.y}, color},
                          {center + right + up, max, color}, {center + right - up, {max.x, min.y}, color});

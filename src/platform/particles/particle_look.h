@@ -40,4 +40,8 @@ struct ParticleLook {
     /// How often the frames run through in one life.
     float cycles = 1;
     bool randomFrame = false;
+    /// What of each frame the picture covers, as a convex polygon in 0..1 of the frame with its corners in the order
+    /// of a quad's (bottom left, top left, top right, bottom right); empty draws the whole quad. Blending every clear
+    /// pixel of a large quad costs a software renderer as much as the visible ones.
+    List<Vector2> outline;
 };

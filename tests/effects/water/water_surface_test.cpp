@@ -4,6 +4,7 @@
 
 #include "foundation/display/quality_manager.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/shader.h"
@@ -134,6 +135,8 @@ TEST_P(LightRefractionTest, ASeaMayLeaveOutWhatLiesBelowOnTheLighterSea) {
         "{color: '#ff0000'}}}}");
     if (showsBelow) {
         EXPECT_GT(RedBelow(), 0.3f);
+        // The lighter sea reads the nearest texel of what lies below.
+        EXPECT_EQ(water.GetRefractionTexture()->filterMode, waterLevel == 1 ? FilterMode::Point : FilterMode::Bilinear);
         return;
     }
     const auto expectLeftOut = [&] {
@@ -163,6 +166,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightRefractionTest,
                              return fmt::format("Level{}{}", info.param.waterLevel,
                                                 info.param.refractsOnLightWater ? "Refracting" : "Plain");
                          });
+
+TEST_F(WaterSurfaceTest, TheLighterSeaReadsBothItsPicturesFromTheirFullSizeForACameraLookingDown) {
+    Spawn("components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterLevel: 1}, {id: 1}]}}");
+    Camera& viewer = AddViewer();
+    const Shared<Material> material = AddWater().GetComponent<Renderer>()->GetSharedMaterial();
+    for (const std::string_view texture : {Material::mainTextureProperty, WaterSurface::crestProperty}) {
+        material->SetTexture(texture, std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true));
+    }
+    const auto fullSizes = [&] {
+        Draw();
+        return std::pair(material->GetFloat(fullSizeMainTextureProperty),
+                         material->GetFloat(FullSizePropertyOf(WaterSurface::crestProperty)));
+    };
+    EXPECT_EQ(fullSizes(), std::pair(1.0f, 1.0f));
+    // Towards the horizon the pictures are drawn smaller, and the full sea keeps its levels anyway.
+    viewer.GetTransform().SetRotation(Quaternion::Euler(20, 0, 0));
+    EXPECT_EQ(fullSizes(), std::pair(0.0f, 0.0f));
+    viewer.GetTransform().SetRotation(Quaternion::Euler(90, 0, 0));
+    QualityManager::GetInstance().ApplyPresetById(1);
+    EXPECT_EQ(fullSizes(), std::pair(0.0f, 0.0f));
+}
 
 TEST_F(WaterSurfaceTest, WhatLiesBelowIsDrawnWithLessDetail) {
     WriteAsset("shaders/detail.glsl", R"(#include "flat_vertex.inc"

@@ -484,30 +484,42 @@ TEST_F(GlDrawing, ABarIsAClampedTextureOffsetAlongItsQuad) {
     }
 }
 
-TEST_F(GlDrawing, AMaterialMaySampleItsMainPictureFromItsFullSizeAlone) {
+TEST_F(GlDrawing, AMaterialMaySampleAnyOfItsPicturesFromItsFullSizeAlone) {
     // Fine checks drawn far smaller than their own pixels: a smaller level evens them out to grey, while the full
     // size alone gives back whichever checks the pixels fall on.
     const auto checks = std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color::white : Color::black);
     }
-    const Shared<Material> material = AddQuad("scale: 16", "").GetComponent<Renderer>()->GetMaterial();
-    material->SetMainTexture(checks);
-    material->SetMainTextureScale({16, 16});
-    const auto spread = [&] {
-        const Texture2D picture = Draw();
-        float least = 1, most = 0;
-        for (float x = -7.5f; x < 8; x += 0.25f) {
-            least = std::min(least, At(picture, x, 0.1f).r);
-            most = std::max(most, At(picture, x, 0.1f).r);
-        }
-        return most - least;
-    };
-    EXPECT_LT(spread(), 0.1f);
-    material->SetFloat(fullSizeMainTextureProperty, 1);
-    EXPECT_GT(spread(), 0.3f);
-    material->SetFloat(fullSizeMainTextureProperty, 0);
-    EXPECT_LT(spread(), 0.1f);
+    WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
+uniform sampler2D detailTexture;
+#ifdef FRAGMENT
+void main() { fragmentColor = texture(detailTexture, uv * 16.0); }
+#endif)");
+    const std::pair<std::string, std::string> shaderAndPicture[] = {{"standard", "mainTexture"},
+                                                                    {"probe", "detailTexture"}};
+    for (const auto& [shader, texture] : shaderAndPicture) {
+        GameObject& quad = AddQuad("scale: 16", "shader: " + shader);
+        const Shared<Material> material = quad.GetComponent<Renderer>()->GetMaterial();
+        material->SetTexture(texture, checks);
+        material->SetTextureScale(texture, {16, 16});
+        const auto spread = [&] {
+            const Texture2D picture = Draw();
+            float least = 1, most = 0;
+            for (float x = -7.5f; x < 8; x += 0.25f) {
+                least = std::min(least, At(picture, x, 0.1f).r);
+                most = std::max(most, At(picture, x, 0.1f).r);
+            }
+            return most - least;
+        };
+        EXPECT_LT(spread(), 0.1f) << texture;
+        material->SetFloat(FullSizePropertyOf(texture), 1);
+        EXPECT_GT(spread(), 0.3f) << texture;
+        material->SetFloat(FullSizePropertyOf(texture), 0);
+        EXPECT_LT(spread(), 0.1f) << texture;
+        DestroyImmediate(&quad);
+    }
+    EXPECT_EQ(FullSizePropertyOf(Material::mainTextureProperty), fullSizeMainTextureProperty);
 }
 
 TEST_F(GlDrawing, DrawsTextInItsColourInsideItsOutline) {

@@ -162,4 +162,24 @@ TEST(ParticleLookTest, QuadsFollowAgeSheetAndVelocity) {
     EXPECT_THAT(buildTopLeft().position, IsNear({4, 1, 0}));
 }
 
+TEST(ParticleLookTest, AnOutlineDrawsItsPolygonOverTheFrameInPlaceOfTheQuad) {
+    // A pentagon on the second frame of a sheet of two, a particle of size 4 turned a quarter.
+    const ParticleLook look{
+        .facing = ParticleLook::Facing::Flat, .columns = 2, .outline = {{0, 0}, {0, 1}, {0.5f, 1}, {1, 0.5f}, {1, 0}}};
+    const Particle particles[] = {
+        {.position = {10, 0, 0}, .size = 4, .rotation = 90, .remainingLifetime = 1, .startLifetime = 2}};
+    Geometry geometry;
+    look.Build(particles, {}, 1, Quaternion::identity, geometry);
+    ASSERT_EQ(geometry.vertices.size(), 5u);
+    EXPECT_EQ(geometry.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
+    // Its corners sit where the quad's would, and the middles of its sides halfway between them.
+    Geometry quad;
+    ParticleLook{.facing = ParticleLook::Facing::Flat, .columns = 2}.Build(particles, {}, 1, Quaternion::identity,
+                                                                           quad);
+    EXPECT_THAT(geometry.vertices[1].position, IsNear(quad.vertices[1].position));
+    EXPECT_THAT(geometry.vertices[3].position, IsNear((quad.vertices[2].position + quad.vertices[3].position) / 2));
+    EXPECT_THAT(geometry.vertices[2].uv, IsNear(Vector2((quad.vertices[1].uv.x + quad.vertices[2].uv.x) / 2, 1)));
+    EXPECT_THAT(geometry.vertices[4].uv, IsNear(quad.vertices[3].uv));
+}
+
 }  // namespace

@@ -97,7 +97,8 @@ void GlProgram::ListUniforms(const ShaderSource& source) {
         if (location < 0) continue;  // It is in the Frame block.
 
         const auto [feed, property] = Classify(name, type);
-        uniforms.push_back({feed, property, location, type, source.GetDefault(name), nextUnit});
+        uniforms.push_back({feed, property, location, type, source.GetDefault(name), nextUnit,
+                            feed == Feed::Sampler ? FullSizePropertyOf(property) : std::string()});
         if (feed == Feed::Sampler) glUniform1i(location, nextUnit++);
         hasColorUniform |= property == Material::colorProperty;
     }
@@ -141,7 +142,8 @@ void GlProgram::Set(const Uniform& uniform, const Material& material, const Text
         }
         default: {
             const bool isMain = name == Material::mainTextureProperty;
-            const float* fullSize = isMain ? FindValue<float>(material, fullSizeMainTextureProperty) : nullptr;
+            const bool isSampler = uniform.feed == Feed::Sampler;
+            const float* fullSize = isSampler ? FindValue<float>(material, uniform.fullSizeProperty) : nullptr;
             return SetFromTexture(uniform, FindValue<TextureSlot>(material, name), isMain ? mainTexture : nullptr,
                                   fullSize && *fullSize == 1);
         }

@@ -30,6 +30,8 @@ private:
         unsigned type;
         Vector4 fallback;
         int unit = 0;
+        /// For a sampler, the material's number that has it read its picture from the full size alone.
+        std::string fullSizeProperty;
     };
 
     void ListUniforms(const ShaderSource& source);

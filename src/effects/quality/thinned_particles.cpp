@@ -1,0 +1,19 @@
+#include "effects/quality/thinned_particles.h"
+
+#include "foundation/display/quality_manager.h"
+#include "platform/particles/particle_system.h"
+
+VELTRANE_COMPONENT(ThinnedParticles);
+
+void ThinnedParticles::Start() {
+    const QualityPreset* preset = QualityManager::GetCurrentPreset();
+    const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
+    if (!preset || !system || preset->softParticleShare >= 1 || preset->softParticleShare <= 0) return;
+    const float share = preset->softParticleShare;
+    system->emissionRate *= share;
+    system->maxParticles = std::max(Mathf::RoundToInt(static_cast<float>(system->maxParticles) * share), 1);
+    // One layer lets through what 1 / share layers of the old density would.
+    for (Gradient::Key& key : system->look.colorOverLife.keys) {
+        key.color.a = 1 - std::pow(1 - key.color.a, 1 / share);
+    }
+}
