@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -43,9 +44,11 @@ public:
     }
     InlineFunction& operator=(const InlineFunction& other) {
         if (this == &other) return *this;
+        // The other may live inside what this one holds, so it is taken before this one lets go.
+        const InlineFunction taken(other);
         operations->destroy(storage);
-        operations = other.operations;
-        operations->copy(storage, other.storage);
+        operations = taken.operations;
+        operations->copy(storage, taken.storage);
         return *this;
     }
     ~InlineFunction() { operations->destroy(storage); }
@@ -74,7 +77,7 @@ private:
     static const Stored& Read(const void* stored) {
         return *std::launder(static_cast<const Stored*>(stored));
     }
-    static void CopyBytes(void* to, const void* from) { ::new (to) Bytes(*static_cast<const Bytes*>(from)); }
+    static void CopyBytes(void* to, const void* from) { std::memcpy(to, from, capacity); }
     static void Keep(void* /*stored*/) {}
 
     template <class Stored>
@@ -93,10 +96,6 @@ private:
     static constexpr Operations emptyOperations{
         [](const void* /*stored*/, Parameters... /*arguments*/) -> Result { throw std::bad_function_call(); },
         &CopyBytes, &Keep};
-
-    struct Bytes {
-        std::byte bytes[capacity];
-    };
 
     const Operations* operations = &emptyOperations;
     alignas(void*) std::byte storage[capacity]{};

@@ -75,8 +75,13 @@ Matrix4x4 Camera::GetProjectionMatrix() const {
 Matrix4x4 Camera::GetWorldToCameraMatrix() const {
     if (customView) return *customView;
     const Transform& eye = GetTransform();
-    const auto row = [&](Vector3 axis) { return Vector4(axis, -Vector3::Dot(axis, eye.GetPosition())); };
-    return Matrix4x4{{row(eye.GetRight()), row(eye.GetUp()), row(-eye.GetForward()), {0, 0, 0, 1}}}.Transposed();
+    // The eye's rotation is worked out up its hierarchy at each call, so once for the three axes.
+    const Quaternion turn = eye.GetRotation();
+    const Vector3 position = eye.GetPosition();
+    const auto row = [&](Vector3 axis) { return Vector4(axis, -Vector3::Dot(axis, position)); };
+    return Matrix4x4{
+        {row(turn * Vector3::right), row(turn * Vector3::up), row(-(turn * Vector3::forward)), {0, 0, 0, 1}}}
+        .Transposed();
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {

@@ -30,12 +30,14 @@ void LineRenderer::BuildGeometry(const Camera& camera, Geometry& geometry) {
     const int last = positions.Count() - 1;
     if (last < 1) return;
     const Transform& eye = camera.GetTransform();
+    // The camera's forward is worked out up its hierarchy at each call, so once for the whole line.
+    const Vector3 eyeForward = eye.GetForward();
     Vertex previousLeft, previousRight;
     for (int i = 0; i <= last; ++i) {
         const float t = static_cast<float>(i) / last;
         const Vector3 point = GetWorldPosition(i);
         const Vector3 along = GetWorldPosition(std::min(i + 1, last)) - GetWorldPosition(std::max(i - 1, 0));
-        const Vector3 view = camera.orthographic ? eye.GetForward() : point - eye.GetPosition();
+        const Vector3 view = camera.orthographic ? eyeForward : point - eye.GetPosition();
         const Vector3 side = Vector3::Cross(view, along).Normalized() * Mathf::Lerp(startWidth, endWidth, t) / 2;
         const Color color = Color::Lerp(startColor, endColor, t);
         const Vertex left{point + side, {t, 1}, color}, right{point - side, {t, 0}, color};

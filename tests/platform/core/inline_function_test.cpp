@@ -1,6 +1,7 @@
 #include "platform/core/inline_function.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,15 @@ namespace {
 struct Counter {
     int value = 0;
     void Add(int amount) { value += amount; }
+};
+
+/// Answers whether any copy of it is still alive; its destructor keeps it out of the function's own room.
+struct Living {
+    static inline int count = 0;
+    Living() { ++count; }
+    Living(const Living& /*other*/) { ++count; }
+    ~Living() { --count; }
+    bool operator()() const { return count > 0; }
 };
 
 }  // namespace
@@ -42,6 +52,17 @@ TEST(InlineFunctionTest, ALargeCallableOutlivesTheFunctionItCameFrom) {
         EXPECT_EQ(replaced("y"), "y");
     }
     EXPECT_EQ(kept("y"), std::string(64, 'x') + "y");
+}
+
+TEST(InlineFunctionTest, TakesAFunctionThatOnlyWhatItReplacesKeepsAlive) {
+    using Read = InlineFunction<bool()>;
+    auto inner = std::make_shared<Read>(Living{});
+    const Read& innerFunction = *inner;
+    Read outer = [inner] { return (*inner)(); };
+    inner.reset();
+    // Letting go of the old callable first would free what is being copied, and the callable in it.
+    outer = innerFunction;
+    EXPECT_TRUE(outer());
 }
 
 TEST(InlineFunctionTest, AnEmptyFunctionTestsFalseAndThrowsWhenCalled) {
