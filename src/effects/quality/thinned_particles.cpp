@@ -5,7 +5,9 @@
 
 VELTRANE_COMPONENT(ThinnedParticles);
 
-void ThinnedParticles::Start() {
+// On waking rather than starting: a section that the scenery streamer switches on in a routine steps its particles,
+// prewarm and all, before its scripts start, and the particles of a prewarm outlive any cap lowered after it.
+void ThinnedParticles::Awake() {
     const QualityPreset* preset = QualityManager::GetCurrentPreset();
     const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
     if (!preset || !system || preset->softParticleShare >= 1 || preset->softParticleShare <= 0) return;

@@ -8,6 +8,22 @@ namespace {
 
 using ThinnedParticlesTest = GameTest;
 
+// Switches its target on in a routine, after the frame's updates, as the scenery streamer does with a section.
+class StreamingSwitch : public Script {
+public:
+    GameObject* target = nullptr;
+
+protected:
+    void Start() override { StartCoroutine(SwitchOn()); }
+
+private:
+    Routine SwitchOn() {
+        co_await NextFrame{};
+        target->SetActive(true);
+    }
+};
+VELTRANE_COMPONENT(StreamingSwitch);
+
 TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense) {
     Spawn("components: {QualityManager: {startPresetId: 4, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
     const std::string mist =
@@ -27,6 +43,18 @@ TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense)
     // Two layers of alpha a let through (1 - a) squared.
     EXPECT_EQ(thinned->look.colorOverLife.keys[0].color.a, 0);
     EXPECT_NEAR(thinned->look.colorOverLife.keys[1].color.a, 1 - 0.498f * 0.498f, 0.001f);
+}
+
+TEST_F(ThinnedParticlesTest, AMistFirstSwitchedOnByTheStreamerIsThinnedBeforeItsPrewarm) {
+    Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
+    QualityManager::GetInstance().ApplyPresetById(5);
+    GameObject& mist = Spawn(
+        "{active: false, components: {ThinnedParticles: {}, ParticleSystem: {prewarm: true, emissionRate: 10, "
+        "maxParticles: 10, startLifetime: [5, 5]}}}");
+    Spawn("components: {StreamingSwitch: {}}").GetComponent<StreamingSwitch>()->target = &mist;
+    RunFrames(3);
+    // The particles of the prewarm live on for their whole life, so a cap lowered after it comes too late.
+    EXPECT_EQ(mist.GetComponent<ParticleSystem>()->GetParticleCount(), 5);
 }
 
 }  // namespace
