@@ -27,8 +27,8 @@ VELTRANE_COMPONENT(StreamingSwitch);
 TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense) {
     Spawn("components: {QualityManager: {startPresetId: 4, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
     const std::string mist =
-        "components: {ThinnedParticles: {}, ParticleSystem: {emissionRate: 4, maxParticles: 10, "
-        "colorOverLife: [[0, '#ffffff00'], [1, '#ffffff80']]}}";
+        "components: {ThinnedParticles: {}, ParticleSystem: {emissionRate: 4, emissionPerDistance: 2, burst: [2, 6], "
+        "bursts: [{time: 1, count: 8}], maxParticles: 10, colorOverLife: [[0, '#ffffff00'], [1, '#ffffff80']]}}";
     const Ref<ParticleSystem> whole = Spawn(mist).GetComponent<ParticleSystem>();
     RunFrames();
     QualityManager::GetInstance().ApplyPresetById(5);
@@ -40,6 +40,9 @@ TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense)
     EXPECT_NEAR(whole->look.colorOverLife.keys[1].color.a, 0.502f, 0.001f);
     EXPECT_EQ(thinned->emissionRate, 2);
     EXPECT_EQ(thinned->maxParticles, 5);
+    EXPECT_EQ(thinned->emissionPerDistance, 1);
+    EXPECT_EQ(std::pair(thinned->burst.min, thinned->burst.max), std::pair(1.0f, 3.0f));
+    EXPECT_EQ(thinned->bursts[0].count.max, 4);
     // Two layers of alpha a let through (1 - a) squared.
     EXPECT_EQ(thinned->look.colorOverLife.keys[0].color.a, 0);
     EXPECT_NEAR(thinned->look.colorOverLife.keys[1].color.a, 1 - 0.498f * 0.498f, 0.001f);
