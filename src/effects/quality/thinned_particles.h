@@ -7,5 +7,5 @@
 /// software renderer is the blending of every layer.
 class ThinnedParticles : public Script {
 protected:
-    void Start() override;
+    void Awake() override;
 };

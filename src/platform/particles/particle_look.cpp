@@ -44,7 +44,7 @@ Rect GetFrame(const ParticleLook& look, const Particle& particle, float age) {
 /// The outline's corners on the quad of `center` and its arms, with their places in the frame.
 void AddOutline(std::span<const Vector2> outline, Vector3 center, Arms arms, Rect frame, Color color,
                 Geometry& geometry) {
-    constexpr std::size_t mostCorners = 16;
+    constexpr std::size_t mostCorners = ParticleLook::mostOutlineCorners;
     std::array<Vertex, mostCorners> corners;
     const std::size_t count = std::min(outline.size(), mostCorners);
     for (std::size_t i = 0; i < count; ++i) {

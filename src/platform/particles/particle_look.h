@@ -44,4 +44,6 @@ struct ParticleLook {
     /// of a quad's (bottom left, top left, top right, bottom right); empty draws the whole quad. Blending every clear
     /// pixel of a large quad costs a software renderer as much as the visible ones.
     List<Vector2> outline;
+    /// An outline draws at most this many corners; one of fewer than 3 draws nothing.
+    static constexpr int mostOutlineCorners = 16;
 };

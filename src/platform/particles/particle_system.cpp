@@ -76,6 +76,11 @@ void ParticleSystem::Describe(Schema& schema) {
 void ParticleSystem::Awake() {
     GeneratedRenderer::Awake();
     random = RandomStream(++lastSeed);
+    const int corners = look.outline.Count();
+    if (corners > 0 && (corners < 3 || corners > ParticleLook::mostOutlineCorners)) {
+        Debug::LogError("{}: an outline has 3 to {} corners, not {}", GetGameObject().GetName(),
+                        ParticleLook::mostOutlineCorners, corners);
+    }
 }
 
 void ParticleSystem::OnEnable() {

@@ -8,11 +8,27 @@ namespace {
 
 using ThinnedParticlesTest = GameTest;
 
+// Switches its target on in a routine, after the frame's updates, as the scenery streamer does with a section.
+class StreamingSwitch : public Script {
+public:
+    GameObject* target = nullptr;
+
+protected:
+    void Start() override { StartCoroutine(SwitchOn()); }
+
+private:
+    Routine SwitchOn() {
+        co_await NextFrame{};
+        target->SetActive(true);
+    }
+};
+VELTRANE_COMPONENT(StreamingSwitch);
+
 TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense) {
     Spawn("components: {QualityManager: {startPresetId: 4, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
     const std::string mist =
-        "components: {ThinnedParticles: {}, ParticleSystem: {emissionRate: 4, maxParticles: 10, "
-        "colorOverLife: [[0, '#ffffff00'], [1, '#ffffff80']]}}";
+        "components: {ThinnedParticles: {}, ParticleSystem: {emissionRate: 4, emissionPerDistance: 2, burst: [2, 6], "
+        "bursts: [{time: 1, count: 8}], maxParticles: 10, colorOverLife: [[0, '#ffffff00'], [1, '#ffffff80']]}}";
     const Ref<ParticleSystem> whole = Spawn(mist).GetComponent<ParticleSystem>();
     RunFrames();
     QualityManager::GetInstance().ApplyPresetById(5);
@@ -24,9 +40,24 @@ TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense)
     EXPECT_NEAR(whole->look.colorOverLife.keys[1].color.a, 0.502f, 0.001f);
     EXPECT_EQ(thinned->emissionRate, 2);
     EXPECT_EQ(thinned->maxParticles, 5);
+    EXPECT_EQ(thinned->emissionPerDistance, 1);
+    EXPECT_EQ(std::pair(thinned->burst.min, thinned->burst.max), std::pair(1.0f, 3.0f));
+    EXPECT_EQ(thinned->bursts[0].count.max, 4);
     // Two layers of alpha a let through (1 - a) squared.
     EXPECT_EQ(thinned->look.colorOverLife.keys[0].color.a, 0);
     EXPECT_NEAR(thinned->look.colorOverLife.keys[1].color.a, 1 - 0.498f * 0.498f, 0.001f);
+}
+
+TEST_F(ThinnedParticlesTest, AMistFirstSwitchedOnByTheStreamerIsThinnedBeforeItsPrewarm) {
+    Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
+    QualityManager::GetInstance().ApplyPresetById(5);
+    GameObject& mist = Spawn(
+        "{active: false, components: {ThinnedParticles: {}, ParticleSystem: {prewarm: true, emissionRate: 10, "
+        "maxParticles: 10, startLifetime: [5, 5]}}}");
+    Spawn("components: {StreamingSwitch: {}}").GetComponent<StreamingSwitch>()->target = &mist;
+    RunFrames(3);
+    // The particles of the prewarm live on for their whole life, so a cap lowered after it comes too late.
+    EXPECT_EQ(mist.GetComponent<ParticleSystem>()->GetParticleCount(), 5);
 }
 
 }  // namespace

@@ -138,6 +138,16 @@ TEST_F(ParticleSystemTest, EmitsFromAMesh) {
     }
 }
 
+TEST_F(ParticleSystemTest, AnOutlineItCannotDrawWholeIsAnError) {
+    const std::pair<int, bool> cornersAndError[] = {{0, false}, {2, true}, {3, false}, {16, false}, {17, true}};
+    for (const auto& [corners, isError] : cornersAndError) {
+        std::string outline;
+        for (int i = 0; i < corners; ++i) outline += std::string(i ? ", " : "") + "[0.5, 0.5]";
+        Make("outline: [" + outline + "]");
+        EXPECT_EQ(TakeErrors().Count(), isError ? 1 : 0) << corners;
+    }
+}
+
 TEST(ParticleLookTest, QuadsFollowAgeSheetAndVelocity) {
     ParticleLook look{.sizeOverLife = AnimationCurve::Linear(0, 0, 1, 4),
                       .colorOverLife = {{{0, Color::white}, {1, Color::white.WithAlpha(0)}}},
