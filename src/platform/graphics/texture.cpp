@@ -1,5 +1,6 @@
 #include "platform/graphics/texture.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <future>
@@ -311,14 +312,23 @@ void Texture2D::DecodeUndrawnAhead() {
     DecodePicturesShown(false);
 }
 
+// Only one large picture is decoded ahead at a time. Its pixels wait for the first frame, and the driver's copy is made
+// beside them; the pixels of a second would add some eight megabytes to that moment, the game's highest. The others
+// are decoded as they are drawn, each once the one before has gone to the driver.
 void Texture2D::DecodePicturesShown(bool releaseOthers) {
     const std::unordered_set<const Texture*> shown = FindShownPictures();
+    bool isLargeAhead = std::ranges::any_of(FileTextures(), [&](const std::weak_ptr<const Texture2D>& entry) {
+        const Shared<const Texture2D> texture = entry.lock();
+        return texture && IsLarge(*texture) && !texture->GetGpuResource() && texture->HasPixelsInMemory() &&
+               (shown.contains(texture.get()) || !releaseOthers);
+    });
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || texture->GetGpuResource()) continue;
         if (!shown.contains(texture.get())) {
             if (releaseOthers) texture->ReleasePixels();
         } else if (texture->released && !texture->decoding) {
+            if (IsLarge(*texture) && std::exchange(isLargeAhead, true)) continue;
             if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
                 texture->DecodeAhead(*fileBytes);
             }
