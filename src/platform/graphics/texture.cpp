@@ -303,7 +303,20 @@ bool isShownCheckDue = false;
 }  // namespace
 
 void Texture2D::DecodeShownAhead() {
-    if (std::exchange(isShownCheckDue, false)) DecodePicturesShown(true);
+    if (!std::exchange(isShownCheckDue, false)) return;
+    GiveLargeToDevice();
+    DecodePicturesShown(true);
+}
+
+// The large picture decoded ahead goes to the device before anything is drawn, so that the next can be decoded
+// beside the device's copy of it alone, whichever of them the frame draws first.
+void Texture2D::GiveLargeToDevice() {
+    const std::unordered_set<const Texture*> shown = FindShownPictures();
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (!texture || !IsLarge(*texture) || texture->GetGpuResource() || !texture->decoding) continue;
+        if (shown.contains(texture.get())) GraphicsDevice::Get()->Prepare(*texture);
+    }
 }
 
 void Texture2D::DecodeUndrawnAhead() {
@@ -312,9 +325,8 @@ void Texture2D::DecodeUndrawnAhead() {
     DecodePicturesShown(false);
 }
 
-// Only one large picture is decoded ahead at a time. Its pixels wait for the first frame, and the driver's copy is made
-// beside them; the pixels of a second would add some eight megabytes to that moment, the game's highest. The others
-// are decoded as they are drawn, each once the one before has gone to the driver.
+// Only one large picture is decoded ahead at a time. The driver's copy of it is made beside its pixels, and the pixels
+// of a second waiting for the same frame would add some eight megabytes to that moment, the game's highest.
 void Texture2D::DecodePicturesShown(bool releaseOthers) {
     const std::unordered_set<const Texture*> shown = FindShownPictures();
     bool isLargeAhead = std::ranges::any_of(FileTextures(), [&](const std::weak_ptr<const Texture2D>& entry) {

@@ -385,20 +385,20 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     screen.GetComponent<Renderer>()->GetMaterial()->SetTexture("detail", detail);
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
-    EXPECT_FALSE(hidden->HasPixelsInMemory()) << "one large picture ahead at a time: the other waits for its drawing";
+    EXPECT_TRUE(hidden->HasPixelsInMemory());
     EXPECT_FALSE(icon->HasPixelsInMemory());
     EXPECT_TRUE(detail->HasPixelsInMemory()) << "a material's other textures are shown too";
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
-    EXPECT_FALSE(shown->HasPixelsInMemory()) << "only once after a scene build";
+    EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
 }
 
-// Two large pictures decoded at once would both wait beside the driver's copy of the first for the first frame.
-TEST_F(GlDrawing, OnlyOneLargePictureIsDecodedAheadAndTheOthersWhenDrawn) {
+// Two large pictures decoded at once would both wait for the first frame beside the driver's copy of the first drawn.
+TEST_F(GlDrawing, LargePicturesAreDecodedAheadOneAtATimeEachBesideTheDevicesCopyOfTheOneBefore) {
     Texture2D source(1100, 1000);
     for (int y = 0; y < source.GetHeight(); ++y) {
         for (int x = 0; x < source.GetWidth(); ++x) source.SetPixel(x, y, Color::green);
@@ -416,8 +416,13 @@ TEST_F(GlDrawing, OnlyOneLargePictureIsDecodedAheadAndTheOthersWhenDrawn) {
     }
 
     Texture2D::DecodeUndrawnAhead();
-    Texture2D::DecodeShownAhead();
     EXPECT_NE(pictures[0]->HasPixelsInMemory(), pictures[1]->HasPixelsInMemory());
+    // As the next frame begins to draw, the one decoded goes to the device and the other is decoded.
+    Texture2D::DecodeShownAhead();
+    for (const Shared<Texture2D>& picture : pictures) {
+        EXPECT_NE(static_cast<bool>(picture->GetGpuResource()), picture->HasPixelsInMemory());
+    }
+    EXPECT_NE(static_cast<bool>(pictures[0]->GetGpuResource()), static_cast<bool>(pictures[1]->GetGpuResource()));
 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
