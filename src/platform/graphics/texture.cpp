@@ -308,15 +308,19 @@ void Texture2D::DecodeShownAhead() {
     DecodePicturesShown(true);
 }
 
-// The large picture decoded ahead goes to the device before anything is drawn, so that the next can be decoded
-// beside the device's copy of it alone, whichever of them the frame draws first.
+// The large pictures shown go to the device one after the other before anything is drawn: the one decoded ahead
+// first, and each of the others is decoded beside the device's copies alone. Drawn in the frame's order, one would be
+// decoded while another's pixels waited for their turn.
 void Texture2D::GiveLargeToDevice() {
     const std::unordered_set<const Texture*> shown = FindShownPictures();
+    std::vector<Shared<const Texture2D>> large;
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
-        if (!texture || !IsLarge(*texture) || texture->GetGpuResource() || !texture->decoding) continue;
-        if (shown.contains(texture.get())) GraphicsDevice::Get()->Prepare(*texture);
+        if (texture && IsLarge(*texture) && !texture->GetGpuResource() && shown.contains(texture.get()))
+            large.push_back(texture);
     }
+    std::ranges::stable_partition(large, [](const auto& texture) { return static_cast<bool>(texture->decoding); });
+    for (const Shared<const Texture2D>& texture : large) GraphicsDevice::Get()->Prepare(*texture);
 }
 
 void Texture2D::DecodeUndrawnAhead() {

@@ -385,12 +385,12 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     screen.GetComponent<Renderer>()->GetMaterial()->SetTexture("detail", detail);
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
-    EXPECT_TRUE(hidden->HasPixelsInMemory());
+    EXPECT_TRUE(hidden->GetGpuResource()) << "a large picture goes to the device before the frame draws";
     EXPECT_FALSE(icon->HasPixelsInMemory());
     EXPECT_TRUE(detail->HasPixelsInMemory()) << "a material's other textures are shown too";
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
-    EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
+    EXPECT_FALSE(detail->HasPixelsInMemory()) << "only once after a scene build";
 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
@@ -417,12 +417,12 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAheadOneAtATimeEachBesideTheDevicesCopy
 
     Texture2D::DecodeUndrawnAhead();
     EXPECT_NE(pictures[0]->HasPixelsInMemory(), pictures[1]->HasPixelsInMemory());
-    // As the next frame begins to draw, the one decoded goes to the device and the other is decoded.
+    // As the next frame begins to draw, the one decoded goes to the device, and then the other.
     Texture2D::DecodeShownAhead();
     for (const Shared<Texture2D>& picture : pictures) {
-        EXPECT_NE(static_cast<bool>(picture->GetGpuResource()), picture->HasPixelsInMemory());
+        EXPECT_TRUE(picture->GetGpuResource());
+        EXPECT_FALSE(picture->HasPixelsInMemory());
     }
-    EXPECT_NE(static_cast<bool>(pictures[0]->GetGpuResource()), static_cast<bool>(pictures[1]->GetGpuResource()));
 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
