@@ -101,7 +101,7 @@ void GlDevice::ReleaseForgotten() {
     glFinish();
 }
 
-void GlDevice::Prepare(const RenderTexture& texture) { GlTexture::Of(texture); }
+void GlDevice::Prepare(const Texture& texture) { GlTexture::Of(texture); }
 
 void GlDevice::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     const DrawItem item{.geometry = &fullQuad, .material = material ? material : &copyMaterial, .texture = &source};

@@ -17,7 +17,7 @@ public:
     ~GlDevice() override;
 
     void Prepare(Shared<const Material> material) override { unprepared.push_back(material); }
-    void Prepare(const RenderTexture& texture) override;
+    void Prepare(const Texture& texture) override;
     void RenderFrame() override;
     void RenderCamera(Camera& camera) override;
     void Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) override;

@@ -22,8 +22,9 @@ public:
 
     /// Content has named this material, so now is the time for whatever would make its first appearance stutter.
     virtual void Prepare(std::shared_ptr<const Material> /*material*/) {}
-    /// Makes the texture's storage now, rather than in the frame that first draws into it.
-    virtual void Prepare(const RenderTexture& /*texture*/) {}
+    /// Makes the texture's storage now, rather than in the frame that first draws with it or into it; a picture's
+    /// pixels go into it then.
+    virtual void Prepare(const Texture& /*texture*/) {}
     /// Draws every enabled camera and then the GUI. Renderer::IsVisible is up to date by then.
     virtual void RenderFrame() = 0;
     /// May be called from inside a rendering message of another camera.

@@ -1,5 +1,6 @@
 #include "platform/graphics/texture.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <future>
@@ -302,7 +303,24 @@ bool isShownCheckDue = false;
 }  // namespace
 
 void Texture2D::DecodeShownAhead() {
-    if (std::exchange(isShownCheckDue, false)) DecodePicturesShown(true);
+    if (!std::exchange(isShownCheckDue, false)) return;
+    GiveLargeToDevice();
+    DecodePicturesShown(true);
+}
+
+// The large pictures shown go to the device one after the other before anything is drawn: the one decoded ahead
+// first, and each of the others is decoded beside the device's copies alone. Drawn in the frame's order, one would be
+// decoded while another's pixels waited for their turn.
+void Texture2D::GiveLargeToDevice() {
+    const std::unordered_set<const Texture*> shown = FindShownPictures();
+    std::vector<Shared<const Texture2D>> large;
+    for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
+        const Shared<const Texture2D> texture = entry.lock();
+        if (texture && IsLarge(*texture) && !texture->GetGpuResource() && shown.contains(texture.get()))
+            large.push_back(texture);
+    }
+    std::ranges::stable_partition(large, [](const auto& texture) { return static_cast<bool>(texture->decoding); });
+    for (const Shared<const Texture2D>& texture : large) GraphicsDevice::Get()->Prepare(*texture);
 }
 
 void Texture2D::DecodeUndrawnAhead() {
@@ -311,14 +329,22 @@ void Texture2D::DecodeUndrawnAhead() {
     DecodePicturesShown(false);
 }
 
+// Only one large picture is decoded ahead at a time. The driver's copy of it is made beside its pixels, and the pixels
+// of a second waiting for the same frame would add some eight megabytes to that moment, the game's highest.
 void Texture2D::DecodePicturesShown(bool releaseOthers) {
     const std::unordered_set<const Texture*> shown = FindShownPictures();
+    bool isLargeAhead = std::ranges::any_of(FileTextures(), [&](const std::weak_ptr<const Texture2D>& entry) {
+        const Shared<const Texture2D> texture = entry.lock();
+        return texture && IsLarge(*texture) && !texture->GetGpuResource() && texture->HasPixelsInMemory() &&
+               (shown.contains(texture.get()) || !releaseOthers);
+    });
     for (const std::weak_ptr<const Texture2D>& entry : FileTextures()) {
         const Shared<const Texture2D> texture = entry.lock();
         if (!texture || texture->GetGpuResource()) continue;
         if (!shown.contains(texture.get())) {
             if (releaseOthers) texture->ReleasePixels();
         } else if (texture->released && !texture->decoding) {
+            if (IsLarge(*texture) && std::exchange(isLargeAhead, true)) continue;
             if (const std::optional<std::string> fileBytes = ReadFile(texture->sourceFile)) {
                 texture->DecodeAhead(*fileBytes);
             }

@@ -100,6 +100,7 @@ private:
     struct Decoding;
     /// Those that renderers of active objects draw with; the others' pixels go, if asked.
     static void DecodePicturesShown(bool releaseOthers);
+    static void GiveLargeToDevice();
     void DecodeAhead(std::string fileBytes) const;
 
     int GetBytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }

@@ -385,16 +385,49 @@ TEST_F(GlDrawing, LargePicturesAreDecodedAgainOnlyWhenSomethingActiveShowsThem) 
     screen.GetComponent<Renderer>()->GetMaterial()->SetTexture("detail", detail);
     screen.SetActive(true);
     Texture2D::DecodeShownAhead();
-    EXPECT_TRUE(hidden->HasPixelsInMemory());
+    EXPECT_TRUE(hidden->GetGpuResource()) << "a large picture goes to the device before the frame draws";
     EXPECT_FALSE(icon->HasPixelsInMemory());
     EXPECT_TRUE(detail->HasPixelsInMemory()) << "a material's other textures are shown too";
     Texture2D::ReleaseAllFilePixels();
     Texture2D::DecodeShownAhead();
-    EXPECT_FALSE(hidden->HasPixelsInMemory()) << "only once after a scene build";
+    EXPECT_FALSE(detail->HasPixelsInMemory()) << "only once after a scene build";
 
     const Texture2D picture = Draw();
     EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green)) << "what was left undecoded is read when first drawn";
+}
+
+// Two large pictures decoded at once would both wait for the first frame beside the driver's copy of the first drawn.
+TEST_F(GlDrawing, LargePicturesAreDecodedAheadOneAtATimeEachBesideTheDevicesCopyOfTheOneBefore) {
+    Texture2D source(1100, 1000);
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        for (int x = 0; x < source.GetWidth(); ++x) source.SetPixel(x, y, Color::green);
+    }
+    List<Shared<Texture2D>> pictures;
+    for (const float x : {-5.0f, 5.0f}) {
+        const std::string name = x < 0 ? "west" : "east";
+        WriteAsset("textures/" + name + ".png", source.EncodeToPNG());
+        pictures.push_back(std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>(name)));
+        ASSERT_TRUE(pictures.back());
+        AddQuad(Text::Format("position: [{}, 0, 0], scale: 8", x), "")
+            .GetComponent<Renderer>()
+            ->GetMaterial()
+            ->SetMainTexture(pictures.back());
+    }
+
+    Texture2D::DecodeUndrawnAhead();
+    EXPECT_NE(pictures[0]->HasPixelsInMemory(), pictures[1]->HasPixelsInMemory());
+    // As the next frame begins to draw, the one decoded goes to the device, and then the other.
+    Texture2D::DecodeShownAhead();
+    for (const Shared<Texture2D>& picture : pictures) {
+        EXPECT_TRUE(picture->GetGpuResource());
+        EXPECT_FALSE(picture->HasPixelsInMemory());
+    }
+
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::green));
+    EXPECT_TRUE(pictures[0]->GetGpuResource() && pictures[1]->GetGpuResource());
 }
 
 TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShownAgain) {
