@@ -267,6 +267,9 @@ inline constexpr const char* energyInterval = "energy.interval";  ///< Scrambled
 inline constexpr const char* energyLimit = "energy.limit";        ///< Scrambled; 0 for no limit.
 inline constexpr const char* energySavedAt = "energy.savedAt";    ///< Plain date text.
 
+/// Plain date text: the latest moment that the timers read from the clock.
+inline constexpr const char* clockLastSeen = "clock.lastSeen";
+
 // Achievements.
 
 inline constexpr const char* achievementKills = "achievement.kills";      ///< Scrambled.

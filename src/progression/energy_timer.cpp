@@ -1,9 +1,9 @@
 #include "progression/energy_timer.h"
 
 #include "foundation/prefs_store.h"
-#include "foundation/utilities/text_util.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
+#include "progression/saved_moments.h"
 #include "progression/upgrades/level_curves.h"
 
 VELTRANE_COMPONENT(EnergyTimer);
@@ -48,7 +48,7 @@ void EnergyTimer::OnApplicationPause(bool paused) {
         SaveProgress();
     } else {
         realtimeMark = Time::GetRealtimeSinceStartup();
-        elapsed += TextUtil::GetTimeSincePrefDate(PrefKeys::energySavedAt);
+        elapsed += SavedMoments::SecondsSince(PrefKeys::energySavedAt);
         Tick();
     }
 }
@@ -61,7 +61,7 @@ void EnergyTimer::Restore() {
     count = GetSavedCount();
     if (!IsFull()) {
         elapsed = PrefsStore::GetScrambledFloat(PrefKeys::energyElapsed) +
-                  TextUtil::GetTimeSincePrefDate(PrefKeys::energySavedAt);
+                  SavedMoments::SecondsSince(PrefKeys::energySavedAt);
         interval =
             std::min<float>(PrefsStore::GetScrambledFloat(PrefKeys::energyInterval, noSavedInterval), intervalCap);
         if (interval == noSavedInterval) interval = ComputeInterval();
@@ -75,7 +75,7 @@ int EnergyTimer::GetSavedCount() const {
 }
 
 void EnergyTimer::SaveProgress() const {
-    TextUtil::SetPrefDate(PrefKeys::energySavedAt, DateTime::Now());
+    SavedMoments::Write(PrefKeys::energySavedAt);
     PrefsStore::SetScrambledFloat(PrefKeys::energyElapsed, elapsed);
     PrefsStore::SetScrambledFloat(PrefKeys::energyInterval, interval);
 }

@@ -8,6 +8,7 @@
 #include "online/friends/friend_score_store.h"
 #include "online/server_protocol.h"
 #include "online/social/social_hub.h"
+#include "platform/core/clock.h"
 #include "platform/core/excerpt.h"
 
 VELTRANE_COMPONENT(EventWindow);
@@ -64,7 +65,7 @@ void EventWindow::HandleReply(bool success, const std::string& text) {
     if (!parsed) return Debug::LogWarning("Ignored a malformed event window: {}", Text::Excerpt(text));
 
     dates = *parsed;
-    localTimeAtSync = DateTime::Now();
+    realtimeAtSync = Clock::Get().GetSecondsSinceStartup();
     if (const Json* level = reply.Find(ServerMembers::level)) levelText = level->ToText();
     available = GetTimeLeft() > 0;
     OnDataLoaded.Raise();
@@ -87,7 +88,7 @@ std::optional<EventWindow::Dates> EventWindow::ParseDates(const Json& reply) {
 }
 
 DateTime EventWindow::GetServerNow() const {
-    return dates.serverTime.AddSeconds(DateTime::Now().SecondsSince(localTimeAtSync));
+    return dates.serverTime.AddSeconds(Clock::Get().GetSecondsSinceStartup() - realtimeAtSync);
 }
 
 double EventWindow::GetTimeLeft() {

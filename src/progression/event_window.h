@@ -3,7 +3,7 @@
 #include "foundation/singleton_behaviour.h"
 
 /// Tells whether the time-limited event is running, and which. It goes by the server's clock, so a device whose date
-/// is wrong does not shift the window. It survives scene loads.
+/// is wrong, or is set while the game runs, does not shift the window. It survives scene loads.
 class EventWindow : public SingletonBehaviour<EventWindow> {
 public:
     static constexpr int levelCount = 4;
@@ -63,6 +63,6 @@ private:
     bool active = false;
     std::string levelText;
     Dates dates;
-    /// The device's clock when the server's read `dates.serverTime`.
-    DateTime localTimeAtSync;
+    /// The steady clock's seconds when the server's read `dates.serverTime`, which no setting of the device's date moves.
+    double realtimeAtSync = 0;
 };

@@ -16,8 +16,19 @@
 VELTRANE_COMPONENT(RewardManager);
 
 namespace {
+
 constexpr float retrySeconds = 10;
-}
+/// A server's time further than this from both the device's clock and the last server time is refused: it is more
+/// than the 26 hours between the furthest time zones, which a device set to the wrong zone is off by, and than a
+/// long weekend away with the device's clock wrong too.
+constexpr double furthestServerSkew = 3 * 86400.0;
+
+/// What an earlier clock far ahead left may hold the reward back by no more than one wait.
+double BoundElapsed(double seconds) { return std::isnan(seconds) ? 0 : std::max(0.0, seconds); }
+
+bool IsNear(DateTime a, DateTime b) { return std::abs(a.SecondsSince(b)) <= furthestServerSkew; }
+
+}  // namespace
 
 void RewardManager::Describe(Schema& schema) {
     schema.Field("starMultipliers", starMultipliers).Required();
@@ -80,7 +91,7 @@ float RewardManager::GetInterval() const { return RemoteSettings::GetInstance().
 
 float RewardManager::GetProgress01() const { return GetInterval() > 0 ? Mathf::Clamp01(elapsed / GetInterval()) : 1; }
 
-float RewardManager::GetSecondsLeft() const { return std::max(0.0, GetInterval() - std::max(0.0, elapsed)); }
+float RewardManager::GetSecondsLeft() const { return Mathf::Clamp(GetInterval() - elapsed, 0, GetInterval()); }
 
 std::string RewardManager::GetTimeLeftText() const { return TextUtil::FormatClock(Mathf::CeilToInt(GetSecondsLeft())); }
 
@@ -147,8 +158,17 @@ void RewardManager::OnServerTimeReply(bool succeeded, DateTime now) {
     }
 }
 
+bool RewardManager::IsBelievable(DateTime now) const {
+    if (IsNear(now, DateTime::UtcNow()) || (referenceDate && IsNear(now, *referenceDate))) return true;
+    Debug::LogWarning("Refused the server time {}, which lies days from this device's clock and from the last one",
+                      now.ToString());
+    return false;
+}
+
 void RewardManager::ApplyServerTime(DateTime now) {
-    if (referenceDate) elapsed += now.SecondsSince(*referenceDate);
+    if (!IsBelievable(now)) return ResyncWhenPossible();
+    // A server time behind the last one counted gives nothing and takes nothing.
+    if (referenceDate) elapsed = BoundElapsed(elapsed + std::max(0.0, now.SecondsSince(*referenceDate)));
     serverDate = now;
     syncRealtime = Time::GetRealtimeSinceStartup();
     SetEnabled(true);
@@ -156,7 +176,7 @@ void RewardManager::ApplyServerTime(DateTime now) {
 }
 
 void RewardManager::LoadTime() {
-    elapsed = PrefsStore::GetScrambledFloat(PrefKeys::rewardElapsed);
+    elapsed = BoundElapsed(PrefsStore::GetScrambledFloat(PrefKeys::rewardElapsed));
     if (PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo))
         referenceDate = TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo);
 }

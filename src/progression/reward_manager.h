@@ -90,6 +90,8 @@ private:
     void OnReachabilityForResync(bool reachable);
     Routine ResyncLater();
     void OnServerTimeReply(bool succeeded, DateTime now);
+    /// Within furthestServerSkew of the device's clock or of the last server time; warns of one that is not.
+    bool IsBelievable(DateTime now) const;
     void ApplyServerTime(DateTime now);
     void LoadTime();
     void SaveTime();

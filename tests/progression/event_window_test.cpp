@@ -2,6 +2,7 @@
 
 #include "foundation/game_state.h"
 #include "platform/services/application.h"
+#include "progression/clock_cases.h"
 #include "support/game_test.h"
 
 namespace {
@@ -42,6 +43,17 @@ TEST_F(EventWindowTest, FollowsTheServersClockThroughTheWindow) {
         EXPECT_EQ(window.IsActive(), step.active) << step.timeLeft;
         EXPECT_EQ(window.GetPhaseLength(), step.phaseLength) << step.timeLeft;
         EXPECT_EQ(window.GetEventId(), step.id) << step.timeLeft;
+    }
+}
+
+TEST_F(EventWindowTest, NoSettingOfTheDevicesClockOrTimeZoneShiftsTheWindow) {
+    window.HandleReply(true, Reply("09:00:00"));
+    for (const ClockCase& clockCase : clockCases) {
+        const double before = window.GetTimeLeft();
+        clock->SetLocalTime(DateTime::Now().AddSeconds(clockCase.aheadAtStart + clockCase.clockShift));
+        clock->SetUtcOffset(clock->GetUtcOffset() + clockCase.zoneShift);
+        clock->Advance(ClockCase::awaySeconds);
+        EXPECT_EQ(window.GetTimeLeft(), before - ClockCase::awaySeconds) << clockCase.name;
     }
 }
 

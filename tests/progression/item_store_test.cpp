@@ -2,6 +2,7 @@
 #include "online/sync/cloud_save_sync.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
+#include "progression/clock_cases.h"
 #include "progression/collection_test.h"
 #include "progression/gifts.h"
 #include "progression/items/permanent_items.h"
@@ -114,13 +115,42 @@ TEST_F(ItemStoreTest, ATimedItemSurvivesARestartAndGainsNothingFromTheClock) {
     const DateTime grantedAt = DateTime::Now();
     Grant(ItemId::TimedUpgradeRate);
 
-    for (const auto& [secondsLater, timeLeft] : {std::pair{600, 3000}, {-86400, 3600}, {86400, 0}}) {
+    // Set back behind the last reading, the clock leaves the item the time it had then.
+    for (const auto& [secondsLater, timeLeft] : {std::pair{600, 3000}, {-86400, 3000}, {86400, 0}}) {
         clock->SetLocalTime(grantedAt.AddSeconds(secondsLater));
         Reload();
         EXPECT_NEAR(Entry(ItemId::TimedUpgradeRate).GetTimeLeft(), timeLeft, 1) << secondsLater;
     }
     RunFrames();
     EXPECT_EQ(expired.Count(), 0);
+}
+
+TEST_F(ItemStoreTest, ATimedItemCountsTheTimeAwayWhateverTheClockAndTheTimeZone) {
+    const EventCounter expired(UpgradeTimedItem::OnExpired);
+    const auto restartAfter = [this](double seconds, double clockShift, double zoneShift) {
+        Engine::SetPaused(true);
+        clock->Advance(seconds);
+        clock->SetLocalTime(DateTime::Now().AddSeconds(clockShift));
+        clock->SetUtcOffset(clock->GetUtcOffset() + zoneShift);
+        Engine::SetPaused(false);
+        Reload();
+    };
+    for (const ClockCase& clockCase : clockCases) {
+        if (clockCase.aheadAtStart != 0) restartAfter(0, clockCase.aheadAtStart, 0);
+        Entry(ItemId::TimedUpgradeRate).ClearState();
+        Grant(ItemId::TimedUpgradeRate);
+        const double wait = Entry(ItemId::TimedUpgradeRate).GetTimeLeft();
+        const float factor = Items().GetUpgradeTimeFactor();
+        restartAfter(ClockCase::awaySeconds, clockCase.clockShift, clockCase.zoneShift);
+
+        const double expected = ExpectedWait(clockCase, wait);
+        EXPECT_NEAR(Entry(ItemId::TimedUpgradeRate).GetTimeLeft(), expected, 1) << clockCase.name;
+        EXPECT_FLOAT_EQ(Items().GetUpgradeTimeFactor(), expected > 0 ? factor : 1) << clockCase.name;
+        if (expected == 0) continue;
+        const int expiredBefore = expired.Count();
+        PauseFor(expected + 1);
+        EXPECT_EQ(expired.Count(), expiredBefore + 1) << clockCase.name;
+    }
 }
 
 TEST_F(ItemStoreTest, DefinitionsSayWhereAnItemMayDropAndWhileItIsStillOffered) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/clock_cases.h"
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
 #include "foundation/prefs_store.h"
@@ -25,26 +26,28 @@ protected:
     static EnergyTimer& Energy() { return EnergyTimer::GetInstance(); }
     static RewardManager& Rewards() { return RewardManager::GetInstance(); }
 
-    /// While away, the player may also set the device's clock by `clockShift` seconds.
-    void PauseFor(double seconds, double clockShift = 0) {
+    /// While away, the player may also set the device's clock by `clockShift` seconds, and move its time zone, which
+    /// leaves UTC alone, by `zoneShift`.
+    void PauseFor(double seconds, double clockShift = 0, double zoneShift = 0) {
         Engine::SetPaused(true);
-        PassTime(seconds, clockShift);
+        PassTime(seconds, clockShift, zoneShift);
         Engine::SetPaused(false);
     }
 
     /// Replaces the managers, so that only what they saved is left.
-    void RestartAfter(double seconds, double clockShift = 0) {
+    void RestartAfter(double seconds, double clockShift = 0, double zoneShift = 0) {
         Engine::SetPaused(true);
         DestroyImmediate(Timers().GetGameObject());
-        PassTime(seconds, clockShift);
+        PassTime(seconds, clockShift, zoneShift);
         Engine::SetPaused(false);
         Launch();
     }
 
 private:
-    void PassTime(double seconds, double clockShift) {
+    void PassTime(double seconds, double clockShift, double zoneShift) {
         clock->Advance(seconds);
         clock->SetLocalTime(DateTime::Now().AddSeconds(clockShift));
+        clock->SetUtcOffset(clock->GetUtcOffset() + zoneShift);
     }
 
     void Launch() {
@@ -52,3 +55,4 @@ private:
         EXPECT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));
     }
 };
+

@@ -2,6 +2,8 @@
 
 #include "foundation/application_manager.h"
 #include "foundation/names.h"
+#include "foundation/pref_keys.h"
+#include "foundation/utilities/text_util.h"
 #include "foundation/web/web_request.h"
 #include "levels/level_manager.h"
 #include "online/server_protocol.h"
@@ -63,22 +65,33 @@ TEST_F(EnergyIntervalTest, UpgradesLengthenTheIntervalOnlyWhereTheCapLeavesRoom)
     EXPECT_EQ(timer->ComputeInterval(), 60);
 }
 
-TEST_F(EnergyTest, ADeviceClockSetBackTakesTimeAwayAndOneSetForwardGivesIt) {
+TEST_F(EnergyTest, TheRefillCountsTheTimeAwayWhateverTheClockAndTheTimeZone) {
     const int interval = Energy().ComputeInterval();
+    for (const ClockCase& clockCase : clockCases) {
+        if (clockCase.aheadAtStart != 0) RestartAfter(0, clockCase.aheadAtStart);
+        Energy().RefillFull();
+        Energy().SetCount(4);
+        ASSERT_EQ(Energy().Tick(), 5);  // A counter that started full has no interval yet.
+        RestartAfter(ClockCase::awaySeconds, clockCase.clockShift, clockCase.zoneShift);
+
+        const bool ended = clockCase.outcome == ClockCase::Outcome::Ends;
+        EXPECT_EQ(Energy().GetCount(), ended ? Energy().GetCapacity() : 5) << clockCase.name;
+        if (ended) continue;
+        const double wait = ExpectedWait(clockCase, interval);
+        EXPECT_NEAR(Energy().GetSecondsToNext(), wait, 1) << clockCase.name;
+        clock->Advance(wait + 1);
+        EXPECT_EQ(Energy().Tick(), 6) << clockCase.name;
+    }
+}
+
+TEST_F(EnergyTest, ADateThatAnEarlierVersionSavedInLocalTimeCountsAsItDidThen) {
     Energy().SetCount(4);
     ASSERT_EQ(Energy().Tick(), 5);
-    struct Step {
-        double clockShift;
-        double later;
-        int count;
-    };
-    for (const Step& step : {Step{-2, 2.5, 5}, Step{3, 0, 8}, Step{-1, 0.6, 8}}) {
-        PauseFor(0, step.clockShift * interval);
-        clock->Advance(step.later * interval);
-        EXPECT_EQ(Energy().Tick(), step.count) << step.clockShift;
-    }
-    RestartAfter(1.2 * interval, -0.2 * interval);
-    EXPECT_EQ(Energy().GetCount(), 9);
+    clock->SetUtcOffset(9 * ClockCase::hour);
+    Engine::SetPaused(true);
+    PrefsStore::SetString(PrefKeys::energySavedAt, DateTime::Now().ToString());
+    RestartAfter(30);
+    EXPECT_NEAR(Energy().GetSecondsToNext(), Energy().ComputeInterval() - 30, 1);
 }
 
 TEST_F(EnergyTest, AServerLimitLetsTheCountOnlyFallAndLeavesTenUnitsOnceLifted) {
@@ -153,6 +166,54 @@ TEST_F(FreeRewardTest, OnlyTheServersClockCountsWhicheverWayTheDeviceClockIsSet)
     RestartAfter(600, 9 * hour);
     EXPECT_NEAR(Rewards().GetElapsed() - before, 1200, 3);
     Http::Serve(ServerPaths::time, {});
+}
+
+TEST_F(FreeRewardTest, TheWaitCountsTheServersTimeWhateverTheDeviceClockAndTheTimeZone) {
+    constexpr double counted = 600;
+    const double interval = Rewards().GetInterval();
+    for (const ClockCase& clockCase : clockCases) {
+        if (clockCase.aheadAtStart != 0) RestartAfter(0, clockCase.aheadAtStart);
+        Rewards().SetElapsed(counted);
+        RestartAfter(ClockCase::awaySeconds, clockCase.clockShift, clockCase.zoneShift);
+
+        const double expected = ExpectedWait(clockCase, interval - counted);
+        EXPECT_NEAR(Rewards().GetSecondsLeft(), expected, 2) << clockCase.name;
+        EXPECT_EQ(Rewards().IsReady(), expected == 0) << clockCase.name;
+        if (expected > 0) PauseFor(expected + 1);
+        EXPECT_TRUE(RunUntil([] { return Rewards().IsReady(); }, 5)) << clockCase.name;
+    }
+}
+
+TEST_F(FreeRewardTest, WhatAClockFarAheadLeftHoldsTheRewardBackByOneWaitAtMost) {
+    Engine::SetPaused(true);
+    PrefsStore::SetScrambledFloat(PrefKeys::rewardElapsed, -ClockCase::year);
+    TextUtil::SetPrefDateAlt(PrefKeys::rewardCountedTo, DateTime(2999, 1, 1));
+    RestartAfter(0);
+    EXPECT_NEAR(Rewards().GetSecondsLeft(), Rewards().GetInterval(), 2);
+    RunSeconds(2);
+    EXPECT_NEAR(Rewards().GetSecondsLeft(), Rewards().GetInterval() - 2, 1) << "the time shown moves";
+    PauseFor(Rewards().GetInterval());
+    EXPECT_TRUE(RunUntil([] { return Rewards().IsReady(); }, 5));
+}
+
+TEST_F(FreeRewardTest, AServerTimeFarFromTheDevicesAndTheLastIsRefusedAndNeverStored) {
+    Rewards().SetElapsed(600);
+    const DateTime start = DateTime::UtcNow();
+    for (const char* answer : {"2999-01-01 00:00:00", "1999-01-01 00:00:00"}) {
+        Http::Serve(ServerPaths::time, [answer](const HttpRequest&) { return HttpResponse{.body = answer}; });
+        TakeWarnings();
+        PauseFor(ClockCase::awaySeconds);
+        RunSeconds(1);
+        EXPECT_FALSE(Rewards().HasServerTime()) << answer;
+        const List<std::string> warnings = TakeWarnings();
+        ASSERT_FALSE(warnings.empty()) << answer;
+        EXPECT_TRUE(Text::Contains(warnings[0], answer)) << warnings[0];
+        EXPECT_LT(TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo).GetYear(), 2100) << answer;
+    }
+    // Back to a true time, the wait has gone on as it does offline.
+    Http::Serve(ServerPaths::time, {});
+    ASSERT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));
+    EXPECT_NEAR(Rewards().GetSecondsLeft(), Rewards().GetInterval() - 600 - DateTime::UtcNow().SecondsSince(start), 3);
 }
 
 TEST_F(FreeRewardTest, TheTimeLeftIsShownInWholeSecondsRoundedUp) {

@@ -50,7 +50,7 @@ TEST_F(UpgradesTest, CurvesRunBetweenAnchorsThatStandOneLevelEarly) {
     EXPECT_EQ(UpgradeTimer::FormatTime(86400 + 3723), "01:02:03");
 }
 
-TEST_F(UpgradesTest, AWaitCountsPausesAndRestartsOnceAndAClockSetBackAgainstThePlayer) {
+TEST_F(UpgradesTest, AWaitCountsPausesAndRestartsOnce) {
     Timers().StartUpgrade("U0", 9, 30);
     EXPECT_EQ(Timers().GetMinRemainingSeconds(), 105);
     EXPECT_EQ(Timers().GetFinishNowCost("U0"), 18);
@@ -58,16 +58,33 @@ TEST_F(UpgradesTest, AWaitCountsPausesAndRestartsOnceAndAClockSetBackAgainstTheP
     RestartAfter(30);
     EXPECT_NEAR(Timers().GetRemainingSeconds("U0"), 45, 2);
 
-    Engine::SetPaused(true);
-    clock->SetLocalTime(DateTime::Now().AddSeconds(-100));
-    Engine::SetPaused(false);
-    EXPECT_NEAR(Timers().GetRemainingSeconds("U0"), 145, 2);
-
     const EventCounter done(UpgradeTimers::OnUpgrade0Done);
     RestartAfter(500);
     RestartAfter(500);
     EXPECT_EQ(done.Count(), 1);
     EXPECT_EQ(HullLevel(), 1);
+}
+
+TEST_F(UpgradesTest, AWaitCountsTheTimeAwayWhateverTheClockAndTheTimeZone) {
+    constexpr double wait = 105;
+    const EventCounter done(UpgradeTimers::OnUpgrade0Done);
+    for (const ClockCase& clockCase : clockCases) {
+        if (clockCase.aheadAtStart != 0) RestartAfter(0, clockCase.aheadAtStart);
+        Timers().CancelTimer("U0");
+        Timers().StartUpgrade("U0", 9, 30);
+        const int doneBefore = done.Count();
+        RestartAfter(ClockCase::awaySeconds, clockCase.clockShift, clockCase.zoneShift);
+
+        const double expected = ExpectedWait(clockCase, wait);
+        EXPECT_EQ(done.Count(), doneBefore + (expected == 0 ? 1 : 0)) << clockCase.name;
+        EXPECT_EQ(Timers().GetTimeLeftText("U0"), expected == 0 ? UpgradeTimer::noTimeText
+                                                                 : UpgradeTimer::FormatTime(static_cast<float>(expected)))
+            << clockCase.name;
+        if (expected == 0) continue;
+        clock->Advance(expected + 1);
+        Timers().TickAll();
+        EXPECT_EQ(done.Count(), doneBefore + 1) << clockCase.name;
+    }
 }
 
 TEST_F(UpgradesTest, FinishingAndCancellingAreSavedAtOnce) {

@@ -50,6 +50,7 @@ DateTime DateTime::FromUnixSeconds(double seconds) { return DateTime(1970, 1, 1)
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     std::string full = Text::Trim(text);
+    if (full.ends_with(utcMark) && Text::Contains(full, ":")) full.pop_back();
     if (!Text::Contains(full, ":")) full += " 00:00:00";
     if (!HasDateShape(full)) return std::nullopt;
 

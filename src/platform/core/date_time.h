@@ -18,7 +18,11 @@ public:
     static DateTime Now();
     static DateTime UtcNow();
     static DateTime FromUnixSeconds(double seconds);
-    /// Reads what ToString writes; a `T` may stand for the blank, and the time may be left out.
+    /// After a reading in UTC, where it says so: "2031-04-09 17:05:00Z".
+    static constexpr char utcMark = 'Z';
+
+    /// Reads what ToString writes; a `T` may stand for the blank, the time may be left out, and a time may be followed
+    /// by utcMark, which changes nothing in the reading.
     static std::optional<DateTime> Parse(std::string_view text);
 
     int GetYear() const;

@@ -2,13 +2,13 @@
 
 #include "effects/collectibles/radius_zone.h"
 #include "foundation/prefs_store.h"
-#include "foundation/utilities/text_util.h"
 #include "levels/level_manager.h"
 #include "online/sync/cloud_save_sync.h"
 #include "online/sync/server_save_sync.h"
 #include "platform/graphics/sprite.h"
 #include "progression/cards/card_manager.h"
 #include "progression/gifts.h"
+#include "progression/saved_moments.h"
 #include "ui/ui_manager.h"
 #include "world/pickups/pickup_kinds.h"
 
@@ -21,10 +21,7 @@ constexpr float maxCatchTimeReduction = 0.9f;
 
 float FactorAfter(float reduction, float maxReduction) { return 1 - Mathf::Clamp(reduction, 0.0f, maxReduction); }
 
-/// A clock that was set back gives no time back.
-float SecondsSinceSave() {
-    return static_cast<float>(std::max(0.0, TextUtil::GetTimeSincePrefDate(PrefKeys::itemsSavedAt)));
-}
+float SecondsSinceSave() { return static_cast<float>(SavedMoments::SecondsSince(PrefKeys::itemsSavedAt)); }
 
 }  // namespace
 
@@ -95,7 +92,7 @@ void ItemStore::Save() const {
     for (const auto& [key, entry] : entries) {
         if (entry->IsTimed()) PrefsStore::SetScrambledFloat(PrefKeys::ItemTimeLeft(key), entry->GetTimeLeft());
     }
-    TextUtil::SetPrefDate(PrefKeys::itemsSavedAt, DateTime::Now());
+    SavedMoments::Write(PrefKeys::itemsSavedAt);
     luck.Save();
 }
 

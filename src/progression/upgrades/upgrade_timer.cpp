@@ -4,6 +4,7 @@
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
 #include "progression/energy_timer.h"
+#include "progression/saved_moments.h"
 
 namespace {
 constexpr float noDuration = -1;
@@ -70,7 +71,7 @@ void UpgradeTimer::Save() const {
     PrefsStore::SetScrambledFloat(PrefKeys::TimerElapsed(kindName), elapsed + sinceLastTick);
     PrefsStore::SetScrambledFloat(PrefKeys::TimerBaseDuration(kindName), baseDuration);
     PrefsStore::SetScrambledFloat(PrefKeys::TimerTotalDuration(kindName), total);
-    TextUtil::SetPrefDate(PrefKeys::TimerSavedAt(kindName), DateTime::Now());
+    SavedMoments::Write(PrefKeys::TimerSavedAt(kindName));
 }
 
 void UpgradeTimer::Load() {
@@ -80,7 +81,7 @@ void UpgradeTimer::Load() {
     baseDuration = PrefsStore::GetScrambledFloat(PrefKeys::TimerBaseDuration(kindName), noDuration);
     total = PrefsStore::GetScrambledFloat(PrefKeys::TimerTotalDuration(kindName), noDuration);
     elapsed = PrefsStore::GetScrambledFloat(PrefKeys::TimerElapsed(kindName)) +
-              TextUtil::GetTimeSincePrefDate(PrefKeys::TimerSavedAt(kindName));
+              SavedMoments::SecondsSince(PrefKeys::TimerSavedAt(kindName));
     // An overdue timer, or one whose length was lost, completes at the next tick.
     total = std::max(total, 0.0f);
     elapsed = std::min<double>(elapsed, total);

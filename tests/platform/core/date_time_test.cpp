@@ -22,7 +22,9 @@ TEST_F(DateTimeTest, ParsesItsOwnPatternOnly) {
     EXPECT_EQ(DateTime::Parse("2031-04-09 17:05:01"), DateTime(2031, 4, 9, 17, 5, 1));
     EXPECT_EQ(DateTime::Parse("2031-04-09T17:05:01"), DateTime(2031, 4, 9, 17, 5, 1));
     EXPECT_EQ(DateTime::Parse("2031-04-09"), DateTime(2031, 4, 9));
-    for (const char* text : {"", "2031-02-30", "0000-01-01", "2031-04-09 24:00:00", "09/04/2031", "2031-04-09 17:05"}) {
+    EXPECT_EQ(DateTime::Parse("2031-04-09 17:05:01Z"), DateTime(2031, 4, 9, 17, 5, 1));
+    for (const char* text : {"", "2031-02-30", "0000-01-01", "2031-04-09 24:00:00", "09/04/2031", "2031-04-09 17:05",
+                             "2031-04-09Z", "2031-04-09 17:05:01ZZ"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }
