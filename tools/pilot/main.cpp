@@ -53,6 +53,7 @@ public:
         if (options.progress.nextStep == 0) return;
         pilot.frameCount = options.progress.frameCount;
         pilot.timeLimit = options.progress.timeLimit;
+        pilot.clock->SetUtcOffset(options.progress.utcOffset);
         pilot.clock->SetLocalTime(DateTime::FromUnixSeconds(options.progress.wallClock));
     }
 
@@ -157,7 +158,8 @@ private:
         Close();
         if (meter) meter->Report(std::cout);
         std::vector<std::string> arguments = options.ToArguments(
-            {nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit, pilot.clock->GetLocalTime().ToUnixSeconds()});
+            {nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit, pilot.clock->GetLocalTime().ToUnixSeconds(),
+             pilot.clock->GetUtcOffset()});
         std::vector<char*> pointers;
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);

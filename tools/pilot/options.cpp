@@ -76,6 +76,7 @@ Options Options::Parse(int argumentCount, char** arguments) {
     hidden.add_option("--resume-errors", progress.errorCount);
     hidden.add_option("--resume-timeout", progress.timeLimit);
     hidden.add_option("--resume-clock", progress.wallClock);
+    hidden.add_option("--resume-zone", progress.utcOffset);
     hidden.add_option("--resume-temporary", options.isProfileTemporary);
 
     try {
@@ -96,6 +97,7 @@ std::vector<std::string> Options::ToArguments(const Progress& reached) const {
                                        Text::Format("--resume-errors={}", reached.errorCount),
                                        Text::Format("--resume-timeout={}", reached.timeLimit),
                                        Text::Format("--resume-clock={:.6f}", reached.wallClock),
+                                       Text::Format("--resume-zone={:.0f}", reached.utcOffset),
                                        Text::Format("--resume-temporary={:d}", isProfileTemporary ? 1 : 0)};
     arguments.push_back(script.empty() ? Text::Format("--monkey={}", monkeySeconds) : script);
     if (renders) arguments.push_back("--render");

@@ -12,6 +12,8 @@ struct Progress {
     float timeLimit = 0;
     /// Unix seconds.
     double wallClock = 0;
+    /// Local time minus UTC, in seconds.
+    double utcOffset = 0;
 };
 
 struct Options {

@@ -178,6 +178,11 @@ Step ClockSet(Words& words) {
     return [time](Pilot& pilot) { pilot.clock->SetLocalTime(*time); };
 }
 
+/// The device moves to another time zone, or into or out of summer time: the local time moves, UTC does not.
+Step ClockZone(Words& words) {
+    return [offset = TakeDuration(words)](Pilot& pilot) { pilot.clock->SetUtcOffset(offset); };
+}
+
 Step Suspend(Words& words) {
     return [seconds = TakeDuration(words)](Pilot& pilot) {
         Engine::SetPaused(true);
@@ -261,6 +266,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"back", Back},
     {"call", Call},
     {"clock add", ClockAdd},
+    {"clock zone", ClockZone},
     {"clock set", ClockSet},
     {"drag from", DragFrom},
     {"drag", Drag},
