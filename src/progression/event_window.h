@@ -63,6 +63,6 @@ private:
     bool active = false;
     std::string levelText;
     Dates dates;
-    /// The steady clock's seconds when the server's read `dates.serverTime`, which no setting of the device's date moves.
+    /// The steady clock's seconds at the reply, which no setting of the device's date moves.
     double realtimeAtSync = 0;
 };

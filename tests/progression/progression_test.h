@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progression/clock_cases.h"
 #include "foundation/game_state.h"
 #include "foundation/pending_offer_slots.h"
 #include "foundation/prefs_store.h"
+#include "progression/clock_cases.h"
 #include "progression/energy_timer.h"
 #include "progression/reward_manager.h"
 #include "progression/upgrades/upgrade_timers.h"
@@ -55,4 +55,3 @@ private:
         EXPECT_TRUE(RunUntil([] { return Rewards().HasServerTime(); }));
     }
 };
-

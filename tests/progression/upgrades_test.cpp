@@ -77,8 +77,8 @@ TEST_F(UpgradesTest, AWaitCountsTheTimeAwayWhateverTheClockAndTheTimeZone) {
 
         const double expected = ExpectedWait(clockCase, wait);
         EXPECT_EQ(done.Count(), doneBefore + (expected == 0 ? 1 : 0)) << clockCase.name;
-        EXPECT_EQ(Timers().GetTimeLeftText("U0"), expected == 0 ? UpgradeTimer::noTimeText
-                                                                 : UpgradeTimer::FormatTime(static_cast<float>(expected)))
+        EXPECT_EQ(Timers().GetTimeLeftText("U0"),
+                  expected == 0 ? UpgradeTimer::noTimeText : UpgradeTimer::FormatTime(static_cast<float>(expected)))
             << clockCase.name;
         if (expected == 0) continue;
         clock->Advance(expected + 1);

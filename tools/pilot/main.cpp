@@ -157,9 +157,9 @@ private:
     [[noreturn]] void Restart(int nextStep) {
         Close();
         if (meter) meter->Report(std::cout);
-        std::vector<std::string> arguments = options.ToArguments(
-            {nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit, pilot.clock->GetLocalTime().ToUnixSeconds(),
-             pilot.clock->GetUtcOffset()});
+        std::vector<std::string> arguments =
+            options.ToArguments({nextStep, pilot.frameCount, CountErrors(), pilot.timeLimit,
+                                 pilot.clock->GetLocalTime().ToUnixSeconds(), pilot.clock->GetUtcOffset()});
         std::vector<char*> pointers;
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);
