@@ -18,9 +18,9 @@ VELTRANE_COMPONENT(RewardManager);
 namespace {
 
 constexpr float retrySeconds = 10;
-/// A server's time further than this from both the device's clock and the last server time is refused: it is more
-/// than the 26 hours between the furthest time zones, which a device set to the wrong zone is off by, and than a
-/// long weekend away with the device's clock wrong too.
+/// A server's time further than this from both the device's clock and the last server time is refused. A true one is
+/// refused only when the device's clock is that wrong and the player has been away that long too; a device set to the
+/// wrong time zone is off by 26 hours at most.
 constexpr double furthestServerSkew = 3 * 86400.0;
 
 /// What an earlier clock far ahead left may hold the reward back by no more than one wait.
