@@ -1,3 +1,4 @@
+#include "effects/text/score_counter.h"
 #include "foundation/display/quality_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
@@ -122,13 +123,16 @@ TEST_F(ResultsScreenTest, EqualToTheBestIsNoNewBestAndEveryItemAddsATenth) {
     EXPECT_EQ(bests.Count(), 0);
 }
 
-TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainAndTheBackKeyLeaves) {
+TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainOrTheLevelsScoreAndTheBackKeyLeaves) {
     EndRun(500);
     InputLayer::SetTouchEnabled(true);  // as the ship does once it has flown in
     LevelManager::OnLevelCompleted.Raise();
+    ASSERT_TRUE(FindObjectOfType<ScoreCounter>());
     HudController::OnLevelQuit.Raise();
     SceneStartScreen::OnStarting.Raise(false);
     EXPECT_FALSE(IsCovered());
+    // It would show through the backdrop behind the title as they fade in.
+    EXPECT_FALSE(FindObjectOfType<ScoreCounter>());
     ASSERT_TRUE(AwaitShown("View/Share"));
     EXPECT_EQ(Best(), screen->GetResult().finalScore);
 

@@ -7,6 +7,8 @@
 #include "foundation/utilities/text_util.h"
 #include "levels/flow/scene_start_screen.h"
 #include "platform/graphics/quality_settings.h"
+#include "platform/graphics/screen.h"
+#include "platform/physics/collider.h"
 #include "platform/services/application.h"
 #include "platform/text/text_mesh.h"
 #include "screens/showcase/showcase_item.h"
@@ -72,6 +74,24 @@ TEST_F(ShowcaseTest, SwipesGoAsFarAsTheLastBeatenBossAndNotWhileInspecting) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
     carousel->SetEnabled(false);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+}
+
+TEST_F(ShowcaseTest, TheEightTabsKeepToTheGridAtEveryWindowShape) {
+    for (const auto& [width, height] : {std::pair{600, 800}, {540, 960}, {450, 800}, {1280, 720}}) {
+        Screen::SetDisplay(width, height, 160);
+        Enter();
+        const Transform& tabs = GameObject::Find("View/Tabs")->GetTransform();
+        const float middle = ScreenManager::GetInstance().uiCamera->GetTransform().GetPosition().x;
+        float lastRight = -std::numeric_limits<float>::infinity();
+        for (int tab = 0; tab < tabs.GetChildCount(); ++tab) {
+            const Bounds bounds = tabs.GetChild(tab).GetComponent<Collider>()->GetBounds();
+            EXPECT_GE(bounds.GetMin().x - middle, -69) << width << "x" << height << " tab " << tab + 1;
+            EXPECT_LE(bounds.GetMax().x - middle, 69) << width << "x" << height << " tab " << tab + 1;
+            EXPECT_GE(bounds.GetSize().x, 14) << width << "x" << height << " tab " << tab + 1;
+            EXPECT_GE(bounds.GetMin().x - lastRight, 3.5f) << width << "x" << height << " tab " << tab + 1;
+            lastRight = bounds.GetMax().x;
+        }
+    }
 }
 
 TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {

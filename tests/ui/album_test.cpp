@@ -110,6 +110,24 @@ TEST_F(AlbumTest, TimedItemsAreNumberedAgainAndTheNewMarkerShowsOnce) {
     EXPECT_FALSE(GameObject::Find("AlbumCard03/Body/New"));
 }
 
+TEST_F(AlbumTest, ATimedItemsPillShowsItsTimeOnlyWhileTimeIsLeft) {
+    const auto isShown = [](const char* part) { return GameObject::Find(std::string("AlbumCard25/Body/") + part); };
+    const auto time = [] { return GameObject::Find("AlbumCard25/Body/Time")->GetComponent<TextMesh>()->GetText(); };
+    ASSERT_TRUE(isShown("Ring"));
+    EXPECT_NE(time(), "");
+
+    // Running out while the album is open, and up already when it opens.
+    ItemStore::GetInstance().GetEntryByNumber(25)->SetTimeLeft(0.5f);
+    RunSeconds(1);
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_FALSE(isShown("Ring")) << opening;
+        EXPECT_FALSE(isShown("Time")) << opening;
+        EXPECT_FALSE(isShown("TimeBar")) << opening;
+        LoadScene("album");
+        RunFrames(2);
+    }
+}
+
 TEST_F(AlbumTest, TheVerticalKindPagesUpwardsAndTheOldAlbumLetsGoOfItsGestures) {
     LoadVertical();
     EXPECT_EQ(GestureManager::GetRecognizerCount(), 2) << "a pinch and a tap, and no pan outside the row";

@@ -55,11 +55,16 @@ void WebRequest::ResendQueued() {
 
 void WebRequest::Awake() { DontDestroyOnLoad(GetGameObject()); }
 
+void WebRequest::OnApplicationQuit() {
+    if (!isSent && !isAnswered) Enqueue();
+}
+
 Routine WebRequest::Post() {
     co_await WaitForSeconds{Random::Range(shortestDelay, longestDelay)};
     WWWForm form;
     form.AddField(bodyField, body);
     form.AddField(signatureField, RequestDigest::Sign(body));
+    isSent = true;
     const Shared<WWW> transfer = WWW::Post(baseAddress + path, form);
     co_await transfer;
 
@@ -80,6 +85,7 @@ void WebRequest::Enqueue() {
 }
 
 void WebRequest::Finish(bool succeeded, const std::string& text) {
+    isAnswered = true;
     // Asked for first, so that a callback that throws leaves no runner behind.
     Destroy(GetGameObject());
     if (callback) callback(succeeded, text);

@@ -33,6 +33,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A request that has not gone out by then waits for the next start, as one made offline does.
+    void OnApplicationQuit() override;
 
 private:
     Routine Post();
@@ -43,4 +45,6 @@ private:
     std::string path;
     std::string body;
     Callback callback;
+    bool isSent = false;
+    bool isAnswered = false;
 };

@@ -222,6 +222,8 @@ void HudController::OnPauseClosed() {
 }
 
 void HudController::OnApplicationPause(bool paused) {
+    // The quit pauses first, so a run closed at its end panel keeps its score too.
+    if (paused) PostEventScore();
     if (paused && IsEnabled() && CanBeginTimeSlowdown() && ScreenManager::GetInstance().GetStackCount() == 1) {
         PressPause();
     }
@@ -256,6 +258,7 @@ void HudController::OpenEndPanel(bool won) {
     if (std::exchange(touchAreaEnabled, false) && touchArea) touchArea->Deactivate();
     ScreenCurtain& curtain = ScreenCurtain::GetInstance();
     curtain.SetDuration(curtain.GetDuration());
+    if (GameState::IsMode2() && eventScore == EventScore::NotDue) eventScore = EventScore::Due;
 }
 
 void HudController::OnEndButtonShown() {
@@ -284,8 +287,14 @@ void HudController::QuitLevel() {
     OnLevelQuit.Raise();
     DisableEndButton();
     if (quitSound) SoundBank::GetInstance().PlayClip(quitSound);
-    if (GameState::IsMode2()) SocialHub::PostEventScore(LevelManager::Instance->GetScore());
+    PostEventScore();
     if (endButtonShown) endButton->SetVisible(false);
+}
+
+void HudController::PostEventScore() {
+    if (eventScore != EventScore::Due) return;
+    eventScore = EventScore::Posted;
+    SocialHub::PostEventScore(LevelManager::Instance->GetScore());
 }
 
 void HudController::CloseHud() {

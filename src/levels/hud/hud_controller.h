@@ -119,6 +119,9 @@ private:
     void OpenEndPanel(bool won);
     void OnEndButtonShown();
     void ShowCoinBonus();
+    /// An event run's score goes to the event's boards once, whether the end button is tapped or the game is paused
+    /// or closed at the end panel first.
+    void PostEventScore();
 
     void SubscribeToPowerUps();
     void SetButtonAActive(bool active);
@@ -214,6 +217,8 @@ private:
     bool keepCWhenFiringOff = false;
     bool interactive = true;
     bool endButtonShown = false;
+    enum class EventScore { NotDue, Due, Posted };
+    EventScore eventScore = EventScore::NotDue;
     /// 0 while paused.
     float slowMotionTimeScale = slowTimeScale;
     float healthHideDelay = 0;

@@ -1,6 +1,7 @@
 #include "screens/results/results_screen.h"
 
 #include "effects/motion/unscaled_curve_mover.h"
+#include "effects/text/score_counter.h"
 #include "foundation/game_state.h"
 #include "foundation/localization/localization.h"
 #include "foundation/names.h"
@@ -39,6 +40,12 @@ constexpr int framesAfterAd = 5;
 void LiftCurtainFromCovered() {
     ScreenCurtain::GetInstance().ShowImmediate(true);
     ScreenCurtain::GetInstance().Show(false);
+}
+
+/// It is drawn over play, right behind the title, and would show through the backdrop.
+void HideLevelScore() {
+    for (const Ref<ScoreCounter>& counter : FindObjectsOfType<ScoreCounter>())
+        counter->GetGameObject().SetActive(false);
 }
 
 }  // namespace
@@ -169,6 +176,7 @@ void ResultsScreen::PrepareFadeEntry() {
 
 void ResultsScreen::ShowAfterQuit() {
     HudController::OnLevelQuit.Remove(this, &ResultsScreen::ShowAfterQuit);
+    HideLevelScore();
     PrepareView();
     playSequenceOnUncover = true;
     fadeTransition->OnShown.AddUnique(this, &ResultsScreen::OnFadedIn);

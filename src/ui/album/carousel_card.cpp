@@ -106,7 +106,7 @@ void CarouselCard::Setup(Shared<ItemEntry> owned, int number) {
         ApplyLook(timedLook);
         TintTimer();
     }
-    ShowTimer(entry->IsTimed() && count > 0);
+    ShowTimer(entry->IsTimed() && count > 0 && entry->IsRunning());
     SetEnabled(entry->IsTimed());
     ShowNewMarkerOnce();
     ApplyZoom();
@@ -165,7 +165,9 @@ void CarouselCard::Update() {
     scale.x = entry->GetTimeFraction();
     timeBar->SetLocalScale(scale);
     if (entry->IsRunning()) return;
+    // An empty pill and bar would say nothing; the spent frame's tint tells the time is up.
     TintTimer();
+    ShowTimer(false);
     SetEnabled(false);
 }
 

@@ -112,6 +112,23 @@ TEST_F(WebRequestTest, WhatOneProcessQueuedTheNextSendsOnceAtItsStart) {
     Profile::Close();
 }
 
+TEST_F(WebRequestTest, AtTheQuitOnlyARequestThatHasNotGoneOutIsQueued) {
+    server.Answer("/score", "thanks");
+    Send("/score", "answered");
+    ASSERT_TRUE(FinishAll());
+    Application::OverrideReachability(false);
+    Send("/score", "offline");
+    Application::OverrideReachability(true);
+    Send("/score", "late");
+    Engine::Shutdown();
+
+    EXPECT_THAT(PrefsStore::GetScrambledString(PrefKeys::QueuedRequest(1)), HasSubstr("offline"));
+    EXPECT_THAT(PrefsStore::GetScrambledString(PrefKeys::QueuedRequest(2)), HasSubstr("late"));
+    EXPECT_FALSE(PrefsStore::HasScrambledKey(PrefKeys::QueuedRequest(3)));
+    EXPECT_THAT(replies, ElementsAre(Reply{true, "thanks"}, Reply{false, WebRequest::queuedText},
+                                     Reply{false, WebRequest::queuedText}));
+}
+
 TEST_F(WebRequestTest, TheQueueOverwritesItsOldestEntry) {
     Application::OverrideReachability(false);
     for (int number = 1; number <= 101; ++number) Send("/score", "request" + std::to_string(number));

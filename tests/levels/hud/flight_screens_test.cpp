@@ -1,10 +1,12 @@
 #include <set>
 
+#include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/loading/scene_loader.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/web/web_request.h"
 #include "levels/flow/scene_start_screen.h"
 #include "levels/flow/title_sign_in_flow.h"
 #include "levels/hud/hud_controller.h"
@@ -13,6 +15,9 @@
 #include "levels/level_hint_selector.h"
 #include "levels/level_manager.h"
 #include "levels/sequences/sequence_player.h"
+#include "online/friends/friend_score_store.h"
+#include "online/server_protocol.h"
+#include "online/social/social_hub.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
@@ -21,12 +26,14 @@
 #include "platform/graphics/sprite.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
+#include "progression/event_window.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
 #include "screens/results/results_screen.h"
 #include "screens/shop/power_up_shop_screen.h"
 #include "screens/stage/loading_screen.h"
 #include "ship/player_ship_base.h"
+#include "support/fake_plugins.h"
 #include "support/menu_test.h"
 #include "tween/transitions/show_hide_transition.h"
 #include "ui/screen_curtain.h"
@@ -588,3 +595,66 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ClosingTest,
                          NameClosing);
 
 }  // namespace
+
+enum class EventClosing { AtTheEndButton, AtAPauseThenTheEndButton, AtTheQuit };
+
+class EventClosingTest : public FlightScreensTest, public testing::WithParamInterface<EventClosing> {
+protected:
+    /// This week's event, flown as the map's event tile starts it.
+    static void EnterEventShop() {
+        GameState::SetMode(PlayMode::Event);
+        LoadScene(EventWindow::GetInstance().GetEventId());
+        ASSERT_TRUE(RunUntil([] { return Screen(shop).IsShown() && InputLayer::IsTouchEnabled(); }));
+    }
+
+    static int CountQueued(const std::string& part) {
+        int count = 0;
+        for (int slot = 0; slot < WebRequest::queueLength; ++slot) {
+            count += Text::Contains(PrefsStore::GetScrambledString(PrefKeys::QueuedRequest(slot)), part) ? 1 : 0;
+        }
+        return count;
+    }
+
+    FakeGameServices& services = InstallFake<FakeGameServices>();
+};
+
+std::string NameEventClosing(const testing::TestParamInfo<EventClosing>& info) {
+    static constexpr std::array names{"AtTheEndButton", "AtAPauseThenTheEndButton", "AtTheQuit"};
+    return names.at(static_cast<int>(info.param));
+}
+
+TEST_P(EventClosingTest, PostsTheRunsScoreOnce) {
+    FriendScoreStore::GetInstance().SignInGameCenter();
+    ASSERT_TRUE(RunUntil([] { return FriendScoreStore::GetInstance().GetLocalGameCenterRecord() != nullptr; }));
+    const EventCounter posts(SocialHub::OnEventScorePosted);
+    EnterEventShop();
+    TakeOff();
+    LiftFinger();
+    PlayerShipBase::mainShip->Explode();
+    ASSERT_TRUE(RunUntil([] { return Screen(hud).FindControl("End")->IsShown(); }));
+    EXPECT_EQ(posts.Count(), 0);
+    const std::string worldBoard = EventWindow::GetInstance().GetEventId() + EventBoardSuffixes::world;
+    switch (GetParam()) {
+        case EventClosing::AtAPauseThenTheEndButton:
+            Engine::SetPaused(true);
+            Engine::SetPaused(false);
+            RunSeconds(1);
+            EXPECT_EQ(posts.Count(), 1);
+            [[fallthrough]];
+        case EventClosing::AtTheEndButton:
+            Tap(hud, "End");
+            RunSeconds(1);
+            EXPECT_EQ(posts.Count(), 1);
+            break;
+        case EventClosing::AtTheQuit:
+            Engine::Shutdown();
+            // Its post waits for the next start.
+            EXPECT_EQ(CountQueued(worldBoard), 1);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, EventClosingTest,
+                         testing::Values(EventClosing::AtTheEndButton, EventClosing::AtAPauseThenTheEndButton,
+                                         EventClosing::AtTheQuit),
+                         NameEventClosing);
