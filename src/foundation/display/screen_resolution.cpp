@@ -20,3 +20,9 @@ float ScreenResolution::GetDpi() {
 void ScreenResolution::SetSize(int width, int height) {
     reduction = Reduction{width, height, GetNativeWidth(), GetNativeHeight(), GetNativeDpi()};
 }
+
+void ScreenResolution::ForgetUndoneReduction() {
+    if (reduction && (reduction->width != Screen::GetWidth() || reduction->height != Screen::GetHeight())) {
+        reduction.reset();
+    }
+}

@@ -35,6 +35,8 @@ private:
     };
 
     static void SetSize(int width, int height);
+    /// A new size of the display undoes a reduction, and the sizes follow the display again.
+    static void ForgetUndoneReduction();
 
     /// Until there is one, the sizes are those of the display, and follow a window that is resized.
     static inline std::optional<Reduction> reduction;

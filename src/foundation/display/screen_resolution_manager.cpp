@@ -25,6 +25,15 @@ void ScreenResolutionManager::Awake() {
     DontDestroyOnLoad(GetGameObject());
     cover = GetComponent<Camera>();
     if (cover) cover->SetEnabled(false);
+    announcedSize = Screen::GetSize();
+}
+
+void ScreenResolutionManager::LateUpdate() {
+    const Vector2 size = Screen::GetSize();
+    if (!IsRegistered() || size == announcedSize) return;
+    announcedSize = size;
+    ScreenResolution::ForgetUndoneReduction();
+    OnResolutionChanged.Raise(ScreenResolution::GetWidth(), ScreenResolution::GetHeight());
 }
 
 void ScreenResolutionManager::SetReduced(bool on) {
