@@ -20,9 +20,3 @@ float ScreenResolution::GetDpi() {
 void ScreenResolution::SetSize(int width, int height) {
     reduction = Reduction{width, height, GetNativeWidth(), GetNativeHeight(), GetNativeDpi()};
 }
-
-void ScreenResolution::ForgetUndoneReduction() {
-    if (reduction && (reduction->width != Screen::GetWidth() || reduction->height != Screen::GetHeight())) {
-        reduction.reset();
-    }
-}

@@ -32,8 +32,11 @@ void ScreenResolutionManager::LateUpdate() {
     const Vector2 size = Screen::GetSize();
     if (!IsRegistered() || size == announcedSize) return;
     announcedSize = size;
-    ScreenResolution::ForgetUndoneReduction();
-    OnResolutionChanged.Raise(ScreenResolution::GetWidth(), ScreenResolution::GetHeight());
+    const int width = Screen::GetWidth(), height = Screen::GetHeight();
+    // The cover's own change is announced once the cover has gone.
+    if (ScreenResolution::IsReducedTo(width, height)) return;
+    ScreenResolution::ForgetReduction();
+    OnResolutionChanged.Raise(width, height);
 }
 
 void ScreenResolutionManager::SetReduced(bool on) {
