@@ -38,11 +38,7 @@ void RunSteps(Window& window, int count) {
 }  // namespace
 
 void RunGameLoop(Window& window) {
-    // A new scene lays itself out for the window's shape at that time.
-    SceneManager::OnSceneChanging.Add(&window, [&window] {
-        window.TakeWindowShape();
-        window.UpdateScreen();
-    });
+    SceneManager::OnSceneChanging.Add(&window, [&window] { window.FitToWindow(); });
     WindowEvents events(window);
     FramePacer pacer(Now());
     while (!Engine::IsQuitRequested()) {

@@ -38,10 +38,6 @@ Veltrane, a scrolling shoot-'em-up. The terminal gets its warnings and errors, a
   F11            full screen
 )";
 
-/// The screens the game was made for, width over height: its layouts stretch between these, and bars fill the rest.
-constexpr float tallestPhoneShape = 9.0f / 16;
-constexpr float tabletShape = 3.0f / 4;
-
 /// The art that the desktop's menus show for the installed game.
 constexpr const char* iconPicture = "textures/app/icon.png";
 
@@ -108,9 +104,8 @@ void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) 
 void Play() {
     ChooseStartScene();
     Window window(Window::Kind::Visible);
-    window.AllowShapes(tallestPhoneShape, tabletShape);
+    window.AllowShapes(Window::tallestShape, Window::widestShape);
     ShowIcon(window);
-    window.UpdateScreen();
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
     AudioBackend::Install(OpenAlBackend::OpenDevice());
     if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");

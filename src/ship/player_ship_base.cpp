@@ -1,10 +1,12 @@
 #include "ship/player_ship_base.h"
 
 #include "effects/post/pixel_render_mode.h"
+#include "foundation/display/screen_resolution_manager.h"
 #include "foundation/input_layer.h"
 #include "levels/flow/level_outro_flow.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/level_manager.h"
+#include "platform/graphics/renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/services/application.h"
@@ -80,6 +82,7 @@ void PlayerShipBase::Init() {
     hoverDepth = startDepth;
     hoverOffset.z = -1;
     FitSteeringToScreen();
+    ScreenResolutionManager::OnResolutionChanged.AddUnique(this, &PlayerShipBase::FitSteeringToScreen);
     levelU5 = PlayerProgress::GetUpgradeLevel5();
     levelU6 = PlayerProgress::GetUpgradeLevel6();
     levelU7 = PlayerProgress::GetUpgradeLevel7();
@@ -131,6 +134,10 @@ void PlayerShipBase::Start() {
     SetupWeapons();
     ApplyActiveCardLook();
     if (GameCamera::Instance) hoverDepth += GameCamera::Instance->GetCameraOffset().z;
+    // Level at start, so the boxes are as long as the hull.
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer) hullReach = std::max(hullReach, renderer->GetBounds().extents.z);
+    }
 }
 
 void PlayerShipBase::Update() {

@@ -119,8 +119,8 @@ public:
     /// 0 at the hover height and 1 on the play plane.
     float GetAltitudeFactor() const { return 1 - Mathf::Clamp01(std::abs(GetPosition().y) / hoverHeight); }
     void SetHoverOffsetX(float x) { hoverOffset.x = x; }
-    /// Keeps a point of the rig's frame on the screen.
-    static Vector3 ClampToPlayArea(Vector3 point);
+    /// Keeps a point of the rig's frame where the whole ship shows: on the screen and above the HUD's bar.
+    Vector3 ClampToPlayArea(Vector3 point) const;
 
     /// Equips the ship and hands it to the player a second later.
     virtual void PrepareForLevel();
@@ -291,6 +291,8 @@ protected:
 
     Ref<Transform> model;
     List<Ref<Renderer>> renderers;
+    /// How far the hull reaches behind the ship's middle, in world units; measured from the renderers at start.
+    float hullReach = 0;
     Ref<ShipAddon> shieldPrefab;
     /// The health of a wingman, which has no hull.
     float baseHealth = 11;

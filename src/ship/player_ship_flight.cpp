@@ -71,11 +71,11 @@ void PlayerShipBase::Hide() {
     GetGameObject().SetActive(false);
 }
 
-Vector3 PlayerShipBase::ClampToPlayArea(Vector3 point) {
+Vector3 PlayerShipBase::ClampToPlayArea(Vector3 point) const {
     const GameCamera& camera = *GameCamera::Instance;
     const Vector3 rig = camera.GetRigPosition();
-    const Vector3 clamped = GameCamera::ClampToScreenWithMargin(camera.GetRotation() * point + rig, 0);
-    return camera.GetBaseRotation() * (clamped - rig);
+    const Vector3 onScreen = GameCamera::ClampToScreenWithMargin(camera.GetRotation() * point + rig, 0);
+    return camera.GetBaseRotation() * (GameCamera::KeepAboveFloor(onScreen, hullReach) - rig);
 }
 
 void PlayerShipBase::Move() {

@@ -3,6 +3,7 @@
 #include "foundation/display/screen_resolution_manager.h"
 #include "platform/graphics/camera.h"
 #include "tween/transitions/show_hide_transition.h"
+#include "ui/modal_panel.h"
 #include "ui/screen_manager.h"
 
 VELTRANE_COMPONENT(ScreenBase);
@@ -19,7 +20,10 @@ void ScreenBase::Describe(Schema& schema) {
     schema.Method("Close", &ScreenBase::Close);
 }
 
-void ScreenBase::Awake() { controls = GetComponentsInChildren<TouchControlBase>(); }
+void ScreenBase::Awake() {
+    controls = GetComponentsInChildren<TouchControlBase>();
+    modalPanels = GetComponentsInChildren<ModalPanel>(Search::IncludeInactive);
+}
 
 void ScreenBase::OnEnable() {
     if (transition) {
@@ -139,10 +143,13 @@ bool ScreenBase::OnTouchEnded(int touchId, Camera& camera, Vector3 position) {
 
 bool ScreenBase::Offer(TouchStep step, int touchId, Camera& camera, Vector3 position) {
     const Ray ray = camera.ScreenPointToRay(position);
+    // A control that a touch began on before a popup came still gets its end.
+    const bool isBegin = step == &TouchControlBase::OnTouchBegan;
     bool isTaken = false;
     for (int i = 0; i < controls.Count(); ++i) {
         TouchControlBase* control = controls[i].Get();
-        if (!control || !(control->*step)(ray, touchId, camera, MakeClickHandler(), position)) continue;
+        if (!control || (isBegin && !IsOffered(*control))) continue;
+        if (!(control->*step)(ray, touchId, camera, MakeClickHandler(), position)) continue;
         if (control->blocksTouch) return true;
         isTaken = true;
     }
@@ -159,7 +166,14 @@ bool ScreenBase::DispatchTouchMoved(int touchId, Camera& camera, Vector3 positio
 
 int ScreenBase::FindTapReleaseControl(int touchId, Camera& camera, Vector3 position) {
     for (int i = 0; i < controls.Count(); ++i) {
-        if (controls[i] && controls[i]->OnTapReleased(touchId, camera, MakeClickHandler(), position)) return i;
+        if (!controls[i] || !IsOffered(*controls[i])) continue;
+        if (controls[i]->OnTapReleased(touchId, camera, MakeClickHandler(), position)) return i;
     }
     return -1;
+}
+
+bool ScreenBase::IsOffered(const TouchControlBase& control) const {
+    return std::ranges::none_of(modalPanels, [&](const Ref<ModalPanel>& panel) {
+        return panel && panel->IsVisible() && !panel->Contains(control);
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "ui/controls/touch_control_base.h"
 
+class ModalPanel;
+
 /// A menu screen, panel or popup. It passes the screen manager's touches on to the controls below it, and gets their
 /// clicks in OnClick. docs/screens.md says how to make one. Positions are screen pixels.
 class ScreenBase : public Script {
@@ -91,6 +93,8 @@ protected:
     Ref<ShowHideTransition> transition;
     /// Those that were active when the screen woke, in the order in which they are offered a touch.
     List<Ref<TouchControlBase>> controls;
+    /// The popups drawn inside the screen. While one is visible, only the controls inside it are offered touches.
+    List<Ref<ModalPanel>> modalPanels;
     Ref<TouchControlBase> focusedControl;
     bool reduceResolutionWhenShown = false;
     bool reduceResolutionAfterHide = false;
@@ -100,6 +104,8 @@ private:
     using TouchStep = bool (TouchControlBase::*)(const Ray&, int, Camera&, const ClickHandler&, Vector3);
 
     bool Offer(TouchStep step, int touchId, Camera& camera, Vector3 position);
+    /// False for a control under a visible popup of the screen.
+    bool IsOffered(const TouchControlBase& control) const;
     void AnnounceOpening();
     void HandleHidden();
 

@@ -67,16 +67,13 @@ void GameCamera::Awake() {
     currentSpeed = targetSpeed = baseSpeed;
     inverseRotation = Quaternion::Inverse(GetRotation());
     setupZ = GetPosition().z;
+    setupX = GetPosition().x;
 
-    const float narrowness = designAspect / (Screen::GetSize().x / Screen::GetSize().y);
-    SetUpCameras(narrowness);
-    SelectPlanes();
     const std::string& scene = SceneManager::GetActiveSceneName();
-    if (!Text::Contains(Text::ToLower(scene), SceneNames::arenaMarker)) {
-        swayRange *= narrowness * narrowness * narrowness;
-        FitViewBoxToPlanes();
-    }
-    UpdateViewBox();
+    fitsViewBox = !Text::Contains(Text::ToLower(scene), SceneNames::arenaMarker);
+    authoredSwayRange = swayRange;
+    SetUpCameras(GetNarrowness());
+    TakePlanes();
 
     SetEnabled(GameState::GetLevel() == 0 || scene == SceneNames::showcase);
     Subscribe();
@@ -98,9 +95,11 @@ void GameCamera::SetUpCameras(float narrowness) {
     baseFieldOfView = targetFieldOfView = mainCamera->fieldOfView;
     screenSize = Vector2(ScreenResolution::GetWidth(), ScreenResolution::GetHeight());
 
-    cameraOffset.y = (narrowness - 1) * narrowScreenRise;
-    cameraOffset.z = (narrowness - 1) * -narrowScreenRetreat;
-    SetCameraPositionStatic(GetCameraPositionStatic() + cameraOffset);
+    // The scene's x stays, and y and z come from the shape.
+    const Vector3 authoredOffset(cameraOffset.x, 0, 0);
+    SetCameraPositionStatic(GetCameraPositionStatic() + authoredOffset);
+    cameraOffset = authoredOffset;
+    ApplyNarrowness(narrowness);
     heightShift = GetCameraPositionStatic().y - authoredHeight;
     RenderSettings::fogStartDistance += heightShift;
     RenderSettings::fogEndDistance += heightShift;
@@ -108,6 +107,41 @@ void GameCamera::SetUpCameras(float narrowness) {
     const Quaternion tilt = Quaternion::Euler({90, 0, 0}) * Quaternion::Inverse(CameraTransform->GetRotation()) *
                             Quaternion::Euler({baseFieldOfView / 2, 0, 0});
     TiltFactor = (tilt * Vector3::up).z;
+}
+
+float GameCamera::GetNarrowness() { return designAspect / (Screen::GetSize().x / Screen::GetSize().y); }
+
+void GameCamera::ApplyNarrowness(float narrowness) {
+    const Vector3 before = cameraOffset;
+    cameraOffset.y = (narrowness - 1) * narrowScreenRise;
+    cameraOffset.z = (narrowness - 1) * -narrowScreenRetreat;
+    SetCameraPositionStatic(GetCameraPositionStatic() + cameraOffset - before);
+    if (fitsViewBox) swayRange = authoredSwayRange * narrowness * narrowness * narrowness;
+    appliedNarrowness = narrowness;
+}
+
+void GameCamera::TakePlanes() {
+    viewPlanes.clear();
+    scrollPlanes.clear();
+    SelectPlanes();
+    // The side planes are tested as if the rig had never slid.
+    for (Plane& plane : viewPlanes) plane.distance += plane.normal.x * (GetPosition().x - setupX);
+    if (fitsViewBox) FitViewBoxToPlanes();
+    UpdateViewBox();
+}
+
+void GameCamera::FitToScreen() {
+    const float narrowness = GetNarrowness();
+    if (narrowness == appliedNarrowness || !CameraTransform) return;
+    const float heightBefore = GetCameraPositionStatic().y;
+    ApplyNarrowness(narrowness);
+    const float rise = GetCameraPositionStatic().y - heightBefore;
+    heightShift += rise;
+    RenderSettings::fogStartDistance += rise;
+    RenderSettings::fogEndDistance += rise;
+    // The planes are kept where the rig stood at wake, and it has scrolled since.
+    setupZ = GetPosition().z;
+    TakePlanes();
 }
 
 void GameCamera::ApplyAltLayout() {
@@ -162,6 +196,9 @@ void GameCamera::OnLevelOver() {
     turnRate = 0;
 }
 
-void GameCamera::OnResolutionChanged(int width, int height) { screenSize = Vector2(width, height); }
+void GameCamera::OnResolutionChanged(int width, int height) {
+    screenSize = Vector2(width, height);
+    FitToScreen();
+}
 
 void GameCamera::OnPixelModeChanged(bool on) { ProjectionCamera = on ? pixelCamera : mainCamera; }

@@ -89,6 +89,11 @@ public:
     static Vector3 ClampToScreenWithMargin(Vector3 point, float margin);
     /// Moves a point down the screen, where needed, so that it lies no higher than `topShare` below the top edge.
     static Vector3 KeepBelowTop(Vector3 point, float topShare);
+    /// Moves a point up the screen, where needed, so that what reaches `clearance` world units behind it along the rig
+    /// still lies above the floor of play.
+    static Vector3 KeepAboveFloor(Vector3 point, float clearance);
+    /// Pixels above the bottom of the screen that play leaves to the HUD's bar. 0 while no bar claims them.
+    static inline float playAreaFloor = 0;
     /// Turns back a velocity that is about to leave by the left, right or bottom edge.
     Vector3 BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const;
     /// A random velocity on the play plane, of at most `speed`, that does not lead off the screen.
@@ -118,8 +123,15 @@ protected:
     void Update() override { StepFrame(); }
 
 private:
-    /// `narrowness` is 1 on a 3:4 screen and more on a narrower one.
+    /// 1 on a 3:4 screen and more on a narrower one.
+    static float GetNarrowness();
     void SetUpCameras(float narrowness);
+    /// Raises or lowers the camera from where it was for the shape before, and sizes the sway to the new one.
+    void ApplyNarrowness(float narrowness);
+    /// Takes the view's planes from the camera as it is now, moved to where the rig stood at wake.
+    void TakePlanes();
+    /// The picture has changed its shape: the camera keeps the width of play in view, as it does at wake.
+    void FitToScreen();
     void ApplyAltLayout();
     void SelectPlanes();
     void FitViewBoxToPlanes();
@@ -178,6 +190,13 @@ private:
     List<Plane> viewPlanes;
     List<Plane> scrollPlanes;
     float setupZ = 0;
+    /// The rig's x at wake, from which the side planes were taken.
+    float setupX = 0;
+    /// What the scene gave, before the shape of the screen scaled it.
+    float authoredSwayRange = 0;
+    float appliedNarrowness = 1;
+    /// Outside arenas the view box spans the visible depth, and the sway grows on narrow screens.
+    bool fitsViewBox = true;
     Vector2 screenSize;
     float distanceFactor = 1;
     bool arenaMode = false;

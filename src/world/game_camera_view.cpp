@@ -89,6 +89,16 @@ Vector3 GameCamera::KeepBelowTop(Vector3 point, float topShare) {
     return ProjectionCamera->ScreenToWorldPoint(onScreen);
 }
 
+Vector3 GameCamera::KeepAboveFloor(Vector3 point, float clearance) {
+    Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(point);
+    const Vector3 onFloor = ProjectionCamera->ScreenToWorldPoint({onScreen.x, playAreaFloor, onScreen.z});
+    const Vector3 ahead = Instance ? Instance->GetRotation() * Vector3::forward : Vector3::forward;
+    const float lowest = ProjectionCamera->WorldToScreenPoint(onFloor + ahead * clearance).y;
+    if (onScreen.y >= lowest) return point;
+    onScreen.y = lowest;
+    return ProjectionCamera->ScreenToWorldPoint(onScreen);
+}
+
 Vector3 GameCamera::BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const {
     const Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(position);
     const bool leavesLeft = velocity.x < 0 && onScreen.x <= screenSize.x * margin;

@@ -63,6 +63,23 @@ TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndStaysOnScreen) {
     EXPECT_NEAR(PixelOf(ship->GetPosition()).x, 600, 1);
 }
 
+TEST_F(ShipFlightTest, TheWholeHullStaysAboveTheBottomEdgeAndTheHudsBar) {
+    GameState::SetControlMode(ControlMode::Relative);
+    Screen::SetDisplay(540, 960, 120);
+    Launch();
+    const Renderer& hull = *ship->GetModel()->GetComponent<Renderer>();
+    for (const float floor : {0.0f, 50.0f}) {
+        GameCamera::playAreaFloor = floor;
+        Hand::Press({270, 600});
+        Hand::Move({270, 0});
+        RunSeconds(2);
+        const Bounds box = hull.GetBounds();
+        EXPECT_NEAR(PixelOf(box.center - Vector3::forward * box.extents.z).y, floor, 2) << floor;
+        Hand::Release();
+        RunFrames(2);
+    }
+}
+
 TEST_F(ShipFlightTest, ASecondFingerIsIgnoredUntilTheFirstLifts) {
     GameState::SetControlMode(ControlMode::Absolute);
     Launch();

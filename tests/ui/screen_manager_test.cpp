@@ -1,5 +1,8 @@
 #include "foundation/input_layer.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "tween/transitions/show_hide_transition.h"
+#include "ui/modal_panel.h"
 #include "ui/probe_screen.h"
 
 VELTRANE_COMPONENT(ProbeScreen);
@@ -86,4 +89,36 @@ TEST_F(ScreenManagerTest, TheViewKeepsItsWidthOnANarrowScreen) {
         RunFrames(2);
         EXPECT_FLOAT_EQ(camera.orthographicSize, static_cast<float>(size));
     }
+}
+
+TEST_F(ScreenManagerTest, APopupInsideAScreenTakesItsTouchesAndCoversItsBars) {
+    WriteScreen(
+        "page",
+        "{name: Back, prefab: ui/icon_button, position: [-40, 0, -22]}, "
+        "{name: Question, position: [0, 0, -20], components: {ColorFade: {duration: 0.1, startMode: HideOnWake}, "
+        "ModalPanel: {}}, children: [{name: Yes, prefab: ui/icon_button, position: [40, 0, 0]}, "
+        "{name: Shade, position: [0, 0, 4], components: {SpriteRenderer: {sprite: {size: [600, 420]}}}}]}");
+    SpawnMenus("page");
+    Open("page");
+    const auto nearestZ = [](const Component& part) {
+        float nearest = Mathf::Infinity;
+        for (const Ref<Renderer>& renderer : part.GetComponentsInChildren<Renderer>()) {
+            nearest = std::min(nearest, renderer->GetBounds().GetMin().z);
+        }
+        return nearest;
+    };
+    const Ref<ModalPanel> panel = Get("page").GetComponentsInChildren<ModalPanel>(Search::IncludeInactive).front();
+    ShowHideTransition& question = *panel->GetComponent<ShowHideTransition>();
+    question.Show(true);
+    RunSeconds(1);
+    Hand::Tap(At(-40, 0));
+    Hand::Tap(At(40, 0));
+    EXPECT_THAT(Get("page").Take(), ElementsAre("Yes"));
+    const Ref<Renderer> shade = panel->GetComponentsInChildren<Renderer>().back();
+    EXPECT_LT(shade->GetBounds().center.z, nearestZ(*Get("page").FindControl("Back"))) << "the shade covers the bar";
+
+    question.Show(false);
+    RunSeconds(1);
+    Hand::Tap(At(-40, 0));
+    EXPECT_THAT(Get("page").Take(), ElementsAre("Back"));
 }

@@ -1,3 +1,4 @@
+#include "foundation/display/screen_resolution_manager.h"
 #include "foundation/game_state.h"
 #include "platform/graphics/screen.h"
 #include "support/field_test.h"
@@ -89,6 +90,27 @@ TEST_F(GameCameraTest, BacksAwayAndSwaysFurtherOnANarrowScreen) {
     EXPECT_THAT(camera->GetCameraOffset(), IsNear(Vector3(0, 5.0f / 3, -0.5f)));
     EXPECT_NEAR(camera->heightShift, 5.0f / 3, 1e-3f);
     EXPECT_NEAR(camera->swayRange, 64.0f / 27, 1e-3f);
+}
+
+TEST_F(GameCameraTest, FitsItselfAgainWhenTheScreenChangesItsShapeInFlight) {
+    Screen::SetDisplay(450, 800, 160);
+    Play("{swayRange: 1, baseSpeed: 2}");
+    RunSeconds(3);
+    const float authoredHeight = GameCamera::GetCameraPositionStatic().y - camera->heightShift;
+    Screen::SetDisplay(600, 800, 160);
+    ScreenResolutionManager::OnResolutionChanged.Raise(600, 800);
+    EXPECT_THAT(camera->GetCameraOffset(), IsNear(Vector3::zero));
+    EXPECT_NEAR(camera->heightShift, 0, 1e-3f);
+    EXPECT_NEAR(GameCamera::GetCameraPositionStatic().y, authoredHeight, 1e-3f);
+    EXPECT_NEAR(camera->swayRange, 1, 1e-3f);
+
+    // The view box and the planes are those of the new shape, wherever the rig has got to.
+    RunSeconds(2);
+    EXPECT_NEAR(OnScreen({0, 0, camera->viewMin.z}).y, 0, 1e-3f);
+    EXPECT_NEAR(OnScreen({0, 0, camera->viewMax.z}).y, 1, 1e-3f);
+    const Vector3 top{0, 0, camera->viewMax.z};
+    EXPECT_TRUE(camera->IsInScrollRange(top - Vector3::forward * 0.1f));
+    EXPECT_FALSE(camera->IsInScrollRange(top + Vector3::forward * 0.1f));
 }
 
 TEST_F(GameCameraTest, SwaysAfterTheShip) {

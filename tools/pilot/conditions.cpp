@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
+#include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -205,6 +206,13 @@ Condition GameHasQuit(Words&) {
     };
 }
 
+Condition PictureIs(Words& words) {
+    return [size = ReadScreenSize(words.TakeText())]() -> Observation {
+        const int width = Screen::GetWidth(), height = Screen::GetHeight();
+        return {std::pair(width, height) == size, Text::Format("the picture is {}x{}", width, height)};
+    };
+}
+
 Condition Negation(Words& words) {
     return [condition = ParseCondition(words)] {
         Observation observation = condition();
@@ -220,6 +228,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"inview", ObjectIsInView},
     {"level", LevelIs},
     {"not", Negation},
+    {"picture", PictureIs},
     {"scrambled", ScrambledPreferenceCompares},
     {"pref", PreferenceCompares},
     {"quit", GameHasQuit},

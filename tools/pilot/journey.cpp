@@ -16,18 +16,6 @@ T Require(std::optional<T> number, const std::string& word) {
     return *number;
 }
 
-/// As the run's `--size` takes it: two sides of 1 to 8192 pixels.
-std::pair<int, int> ReadScreenSize(const std::string& word) {
-    constexpr int maxPixels = 8192;
-    const List<std::string> sides = Text::Split(word, "x");
-    const int width = sides.Count() == 2 ? Text::ParseInt(sides.front()).value_or(0) : 0;
-    const int height = sides.Count() == 2 ? Text::ParseInt(sides.back()).value_or(0) : 0;
-    if (std::min(width, height) < 1 || std::max(width, height) > maxPixels) {
-        throw StepError("expected a size such as 450x800, not '" + word + "'");
-    }
-    return {width, height};
-}
-
 /// `$1` to `$9` become the arguments of the include.
 std::string Substitute(std::string text, const List<std::string>& arguments) {
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at)) {
@@ -176,4 +164,15 @@ Journey Journey::Load(const std::filesystem::path& file) {
     Append(journey, blocks, file, {}, 0);
     blocks.CheckClosed();
     return journey;
+}
+
+std::pair<int, int> ReadScreenSize(const std::string& word) {
+    constexpr int maxPixels = 8192;
+    const List<std::string> sides = Text::Split(word, "x");
+    const int width = sides.Count() == 2 ? Text::ParseInt(sides.front()).value_or(0) : 0;
+    const int height = sides.Count() == 2 ? Text::ParseInt(sides.back()).value_or(0) : 0;
+    if (std::min(width, height) < 1 || std::max(width, height) > maxPixels) {
+        throw StepError("expected a size such as 450x800, not '" + word + "'");
+    }
+    return {width, height};
 }

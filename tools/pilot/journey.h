@@ -32,6 +32,9 @@ private:
     int next = 0;
 };
 
+/// "WIDTHxHEIGHT", two sides of 1 to 8192 pixels.
+std::pair<int, int> ReadScreenSize(const std::string& word);
+
 /// A pilot script, with the scripts that it includes written out.
 struct Journey {
     /// What a line does to the order of the lines.

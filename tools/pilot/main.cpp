@@ -129,8 +129,20 @@ private:
             window.emplace(Window::Kind::Offscreen, options.width, options.height);
             GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
         }
+        pilot.resizeWindow = [this](int width, int height) { ResizeWindow(width, height); };
         if (options.measures) Measure(draws);
         DamageLedger::Get().reports = options.reportsDamage;
+    }
+
+    /// As the game's window does once it is resized: the picture takes the window's shape as far as the game's
+    /// layouts allow.
+    void ResizeWindow(int width, int height) {
+        if (!window) {
+            const PixelRect picture = Window::FitPicture(width, height, Window::tallestShape, Window::widestShape);
+            return Screen::SetDisplay(picture.width, picture.height, Window::GetDpi(picture.height));
+        }
+        window->SetSize(width, height);
+        window->AllowShapes(Window::tallestShape, Window::widestShape);
     }
 
     void Measure(bool draws) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "platform/core/clock.h"
@@ -39,6 +40,8 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// Gives the window a size in pixels, as a player who drags its edge does.
+    std::function<void(int width, int height)> resizeWindow;
     /// The index of the line to go on with, when a step changes the order.
     std::optional<int> jump;
     /// When open, it has a line of progress figures for each save, which tells what a crash may not lose.

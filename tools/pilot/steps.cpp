@@ -48,6 +48,13 @@ Step Load(Words& words) {
     return [name = words.TakeText()](Pilot& pilot) { pilot.LoadScene(name); };
 }
 
+Step Resize(Words& words) {
+    return [size = ReadScreenSize(words.TakeText())](Pilot& pilot) {
+        pilot.resizeWindow(size.first, size.second);
+        pilot.RunFrames();
+    };
+}
+
 Step Restart(Words&) {
     return [](Pilot& pilot) { pilot.isRestartDue = true; };
 }
@@ -281,6 +288,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"monkey", Monkey},
     {"network", Network},
     {"pinch", Pinch},
+    {"resize", Resize},
     {"restart", Restart},
     {"screenshot", Screenshot},
     {"seed", Seed},

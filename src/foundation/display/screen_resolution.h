@@ -35,6 +35,11 @@ private:
     };
 
     static void SetSize(int width, int height);
+    static bool IsReducedTo(int width, int height) {
+        return reduction && reduction->width == width && reduction->height == height;
+    }
+    /// A new size of the display undoes a reduction, and the sizes follow the display again.
+    static void ForgetReduction() { reduction.reset(); }
 
     /// Until there is one, the sizes are those of the display, and follow a window that is resized.
     static inline std::optional<Reduction> reduction;

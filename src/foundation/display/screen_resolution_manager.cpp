@@ -25,6 +25,18 @@ void ScreenResolutionManager::Awake() {
     DontDestroyOnLoad(GetGameObject());
     cover = GetComponent<Camera>();
     if (cover) cover->SetEnabled(false);
+    announcedSize = Screen::GetSize();
+}
+
+void ScreenResolutionManager::LateUpdate() {
+    const Vector2 size = Screen::GetSize();
+    if (!IsRegistered() || size == announcedSize) return;
+    announcedSize = size;
+    const int width = Screen::GetWidth(), height = Screen::GetHeight();
+    // The cover's own change is announced once the cover has gone.
+    if (ScreenResolution::IsReducedTo(width, height)) return;
+    ScreenResolution::ForgetReduction();
+    OnResolutionChanged.Raise(width, height);
 }
 
 void ScreenResolutionManager::SetReduced(bool on) {

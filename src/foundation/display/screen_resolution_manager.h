@@ -9,7 +9,8 @@ class ScreenResolutionManager : public SingletonBehaviour<ScreenResolutionManage
 public:
     static constexpr int executionOrder = -180;
 
-    /// Width and height, once the cover has gone.
+    /// The working width and height, once the cover has gone, and whenever the picture has changed its size, as a
+    /// resized window does. Layouts that are made once fit themselves again on it.
     static inline Event<int, int> OnResolutionChanged;
 
     /// Whether the resolution is reduced before a level loads.
@@ -24,10 +25,14 @@ public:
 
 protected:
     void Awake() override;
+    /// After every Update, so that the menu camera has followed the picture before the layouts do.
+    void LateUpdate() override;
 
 private:
     Routine SetResolutionRoutine(int width, int height);
 
     /// On the same object. Without one the working size changes and the screen does not.
     Ref<Camera> cover;
+    /// The picture's size in pixels as it was last announced.
+    Vector2 announcedSize;
 };

@@ -163,13 +163,16 @@ PixelRect Window::GetPicture() const {
 void Window::AllowShapes(float narrowest, float widest) {
     narrowestAspect = narrowest;
     widestAspect = widest;
-    TakeWindowShape();
+    FitToWindow();
 }
 
-void Window::TakeWindowShape() {
+void Window::FitToWindow() {
     const PixelRect surface = GetSurface();
     aspect = Mathf::Clamp(AspectOf(surface.width, surface.height), narrowestAspect, widestAspect);
+    UpdateScreen();
 }
+
+void Window::SetSize(int width, int height) { SDL_SetWindowSize(window, width, height); }
 
 Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
     int width = 0, height = 0;

@@ -31,6 +31,10 @@ public:
         Offscreen,
     };
 
+    /// The shapes that the game is laid out for, width over height: a window of another shape gets bars.
+    static constexpr float tallestShape = 9.0f / 16;
+    static constexpr float widestShape = 3.0f / 4;
+
     /// The picture has the shape of this size until AllowShapes. Throws WindowError.
     explicit Window(Kind kind, int width = 600, int height = 800);
     Window(const Window&) = delete;
@@ -57,14 +61,17 @@ public:
 
     /// What the desktop shows for the window, in its title bar and task list. False when it cannot take the picture.
     bool SetIcon(const Texture2D& picture);
-    /// Lets the picture take the window's shape within these, from now on. Scenes lay themselves out once, as they
-    /// wake, so the shape changes only with TakeWindowShape and stays while the window is resized in between.
+    /// Lets the picture take the window's shape within these, from now on.
     void AllowShapes(float narrowest, float widest);
-    /// Gives the picture the window's shape, as far as it is allowed. Hosts call this as a new scene replaces the open
-    /// one, and then UpdateScreen.
-    void TakeWindowShape();
-    /// Tells Screen the size of the picture. Hosts call this whenever the window has changed.
+    /// Gives the picture the window's shape, as far as it is allowed, and tells Screen its size. Hosts call this
+    /// whenever the window has changed and as a new scene replaces the open one; the game lays itself out again when
+    /// Screen's size changes.
+    void FitToWindow();
+    /// Tells Screen the size of the picture.
     void UpdateScreen() const;
+    /// As a player who drags the window's edge does. An offscreen window keeps the pixels it was made with, so what it
+    /// draws is cut to them.
+    void SetSize(int width, int height);
     void ToggleFullScreen();
     /// Shows what was drawn.
     void Present();

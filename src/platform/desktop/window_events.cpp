@@ -49,7 +49,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
 
 void WindowEvents::HandleWindowChange(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window.UpdateScreen(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window.FitToWindow(); break;
         case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: isMinimised = false; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/application_manager.h"
+#include "foundation/display/screen_resolution_manager.h"
 #include "platform/graphics/camera.h"
 #include "ui/menu_camera.h"
 
@@ -17,4 +18,5 @@ void TallScreenLayout::Describe(Schema& schema) { schema.Field("share", share); 
 void TallScreenLayout::OnEnable() {
     Fit();
     ApplicationManager::OnOrientationChanged.AddWhileEnabled(this, &TallScreenLayout::Fit);
+    ScreenResolutionManager::OnResolutionChanged.AddWhileEnabled(this, &TallScreenLayout::Fit);
 }

@@ -3,7 +3,7 @@
 #include "platform/scripting.h"
 
 /// What the tall-screen layouts share: each gives a share of the height that a screen narrower than 3:4 adds to the
-/// menus' view to whatever it lays out, when it is enabled and again whenever the screen turns.
+/// menus' view to whatever it lays out, when it is enabled and again whenever the screen turns or changes its size.
 class TallScreenLayout : public Script {
 public:
     /// How much taller than at 3:4 the menus' view is, in its units; 0 on a wider screen.

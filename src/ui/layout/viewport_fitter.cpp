@@ -1,6 +1,7 @@
 #include "ui/layout/viewport_fitter.h"
 
 #include "foundation/application_manager.h"
+#include "foundation/display/screen_resolution_manager.h"
 #include "platform/graphics/camera.h"
 #include "ui/menu_camera.h"
 
@@ -34,6 +35,7 @@ void ViewportFitter::Start() {
 void ViewportFitter::OnEnable() {
     Fit();
     ApplicationManager::OnOrientationChanged.AddWhileEnabled(this, &ViewportFitter::Fit);
+    ScreenResolutionManager::OnResolutionChanged.AddWhileEnabled(this, &ViewportFitter::Fit);
 }
 
 void ViewportFitter::Fit() {

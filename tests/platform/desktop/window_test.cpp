@@ -132,6 +132,18 @@ protected:
     WindowEvents events{window};
 };
 
+TEST_F(WindowEventsTest, AResizedWindowGivesThePictureItsShapeAsFarAsTheLayoutsGo) {
+    window.AllowShapes(Window::tallestShape, Window::widestShape);
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{540, 960}, {540, 960}}, {{1280, 720}, {540, 720}}, {{600, 1400}, {600, 1067}}, {{300, 400}, {300, 400}}};
+    for (const auto& [size, picture] : cases) {
+        window.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        PushWindowChange(SDL_WINDOWEVENT_SIZE_CHANGED);
+        Settle();
+        EXPECT_EQ(Screen::GetSize(), picture) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(WindowEventsTest, TheMouseIsTheFirstFingerTheWheelPinchesAndKeysArriveByName) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 90, 90);
