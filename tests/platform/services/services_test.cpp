@@ -279,6 +279,23 @@ TEST_F(ServicesTest, AProfileKeepsItsOwnDeviceIdentifier) {
     EXPECT_THAT(SystemInfo::GetOperatingSystem(), testing::MatchesRegex("[A-Za-z]+ kernel [0-9]+(\\.[0-9]+)*"));
 }
 
+TEST_F(ServicesTest, ThePlayersNameIsTheFullNameElseTheLoginNeverTheMachine) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Ada Lovelace,Room 12,555-0100,,", "ada", "Ada Lovelace"},
+        {"Ада Лавлейс", "ada", "Ада Лавлейс"},
+        {",Room 12", "ada", "ada"},
+        {"  ", "ada", "ada"},
+        {nullptr, "ada", "ada"},
+    };
+    for (const auto& [gecos, login, name] : cases) EXPECT_EQ(GetUserNameFrom(gecos, login), name) << login;
+
+    SystemInfo::Edit().name = "vm";
+    SystemInfo::Edit().userName = "Ada Lovelace";
+    LocalGameServices games(scratchFolder / "games.json");
+    games.Authenticate(true);
+    EXPECT_EQ(games.GetPlayerAlias(), "Ada Lovelace");
+}
+
 TEST(LocaleTest, ReadsLanguageAndCountry) {
     using enum SystemLanguage;
     const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
