@@ -14,6 +14,7 @@
 #include "online/notifications/push_registration.h"
 #include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
+#include "online/social/social_identity.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/texture.h"
 #include "platform/physics/collider.h"
@@ -264,7 +265,7 @@ Routine FriendListBase::ReportScoresAndShowLeaderboard() {
     if (hub.IsAuthenticated()) {
         hub.ReportScore(FriendScoreStore::ComputeLocalScore(), LeaderboardIds::totalScore, false);
         for (int stage = 1; stage <= GameState::stageCount; ++stage) {
-            const int best = PrefsStore::GetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, stage), -1);
+            const int best = SocialIdentity::GetStageBest(stage);
             if (best >= 0) hub.ReportScore(best, LeaderboardIds::Stage(stage), false);
         }
     }
