@@ -8,6 +8,7 @@
 #include "platform/services/local/desktop_links.h"
 #include "platform/services/local/file_cloud_store.h"
 #include "platform/services/local/local_game_services.h"
+#include "platform/services/local/picture_folder.h"
 #include "platform/services/service_messages.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/social_login_plugin.h"
@@ -231,6 +232,33 @@ TEST_F(ServicesTest, SharedPicturesAreKeptSideBySide) {
     EXPECT_EQ(finished.Count(), 2);
     EXPECT_EQ(cancelled.Count(), 1);
     EXPECT_TRUE(exists(scratchFolder / "album/shot-002.png"));
+}
+
+TEST_F(ServicesTest, SharedTextsGoOnTheClipboardOrSayWhyNot) {
+    std::vector<std::string> activities, failures, clipboard;
+    SharePlugin::OnFinished.Add(this, [&](const std::string& activity) { activities.push_back(activity); });
+    SharePlugin::OnFailed.Add(this, [&](const std::string& why) { failures.push_back(why); });
+    const EventCounter cancelled(SharePlugin::OnCancelled);
+    FolderShare share(scratchFolder / "album", [&](const std::string& text) {
+        clipboard.push_back(text);
+        return std::string();
+    });
+    FolderShare unplugged(scratchFolder / "album", [](const std::string&) { return std::string("no clipboard"); });
+
+    share.Share({"Come and fly", "veltrane.example"});
+    share.Share({""});
+    unplugged.Share({"Come and fly"});
+    // Without a window there is no clipboard, and the desktop's own says so.
+    FolderShare(scratchFolder / "album").Share({"Come and fly"});
+    RunFrames();
+
+    EXPECT_THAT(clipboard, ElementsAre("Come and fly\nveltrane.example"));
+    EXPECT_THAT(activities, ElementsAre(SharePlugin::clipboardActivity));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "no clipboard");
+    EXPECT_FALSE(failures[1].empty());
+    EXPECT_EQ(cancelled.Count(), 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no clipboard"), HasSubstr("clipboard")));
 }
 
 /// Puts an opener that only writes down its arguments in place of the desktop's.
