@@ -31,7 +31,7 @@ void StageSelectPanel::Init(int newLevel, UiManager& newOwner, PlayMode newMode)
     UpdateBadge();
 }
 
-// The map holds the handlers, a component whose own go with it, and decides afresh for every event tile.
+// The handlers are the map's, a component's, so they go with it; it decides afresh for every event tile.
 void StageSelectPanel::FollowSignIn() {
     UiManager* map = &*owner;
     SocialHub::OnSignedIn.AddUnique(map, &UiManager::RefreshEventTiles);
