@@ -28,6 +28,26 @@ TEST_F(SocialHubTest, TheAutomaticSignInWaitsForThePrologueAndRespectsARefusal) 
     EXPECT_FALSE(SocialHub::WasSignInCancelled());
 }
 
+TEST_F(SocialHubTest, ThePlayersSignOutHoldsEverywhereUntilTheySignInAgain) {
+    AddGameCenterFriend("mara", 900);
+    SignIn();
+    ASSERT_EQ(Board().GetOtherPlayerCount(), 1);
+    const EventCounter signedOut(SocialHub::OnSignedOut);
+
+    // The platform stays signed in, as a phone's would, but the game no longer uses it.
+    Board().SignOutGameCenter();
+    EXPECT_EQ(signedOut.Count(), 1);
+    EXPECT_TRUE(services.isAuthenticated);
+    EXPECT_FALSE(SocialHub::IsSignedIn());
+    EXPECT_EQ(Board().GetOtherPlayerCount(), 0);
+    EXPECT_TRUE(SocialHub::WasSignInCancelled());
+
+    SignIn();
+    EXPECT_TRUE(SocialHub::IsSignedIn());
+    EXPECT_EQ(Board().GetOtherPlayerCount(), 1);
+    EXPECT_FALSE(SocialHub::WasSignInCancelled());
+}
+
 TEST_F(SocialHubTest, OnlyTheLastLeaderboardViewOutlastsAFailedSignIn) {
     services.error = "down";
     Hub().ShowAchievements();

@@ -23,6 +23,9 @@ public:
 private:
     void Refresh();
     const Look& GetLook() const;
+    /// What a tile that the player can see still needs, in words, in place of its name.
+    void ShowNeeds() const;
+    void FollowSignIn();
 
     /// The tile appears once more stages than this are unlocked.
     int hiddenUpToStages = 998;

@@ -48,7 +48,7 @@ void FacebookService::Awake() {
 void FacebookService::OnSessionOpened() {
     const std::optional<FriendMap> testFriends = LoadTestFriends(testFriendsFile);
     if (!testFriends) return ReportLoginFailure("The test friends cannot be read");
-    SetCurrentUser({"test-" + SystemInfo::GetDeviceName(), SystemInfo::GetDeviceName()});
+    SetCurrentUser({"test-" + SystemInfo::GetDeviceName(), SystemInfo::GetUserName()});
     friends = *testFriends;
     CompleteLogin();
 }

@@ -56,7 +56,15 @@ void GameCenterHub::Authenticate() {
     Services::Get().Authenticate(true);
 }
 
+void GameCenterHub::SignOut() {
+    if (!IsAuthenticated()) return;
+    isSignedOutByPlayer = true;
+    SetSignInCancelled(1);
+    OnSignedOut.Raise();
+}
+
 void GameCenterHub::OnPlayerAuthenticated() {
+    isSignedOutByPlayer = false;
     SocialIdentity::CacheLocale();
     FlushScores();
     FlushAchievements();

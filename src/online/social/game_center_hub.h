@@ -7,8 +7,12 @@
 /// asked: one request of each kind.
 class GameCenterHub : public SocialHub {
 public:
-    bool IsAuthenticated() const override { return GameServicesPlugin::Get().IsAuthenticated(); }
+    bool IsAuthenticated() const override {
+        return !isSignedOutByPlayer && GameServicesPlugin::Get().IsAuthenticated();
+    }
     void Authenticate() override;
+    /// The platform keeps its own sign-in, which no game can undo, so the hub leaves it unused until the next one.
+    void SignOut() override;
     std::string GetPlayerId() const override { return GameServicesPlugin::Get().GetPlayerId(); }
     std::string GetPlayerAlias() const override { return GameServicesPlugin::Get().GetPlayerAlias(); }
 
@@ -62,6 +66,7 @@ private:
     void OnPhotoFileLoaded(const std::string& id, const std::string& path);
     void OnPhotoFileFailed(const std::string& message) { OnPhotoFailed.Raise(message); }
 
+    bool isSignedOutByPlayer = false;
     std::optional<ScoreRequest> pendingLocalScore;
     std::optional<ScoreRequest> pendingPlayerScore;
     /// Its scores are asked for as soon as the friends are known.

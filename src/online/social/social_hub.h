@@ -66,8 +66,8 @@ public:
     static bool IsSignedIn() { return Exists() && GetInstance().IsAuthenticated(); }
     bool IsAuthenticating() const { return authenticating; }
     virtual void Authenticate();
-    /// Only a local sign-in can be undone from inside the game.
-    void SignOut();
+    /// The player's switch: signed out, the game no longer uses the service, and does not sign in to it by itself.
+    virtual void SignOut();
     virtual std::string GetPlayerId() const;
     virtual std::string GetPlayerAlias() const;
     bool CheckOnlineAndSignedIn(bool showsAlert) const;

@@ -27,12 +27,13 @@ void SocialHub::Authenticate() {
 void SocialHub::SignOut() {
     if (!std::exchange(isSignedInLocally, false)) return;
     PrefsStore::SetInt(PrefKeys::signedOutMarker, 0);
+    SetSignInCancelled(1);
     OnSignedOut.Raise();
 }
 
 std::string SocialHub::GetPlayerId() const { return "local-" + SystemInfo::GetDeviceName(); }
 
-std::string SocialHub::GetPlayerAlias() const { return SystemInfo::GetDeviceName(); }
+std::string SocialHub::GetPlayerAlias() const { return SystemInfo::GetUserName(); }
 
 FriendMap SocialHub::LoadTestFriends(const std::string& fileName) {
     FriendMap records;

@@ -19,16 +19,19 @@ Json ComposeQuery(const std::string& board, const List<std::string>& ids) {
 }
 
 Json GetStageBests() {
-    constexpr int neverPlayed = -1;
     Json bests;
-    for (int stage = 1; stage <= GameState::stageCount; ++stage) {
-        bests.Set(LeaderboardIds::Stage(stage),
-                  PrefsStore::GetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, stage), neverPlayed));
-    }
+    for (int stage = 1; stage <= GameState::stageCount; ++stage)
+        bests.Set(LeaderboardIds::Stage(stage), SocialIdentity::GetStageBest(stage));
     return bests;
 }
 
 }  // namespace
+
+int SocialIdentity::GetStageBest(int stage) {
+    constexpr int neverFlown = -1;
+    const int best = PrefsStore::GetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, stage), neverFlown);
+    return best > 0 ? best : neverFlown;
+}
 
 void SocialIdentity::Awake() {
     SingletonBehaviour::Awake();

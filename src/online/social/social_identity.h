@@ -17,6 +17,9 @@ public:
     Shared<Texture2D> GetPlayerPicture() const;
     /// One id for each service that is signed in, the hub's first. Creates no manager.
     static List<std::string> GetSignedInIds();
+    /// The best score of a stage of the campaign, or -1 while it has never been flown: the map saves 0 as the best of
+    /// each stage that it unlocks, and 0 is no score to report or compare.
+    static int GetStageBest(int stage);
 
     static void CacheLocale();
     /// The country code, read now unless it was cached before.

@@ -1,6 +1,8 @@
 #include "platform/services/install_services.h"
 
+#include <pwd.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "platform/net/curl_backend.h"
 #include "platform/net/digest.h"
@@ -40,10 +42,28 @@ const char* FirstSetVariable(std::initializer_list<const char*> names, const cha
     return fallback;
 }
 
+}  // namespace
+
+std::string GetUserNameFrom(const char* gecos, const char* login) {
+    // The comment field holds the full name, then office, telephones and more, each after a comma.
+    const std::string_view comment = gecos ? gecos : "";
+    if (std::string full = Text::Trim(comment.substr(0, comment.find(','))); !full.empty()) return full;
+    return login ? login : "";
+}
+
+namespace {
+
+/// Empty when the user database does not know this process's user.
+std::string FindUserName() {
+    const passwd* user = getpwuid(getuid());
+    return user ? GetUserNameFrom(user->pw_gecos, user->pw_name) : "";
+}
+
 void DescribeThisMachine() {
     DeviceDescription& device = SystemInfo::Edit();
     device.uniqueIdentifier = LoadOrCreateIdentifier();
     device.locale = Locale::Parse(FirstSetVariable({"LC_ALL", "LC_MESSAGES", "LANG"}, "C"));
+    if (const std::string user = FindUserName(); !user.empty()) device.userName = user;
 
     utsname system{};
     if (uname(&system) != 0) return;

@@ -9,9 +9,14 @@
 /// The share sheet. The default cancels at once.
 class SharePlugin : public Plugin<SharePlugin> {
 public:
+    /// The activity of a text that went on the clipboard, where nothing shows it: the game tells the player.
+    static constexpr const char* clipboardActivity = "clipboard";
+
     /// The name of the activity that the player chose.
     static inline Event<const std::string&> OnFinished;
     static inline Event<> OnCancelled;
+    /// The items could not be shared at all: why, in the system's words.
+    static inline Event<const std::string&> OnFailed;
     /// Before OnFinished, for each picture that the sheet kept on this machine: where it went.
     static inline Event<const std::string&> OnSaved;
 

@@ -47,6 +47,8 @@ struct Locale {
 /// The defaults are the same on every machine, so that a run can be repeated.
 struct DeviceDescription {
     std::string name = "Pilot";
+    /// Of the person at the machine, which the local stand-ins give the player.
+    std::string userName = "Pilot";
     /// 32 hexadecimal digits.
     std::string uniqueIdentifier = "0123456789abcdef0123456789abcdef";
     /// Three words, the last of them numbers joined by dots.
@@ -64,6 +66,7 @@ namespace SystemInfo {
 DeviceDescription& Edit();
 
 inline const std::string& GetDeviceName() { return Edit().name; }
+inline const std::string& GetUserName() { return Edit().userName; }
 inline const std::string& GetDeviceUniqueIdentifier() { return Edit().uniqueIdentifier; }
 inline const std::string& GetOperatingSystem() { return Edit().operatingSystem; }
 inline const std::string& GetGraphicsDeviceName() { return Edit().graphicsDeviceName; }

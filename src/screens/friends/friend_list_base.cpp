@@ -14,9 +14,11 @@
 #include "online/notifications/push_registration.h"
 #include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
+#include "online/social/social_identity.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/texture.h"
 #include "platform/physics/collider.h"
+#include "platform/services/share_plugin.h"
 #include "platform/text/text_mesh.h"
 #include "progression/achievement_tracker.h"
 #include "screens/social/social_cards_screen.h"
@@ -264,7 +266,7 @@ Routine FriendListBase::ReportScoresAndShowLeaderboard() {
     if (hub.IsAuthenticated()) {
         hub.ReportScore(FriendScoreStore::ComputeLocalScore(), LeaderboardIds::totalScore, false);
         for (int stage = 1; stage <= GameState::stageCount; ++stage) {
-            const int best = PrefsStore::GetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, stage), -1);
+            const int best = SocialIdentity::GetStageBest(stage);
             if (best >= 0) hub.ReportScore(best, LeaderboardIds::Stage(stage), false);
         }
     }
@@ -285,7 +287,31 @@ Routine FriendListBase::ShowDashboardDelayed() {
 
 Routine FriendListBase::ShareDelayed() {
     co_await WaitForSeconds{viewDelay};
+    SharePlugin::OnFinished.AddUnique(this, &FriendListBase::OnShareFinished);
+    SharePlugin::OnFailed.AddUnique(this, &FriendListBase::OnShareFailed);
+    SharePlugin::OnCancelled.AddUnique(this, &FriendListBase::StopAwaitingShare);
     NativeUtils::ShareItem(Localization::Get("friends.mailBody"));
+}
+
+// A sheet shows where the text went; the clipboard shows nothing, so the game says it.
+void FriendListBase::OnShareFinished(const std::string& activity) {
+    StopAwaitingShare();
+    if (activity != SharePlugin::clipboardActivity) return;
+    NativeUtils::ShowAlert(Localization::Get("friends.copiedTitle"), Localization::Get("friends.copied"),
+                           {Localization::Get("ui.ok")});
+}
+
+// The system's reason is for the log; the player is told what it means here.
+void FriendListBase::OnShareFailed(const std::string&) {
+    StopAwaitingShare();
+    NativeUtils::ShowAlert(Localization::Get("friends.notCopiedTitle"), Localization::Get("friends.notCopied"),
+                           {Localization::Get("ui.ok")});
+}
+
+void FriendListBase::StopAwaitingShare() {
+    SharePlugin::OnFinished.Remove(this, &FriendListBase::OnShareFinished);
+    SharePlugin::OnFailed.Remove(this, &FriendListBase::OnShareFailed);
+    SharePlugin::OnCancelled.Remove(this, &FriendListBase::StopAwaitingShare);
 }
 
 Routine FriendListBase::CloseAfterDelay() {

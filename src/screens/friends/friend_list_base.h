@@ -104,6 +104,10 @@ private:
     void OnCoveredForCards();
     void OnCovered();
     void OnUncoveredForPrompt();
+    // The answer to the invitation that "Tell a friend" shares.
+    void OnShareFinished(const std::string& activity);
+    void OnShareFailed(const std::string& why);
+    void StopAwaitingShare();
 
     void (FriendListBase::*coveredStep)() = nullptr;
 };

@@ -135,6 +135,9 @@ void FriendListScreenAlt::Subscribe() {
     SocialHub::OnSignedIn.Add(this, &FriendListScreenAlt::OnRefreshWanted);
     FacebookService::OnLoginFailed.Add(this, &FriendListScreenAlt::OnLoginFailed);
     SocialHub::OnSignInFailed.Add(this, &FriendListScreenAlt::OnLoginFailed);
+    // Another screen's switch may sign out, and this one's must then say so with the rows that are left.
+    FriendScoreStore::OnFacebookLoggedOut.Add(this, &FriendListScreenAlt::OnSignedOut);
+    FriendScoreStore::OnGameCenterSignedOut.Add(this, &FriendListScreenAlt::OnSignedOut);
 }
 
 void FriendListScreenAlt::Unsubscribe() {
@@ -145,6 +148,8 @@ void FriendListScreenAlt::Unsubscribe() {
     SocialHub::OnSignedIn.Remove(this, &FriendListScreenAlt::OnRefreshWanted);
     FacebookService::OnLoginFailed.Remove(this, &FriendListScreenAlt::OnLoginFailed);
     SocialHub::OnSignInFailed.Remove(this, &FriendListScreenAlt::OnLoginFailed);
+    FriendScoreStore::OnFacebookLoggedOut.Remove(this, &FriendListScreenAlt::OnSignedOut);
+    FriendScoreStore::OnGameCenterSignedOut.Remove(this, &FriendListScreenAlt::OnSignedOut);
     ScreenCurtain::OnUncovered.RemoveAll(this);
 }
 
@@ -244,7 +249,9 @@ void FriendListScreenAlt::OnFacebookSwitchReleased() {
     SettleSwitch(*facebookSwitch) ? ConnectFacebook() : DisconnectFacebook();
 }
 
-void FriendListScreenAlt::OnLoginFailed(const std::string&) {
+void FriendListScreenAlt::OnLoginFailed(const std::string&) { OnSignedOut(); }
+
+void FriendListScreenAlt::OnSignedOut() {
     reopening.Stop();
     reopening = StartCoroutine(ReopenNextFrame());
 }

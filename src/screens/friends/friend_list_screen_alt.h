@@ -62,6 +62,8 @@ private:
     void OnFriendsRanked(const FriendList& ranked);
     void ResetForSignIn();
     void OnRefreshWanted() { RequestRefresh(); }
+    /// Opens again next frame, to show where the services now stand.
+    void OnSignedOut();
     void OnLoginFailed(const std::string& message);
     void AppendInviteControl(Vector3 place);
     /// Puts both switches where the services stand.

@@ -92,6 +92,8 @@ void FriendRankingScreen::OnEnable() {
 
 void FriendRankingScreen::OnDisable() {
     FriendScoreStore::OnFriendPictureReady.Remove(this, &FriendRankingScreen::OnFriendPicture);
+    FriendScoreStore::OnGameCenterSignedOut.Remove(this, &FriendRankingScreen::OnSignedOut);
+    FriendScoreStore::OnFacebookLoggedOut.Remove(this, &FriendRankingScreen::OnSignedOut);
     UnsubscribeScoreReports();
     UnsubscribeRanked();
     RemoveSignInHandlers();
@@ -110,6 +112,8 @@ void FriendRankingScreen::Start() {
 
 void FriendRankingScreen::Open() {
     ScreenBase::Open();
+    FriendScoreStore::OnGameCenterSignedOut.AddUnique(this, &FriendRankingScreen::OnSignedOut);
+    FriendScoreStore::OnFacebookLoggedOut.AddUnique(this, &FriendRankingScreen::OnSignedOut);
     // Left as they were, the switches would tell of whatever the scene or the last visit set.
     SettleSwitches();
     ScreenCurtain::OnUncovered.AddUnique(this, &FriendRankingScreen::OnCurtainUncovered);
@@ -120,6 +124,8 @@ void FriendRankingScreen::Open() {
 void FriendRankingScreen::Close() {
     ScreenBase::Close();
     UnsubscribeRanked();
+    FriendScoreStore::OnGameCenterSignedOut.Remove(this, &FriendRankingScreen::OnSignedOut);
+    FriendScoreStore::OnFacebookLoggedOut.Remove(this, &FriendRankingScreen::OnSignedOut);
 }
 
 void FriendRankingScreen::PlayClickSound() {
@@ -312,6 +318,13 @@ void FriendRankingScreen::OnFacebookFailed(const std::string&) {
     FriendScoreStore::OnFacebookPlayerReady.Remove(this, &FriendRankingScreen::OnFacebookReady);
     FacebookService::OnLoginFailed.Remove(this, &FriendRankingScreen::OnFacebookFailed);
     StartCoroutine(SettleNextFrame());
+}
+
+// The store has let go of that service's friends, whose rows a climb may still be playing.
+void FriendRankingScreen::OnSignedOut() {
+    ResetAnimation();
+    SettleSwitches();
+    Refresh();
 }
 
 void FriendRankingScreen::OnSignInFailed() {

@@ -87,6 +87,8 @@ protected:
     /// A sign-in that this screen asked for has failed: the switches tell again where the services stand, and the rows
     /// that connecting hid come back.
     virtual void OnSignInFailed();
+    /// Another screen, or this one's switch, signed out of a service: its rows go, and the switches follow.
+    void OnSignedOut();
     void SettleSwitches();
     void SubscribeRanked();
     void UnsubscribeRanked();

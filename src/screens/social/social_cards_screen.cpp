@@ -3,13 +3,12 @@
 #include "foundation/application_manager.h"
 #include "foundation/game_state.h"
 #include "foundation/names.h"
-#include "foundation/pref_keys.h"
-#include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
 #include "online/friends/friend_score_store.h"
 #include "online/server_protocol.h"
 #include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
+#include "online/social/social_identity.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/screen.h"
@@ -36,8 +35,15 @@ bool IsOnline() { return ApplicationManager::IsInternetReachable(); }
 FriendScoreStore& Store() { return FriendScoreStore::GetInstance(); }
 SocialHub& Hub() { return SocialHub::GetInstance(); }
 
-/// -1 when the stage was never played.
-int GetSavedBest(int stage) { return PrefsStore::GetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, stage), -1); }
+int GetSavedBest(int stage) { return SocialIdentity::GetStageBest(stage); }
+
+/// The total that the friends' ranking shows for this player, so that the header agrees with the list that the cards
+/// were opened from. Empty when the ranking does not hold them.
+std::optional<int> GetRankedTotal(const std::string& id) {
+    const Shared<FriendRecord> ranked = id.empty() ? nullptr : Store().FindFriend(id);
+    if (!ranked || ranked->score < 0) return {};
+    return static_cast<int>(ranked->score);
+}
 
 }  // namespace
 
@@ -186,9 +192,11 @@ void SocialCardsScreen::LookUpStageBests(const std::string& id,
 }
 
 void SocialCardsScreen::EnterScore(Side side, int score) {
+    // Older versions reported the 0 that an unlocked stage holds before it is flown, which is no score to beat.
+    const int flown = score > 0 ? score : -1;
     StageCard& card = cards[stageIndex];
-    (side == Side::local ? card.localScore : card.friendScore) = score;
-    (side == Side::local ? localTotal : friendTotal) += std::max(score, 0);
+    (side == Side::local ? card.localScore : card.friendScore) = flown;
+    (side == Side::local ? localTotal : friendTotal) += std::max(flown, 0);
 }
 
 bool SocialCardsScreen::ParseScores(const std::string& text, Side side) {
@@ -276,8 +284,10 @@ void SocialCardsScreen::OnFriendScoreFailed() {
 void SocialCardsScreen::ShowResults() {
     loadingPanel->SetActive(false);
     resultsPanel->SetActive(true);
-    localTotalText->SetText(TextUtil::FormatScore(localTotal));
-    friendTotalText->SetText(TextUtil::FormatScore(friendTotal));
+    const Shared<FriendRecord> local =
+        FacebookService::IsSessionValid() ? Store().GetLocalFacebookRecord() : Store().GetLocalGameCenterRecord();
+    localTotalText->SetText(TextUtil::FormatScore(GetRankedTotal(local ? local->id : "").value_or(localTotal)));
+    friendTotalText->SetText(TextUtil::FormatScore(GetRankedTotal(friendId).value_or(friendTotal)));
     for (const Ref<TextMesh>& total : {localTotalText, friendTotalText}) total->GetGameObject().SetActive(true);
     for (StageCard& card : cards) card.Refresh();
     stageIndex = 0;

@@ -8,6 +8,7 @@
 #include "platform/services/local/desktop_links.h"
 #include "platform/services/local/file_cloud_store.h"
 #include "platform/services/local/local_game_services.h"
+#include "platform/services/local/picture_folder.h"
 #include "platform/services/service_messages.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/social_login_plugin.h"
@@ -233,6 +234,33 @@ TEST_F(ServicesTest, SharedPicturesAreKeptSideBySide) {
     EXPECT_TRUE(exists(scratchFolder / "album/shot-002.png"));
 }
 
+TEST_F(ServicesTest, SharedTextsGoOnTheClipboardOrSayWhyNot) {
+    std::vector<std::string> activities, failures, clipboard;
+    SharePlugin::OnFinished.Add(this, [&](const std::string& activity) { activities.push_back(activity); });
+    SharePlugin::OnFailed.Add(this, [&](const std::string& why) { failures.push_back(why); });
+    const EventCounter cancelled(SharePlugin::OnCancelled);
+    FolderShare share(scratchFolder / "album", [&](const std::string& text) {
+        clipboard.push_back(text);
+        return std::string();
+    });
+    FolderShare unplugged(scratchFolder / "album", [](const std::string&) { return std::string("no clipboard"); });
+
+    share.Share({"Come and fly", "veltrane.example"});
+    share.Share({""});
+    unplugged.Share({"Come and fly"});
+    // Without a window there is no clipboard, and the desktop's own says so.
+    FolderShare(scratchFolder / "album").Share({"Come and fly"});
+    RunFrames();
+
+    EXPECT_THAT(clipboard, ElementsAre("Come and fly\nveltrane.example"));
+    EXPECT_THAT(activities, ElementsAre(SharePlugin::clipboardActivity));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "no clipboard");
+    EXPECT_FALSE(failures[1].empty());
+    EXPECT_EQ(cancelled.Count(), 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no clipboard"), HasSubstr("clipboard")));
+}
+
 /// Puts an opener that only writes down its arguments in place of the desktop's.
 class DesktopLinksTest : public GameTest {
 protected:
@@ -277,6 +305,23 @@ TEST_F(ServicesTest, AProfileKeepsItsOwnDeviceIdentifier) {
     InstallDesktopServices();
     EXPECT_EQ(identifier, SystemInfo::GetDeviceUniqueIdentifier());
     EXPECT_THAT(SystemInfo::GetOperatingSystem(), testing::MatchesRegex("[A-Za-z]+ kernel [0-9]+(\\.[0-9]+)*"));
+}
+
+TEST_F(ServicesTest, ThePlayersNameIsTheFullNameElseTheLoginNeverTheMachine) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Ada Lovelace,Room 12,555-0100,,", "ada", "Ada Lovelace"},
+        {"Ада Лавлейс", "ada", "Ада Лавлейс"},
+        {",Room 12", "ada", "ada"},
+        {"  ", "ada", "ada"},
+        {nullptr, "ada", "ada"},
+    };
+    for (const auto& [gecos, login, name] : cases) EXPECT_EQ(GetUserNameFrom(gecos, login), name) << login;
+
+    SystemInfo::Edit().name = "vm";
+    SystemInfo::Edit().userName = "Ada Lovelace";
+    LocalGameServices games(scratchFolder / "games.json");
+    games.Authenticate(true);
+    EXPECT_EQ(games.GetPlayerAlias(), "Ada Lovelace");
 }
 
 TEST(LocaleTest, ReadsLanguageAndCountry) {

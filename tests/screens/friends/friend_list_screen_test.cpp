@@ -69,6 +69,21 @@ TEST_F(FriendListScreenTest, SigningInFromItsButtonListsTheFriendsAndBackReturns
     EXPECT_TRUE(ScreenManager::GetInstance().GetScreen(ScreenNames::friendList));
 }
 
+TEST_F(FriendListScreenTest, TheTotalScoreBoardIsSentOnlyTheStagesThatWereFlown) {
+    // The map saves 0 as the best of a stage that it unlocks.
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 1), 100);
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 2), 0);
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Arena, 1), 60);
+    SignIn();
+    OpenFromMap();
+    services.reportedScores.clear();
+    Tap("FriendListScreen/View/Footer/Leaderboard");
+    RunSeconds(1);
+    Hub().FlushScores();
+    EXPECT_THAT(services.reportedScores, testing::UnorderedElementsAre(testing::Pair(LeaderboardIds::totalScore, 160),
+                                                                       testing::Pair(LeaderboardIds::Stage(1), 100)));
+}
+
 TEST_F(FriendListScreenTest, SignedOutTheListHoldsTheConnectPanelWhoseButtonSignsIn) {
     const auto isPanelShown = [] { return GameObject::Find("FriendListScreen/View/ConnectPanel/Content") != nullptr; };
     AddGameCenterFriend("a", 500);

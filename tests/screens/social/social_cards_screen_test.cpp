@@ -147,9 +147,11 @@ TEST_F(SocialCardsScreenTest, AFriendPickedInTheRankingIsComparedStageByStageAnd
         EXPECT_EQ(cards->GetStepsTotal(), 16);
         ASSERT_TRUE(IsRevealed());
         EXPECT_FLOAT_EQ(Progress(), 1);
-        EXPECT_EQ(Cards(), "500>400 200=200 70>50 -1x-1 -1x-1 -1x-1 -1x-1 0>-1");
-        EXPECT_EQ(TextOf("Players/LocalTotal"), "000 000 770");
-        EXPECT_EQ(TextOf("Players/FriendTotal"), "000 000 650");
+        // Stage 8 is unlocked and was never flown, which is no win over the friend's none.
+        EXPECT_EQ(Cards(), "500>400 200=200 70>50 -1x-1 -1x-1 -1x-1 -1x-1 -1x-1");
+        // The totals are the ranking's, which the player came from.
+        EXPECT_EQ(TextOf("Players/LocalTotal"), "000 000 070");
+        EXPECT_EQ(TextOf("Players/FriendTotal"), "000 000 900");
         EXPECT_EQ(TextOf("Players/FriendName"), "Name of a");
         EXPECT_FALSE(cards->GetCards()[3].localScoreText->GetGameObject().IsActiveSelf());
         EXPECT_TRUE(cards->GetCards()[3].localPlaceholder->IsActiveSelf());
@@ -195,8 +197,9 @@ TEST_F(SocialCardsScreenTest, OnTheSocialNetworkBothSidesComeFromTheServerInOneS
     ASSERT_TRUE(IsRevealed());
     EXPECT_FLOAT_EQ(Progress(), 1);
     EXPECT_EQ(Cards(), "120<150 -1x-1 80=80 -1x-1 -1x-1 -1x-1 -1x-1 -1x-1");
-    EXPECT_EQ(TextOf("Players/LocalTotal"), "000 000 200");
-    EXPECT_EQ(TextOf("Players/FriendTotal"), "000 000 230");
+    // The totals are those of the list that the cards were opened from.
+    EXPECT_EQ(TextOf("Players/LocalTotal"), "000 000 000");
+    EXPECT_EQ(TextOf("Players/FriendTotal"), "000 000 001");
 
     Tap("SocialCardsScreen/View/Back");
     EXPECT_TRUE(EndsUncoveredOn(ScreenNames::friendList));

@@ -30,7 +30,7 @@ std::string LocalGameServices::GetPlayerId() const {
     return isAuthenticated ? "local-" + Digest::Sha1Hex(SystemInfo::GetDeviceUniqueIdentifier()).substr(0, 16) : "";
 }
 
-std::string LocalGameServices::GetPlayerAlias() const { return isAuthenticated ? SystemInfo::GetDeviceName() : ""; }
+std::string LocalGameServices::GetPlayerAlias() const { return isAuthenticated ? SystemInfo::GetUserName() : ""; }
 
 void LocalGameServices::RetrieveFriends(bool, bool) {
     if (!isAuthenticated) return Post(OnPlayerDataFailed, signedOut);

@@ -3,13 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/services/service_messages.h"
 
 namespace {
 
+bool NamesPicture(const std::filesystem::path& item) {
+    return item.extension() == ".png" || item.extension() == ".jpg";
+}
+
 bool IsPicture(const std::filesystem::path& item) {
     std::error_code error;
-    return (item.extension() == ".png" || item.extension() == ".jpg") && std::filesystem::is_regular_file(item, error);
+    return NamesPicture(item) && std::filesystem::is_regular_file(item, error);
 }
 
 /// Numbers the copy, since the game reuses its file names. Empty when it could not be made.
@@ -46,14 +52,37 @@ std::string AskXdgUserDir() {
 void LocalDevice::SaveImageToAlbum(const std::filesystem::path& image) { CopyInto(album, image); }
 
 void FolderShare::Share(const List<std::string>& items) {
-    List<std::string> saved;
+    List<std::string> saved, texts;
+    bool hasPicture = false;
     for (const std::string& item : items) {
+        if (!NamesPicture(item)) {
+            if (!item.empty()) texts.push_back(item);
+            continue;
+        }
+        hasPicture = true;
         if (!IsPicture(item)) continue;
         if (const std::filesystem::path copy = CopyInto(album, item); !copy.empty()) saved.push_back(copy.string());
     }
+    // The text that goes with a picture is its caption, which the folder has no place for.
+    if (!hasPicture && !texts.empty()) return ShareTexts(texts);
     if (saved.empty()) return ServiceMessages::Post(OnCancelled);
     for (const std::string& copy : saved) ServiceMessages::Post(OnSaved, copy);
     ServiceMessages::Post(OnFinished, activityName);
+}
+
+void FolderShare::ShareTexts(const List<std::string>& texts) const {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : "\n") + text;
+    if (const std::string why = clipboard(joined); !why.empty()) {
+        Debug::LogWarning("Cannot put the text on the clipboard: {}", why);
+        return ServiceMessages::Post(OnFailed, why);
+    }
+    ServiceMessages::Post(OnFinished, clipboardActivity);
+}
+
+std::string FolderShare::PutOnClipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return "there is no window, so no clipboard";
+    return SDL_SetClipboardText(text.c_str()) == 0 ? "" : SDL_GetError();
 }
 
 std::filesystem::path FindPicturesFolder() {

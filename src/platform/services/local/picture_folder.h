@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/services/device_plugin.h"
 #include "platform/services/share_plugin.h"
@@ -16,17 +17,27 @@ private:
     std::filesystem::path album;
 };
 
-/// Shares pictures by copying them to a folder, and tells where each went. A share without a picture is cancelled.
+/// Shares pictures by copying them to a folder, and tells where each went. A share of texts alone puts them on the
+/// clipboard, one a line; one that has neither is cancelled.
 class FolderShare : public SharePlugin {
 public:
     static constexpr const char* activityName = "folder";
+    /// Puts a text on the clipboard, and gives why it could not, or the empty text.
+    using Clipboard = std::function<std::string(const std::string& text)>;
 
-    explicit FolderShare(std::filesystem::path album) : album(std::move(album)) {}
+    explicit FolderShare(std::filesystem::path album, Clipboard clipboard = &PutOnClipboard)
+        : album(std::move(album)), clipboard(std::move(clipboard)) {}
 
     void Share(const List<std::string>& items) override;
 
+    /// The desktop's clipboard, which needs the window's video to be running.
+    static std::string PutOnClipboard(const std::string& text);
+
 private:
+    void ShareTexts(const List<std::string>& texts) const;
+
     std::filesystem::path album;
+    Clipboard clipboard;
 };
 
 /// Where the desktop keeps the player's pictures: $XDG_PICTURES_DIR, else what `xdg-user-dir PICTURES` names unless
