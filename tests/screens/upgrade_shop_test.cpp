@@ -127,6 +127,8 @@ TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndStopTheirSumsAtTheLargestInt) {
         EXPECT_EQ(PlayerProgress::GetTotalSpent(), std::min(spent + paid, largest)) << spent << " spent";
         EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), PlayerProgress::GetStars());
         EXPECT_EQ(PrefsStore::GetInt(PrefKeys::starsSpent), PlayerProgress::GetTotalSpent());
+        RunSeconds(1);
+        EXPECT_EQ(InShop("Stars").GetComponent<TextMesh>()->GetText(), std::to_string(PlayerProgress::GetStars()));
     }
 }
 

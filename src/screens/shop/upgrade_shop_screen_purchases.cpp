@@ -67,6 +67,8 @@ void UpgradeShopScreen::RefreshPanels() {
         if (panel) panel->Refresh(PlayerProgress::GetStars());
     }
     targetStars = static_cast<float>(PlayerProgress::GetStars());
+    // A change too small for a float of a large balance leaves nothing to count.
+    if (shownStars == targetStars) starCounter->SetText(std::to_string(PlayerProgress::GetStars()));
 }
 
 int UpgradeShopScreen::GetPrice(UpgradeKind kind) const {
