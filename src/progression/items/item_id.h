@@ -45,6 +45,4 @@ inline constexpr int itemCount = 30;
 /// its count.
 inline constexpr int timedItemUnits = 1;
 
-inline bool IsTimedItem(int number) { return number > permanentItemCount && number <= itemCount; }
-
 inline std::string KeyOf(ItemId id) { return PrefKeys::Item(static_cast<int>(id)); }
