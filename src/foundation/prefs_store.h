@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -39,10 +40,11 @@ public:
     }
     static void SetScrambledString(Key key, std::string_view value) { ScrambledPrefs::SetString(key, value); }
 
-    /// A saved count raised by `added` (not negative), which stops at the largest int rather than wrapping, since a
-    /// save edited by hand may hold that already.
-    static int AddToCount(int count, int added = 1) {
-        return count > std::numeric_limits<int>::max() - added ? std::numeric_limits<int>::max() : count + added;
+    /// A saved number with `added` added, or taken away when it is negative, which stops at the ends of int rather than
+    /// wrapping, since a save edited by hand may hold the largest already. Play's sums of saved values go through here.
+    static int AddToCount(int count, std::int64_t added = 1) {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<std::int64_t>(count + added, Limits::min(), Limits::max()));
     }
 
     static int ParseInt(std::string_view text, int fallback = 0);

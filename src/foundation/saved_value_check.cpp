@@ -14,6 +14,7 @@
 #include "online/ads/ad_config.h"
 #include "online/sync/save_registry.h"
 #include "platform/storage/profile.h"
+#include "progression/items/item_id.h"
 #include "progression/player_progress.h"
 
 namespace {
@@ -76,6 +77,19 @@ void AddProgressBounds(Bounds& bounds) {
     bounds[PrefKeys::phase] = {.highest = phaseHighest};
 }
 
+/// Flags and seconds that the start reads and that no other family covers.
+void AddFlagsAndSeconds(Bounds& bounds) {
+    for (const char* flag : {PrefKeys::adsEnabled, PrefKeys::cardReminderSent, PrefKeys::signInRewardGranted,
+                             PrefKeys::connectRewardGranted, PrefKeys::reminderOfferOn})
+        bounds[flag] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+    for (const char* key :
+         {PrefKeys::rewardElapsed, PrefKeys::playTime, PrefKeys::energyElapsed, PrefKeys::energyInterval,
+          PrefKeys::itemLuckBonus, PrefKeys::itemChanceBonus, PrefKeys::cardLuckBonus, PrefKeys::cardChanceBonus})
+        bounds[key] = {Form::Scrambled, Kind::Float};
+    for (int item = permanentItemCount + 1; item <= itemCount; ++item)
+        bounds[PrefKeys::ItemTimeLeft(PrefKeys::Item(item))] = {Form::Scrambled, Kind::Float};
+}
+
 void AddSelectionBounds(Bounds& bounds) {
     bounds[PrefKeys::difficulty] = {.highest = difficultyHighest};
     bounds[PrefKeys::controlMode] = {.highest = controlModeHighest};
@@ -133,6 +147,7 @@ const Bounds& GetBounds() {
         AddUpgradeBounds(plain);
         AddProgressBounds(plain);
         AddSelectionBounds(plain);
+        AddFlagsAndSeconds(plain);
         Bounds stored;
         for (const auto& [key, bound] : plain)
             stored[bound.form == Form::Scrambled ? PrefsStore::Scramble(key) : key] = bound;
@@ -178,4 +193,9 @@ bool SavedValueCheck::IsUsable(const std::string& storedKey, const PrefValue& va
     return number && Admits(found->second, *number);
 }
 
-void SavedValueCheck::Install() { Profile::SetValueCheck(SavedValueCheck::IsUsable); }
+std::string SavedValueCheck::GetKeyName(const std::string& storedKey) {
+    if (!IsScrambledForm(storedKey)) return storedKey;
+    return PrefsStore::Unscramble(storedKey).value_or(storedKey);
+}
+
+void SavedValueCheck::Install() { Profile::SetValueCheck(SavedValueCheck::IsUsable, SavedValueCheck::GetKeyName); }

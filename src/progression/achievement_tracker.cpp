@@ -103,11 +103,15 @@ void AchievementTracker::OnLevelStarting() {
 }
 
 void AchievementTracker::OnRewardButtonPressed() {
-    if (!IsDone(Achievement::rewardClaimed) && ++presses >= pressThreshold) Complete(Achievement::rewardClaimed);
+    if (IsDone(Achievement::rewardClaimed)) return;
+    presses = PrefsStore::AddToCount(presses);
+    if (presses >= pressThreshold) Complete(Achievement::rewardClaimed);
 }
 
 void AchievementTracker::OnUnitKilled(UnitBase& unit) {
-    if (IsDone(Achievement::killedAgain) || !unit.WasKilledBefore() || ++kills < killThreshold) return;
+    if (IsDone(Achievement::killedAgain) || !unit.WasKilledBefore()) return;
+    kills = PrefsStore::AddToCount(kills);
+    if (kills < killThreshold) return;
     done.set(Achievement::killedAgain);
     PrefsStore::SetScrambledInt(PrefKeys::AchievementPending(Achievement::killedAgain), 1);
 }

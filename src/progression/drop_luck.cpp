@@ -45,7 +45,7 @@ void DropLuck::NoteDrop() {
 
 void DropLuck::EndRun(bool dropsEnabled) {
     if (dropsEnabled && !droppedInRun) {
-        ++runsWithoutDrop;
+        runsWithoutDrop = PrefsStore::AddToCount(runsWithoutDrop);
         chanceBonus = Mathf::Clamp(chanceBonus + chanceStep, 0.0f, chanceCap);
     }
     droppedInRun = false;

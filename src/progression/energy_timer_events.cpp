@@ -8,6 +8,7 @@
 #include "online/social/social_data_service.h"
 #include "online/social/social_hub.h"
 #include "online/social/social_identity.h"
+#include "platform/core/excerpt.h"
 #include "progression/energy_timer.h"
 #include "progression/gifts.h"
 #include "progression/items/item_store.h"
@@ -85,7 +86,7 @@ void EnergyTimer::RequestGifts() {
 
 void EnergyTimer::OnGiftsReply(const List<std::string>& gifts) {
     if (count > highestCountForGifts || gifts.empty()) return;
-    Debug::Log("Fetched a gift: {}", gifts.front());
+    Debug::Log("Fetched a gift: {}", Text::Excerpt(gifts.front()));
     const std::optional<Gifts::Fields> gift = Gifts::SplitOffFirst(gifts.front());
     if (!gift || !gift->first.starts_with(GiftTags::energy)) return;
     PendingOfferSlots::GetInstance().OfferKind3(PendingOfferSlots::giftSlot, gift->rest);

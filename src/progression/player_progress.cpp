@@ -90,7 +90,7 @@ void PlayerProgress::SetStars(int stars) {
 }
 
 void PlayerProgress::AddGrantedStars(int amount) {
-    if (amount > 0) SetStars(std::min(GetStars(), std::numeric_limits<int>::max() - amount) + amount);
+    if (amount > 0) SetStars(PrefsStore::AddToCount(GetStars(), amount));
 }
 
 void PlayerProgress::SetStarsNoSave(int stars) { Current().stars = stars; }

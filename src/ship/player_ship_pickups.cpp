@@ -1,4 +1,5 @@
 #include "foundation/game_config.h"
+#include "foundation/prefs_store.h"
 #include "foundation/statistics_tracker.h"
 #include "platform/physics/collider.h"
 #include "progression/cards/card_manager.h"
@@ -24,8 +25,8 @@ void PlayerShipBase::OnCoinPickup(PickupBase& pickup) {
     const int gained = Mathf::FloorToInt(coinCarry);
     if (gained > 0) {
         coinCarry -= static_cast<float>(gained);
-        PlayerProgress::SetStarsNoSave(PlayerProgress::GetStars() + gained);
-        StatisticsTracker::SetCoinTotal(StatisticsTracker::GetCoinTotal() + gained);
+        PlayerProgress::SetStarsNoSave(PrefsStore::AddToCount(PlayerProgress::GetStars(), gained));
+        StatisticsTracker::SetCoinTotal(PrefsStore::AddToCount(StatisticsTracker::GetCoinTotal(), gained));
     }
     OnPickupCollected.Raise(pickup, gained, PlayerProgress::GetStars());
 }

@@ -3,10 +3,14 @@
 #include <climits>
 #include <limits>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/storage/pref_database.h"
+#include "platform/storage/profile.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -69,4 +73,62 @@ TEST(SavedValueCheckTest, IndicesAndCountsAreUsableOnlyWithinWhatTheGameWrites) 
             << stored.key << " = "
             << std::visit([](const auto& held) { return Text::Format("{}", held); }, stored.value);
     }
+}
+
+// These were once taken as they stood, so that a damaged one was never restored from the backup and logged an error at
+// every read.
+TEST(SavedValueCheckTest, FlagsAndSecondsThatTheStartReadsMustBeNumbersItWrites) {
+    const std::string flags[] = {PrefKeys::adsEnabled, PrefKeys::cardReminderSent, PrefKeys::signInRewardGranted,
+                                 PrefKeys::connectRewardGranted, PrefKeys::reminderOfferOn};
+    List<std::string> seconds = {PrefKeys::rewardElapsed,   PrefKeys::playTime,        PrefKeys::energyElapsed,
+                                 PrefKeys::energyInterval,  PrefKeys::cardChanceBonus, PrefKeys::cardLuckBonus,
+                                 PrefKeys::itemChanceBonus, PrefKeys::itemLuckBonus};
+    for (int item = 25; item <= 30; ++item) seconds.push_back(PrefKeys::ItemTimeLeft(PrefKeys::Item(item)));
+
+    const auto isUsable = [](const std::string& key, const char* text) {
+        return SavedValueCheck::IsUsable(PrefsStore::Scramble(key), PrefsStore::Scramble(text));
+    };
+    for (const std::string& key : flags) {
+        for (const char* text : {"0", "1"}) EXPECT_TRUE(isUsable(key, text)) << key << " = " << text;
+        for (const char* text : {"yes", "nan", "2", "-1", "0.5", ""})
+            EXPECT_FALSE(isUsable(key, text)) << key << " = " << text;
+    }
+    for (const std::string& key : seconds) {
+        for (const char* text : {"0", "-1", "12.5", "-3.1536E+07", "3E+38"})
+            EXPECT_TRUE(isUsable(key, text)) << key << " = " << text;
+        for (const char* text : {"soon", "nan", "inf", "-inf", "1e39", ""})
+            EXPECT_FALSE(isUsable(key, text)) << key << " = " << text;
+    }
+    EXPECT_FALSE(SavedValueCheck::IsUsable(PrefsStore::Scramble(PrefKeys::adsEnabled), "zz")) << "not scrambled";
+}
+
+TEST(SavedValueCheckTest, AScrambledKeyIsNamedAsTheGameKnowsIt) {
+    EXPECT_EQ(SavedValueCheck::GetKeyName(PrefsStore::Scramble(PrefKeys::cardLuckBonus)), PrefKeys::cardLuckBonus);
+    EXPECT_EQ(SavedValueCheck::GetKeyName(PrefKeys::musicVolume), PrefKeys::musicVolume);
+    EXPECT_EQ(SavedValueCheck::GetKeyName("12-34-5"), "12-34-5") << "hexadecimal, but no scrambled text";
+}
+
+namespace {
+
+using SavedValueWarningTest = GameTest;
+
+}  // namespace
+
+TEST_F(SavedValueWarningTest, AValueThatIsNoNumberComesFromTheBackupWithAWarningThatNamesItsKey) {
+    namespace fs = std::filesystem;
+    const fs::path folder = scratchFolder / "profile";
+    fs::create_directories(folder);
+    const std::string key = PrefsStore::Scramble(PrefKeys::cardLuckBonus);
+    PrefDatabase::WriteWhole(folder / "save.db", {.values = {{key, PrefsStore::Scramble("nan")}}});
+    PrefDatabase::WriteWhole(folder / "backup.db", {.values = {{key, PrefsStore::Scramble("0.25")}}});
+
+    SavedValueCheck::Install();
+    ASSERT_EQ(Profile::Open(folder).error, "");
+    EXPECT_EQ(PrefsStore::GetScrambledFloat(PrefKeys::cardLuckBonus), 0.25f);
+    Profile::Close();
+    const List<std::string> warnings = TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_THAT(warnings[0],
+                testing::HasSubstr(Text::Format("\"{}\" (stored as \"{}\")", PrefKeys::cardLuckBonus, key)));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("its backup is used"));
 }

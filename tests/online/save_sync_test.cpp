@@ -52,8 +52,12 @@ TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
     const List<Case> cases = {
         {BestScore(campaign, 8), "50", "70", "70"},
         {BestScore(PlayMode::Arena, 1), "70", "50", "70"},
-        {Item(30), "2", "4", "4"},
+        {Item(3), "2", "4", "4"},
         {Item(1), "2", "2", "2"},
+        // A timed item counts one from its first grant on, and its effect is multiplied by its count.
+        {Item(30), "", "4", "1"},
+        {Item(25), "0", "2147483647", "1"},
+        {Item(26), "1", "3", "1"},
         {CardPieces(9), "15", "16", "31"},
         {CardPieces(1), "3", "-1", "3"},
         {CardPieces(2), "7", "5", "7"},
@@ -77,7 +81,7 @@ TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
         MergeScrambled(key, remote);
         EXPECT_EQ(PrefsStore::GetScrambledString(key), merged) << key;
     }
-    EXPECT_EQ(items.Count(), 1);
+    EXPECT_EQ(items.Count(), 3);
     EXPECT_EQ(cards.Count(), 1);
 }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "foundation/names.h"
 #include "online/sync/cloud_save_sync.h"
 #include "platform/graphics/camera.h"
@@ -281,6 +283,16 @@ TEST_F(ItemStoreTest, RunsWithoutAnItemRaiseTheChanceUntilADropIsCertain) {
     StartUnlockedLevel();
     FixChance(0.001f);
     EXPECT_FALSE(Items().RollItemDrop(true, 0));
+}
+
+// A save edited by hand may hold the largest count, which a level without a drop once wrapped to a negative one.
+TEST_F(ItemStoreTest, RunsWithoutAnItemStopCountingAtTheLargestInt) {
+    PrefsStore::SetScrambledInt(PrefKeys::runsWithoutItem, INT_MAX);
+    Reload();
+    StartUnlockedLevel();
+    LoseLevel();
+    PauseFor(0);
+    EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::runsWithoutItem), INT_MAX);
 }
 
 TEST_F(ItemStoreTest, DropsBeginWhenTheSecondStageIsWon) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
@@ -101,6 +103,33 @@ TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndAreEachSavedWholeInTheFrameOfThei
     const std::set<std::string> finished = {PrefKeys::stars, PrefKeys::starsSpent, PrefKeys::UpgradeLevel(0),
                                             PrefKeys::TimerRunning("U0"), PrefKeys::TimerFinished("U0")};
     EXPECT_THAT(ChangesByFrame(InShop("List/A/U0/Finish"), finished), testing::ElementsAre(finished));
+}
+
+// A save may hold a balance or a total spent at or near the largest int, and a sum that wrapped was saved negative.
+TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndStopTheirSumsAtTheLargestInt) {
+    constexpr std::int64_t largest = INT_MAX;
+    const struct {
+        int stars;
+        int spent;
+    } cases[] = {{INT_MAX, 0}, {INT_MAX, INT_MAX - 150}, {INT_MAX - 1, INT_MAX - 1}, {INT_MAX, INT_MAX}};
+    for (const auto& [stars, spent] : cases) {
+        PlayerProgress::SetTotalSpent(spent);
+        Enter(stars);
+        const int price = shop->GetPanel(UpgradeKind::U0).GetPrice(PlayerProgress::GetUpgradeLevel0());
+        Tap(InShop("List/A/U0/Buy"));
+        ASSERT_TRUE(IsUpgrading("U0"));
+        const int cost = UpgradeTimers::GetInstance().GetFinishNowCost("U0");
+        Tap(InShop("List/A/U0/Finish"));
+        ASSERT_FALSE(IsUpgrading("U0"));
+
+        const std::int64_t paid = std::int64_t{price} + cost;
+        EXPECT_EQ(PlayerProgress::GetStars(), stars - paid) << stars << " stars, " << spent << " spent";
+        EXPECT_EQ(PlayerProgress::GetTotalSpent(), std::min(spent + paid, largest)) << spent << " spent";
+        EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), PlayerProgress::GetStars());
+        EXPECT_EQ(PrefsStore::GetInt(PrefKeys::starsSpent), PlayerProgress::GetTotalSpent());
+        RunSeconds(1);
+        EXPECT_EQ(InShop("Stars").GetComponent<TextMesh>()->GetText(), std::to_string(PlayerProgress::GetStars()));
+    }
 }
 
 TEST_F(UpgradeShopTest, APowerUpIsConfirmedFirstAndComesChargedEvenWithoutTheShop) {

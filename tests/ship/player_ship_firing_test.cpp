@@ -1,3 +1,7 @@
+#include <climits>
+
+#include "foundation/pref_keys.h"
+#include "foundation/statistics_tracker.h"
 #include "support/ship_test.h"
 
 using testing::ElementsAre;
@@ -108,6 +112,26 @@ TEST_F(ShipFiringTest, UpgradesAndItemsEquipTheShipAndPickupsRaiseWhatIsOwned) {
     EXPECT_EQ(ship->GetMainGunLevel(), 2);
     EXPECT_EQ(ship->GetSideWeaponLevel(), 0);
     EXPECT_EQ(levelUps.Count(), 2);
+}
+
+// A save may hold a balance or a coin count at or near the largest int, and a sum that wrapped was saved negative.
+TEST_F(ShipFiringTest, CoinsStopTheBalanceAndTheCoinCountAtTheLargestInt) {
+    PrefsStore::SetScrambledInt(PrefKeys::Milestone("prologueFinished"), 1);
+    Launch();
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{INT_MAX - 11, INT_MAX - 1}, {INT_MAX - 10, INT_MAX}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+    for (const auto& [before, after] : cases) {
+        PlayerProgress::SetStars(before);
+        StatisticsTracker::SetCoinTotal(before);
+        Collect<ShipPickupC>("kind: FiveCoins");
+        EXPECT_EQ(PlayerProgress::GetStars(), after) << before;
+        StatisticsTracker::SaveTotals();
+        EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::coinTotal), after) << before;
+        PlayerProgress::SetStars(PlayerProgress::GetStarsForRun());
+        EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), after) << before;
+    }
 }
 
 TEST_F(ShipFiringTest, CoinsPayStarsAndGrantNoShield) {

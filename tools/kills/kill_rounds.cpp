@@ -30,6 +30,7 @@ constexpr double patientSeconds = 120;
 constexpr int attemptsPerKill = 3;
 constexpr int valuesPerMerge = 3;
 constexpr int itemCount = 30;
+constexpr long long firstItemCount = 1;
 constexpr int cardCount = 9;
 constexpr int piecesPerCard = 5;
 constexpr int stageCount = 8;
@@ -285,8 +286,10 @@ private:
         for (int i = 0; i < valuesPerMerge; ++i) {
             switch (chance.Next() % 3) {
                 case 0: {
+                    // Only what play writes: one unit is every item's first grant and all that a timed one ever
+                    // counts, and a permanent one stops at a maximum that its content sets.
                     const std::string key = PrefKeys::Item(1 + static_cast<int>(chance.Next() % itemCount));
-                    Plant(values, key, key, saved[key] + 1);
+                    Plant(values, key, key, std::max<long long>(saved[key], firstItemCount));
                     break;
                 }
                 case 1: {

@@ -2,6 +2,7 @@
 
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/core/excerpt.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void AdPlacement::SetShowCount(int count) {
     const std::string now = DateTime::Now().ToString();
     PrefsStore::SetScrambledInt(PrefKeys::AdShowCount(name), count);
     PrefsStore::SetScrambledString(PrefKeys::AdShowTime(name), now);
-    Debug::Log("Ads: {} has had {} of {} shows at {}", name, count, showCap, now);
+    Debug::Log("Ads: {} has had {} of {} shows at {}", Text::Excerpt(name), count, showCap, now);
 }
 
 void AdPlacement::RestoreShowCount() {

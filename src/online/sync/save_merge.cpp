@@ -6,6 +6,8 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "online/sync/cloud_save_sync.h"
+#include "platform/core/excerpt.h"
+#include "progression/items/item_id.h"
 #include "progression/player_progress.h"
 
 namespace {
@@ -36,6 +38,14 @@ bool UnitePieces(const std::string& key, int remote) {
     if (remote < 0 || (local | remote) == local) return false;
     PrefsStore::SetScrambledInt(key, local | remote);
     return true;
+}
+
+/// No more than play can give: a timed item's effect is multiplied by its count, which play never raises above one.
+int CapItemCount(const std::string& key, int remote) {
+    for (int number = permanentItemCount + 1; number <= itemCount; ++number) {
+        if (key == PrefKeys::Item(number)) return std::min(remote, timedItemUnits);
+    }
+    return remote;
 }
 
 void MergeUpgrade(const std::string& key, int remote, Source source) {
@@ -79,7 +89,7 @@ void MergeNumber(const SaveMerge& merge, const SaveRegistry::Entry& entry, int r
         case MergeKind::StarBonus: return PlayerProgress::AddGrantedStars(remote);
         case MergeKind::RaiseScrambledInt: RaiseScrambledInt(key, remote); return;
         case MergeKind::ItemValue:
-            if (RaiseScrambledInt(key, remote)) merge.onItemRaised.Raise(key);
+            if (RaiseScrambledInt(key, CapItemCount(key, remote))) merge.onItemRaised.Raise(key);
             return;
         case MergeKind::SlotValue:
             if (UnitePieces(key, remote)) merge.onSlotRaised.Raise(key);
@@ -88,8 +98,7 @@ void MergeNumber(const SaveMerge& merge, const SaveRegistry::Entry& entry, int r
 }
 
 void WarnOfSkipped(const std::string& key, const char* reason) {
-    constexpr int longestKey = 120;
-    Debug::LogWarning("The saved value \"{}\" is not merged: {}", Text::Substring(key, 0, longestKey), reason);
+    Debug::LogWarning("The saved value \"{}\" is not merged: {}", Text::Excerpt(key), reason);
 }
 
 }  // namespace

@@ -94,10 +94,12 @@ std::string Text::FormatList(std::string_view pattern, std::initializer_list<Arg
 }
 
 std::string Text::Excerpt(std::string_view text) {
-    if (text.size() <= excerptBytes) return std::string(text);
+    if (text.size() <= excerptBytes) return Escaped(text);
+    constexpr std::size_t longestCharacter = 4;
     std::size_t cut = excerptBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // inside a character
-    return Text::Format("{}... ({} bytes)", text.substr(0, cut), text.size());
+    // Back to the start of a character, unless the bytes are no UTF-8 at all.
+    while (cut > excerptBytes - longestCharacter && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return Text::Format("{}... ({} bytes)", Escaped(text.substr(0, cut)), text.size());
 }
 
 std::string Text::FromFloat(float value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }

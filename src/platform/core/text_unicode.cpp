@@ -2,6 +2,7 @@
 #include <clocale>
 #include <cwctype>
 
+#include "platform/core/excerpt.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -62,7 +63,37 @@ std::string ChangeCase(std::string_view text, std::wint_t (*change)(std::wint_t,
     return changed;
 }
 
+/// The C0 and C1 controls and DEL, which a terminal may take as commands.
+bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
+
+void AppendEscape(std::string& text, char32_t character) {
+    switch (character) {
+        case '\n': text += "\\n"; return;
+        case '\r': text += "\\r"; return;
+        case '\t': text += "\\t"; return;
+        default: text += Text::Format(character < 0x80 ? "\\x{:02X}" : "\\u{:04X}", static_cast<int>(character));
+    }
+}
+
 }  // namespace
+
+std::string Text::Escaped(std::string_view text) {
+    constexpr std::string_view replacementBytes = "\xEF\xBF\xBD";
+    std::string escaped;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = TakeCharacter(text);
+        const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+        if (character == replacement && bytes != replacementBytes) {
+            for (const char byte : bytes) escaped += Format("\\x{:02X}", static_cast<unsigned char>(byte));
+        } else if (IsControl(character)) {
+            AppendEscape(escaped, character);
+        } else {
+            escaped += bytes;
+        }
+    }
+    return escaped;
+}
 
 std::string Text::ToUpper(std::string_view text) { return ChangeCase(text, towupper_l); }
 std::string Text::ToLower(std::string_view text) { return ChangeCase(text, towlower_l); }

@@ -20,6 +20,7 @@ constexpr const char* noticeFileName = "notice";
 
 std::optional<SaveFile> saveFile;
 Profile::ValueCheck valueCheck;
+Profile::KeyName keyName;
 std::function<void(Notice)> noticeHandler;
 /// Set while the disk refuses to save.
 std::optional<double> retryTime;
@@ -93,7 +94,10 @@ fs::path Profile::GetDefaultFolder() {
     return fs::path(home ? home : ".") / ".local/share/veltrane";
 }
 
-void Profile::SetValueCheck(ValueCheck check) { valueCheck = std::move(check); }
+void Profile::SetValueCheck(ValueCheck check, KeyName name) {
+    valueCheck = std::move(check);
+    keyName = std::move(name);
+}
 
 void Profile::SetNoticeHandler(std::function<void(Notice)> handler) { noticeHandler = std::move(handler); }
 
@@ -104,7 +108,7 @@ Profile::OpenResult Profile::Open(const fs::path& folder) {
     const auto handler = std::exchange(noticeHandler, nullptr);
     OpenResult result;
     try {
-        const SaveFile::Outcome outcome = saveFile.emplace(folder, valueCheck).Load(PrefCache::Get().values);
+        const SaveFile::Outcome outcome = saveFile.emplace(folder, valueCheck, keyName).Load(PrefCache::Get().values);
         PrefCache::Get().unsavedKeys = saveFile->GetRestoredKeys();
         PrefCache::Get().heldKeys = saveFile->GetHeldKeys();
         Save(Backup::Renew);

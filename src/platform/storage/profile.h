@@ -48,8 +48,11 @@ using ValueCheck = std::function<bool(const std::string& key, const PrefValue& v
 /// `$XDG_DATA_HOME/veltrane`, which is usually `~/.local/share/veltrane`.
 std::filesystem::path GetDefaultFolder();
 
+/// The key that the game knows, for a stored one that it has scrambled, so that messages can name both.
+using KeyName = std::function<std::string(const std::string& storedKey)>;
+
 /// For the next Open. Without one, every value is usable.
-void SetValueCheck(ValueCheck check);
+void SetValueCheck(ValueCheck check, KeyName name = {});
 /// Hears what happens to saving during play, such as the disk filling up.
 void SetNoticeHandler(std::function<void(Notice)> handler);
 /// English, for logs and tools.

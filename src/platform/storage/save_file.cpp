@@ -1,6 +1,7 @@
 #include "platform/storage/save_file.h"
 
 #include "platform/core/debug.h"
+#include "platform/core/excerpt.h"
 #include "platform/storage/damaged_files.h"
 #include "platform/storage/save_counter.h"
 
@@ -19,8 +20,12 @@ void SetAside(const fs::path& file) {
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& folder, ValueCheck check)
-    : folder(folder), file(folder / "save.db"), backup(folder / "backup.db"), check(std::move(check)) {}
+SaveFile::SaveFile(const fs::path& folder, ValueCheck check, KeyName name)
+    : folder(folder),
+      file(folder / "save.db"),
+      backup(folder / "backup.db"),
+      check(std::move(check)),
+      name(std::move(name)) {}
 
 SaveFile::Outcome SaveFile::Load(PrefTable& values) {
     lock.emplace(folder);
@@ -89,16 +94,23 @@ void SaveFile::KeepReadableValues(PrefTable& values, const Source& backedUp) {
         const auto copy = backedUp.contents.values.find(key);
         const bool hasCopy = copy != backedUp.contents.values.end();
         if (hasCopy && check(key, copy->second)) {
-            Debug::LogWarning("The saved value of \"{}\" cannot be read, so its backup is used", key);
+            Debug::LogWarning("The saved value of {} cannot be read, so its backup is used", DescribeKey(key));
             entry->second = copy->second;
             restoredKeys.insert(key);
             ++entry;
             continue;
         }
-        Debug::LogWarning("The saved value of \"{}\" cannot be read and is left as it is", key);
+        Debug::LogWarning("The saved value of {} cannot be read and is left as it is", DescribeKey(key));
         heldValues[key] = hasCopy ? std::optional(copy->second) : std::nullopt;
         entry = values.erase(entry);
     }
+}
+
+std::string SaveFile::DescribeKey(const std::string& storedKey) const {
+    // A damaged file may hold any bytes in its keys.
+    const std::string known = name ? name(storedKey) : storedKey;
+    if (known == storedKey) return Text::Format("\"{}\"", Text::Excerpt(storedKey));
+    return Text::Format("\"{}\" (stored as \"{}\")", Text::Excerpt(known), Text::Excerpt(storedKey));
 }
 
 void SaveFile::Save(const PrefCache& cache) {

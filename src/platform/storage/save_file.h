@@ -30,8 +30,10 @@ public:
     };
     /// Whether a saved value can be used. The game knows; a value it refuses is left out of what Load gives.
     using ValueCheck = std::function<bool(const std::string& key, const PrefValue& value)>;
+    /// The key that the game knows, for a stored one that it has scrambled. Messages name both.
+    using KeyName = std::function<std::string(const std::string& storedKey)>;
 
-    SaveFile(const std::filesystem::path& folder, ValueCheck check);
+    SaveFile(const std::filesystem::path& folder, ValueCheck check, KeyName name = {});
 
     /// Locks the folder and fills `values`. A folder without a save counts as intact.
     Outcome Load(PrefTable& values);
@@ -64,12 +66,14 @@ private:
     Outcome PlaySave(Source& saved, const Source& backedUp, PrefTable& values);
     Outcome GiveUpWithoutBackup(const Source& saved, const Source& backedUp);
     void KeepReadableValues(PrefTable& values, const Source& backedUp);
+    std::string DescribeKey(const std::string& storedKey) const;
     void Connect(const PrefTable& values);
 
     std::filesystem::path folder;
     std::filesystem::path file;
     std::filesystem::path backup;
     ValueCheck check;
+    KeyName name;
     std::optional<FolderLock> lock;
     std::optional<PrefDatabase> database;
     std::set<std::filesystem::path> damagedFiles;

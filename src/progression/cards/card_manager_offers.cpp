@@ -82,7 +82,7 @@ void CardManager::FetchGifts() {
 
 void CardManager::OnIncomingMessages(const List<std::string>& messages) {
     if (messages.empty()) return;
-    Debug::Log("Received a gift: {}", messages.front());
+    Debug::Log("Received a gift: {}", Text::Excerpt(messages.front()));
     const std::optional<Gifts::Fields> fields = Gifts::SplitOffFirst(messages.front());
     if (!fields) return Debug::LogError("Dropped a gift without a tag: {}", Text::Excerpt(messages.front()));
     if (fields->first.starts_with(PrefKeys::cardPrefix)) {

@@ -1,5 +1,7 @@
 #include "progression/items/item_entry.h"
 
+#include "progression/items/item_id.h"
+
 ItemEntry::ItemEntry(int count, ItemBase& definition, float timeLeft) : definition(definition), count(count) {
     SetTimeLeft(timeLeft);
 }
@@ -14,7 +16,7 @@ float ItemEntry::GetEffectValue() const {
 
 void ItemEntry::AddUnit() {
     if (IsTimed()) {
-        count = 1;
+        count = timedItemUnits;
         timeLeft += GetDuration();
     } else if (!IsMaxed()) {
         ++count;

@@ -41,5 +41,8 @@ enum class ItemId {
 /// The timed items come after these.
 inline constexpr int permanentItemCount = 24;
 inline constexpr int itemCount = 30;
+/// A timed item's count from its first grant on: a grant adds time to it, not units, and its effect is multiplied by
+/// its count.
+inline constexpr int timedItemUnits = 1;
 
 inline std::string KeyOf(ItemId id) { return PrefKeys::Item(static_cast<int>(id)); }

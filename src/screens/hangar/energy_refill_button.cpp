@@ -1,3 +1,4 @@
+#include "foundation/prefs_store.h"
 #include "progression/energy_timer.h"
 #include "progression/player_progress.h"
 #include "screens/hangar/energy_buttons.h"
@@ -41,7 +42,7 @@ void EnergyRefillButton::Click(int touchId, Ref<Camera> camera, const ClickHandl
     TouchButton::Click(touchId, camera, handler);
     EnergyTimer& energy = EnergyTimer::GetInstance();
     if (energy.IsCountLocked() || energy.IsFull() || !IsAffordable()) return;
-    PlayerProgress::SetStars(PlayerProgress::GetStars() - energy.GetRefillCost());
+    PlayerProgress::SetStars(PrefsStore::AddToCount(PlayerProgress::GetStars(), -std::int64_t{energy.GetRefillCost()}));
     energy.SkipToNext();
     OnPressed.Raise();
 }

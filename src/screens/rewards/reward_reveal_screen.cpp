@@ -5,6 +5,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/localization/text_fit.h"
 #include "foundation/names.h"
+#include "foundation/prefs_store.h"
 #include "online/ads/ad_mediation.h"
 #include "platform/text/text_mesh.h"
 #include "progression/cards/card_manager.h"
@@ -172,7 +173,7 @@ void RewardRevealScreen::RevealItem() const {
 
 void RewardRevealScreen::RevealStars() const {
     SetTitle("reward.stars");
-    PlayerProgress::SetStars(PlayerProgress::GetStars() + offer.amount);
+    PlayerProgress::SetStars(PrefsStore::AddToCount(PlayerProgress::GetStars(), offer.amount));
     starAmount->SetTarget(offer.amount);
     for (const Ref<GameObject>& object : lowAmountObjects) object->SetActive(offer.amount >= lowThreshold);
     for (const Ref<GameObject>& object : highAmountObjects) object->SetActive(offer.amount >= highThreshold);

@@ -80,7 +80,7 @@ void PowerUpPanel::ResetStock() const {
 
 void PowerUpPanel::AddBonus() const {
     const int bonus = (ItemStore::GetInstance().*TraitsOf(powerUp).getBonus)();
-    if (bonus > 0) SetStock(Mathf::Clamp(GetStock() + bonus, 0, GetMaximum()));
+    if (bonus > 0) SetStock(Mathf::Clamp(PrefsStore::AddToCount(GetStock(), bonus), 0, GetMaximum()));
 }
 
 void PowerUpPanel::LendTo(PlayerShipBase& ship) const {

@@ -2,6 +2,7 @@
 
 #include "foundation/input_layer.h"
 #include "foundation/localization/localized_text.h"
+#include "foundation/prefs_store.h"
 #include "levels/level_hint_selector.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
@@ -144,7 +145,8 @@ bool PowerUpShopScreen::HasAnythingToOffer() const {
 void PowerUpShopScreen::Buy(PowerUp powerUp) {
     const PowerUpPanel& panel = PanelOf(powerUp);
     if (!panel.CanBuy() || !panel.button->GetGameObject().IsActiveInHierarchy()) return;
-    PlayerProgress::SetStars(PlayerProgress::GetStars() - panel.GetPrice(panel.GetStock()));
+    PlayerProgress::SetStars(
+        PrefsStore::AddToCount(PlayerProgress::GetStars(), -std::int64_t{panel.GetPrice(panel.GetStock())}));
     panel.SetStock(panel.GetStock() + 1);
     panel.SetSegments(GetFade());
     Refresh();

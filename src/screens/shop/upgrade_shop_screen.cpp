@@ -156,7 +156,8 @@ void UpgradeShopScreen::CountStars() {
     // A large balance runs out of precision before the gap has closed.
     const bool hasArrived = std::abs(targetStars - shownStars) <= countingSnap || next == shownStars;
     shownStars = hasArrived ? targetStars : next;
-    starCounter->SetText(std::to_string(Mathf::FloorToInt(shownStars)));
+    // A float holds every whole number only up to 2^24, so the count ends on the balance itself.
+    starCounter->SetText(std::to_string(hasArrived ? PlayerProgress::GetStars() : Mathf::FloorToInt(shownStars)));
 }
 
 void UpgradeShopScreen::OnApplicationPause(bool paused) {

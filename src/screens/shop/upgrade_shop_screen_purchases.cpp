@@ -17,8 +17,8 @@ std::string NameOf(UpgradeKind kind) { return PrefKeys::UpgradeName(static_cast<
 std::string AffordableKey(UpgradeKind kind) { return PrefKeys::UpgradeAffordable(static_cast<int>(kind)); }
 
 void Spend(int stars) {
-    PlayerProgress::SetStars(PlayerProgress::GetStars() - stars);
-    PlayerProgress::SetTotalSpent(PlayerProgress::GetTotalSpent() + stars);
+    PlayerProgress::SetStars(PrefsStore::AddToCount(PlayerProgress::GetStars(), -std::int64_t{stars}));
+    PlayerProgress::SetTotalSpent(PrefsStore::AddToCount(PlayerProgress::GetTotalSpent(), stars));
 }
 
 PressureMode PressureModeOf(UpgradeKind kind) {
@@ -67,6 +67,8 @@ void UpgradeShopScreen::RefreshPanels() {
         if (panel) panel->Refresh(PlayerProgress::GetStars());
     }
     targetStars = static_cast<float>(PlayerProgress::GetStars());
+    // A change too small for a float of a large balance leaves nothing to count.
+    if (shownStars == targetStars) starCounter->SetText(std::to_string(PlayerProgress::GetStars()));
 }
 
 int UpgradeShopScreen::GetPrice(UpgradeKind kind) const {

@@ -3,6 +3,7 @@
 #include "effects/activation/delayed_signal.h"
 #include "effects/audio/sound_bank.h"
 #include "foundation/game_config.h"
+#include "foundation/prefs_store.h"
 #include "levels/hud/hud_controller.h"
 #include "progression/player_progress.h"
 #include "ship/player_ship_base.h"
@@ -70,7 +71,7 @@ void PickupPowerWeapon::SetOffBlast() {
 
 void PickupPowerWeapon::OnPickupCollected() {
     if (PlayerProgress::GetStock1() >= GameConfig::GetInstance().maxStock1) Use(0, owner);
-    PlayerProgress::SetStock1(PlayerProgress::GetStock1() + 1);
+    PlayerProgress::SetStock1(PrefsStore::AddToCount(PlayerProgress::GetStock1()));
 }
 
 void PickupPowerWeapon::HandleLevelCompleted() {

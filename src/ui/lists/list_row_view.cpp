@@ -126,7 +126,7 @@ void ListRowView::RefreshToggle() {
 
 void ListRowView::Claim() {
     PrefsStore::SetInt(PrefKeys::FriendReward(recordKey), 0);
-    PlayerProgress::SetStars(PlayerProgress::GetStars() + count);
+    PlayerProgress::SetStars(PrefsStore::AddToCount(PlayerProgress::GetStars(), count));
     SetCount(0);
 }
 

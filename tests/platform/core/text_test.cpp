@@ -28,6 +28,30 @@ TEST_F(TextTest, AnExcerptKeepsWholeCharactersAndGivesTheSize) {
     EXPECT_EQ(Text::Excerpt(start + "é" + std::string(1000, 'b')), start + "... (1081 bytes)");
 }
 
+// What a server or a file wrote reaches the terminal through the log, where an escape sequence would be obeyed.
+TEST_F(TextTest, TextFromOutsideIsLoggedWithItsControlsAndStrayBytesEscaped) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"plain ünïcode 日本", "plain ünïcode 日本"},
+        {"a\0b"s, "a\\x00b"},
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"line\r\nnext\tcell\x7F", "line\\r\\nnext\\tcell\\x7F"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u009B31m"},
+        {"cut \xE6\x97", "cut \\xE6\\x97"},
+        {"long \xC0\xAF", "long \\xC0\\xAF"},
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(Text::Escaped(text), escaped);
+        EXPECT_EQ(Text::Excerpt(text), escaped);
+    }
+    const std::string stray(Text::excerptBytes + 10, '\x80');
+    EXPECT_EQ(Text::Excerpt(stray).substr(0, 8), "\\x80\\x80") << "bytes that are no UTF-8 are not cut away";
+}
+
 TEST_F(TextTest, FloatsHaveSevenSignificantDigits) {
     const std::pair<float, const char*> cases[] = {
         {0.1f, "0.1"}, {100, "100"}, {-0.0f, "0"}, {-1234.5678f, "-1234.568"}, {9999999, "9999999"}, {1e10f, "1E+10"},
