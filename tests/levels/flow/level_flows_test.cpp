@@ -106,7 +106,8 @@ enum class NoResults { ShipLostBeforeTheWaveEnds, ShipLostAsTheOutroWaits, Level
 class OutroWithoutResultsTest : public OutroTest, public testing::WithParamInterface<NoResults> {};
 
 std::string NameNoResults(const testing::TestParamInfo<NoResults>& info) {
-    static constexpr std::array names{"ShipLostBeforeTheWaveEnds", "ShipLostAsTheOutroWaits", "LevelLeftAsTheOutroWaits"};
+    static constexpr std::array names{"ShipLostBeforeTheWaveEnds", "ShipLostAsTheOutroWaits",
+                                      "LevelLeftAsTheOutroWaits"};
     return names.at(static_cast<int>(info.param));
 }
 
