@@ -101,19 +101,21 @@ TEST_F(OutroTest, DoesNotStartForALostShip) {
     EXPECT_EQ(started.Count(), 0);
 }
 
-enum class NoResults { ShipLostBeforeTheWaveEnds, ShipLostAsTheOutroWaits, LevelLeftAsTheOutroWaits };
+enum class NoResults { ShipLostBeforeTheWaveEnds, ShipLostAsTheOutroWaits, LevelLeftInPlay, LevelLeftAsTheOutroWaits };
 
 class OutroWithoutResultsTest : public OutroTest, public testing::WithParamInterface<NoResults> {};
 
 std::string NameNoResults(const testing::TestParamInfo<NoResults>& info) {
-    static constexpr std::array names{"ShipLostBeforeTheWaveEnds", "ShipLostAsTheOutroWaits",
+    static constexpr std::array names{"ShipLostBeforeTheWaveEnds", "ShipLostAsTheOutroWaits", "LevelLeftInPlay",
                                       "LevelLeftAsTheOutroWaits"};
     return names.at(static_cast<int>(info.param));
 }
 
-// The closing scene never woke, so its sounds have no source yet: a hold must not reach for them.
+// The closing scene never woke, so its sounds have no source yet: a hold, or a drag across the map that the level's
+// scene shows once it is left, must not reach for them.
 TEST_P(OutroWithoutResultsTest, LetsNoHoldSkipResultsThatNeverCame) {
     if (GetParam() == NoResults::ShipLostBeforeTheWaveEnds) ship->Explode();
+    if (GetParam() == NoResults::LevelLeftInPlay) level->StopPlay();
     KillAll();
     RunSeconds(1);
     if (GetParam() == NoResults::ShipLostAsTheOutroWaits) ship->Explode();
@@ -131,7 +133,7 @@ TEST_P(OutroWithoutResultsTest, LetsNoHoldSkipResultsThatNeverCame) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, OutroWithoutResultsTest,
                          testing::Values(NoResults::ShipLostBeforeTheWaveEnds, NoResults::ShipLostAsTheOutroWaits,
-                                         NoResults::LevelLeftAsTheOutroWaits),
+                                         NoResults::LevelLeftInPlay, NoResults::LevelLeftAsTheOutroWaits),
                          NameNoResults);
 
 }  // namespace
