@@ -59,6 +59,24 @@ TEST_F(PilotProgramTest, AFailedStepOrALoggedErrorFailsTheRun) {
     EXPECT_THAT(loggedError.GetLastLine(), HasSubstr("frames=2 errors=1"));
 }
 
+// Two seconds in, the boot scene asks an animation of an object that has none.
+TEST_F(PilotProgramTest, TheMonkeyStopsAtTheFirstErrorOfPlayAndNamesIt) {
+    WriteAsset("scenes/boot.yaml", R"(
+children:
+  - {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+  - {name: Flaw, components: {ActionList: {items: [{kind: PlayAnimation, target: ., delay: 2}]}}}
+)");
+    const ShellResult result = Run("--monkey 60 --size 90x160");
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_THAT(result.output, ContainsRegex("The monkey stops, 2 s into its play, in the scene boot, no screen, where "
+                                             "the game logged an error: Flaw \\(ActionList\\): used a reference to a "
+                                             "missing or destroyed Animation"));
+    const std::string last = result.GetLastLine();
+    std::smatch frames;
+    ASSERT_TRUE(std::regex_search(last, frames, std::regex("^frames=([0-9]+) errors=1 ")));
+    EXPECT_LT(std::stoi(frames[1]), 3 * Time::framesPerSecond);
+}
+
 TEST_F(PilotProgramTest, RenderingChangesNothingAboutThePlay) {
     const std::string script = "launch\nmonkey 1\nscreenshot shots/end.png";
     const ShellResult plain = Follow(script, "--seed 5 --size 90x160");

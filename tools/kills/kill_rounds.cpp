@@ -1,6 +1,7 @@
 #include "kills/kill_rounds.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
@@ -73,6 +74,8 @@ struct JournalLine {
 };
 
 constexpr std::string_view prefsWord = "prefs=";
+/// How the pilot's log begins an error line.
+constexpr std::string_view errorPrefix = "error: ";
 
 List<JournalLine> ReadJournal(const fs::path& file) {
     List<JournalLine> lines;
@@ -203,7 +206,7 @@ private:
             run.Wait();
             ++tally.kills;
         }
-        if (TailOf(log).find("error: ") != std::string::npos) ++tally.playErrors;
+        NoteErrors(name, log, script);
         StageTally& counts = tally.stages[stage - 1];
         const int purchasesBefore = tally.purchases;
         const int mergesBefore = tally.merges;
@@ -246,6 +249,29 @@ private:
             Note(name, "at the restart", error.what());
         }
         saved = ReadSave(name + " after its restart");
+    }
+
+    /// Every error that the game logged during play is a fault. What is let through is the pilot's own report of a
+    /// step of the run's script that failed (a shop button that the guide hides), which ends the run before its kill
+    /// and is no fault of the game's, also when the kill cut that report short as the last line of the log.
+    void NoteErrors(const std::string& name, const fs::path& log, const fs::path& script) {
+        const std::string failedStep = std::string(errorPrefix) + script.string() + ":";
+        std::ifstream in(log);
+        const List<std::string> lines = Text::Split(std::string(std::istreambuf_iterator<char>(in), {}), "\n");
+        List<std::string> errors;
+        for (int i = 0; i < lines.Count(); ++i) {
+            const std::string& line = lines[i];
+            if (!line.starts_with(errorPrefix)) continue;
+            const bool isCut = i + 1 == lines.Count();
+            if (line.starts_with(failedStep) || (isCut && failedStep.starts_with(line))) {
+                ++tally.failedSteps;
+            } else {
+                errors.push_back(line.substr(errorPrefix.size()));
+            }
+        }
+        if (errors.empty()) return;
+        const std::string more = errors.Count() > 1 ? Text::Format(" (and {} more)", errors.Count() - 1) : "";
+        Note(name, "in play", Text::Format("the game logged an error: {}{}", errors[0], more));
     }
 
     void Note(const std::string& name, const char* when, const std::string& fault) {

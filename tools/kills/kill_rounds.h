@@ -33,8 +33,8 @@ struct KillTally {
     int newer = 0;
     /// Runs that ended by themselves before their kill.
     int unkilled = 0;
-    /// Runs whose play logged errors, which are no fault of the saves.
-    int playErrors = 0;
+    /// Failed steps of the runs' scripts, which end a run before its kill; errors that the game logged are faults.
+    int failedSteps = 0;
     int purchases = 0;
     int merges = 0;
     /// By stage, from the first.

@@ -38,7 +38,7 @@ int main(int argumentCount, char** arguments) {
         const KillTally tally = RunKillRounds(settings);
         for (const std::string& fault : tally.faults) std::cout << "fault: " << fault << '\n';
         std::cout << "kills=" << tally.kills << " exact=" << tally.exact << " newer=" << tally.newer
-                  << " unkilled=" << tally.unkilled << " play-errors=" << tally.playErrors
+                  << " unkilled=" << tally.unkilled << " failed-steps=" << tally.failedSteps
                   << " purchases=" << tally.purchases << " merges=" << tally.merges
                   << " faults=" << tally.faults.Count() << std::endl;
         std::cout << "by stage, kills/in a level/purchases/merges:";

@@ -50,12 +50,21 @@ void AtLine(const Journey::Line& line, Action action) {
 class Run {
 public:
     explicit Run(Options given) : options(std::move(given)), pilot(options.seed) {
+        Debug::SetSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) pilot.loggedErrors.emplace_back(message);
+            Debug::Show(level, message);
+        });
         if (options.progress.nextStep == 0) return;
         pilot.frameCount = options.progress.frameCount;
         pilot.timeLimit = options.progress.timeLimit;
         pilot.clock->SetUtcOffset(options.progress.utcOffset);
         pilot.clock->SetLocalTime(DateTime::FromUnixSeconds(options.progress.wallClock));
     }
+
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    // The statics that outlive it may still log.
+    ~Run() { Debug::SetSink({}); }
 
     /// True when all went well.
     bool Perform() {

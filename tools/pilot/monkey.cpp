@@ -85,6 +85,14 @@ std::string DescribePlace() {
                         screen ? "the screen " + screen->GetName() : "no screen");
 }
 
+/// The play that follows an error is no longer the game's own, so the monkey stops at the first and says where it was.
+void ReportError(const Pilot& pilot, int errorsBefore, int frames) {
+    const int index = errorsBefore - (Debug::GetErrorCount() - pilot.loggedErrors.Count());
+    const std::string what = index >= 0 && index < pilot.loggedErrors.Count() ? pilot.loggedErrors[index] : "see above";
+    Debug::Log("The monkey stops, {:.0f} s into its play, in {}, where the game logged an error: {}",
+               static_cast<float>(frames) / Time::framesPerSecond, DescribePlace(), what);
+}
+
 /// Follows whether the monkey's moves still lead anywhere.
 class Compass {
 public:
@@ -154,11 +162,18 @@ private:
 float PlayAtRandom(Pilot& pilot, float seconds) {
     const int firstFrame = pilot.frameCount;
     const int lastFrame = firstFrame + Mathf::RoundToInt(seconds * Time::framesPerSecond);
+    const int errorsBefore = Debug::GetErrorCount();
+    const auto isErrorLogged = [errorsBefore] { return Debug::GetErrorCount() > errorsBefore; };
     Compass compass(firstFrame);
-    while (pilot.frameCount < lastFrame && !Engine::IsQuitRequested() && compass.Look(pilot.frameCount)) {
+    // The compass logs its own error when it gives up.
+    bool isHeld = false;
+    while (pilot.frameCount < lastFrame && !Engine::IsQuitRequested() && !isErrorLogged()) {
+        isHeld = !compass.Look(pilot.frameCount);
+        if (isHeld) break;
         PlayOneMove(pilot);
         pilot.RunSeconds(pilot.chance.Range(0, maxRestSeconds));
     }
+    if (!isHeld && isErrorLogged()) ReportError(pilot, errorsBefore, pilot.frameCount - firstFrame);
     compass.Report(firstFrame);
     return std::max(0.0f, static_cast<float>(lastFrame - pilot.frameCount) / Time::framesPerSecond);
 }

@@ -46,6 +46,8 @@ public:
     std::optional<int> jump;
     /// When open, it has a line of progress figures for each save, which tells what a crash may not lose.
     std::ofstream journal;
+    /// What the errors logged in this process said, when the program keeps them; their count is the log's own.
+    List<std::string> loggedErrors;
 
 private:
     void WriteToJournal();

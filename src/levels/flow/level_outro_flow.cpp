@@ -81,6 +81,7 @@ void LevelOutroFlow::ShowResults() {
     ScreenCurtain::GetInstance().Show(false);
     if (auto* hidden = FindResultsHiddenEvent()) hidden->Add(this, &LevelOutroFlow::OnResultsHidden);
     SetActiveIfPresent(resultsObject, true);
+    resultsShown = true;
     OnResultsShown.Raise(*this);
     StartCoroutine(&LevelOutroFlow::Step, resultsSeconds, State::Leaving);
 }
@@ -110,7 +111,7 @@ void LevelOutroFlow::OnResultsHidden() {
 }
 
 void LevelOutroFlow::Update() {
-    if (state < State::Results) return;
+    if (!resultsShown) return;
     if (Input::GetMouseButtonDown(0)) return BeginHold();
     if (Input::GetMouseButton(0) && holding) return ContinueHold();
     if (Input::GetMouseButtonUp(0)) EndHold();

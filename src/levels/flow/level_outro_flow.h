@@ -52,6 +52,9 @@ private:
     bool finishAtEnd = false;
 
     State state = State::Idle;
+    /// Set once `resultsObject` was shown. A flow that ended without its results has nothing to skip, and the sounds of
+    /// a closing scene that never woke have no source yet.
+    bool resultsShown = false;
     float holdProgress = 0;
     bool holding = false;
 };

@@ -46,11 +46,16 @@ class OutroTest : public LevelTest {
 protected:
     void SetUp() override {
         Play("endMarker: ./End", "[" + Wave("unitCount: 1") + R"(, {name: End, position: [0, 0, 50]},
-             {name: Outro, components: {LevelOutroFlow: {finalSpawner: ../Wave, finishAtEnd: true}}}])");
+             {name: Closing, active: false, components: {AudioSource: {loop: true, playOnAwake: true},
+              AudioFader: {}, SoundStopGroup: {stopFaders: [.]}}},
+             {name: Outro, components: {LevelOutroFlow: {finalSpawner: ../Wave, resultsObject: ../Closing,
+              finishAtEnd: true}}}])");
         outro = level->GetComponentInChildren<LevelOutroFlow>();
         RunSeconds(3);
         FlyTo(16);
     }
+
+    bool IsClosingShown() const { return level->GetTransform().Find("Closing")->GetGameObject().IsActiveSelf(); }
 
     Ref<LevelOutroFlow> outro;
     EventCounter started{LevelOutroFlow::OnOutroStarted};
@@ -95,5 +100,40 @@ TEST_F(OutroTest, DoesNotStartForALostShip) {
     EXPECT_EQ(outro->GetState(), LevelOutroFlow::State::Over);
     EXPECT_EQ(started.Count(), 0);
 }
+
+enum class NoResults { ShipLostBeforeTheWaveEnds, ShipLostAsTheOutroWaits, LevelLeftInPlay, LevelLeftAsTheOutroWaits };
+
+class OutroWithoutResultsTest : public OutroTest, public testing::WithParamInterface<NoResults> {};
+
+std::string NameNoResults(const testing::TestParamInfo<NoResults>& info) {
+    static constexpr std::array names{"ShipLostBeforeTheWaveEnds", "ShipLostAsTheOutroWaits", "LevelLeftInPlay",
+                                      "LevelLeftAsTheOutroWaits"};
+    return names.at(static_cast<int>(info.param));
+}
+
+// The closing scene never woke, so its sounds have no source yet: a hold, or a drag across the map that the level's
+// scene shows once it is left, must not reach for them.
+TEST_P(OutroWithoutResultsTest, LetsNoHoldSkipResultsThatNeverCame) {
+    if (GetParam() == NoResults::ShipLostBeforeTheWaveEnds) ship->Explode();
+    if (GetParam() == NoResults::LevelLeftInPlay) level->StopPlay();
+    KillAll();
+    RunSeconds(1);
+    if (GetParam() == NoResults::ShipLostAsTheOutroWaits) ship->Explode();
+    if (GetParam() == NoResults::LevelLeftAsTheOutroWaits) level->StopPlay();
+    RunSeconds(4);
+    ASSERT_EQ(outro->GetState(), LevelOutroFlow::State::Over);
+
+    Hand::Press(anywhere);
+    RunSeconds(2.5f);
+    Hand::Release();
+    RunSeconds(1);
+    EXPECT_FALSE(IsClosingShown());
+    EXPECT_EQ(wins.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, OutroWithoutResultsTest,
+                         testing::Values(NoResults::ShipLostBeforeTheWaveEnds, NoResults::ShipLostAsTheOutroWaits,
+                                         NoResults::LevelLeftInPlay, NoResults::LevelLeftAsTheOutroWaits),
+                         NameNoResults);
 
 }  // namespace
