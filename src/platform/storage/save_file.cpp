@@ -8,13 +8,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Keeps a damaged file and its log for whoever wants to try to rescue them.
+/// Keeps a damaged file and the files SQLite keeps beside it, under the same number, for whoever wants to try to
+/// rescue them.
 void SetAside(const fs::path& file) {
-    if (!fs::exists(file)) return;
+    if (!fs::exists(fs::symlink_status(file))) return;
     const fs::path target = DamagedFiles::FindFreeName(file);
     fs::rename(file, target);
-    const fs::path log = PrefDatabase::GetLogPath(file);
-    if (fs::exists(log)) fs::rename(log, PrefDatabase::GetLogPath(target));
+    for (const auto companion : {PrefDatabase::GetLogPath, PrefDatabase::GetSharedMemoryPath}) {
+        if (fs::exists(fs::symlink_status(companion(file)))) fs::rename(companion(file), companion(target));
+    }
 }
 
 }  // namespace

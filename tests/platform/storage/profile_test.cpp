@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/pref_database.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
@@ -335,4 +337,25 @@ TEST_F(ProfileTest, SaveThatMayNotBeReadIsPlayedFromItsBackupAndNeverOverwritten
     }
     EXPECT_EQ(TakeErrors().Count(), 1);
     EXPECT_EQ(ReadStarsAfterRestart(), 500);
+}
+
+// SQLite applies a log and deletes it as the last connection closes, even one that only read.
+TEST_F(ProfileTest, ReadingASaveChangesNoFileBesideIt) {
+    const auto describeFolder = [&] {
+        std::map<std::string, std::size_t> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            files[entry.path().filename()] = std::hash<std::string>()(bytes.str());
+        }
+        return files;
+    };
+    SaveStarsAndQuit(5);
+    for (const int stars : {5, 6}) {
+        SCOPED_TRACE(stars);
+        if (stars == 6) PlayAndCrash([] { EarnStars(6); });
+        const auto before = describeFolder();
+        EXPECT_EQ(PrefDatabase::Read(save).values.at("stars"), PrefValue(stars));
+        EXPECT_EQ(describeFolder(), before);
+    }
 }
