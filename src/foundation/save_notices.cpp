@@ -70,6 +70,10 @@ std::string SaveNotices::GetTextKey(Notice notice) {
         case Notice::CannotOpen: return "save.cannotOpen";
         case Notice::CannotSave: return "save.cannotSave";
         case Notice::NotSavedAtQuit: return "save.notSavedAtQuit";
+        case Notice::PlayingSave: return "save.playingSave";
+        case Notice::FolderRemade: return "save.folderRemade";
+        case Notice::FolderGone: return "save.folderGone";
+        case Notice::ReadOnly: return "save.readOnly";
     }
     return "";
 }

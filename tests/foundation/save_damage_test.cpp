@@ -158,6 +158,18 @@ TEST_F(SaveDamageTest, EachDamageIsPlayedToldAndKeptAsItShouldBe) {
              mkfifo(t.save.c_str(), 0600);
          },
          5, "not a file", "5", Notice::PlayingBackup, false, 1},
+        {"a backup that is a directory",
+         [](auto& t) {
+             fs::remove(t.backup);
+             fs::create_directory(t.backup);
+         },
+         5, "5", "not a file", Notice::PlayingSave, false, 1},
+        {"a backup that is a pipe",
+         [](auto& t) {
+             fs::remove(t.backup);
+             mkfifo(t.backup.c_str(), 0600);
+         },
+         5, "5", "not a file", Notice::PlayingSave, false, 1},
         {"a damaged first frame in the log",
          [&](auto& t) {
              t.KilledWith(6);

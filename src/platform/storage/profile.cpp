@@ -59,6 +59,7 @@ Notice ToNotice(SaveFile::Outcome outcome) {
         case SaveFile::Outcome::ChangesLost: return Notice::ChangesLost;
         case SaveFile::Outcome::PlayingBackup: return Notice::PlayingBackup;
         case SaveFile::Outcome::Lost: return Notice::Lost;
+        case SaveFile::Outcome::PlayingSave: return Notice::PlayingSave;
     }
     return Notice::None;
 }
@@ -67,7 +68,8 @@ Notice ToNotice(SaveFile::Outcome outcome) {
 Notice ReadPendingNotice(const fs::path& folder) {
     int number = 0;
     std::ifstream(folder / noticeFileName) >> number;
-    const bool known = number > static_cast<int>(Notice::None) && number < static_cast<int>(Notice::CannotOpen);
+    const bool known = (number > static_cast<int>(Notice::None) && number < static_cast<int>(Notice::CannotOpen)) ||
+                       number == static_cast<int>(Notice::PlayingSave);
     return known ? static_cast<Notice>(number) : Notice::None;
 }
 

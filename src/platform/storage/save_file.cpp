@@ -33,12 +33,16 @@ SaveFile::Outcome SaveFile::Load(PrefTable& values) {
     Source saved = ReadSource(file);
     Source backedUp = ReadSource(backup);
     const Outcome outcome = Choose(saved, backedUp, values);
-    mayOverwrite = outcome != Outcome::PlayingBackup;
+    mayOverwrite = outcome != Outcome::PlayingBackup && outcome != Outcome::PlayingSave;
     return outcome;
 }
 
 SaveFile::Outcome SaveFile::Choose(Source& saved, Source& backedUp, PrefTable& values) {
     const bool hasBackup = backedUp.reading == Reading::Read;
+    if (saved.reading == Reading::Read && backedUp.reading == Reading::Refused) {
+        PlaySave(saved, {}, values);
+        return Outcome::PlayingSave;
+    }
     if (saved.reading == Reading::Read && !(hasBackup && backedUp.contents.generation > saved.contents.generation)) {
         return PlaySave(saved, backedUp, values);
     }

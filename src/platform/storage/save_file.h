@@ -27,6 +27,9 @@ public:
         /// The system would not give up the save, so the backup is played and nothing is written.
         PlayingBackup,
         Lost,
+        /// The system would not give up the backup, which may hold a newer state, so the save is played and nothing
+        /// is written.
+        PlayingSave,
     };
     /// Whether a saved value can be used. The game knows; a value it refuses is left out of what Load gives.
     using ValueCheck = std::function<bool(const std::string& key, const PrefValue& value)>;

@@ -325,18 +325,42 @@ TEST_F(ProfileTest, SavingThatStartsToFailInPlayIsToldOnceWhileItLasts) {
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
 }
 
-TEST_F(ProfileTest, SaveThatMayNotBeReadIsPlayedFromItsBackupAndNeverOverwritten) {
-    SaveStarsAndQuit(500);
-    {
-        const Forbidden unreadable(save, fs::perms::all);
-        EXPECT_EQ(Open(), Notice::PlayingBackup);
-        EXPECT_EQ(PlayerPrefs::GetInt("stars"), 500);
-        EarnStars(1);
-        RunSeconds(10);
+// The backup may hold what the save lost, as when an older copy of the save was put back: a backup that the game could
+// not read was once renewed over the stars that only it still held.
+TEST_F(ProfileTest, FileThatMayNotBeReadIsNeverOverwrittenWhileTheOtherIsPlayed) {
+    struct Case {
+        const char* name;
+        fs::path unreadable;
+        Notice notice;
+        int plays;
+        int afterwards;
+    };
+    const Case cases[] = {
+        {"the save", save, Notice::PlayingBackup, 600, 600},
+        {"the backup", backup, Notice::PlayingSave, 500, 600},
+    };
+    for (const Case& unreadable : cases) {
+        SCOPED_TRACE(unreadable.name);
+        fs::remove_all(folder);
+        SaveStarsAndQuit(500);
+        fs::copy_file(save, scratchFolder / "older");
+        SaveStarsAndQuit(600);
+        if (unreadable.unreadable == backup)
+            fs::copy_file(scratchFolder / "older", save, fs::copy_options::overwrite_existing);
+        fs::remove(scratchFolder / "older");
+        {
+            const Forbidden forbidden(unreadable.unreadable, fs::perms::all);
+            EXPECT_EQ(Open(), unreadable.notice);
+            EXPECT_EQ(PlayerPrefs::GetInt("stars"), unreadable.plays);
+            EarnStars(1);
+            RunSeconds(10);
+            Profile::Close();
+        }
+        EXPECT_EQ(TakeErrors().Count(), 1);
+        Open();
+        EXPECT_EQ(PlayerPrefs::GetInt("stars"), unreadable.afterwards);
         Profile::Close();
     }
-    EXPECT_EQ(TakeErrors().Count(), 1);
-    EXPECT_EQ(ReadStarsAfterRestart(), 500);
 }
 
 // SQLite applies a log and deletes it as the last connection closes, even one that only read.
