@@ -5,6 +5,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/storage/damaged_files.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/temporary_folder.h"
 
@@ -78,7 +79,17 @@ void KeepPendingNotice(const fs::path& folder, Notice notice) {
     std::ofstream(folder / noticeFileName) << static_cast<int>(notice) << '\n';
 }
 
+/// Reading or writing a pipe or a device in the notice file's place would hold the start up for ever.
+void SetAsideUnlessAFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(file, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular) return;
+    Debug::LogWarning("{} is not a file and is set aside", file.string());
+    fs::rename(file, DamagedFiles::FindFreeName(file), error);
+}
+
 Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
+    SetAsideUnlessAFile(folder / noticeFileName);
     const Notice found = ToNotice(outcome);
     if (found != Notice::None) KeepPendingNotice(folder, found);
     const Notice pending = found == Notice::None ? ReadPendingNotice(folder) : found;

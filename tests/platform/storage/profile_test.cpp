@@ -5,9 +5,14 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "online/friends/friend_files.h"
+#include "platform/services/local/file_cloud_store.h"
+#include "platform/services/local/json_file.h"
+#include "platform/services/local/local_game_services.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/pref_database.h"
 #include "support/game_test.h"
@@ -381,5 +386,46 @@ TEST_F(ProfileTest, ReadingASaveChangesNoFileBesideIt) {
         const auto before = describeFolder();
         EXPECT_EQ(PrefDatabase::Read(save).values.at("stars"), PrefValue(stars));
         EXPECT_EQ(describeFolder(), before);
+    }
+}
+
+// Each of these once held the start in its opening, waiting for a writer that never came.
+TEST_F(ProfileTest, PipeInThePlaceOfAFileOfTheProfileHoldsNothingUp) {
+    struct Case {
+        const char* file;
+        /// Reads it as the game does, and says whether the game could go on with it.
+        std::function<bool(const fs::path&)> read;
+    };
+    const Case cases[] = {
+        {"notice", [](auto&) { return true; }},
+        {"cloud.json",
+         [](const fs::path& file) {
+             FileCloudStore cloud(file);
+             cloud.SetString("a", "1");
+             return FileCloudStore(file).GetString("a") == "1";
+         }},
+        {"game-services.json",
+         [](const fs::path& file) {
+             const EventCounter authenticated(GameServicesPlugin::OnAuthenticated);
+             LocalGameServices(file).Authenticate(false);
+             RunFrames(2);
+             return authenticated.Count() == 1;
+         }},
+        {"device.json", [](const fs::path& file) { return JsonFile(file).Read().has_value(); }},
+        {"friends.txt", [](const fs::path& file) { return FriendFiles::ReadLines(file).empty(); }},
+    };
+    constexpr unsigned hangSeconds = 20;
+    for (const Case& pipe : cases) {
+        SCOPED_TRACE(pipe.file);
+        fs::remove_all(folder);
+        SaveStarsAndQuit(5);
+        ASSERT_EQ(mkfifo((folder / pipe.file).c_str(), 0600), 0);
+        alarm(hangSeconds);
+        EXPECT_EQ(ReadStarsAfterRestart(), 5);
+        EXPECT_TRUE(pipe.read(folder / pipe.file));
+        alarm(0);
+        Profile::Close();
+        const List<std::string> logged = fs::path(pipe.file).extension() == ".txt" ? TakeErrors() : TakeWarnings();
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("not a file")));
     }
 }
