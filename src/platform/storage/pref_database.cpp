@@ -136,12 +136,17 @@ SavedPrefs PrefDatabase::Read(const fs::path& file) {
 void PrefDatabase::WriteWhole(const fs::path& file, const SavedPrefs& contents) {
     const fs::path draft = fs::path(file) += ".new";
     fs::remove(draft);
-    {
+    try {
         PrefDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         database.Execute("PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
         for (const auto& [key, value] : contents.values) database.Put(key, value);
         database.SetGeneration(contents.generation);
         database.Execute("COMMIT");
+    } catch (const std::runtime_error&) {
+        // What a full disk left of the draft is of no use to anyone.
+        std::error_code leftAsItIs;
+        fs::remove(draft, leftAsItIs);
+        throw;
     }
     fs::remove(GetLogPath(file));
     fs::rename(draft, file);

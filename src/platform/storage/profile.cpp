@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
@@ -97,13 +101,28 @@ Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
     return retryTime ? Notice::CannotSave : Notice::None;
 }
 
+/// The working folder only when neither the environment nor the system's user database knows a home.
+fs::path FindHome() {
+    if (const char* const home = std::getenv("HOME"); home && fs::path(home).is_absolute()) return home;
+    constexpr long usualBufferSize = 16384;
+    const long largest = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(largest > 0 ? largest : usualBufferSize);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute()) {
+        return found->pw_dir;
+    }
+    Debug::LogWarning("No home folder is known, so the saves go into the working folder");
+    return ".";
+}
+
 }  // namespace
 
 fs::path Profile::GetDefaultFolder() {
     const char* const dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "veltrane";
-    const char* const home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/veltrane";
+    return FindHome() / ".local/share/veltrane";
 }
 
 void Profile::SetValueCheck(ValueCheck check) { valueCheck = std::move(check); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -126,6 +127,10 @@ TEST_F(ProfileTest, FolderFollowsTheDesktopConvention) {
     setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(Profile::GetDefaultFolder(), "/home/pilot/.local/share/veltrane");
     EXPECT_TRUE(fs::is_directory(Profile::GetFolder()));
+
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Profile::GetDefaultFolder(), fs::path(getpwuid(getuid())->pw_dir) / ".local/share/veltrane");
 
     setenv("XDG_DATA_HOME", folder.parent_path().c_str(), 1);
     EXPECT_EQ(Profile::Open().notice, Notice::None);
@@ -259,6 +264,18 @@ TEST_F(ProfileTest, FullDiskIsLoggedOnceAndTheChangesAreSavedWhenThereIsRoom) {
     });
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
     EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);
+}
+
+TEST_F(ProfileTest, BackupThatCannotBeWrittenLeavesNoDraft) {
+    Open();
+    EarnStars(5);
+    {
+        const FullDisk full;
+        Profile::Close();
+    }
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_FALSE(fs::exists(folder / "backup.db.new"));
+    EXPECT_EQ(ReadStarsAfterRestart(), 5);
 }
 
 TEST_F(ProfileTest, GameStartsWithItsProgressOnAFullDisk) {
