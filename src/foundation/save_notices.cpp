@@ -79,5 +79,8 @@ std::string SaveNotices::GetTextKey(Notice notice) {
 }
 
 void SaveNotices::TellIfUnsaved() {
-    if (!Profile::SaveAll()) Tell(Notice::NotSavedAtQuit);
+    if (Profile::SaveAll()) return;
+    // The texts of a known cause say that the latest progress is not saved, which holds at the quit too.
+    const Notice trouble = Profile::GetTrouble();
+    Tell(trouble == Notice::FolderGone || trouble == Notice::ReadOnly ? trouble : Notice::NotSavedAtQuit);
 }

@@ -95,7 +95,7 @@ PrefDatabase::PrefDatabase(const std::string& name, int flags, Closing closing) 
     Check(result);
     // Otherwise the last connection to close applies the log to the file and deletes it, even one that only read, and
     // takes with it what a damaged log still holds.
-    if (closing == Closing::LeaveTheLog) Check(sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+    if (closing == Closing::LeaveTheLog) LeaveTheLogOnClose();
     // With one user the log needs no shared-memory file, which a full disk would have no room for.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
@@ -167,6 +167,10 @@ void PrefDatabase::WriteChanges(const PrefCache& cache) {
     SetGeneration(next);
     Execute("COMMIT");
     generation = next;
+}
+
+void PrefDatabase::LeaveTheLogOnClose() {
+    Check(sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 void PrefDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }

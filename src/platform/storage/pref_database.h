@@ -39,6 +39,9 @@ public:
     /// Writes all the unsaved keys, or none of them, as the next generation.
     void WriteChanges(const PrefCache& cache);
     int GetGeneration() const { return generation; }
+    /// For a file that was deleted or replaced since it was opened: closing then leaves alone whatever now has the
+    /// names of its log.
+    void LeaveTheLogOnClose();
 
 private:
     enum class Closing { ApplyTheLog, LeaveTheLog };

@@ -28,13 +28,27 @@ Profile::ValueCheck valueCheck;
 std::function<void(Notice)> noticeHandler;
 /// Set while the disk refuses to save.
 std::optional<double> retryTime;
+/// What the player was told of the refusal: CannotSave, or what is known of its cause.
+Notice trouble = Notice::None;
 int saveCount = 0;
 
-void NoteFailure(const std::exception& error) {
-    if (!retryTime) {
-        Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
-        if (noticeHandler) noticeHandler(Notice::CannotSave);
+Notice ExplainFailure() {
+    switch (saveFile->ExplainRefusal()) {
+        case SaveFile::Refusal::Unknown: break;
+        case SaveFile::Refusal::FolderGone: return Notice::FolderGone;
+        case SaveFile::Refusal::ReadOnly: return Notice::ReadOnly;
     }
+    return Notice::CannotSave;
+}
+
+void NoteFailure(const std::exception& error) {
+    // Told again only when more becomes known of it, as when a full disk's folder is then deleted.
+    const Notice cause = ExplainFailure();
+    if (cause != trouble && (trouble == Notice::None || cause != Notice::CannotSave)) {
+        Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
+        if (noticeHandler) noticeHandler(cause);
+    }
+    trouble = cause;
     retryTime = Clock::Get().GetSecondsSinceStartup() + retrySeconds;
 }
 
@@ -43,12 +57,14 @@ enum class Backup { Keep, Renew };
 void Save(Backup backup) {
     PrefCache& cache = PrefCache::Get();
     try {
-        saveFile->Save(cache);
+        const bool isRemade = saveFile->Save(cache);
         cache.unsavedKeys.clear();
         ++saveCount;
-        if (backup == Backup::Renew) saveFile->BackUp(cache.values);
+        if (backup == Backup::Renew || isRemade) saveFile->BackUp(cache.values);
         if (retryTime) Debug::Log("Progress is being saved again");
         retryTime.reset();
+        trouble = Notice::None;
+        if (isRemade && noticeHandler) noticeHandler(Notice::FolderRemade);
     } catch (const std::runtime_error& error) {
         NoteFailure(error);
     }
@@ -98,7 +114,7 @@ Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
     if (found != Notice::None) KeepPendingNotice(folder, found);
     const Notice pending = found == Notice::None ? ReadPendingNotice(folder) : found;
     if (pending != Notice::None) return pending;
-    return retryTime ? Notice::CannotSave : Notice::None;
+    return trouble;
 }
 
 /// The working folder only when neither the environment nor the system's user database knows a home.
@@ -162,6 +178,7 @@ void Profile::Close() {
     if (IsOpen()) Save(Backup::Renew);
     saveFile.reset();
     retryTime.reset();
+    trouble = Notice::None;
 }
 
 bool Profile::IsOpen() { return saveFile.has_value(); }
@@ -175,6 +192,8 @@ bool Profile::SaveAll() {
     if (IsOpen() && !PrefCache::Get().unsavedKeys.empty()) Save(Backup::Keep);
     return PrefCache::Get().unsavedKeys.empty();
 }
+
+Notice Profile::GetTrouble() { return trouble; }
 
 int Profile::GetSaveCount() { return saveCount; }
 

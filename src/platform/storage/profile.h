@@ -76,6 +76,8 @@ bool IsOpen();
 void SaveChanges();
 /// Tries at once, as at the quit. False when changes are left that the disk refused.
 bool SaveAll();
+/// While saving fails: CannotSave, or FolderGone or ReadOnly when that is known. None while it works.
+Notice GetTrouble();
 /// How many writes have reached the disk since the process began, for tools that follow what a crash could lose.
 int GetSaveCount();
 

@@ -1,5 +1,9 @@
 #include "platform/storage/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/debug.h"
 #include "platform/storage/damaged_files.h"
 #include "platform/storage/save_counter.h"
@@ -18,6 +22,14 @@ void SetAside(const fs::path& file) {
         if (fs::exists(fs::symlink_status(companion(file)))) fs::rename(companion(file), companion(target));
     }
 }
+
+std::optional<std::pair<dev_t, ino_t>> Identify(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+bool IsWritable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 }  // namespace
 
@@ -107,13 +119,16 @@ void SaveFile::KeepReadableValues(PrefTable& values, const Source& backedUp) {
     }
 }
 
-void SaveFile::Save(const PrefCache& cache) {
+bool SaveFile::Save(const PrefCache& cache) {
     try {
+        if (HasLostItsPlace()) StartAgain();
         if (!database) Connect(cache.values);
         const int before = database->GetGeneration();
         database->WriteChanges(cache);
-        if (database->GetGeneration() != before) SaveCounter::Write(file, database->GetGeneration());
+        loadedGeneration = database->GetGeneration();
+        if (loadedGeneration != before) SaveCounter::Write(file, loadedGeneration);
         for (const std::string& key : cache.unsavedKeys) heldValues.erase(key);
+        return std::exchange(isRemade, false);
     } catch (const DamagedDatabaseError&) {
         damagedFiles.insert(file);
         database.reset();
@@ -170,4 +185,30 @@ void SaveFile::Connect(const PrefTable& values) {
         PrefDatabase::WriteWhole(file, {.values = values, .generation = loadedGeneration});
     }
     database = PrefDatabase::Open(file);
+    openSave = Identify(file).value_or(openSave);
+}
+
+// SQLite would go on writing to the deleted files that it holds open, and the lock would keep nobody out.
+bool SaveFile::HasLostItsPlace() const {
+    return (lock && !lock->IsAt(folder)) || (database && Identify(file) != openSave);
+}
+
+void SaveFile::StartAgain() {
+    Debug::LogWarning("{} was deleted or replaced, so everything is saved there again", folder.string());
+    if (database) database->LeaveTheLogOnClose();
+    database.reset();
+    isRemade = true;
+    // Whatever now has the save's name is kept beside, and so is the backup of another folder in this one's place.
+    damagedFiles.insert(file);
+    if (lock && lock->IsAt(folder)) return;
+    damagedFiles.insert(backup);
+    lock.reset();
+    lock.emplace(folder);
+}
+
+SaveFile::Refusal SaveFile::ExplainRefusal() const {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return Refusal::FolderGone;
+    if (!IsWritable(folder) || (fs::exists(file, error) && !IsWritable(file))) return Refusal::ReadOnly;
+    return Refusal::Unknown;
 }

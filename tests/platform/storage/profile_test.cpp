@@ -14,12 +14,14 @@
 #include "platform/services/local/file_cloud_store.h"
 #include "platform/services/local/json_file.h"
 #include "platform/services/local/local_game_services.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/pref_database.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
 using Profile::Notice;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -297,7 +299,7 @@ TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
     PlayAndCrash([] { EarnStars(5); });
     {
         const Forbidden readOnly(folder, writing);
-        EXPECT_EQ(Open(), Notice::CannotSave);
+        EXPECT_EQ(Open(), Notice::ReadOnly);
         EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
         EarnStars(6);
         RunSeconds(10);
@@ -444,5 +446,65 @@ TEST_F(ProfileTest, PipeInThePlaceOfAFileOfTheProfileHoldsNothingUp) {
         Profile::Close();
         const List<std::string> logged = fs::path(pipe.file).extension() == ".txt" ? TakeErrors() : TakeWarnings();
         EXPECT_THAT(logged, ElementsAre(HasSubstr("not a file")));
+    }
+}
+
+// SQLite went on writing to the deleted files that it held open, and the lock kept a second copy out of nothing.
+TEST_F(ProfileTest, FolderDeletedOrReplacedInPlayIsMadeAgainWithEverythingAndTheLock) {
+    std::optional<Forbidden> parentReadOnly;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        /// At the next save, and once the folder could be made.
+        List<Notice> told;
+    };
+    const Case cases[] = {
+        {"the folder deleted", [&] { fs::remove_all(folder); }, {Notice::FolderRemade}},
+        {"the folder replaced by another",
+         [&] {
+             fs::rename(folder, scratchFolder / "moved");
+             fs::create_directory(folder);
+             PrefDatabase::WriteWhole(save, {.values = {{"stars", 1}}});
+             PrefDatabase::WriteWhole(backup, {.values = {{"stars", 1}}});
+         },
+         {Notice::FolderRemade}},
+        {"the save deleted", [&] { fs::remove(save); }, {Notice::FolderRemade}},
+        {"the folder deleted where it cannot be made again",
+         [&] {
+             fs::remove_all(folder);
+             parentReadOnly.emplace(folder.parent_path(), writing);
+         },
+         {Notice::FolderGone, Notice::FolderRemade}},
+    };
+    List<Notice> told;
+    Profile::SetNoticeHandler([&](Notice notice) { told.push_back(notice); });
+    const struct Listening {
+        ~Listening() { Profile::SetNoticeHandler(nullptr); }
+    } listening;
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        fs::remove_all(scratchFolder / "moved");
+        fs::remove_all(folder);
+        Open();
+        EarnStars(5);
+        told.clear();
+        change.change();
+        EarnStars(6);
+        RunSeconds(1);
+        EXPECT_EQ(told.Count(), 1);
+        parentReadOnly.reset();
+        RunSeconds(3);
+        EXPECT_THAT(told, testing::ElementsAreArray(change.told));
+        EXPECT_THROW(FolderLock{folder}, FolderInUseError);
+        EXPECT_EQ(PrefDatabase::Read(backup).values.at("stars"), PrefValue(6));
+        Profile::Close();
+        EXPECT_EQ(TakeErrors().Count(), change.told.Count() - 1);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("was deleted or replaced")));
+        EXPECT_EQ(ReadStarsAfterRestart(), 6);
+        Profile::Close();
+        if (fs::exists(scratchFolder / "moved")) {
+            EXPECT_EQ(PrefDatabase::Read(folder / "save.db.damaged-1").values.at("stars"), PrefValue(1));
+            EXPECT_EQ(PrefDatabase::Read(folder / "backup.db.damaged-1").values.at("stars"), PrefValue(1));
+        }
     }
 }
