@@ -119,6 +119,7 @@ TEST_F(SaveNoticesTest, PlayerIsToldWhatIsKnownOfWhySavingFails) {
         act();
         EXPECT_EQ(seteuid(player), 0);
     };
+    Install(Notice::None);
     Spawn("prefab: managers/localization");
     fs::permissions(scratchFolder, fs::perms::all);
     for (const Case& refusal : cases) {
@@ -128,7 +129,6 @@ TEST_F(SaveNoticesTest, PlayerIsToldWhatIsKnownOfWhySavingFails) {
         Profile::Close();
         if (refusal.beforeTheStart) asRoot(refusal.refuse);
         ASSERT_EQ(Profile::Open(folder).error, "");
-        Install(Notice::None);
         shown.clear();
         if (!refusal.beforeTheStart) asRoot(refusal.refuse);
         PlayerPrefs::SetInt("playCount", 4);
