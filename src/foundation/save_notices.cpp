@@ -70,10 +70,17 @@ std::string SaveNotices::GetTextKey(Notice notice) {
         case Notice::CannotOpen: return "save.cannotOpen";
         case Notice::CannotSave: return "save.cannotSave";
         case Notice::NotSavedAtQuit: return "save.notSavedAtQuit";
+        case Notice::PlayingSave: return "save.playingSave";
+        case Notice::FolderRemade: return "save.folderRemade";
+        case Notice::FolderGone: return "save.folderGone";
+        case Notice::ReadOnly: return "save.readOnly";
     }
     return "";
 }
 
 void SaveNotices::TellIfUnsaved() {
-    if (!Profile::SaveAll()) Tell(Notice::NotSavedAtQuit);
+    if (Profile::SaveAll()) return;
+    // The texts of a known cause say that the latest progress is not saved, which holds at the quit too.
+    const Notice trouble = Profile::GetTrouble();
+    Tell(trouble == Notice::FolderGone || trouble == Notice::ReadOnly ? trouble : Notice::NotSavedAtQuit);
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -109,7 +110,17 @@ struct DamageCase {
     bool isSetAside = false;
     /// Saving fails, as it must, and says so once.
     int errors = 0;
+    /// The log as the damage left it is kept beside as save.db.damaged-1-wal.
+    bool keepsLog = false;
 };
+
+/// A digest of the bytes, or 0 when there is no file.
+std::size_t HashBytes(const fs::path& file) {
+    if (!fs::exists(file)) return 0;
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::hash<std::string>()(bytes.str());
+}
 
 }  // namespace
 
@@ -147,18 +158,37 @@ TEST_F(SaveDamageTest, EachDamageIsPlayedToldAndKeptAsItShouldBe) {
              mkfifo(t.save.c_str(), 0600);
          },
          5, "not a file", "5", Notice::PlayingBackup, false, 1},
+        {"a backup that is a directory",
+         [](auto& t) {
+             fs::remove(t.backup);
+             fs::create_directory(t.backup);
+         },
+         5, "5", "not a file", Notice::PlayingSave, false, 1},
+        {"a backup that is a pipe",
+         [](auto& t) {
+             fs::remove(t.backup);
+             mkfifo(t.backup.c_str(), 0600);
+         },
+         5, "5", "not a file", Notice::PlayingSave, false, 1},
         {"a damaged first frame in the log",
          [&](auto& t) {
              t.KilledWith(6);
              DamageByte(t.log, firstFrameData);
          },
-         5, "5", "5", Notice::ChangesLost, true},
+         5, "5", "5", Notice::ChangesLost, true, 0, true},
         {"a changed salt in the log",
          [&](auto& t) {
              t.KilledWith(6);
              DamageByte(t.log, salt);
          },
-         5, "5", "5", Notice::ChangesLost, true},
+         5, "5", "5", Notice::ChangesLost, true, 0, true},
+        {"a log cut in its first frame",
+         [&](auto& t) {
+             t.KilledWith(6);
+             fs::resize_file(t.log, firstFrameData);
+         },
+         5, "5", "5", Notice::ChangesLost, true, 0, true},
+        {"a whole log after a kill", [](auto& t) { t.KilledWith(6); }, 6, "6", "6", Notice::None},
         {"a save older than its backup",
          [](auto& t) {
              fs::copy_file(t.save, t.folder / "old");
@@ -182,6 +212,7 @@ TEST_F(SaveDamageTest, EachDamageIsPlayedToldAndKeptAsItShouldBe) {
         fs::remove_all(folder);
         QuitWith(5);
         damage.damage(*this);
+        const std::size_t logAsDamaged = HashBytes(log);
 
         EXPECT_EQ(Profile::Describe(Open()), Profile::Describe(damage.notice));
         EXPECT_EQ(PrefsStore::GetScrambledInt(PrefKeys::stars), damage.plays);
@@ -190,6 +221,9 @@ TEST_F(SaveDamageTest, EachDamageIsPlayedToldAndKeptAsItShouldBe) {
         EXPECT_EQ(DescribeStars(save), damage.saveHolds);
         EXPECT_EQ(DescribeStars(backup), damage.backupHolds);
         EXPECT_EQ(fs::exists(folder / "save.db.damaged-1"), damage.isSetAside);
+        if (damage.keepsLog) {
+            EXPECT_EQ(HashBytes(folder / "save.db.damaged-1-wal"), logAsDamaged);
+        }
         EXPECT_EQ(TakeErrors().Count(), damage.errors);
     }
 }

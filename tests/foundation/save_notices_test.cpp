@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "foundation/localization/localization.h"
 #include "platform/storage/player_prefs.h"
@@ -59,7 +60,7 @@ TEST_F(SaveNoticesTest, TheStartsNoticeWaitsForTheTextsAndIsForgottenOnceAnswere
 
 TEST_F(SaveNoticesTest, EveryNoticeHasItsText) {
     Spawn("prefab: managers/localization");
-    for (int notice = static_cast<int>(Notice::ValuesRestored); notice <= static_cast<int>(Notice::NotSavedAtQuit);
+    for (int notice = static_cast<int>(Notice::ValuesRestored); notice <= static_cast<int>(Notice::ReadOnly);
          ++notice) {
         EXPECT_TRUE(Localization::HasKey(SaveNotices::GetTextKey(static_cast<Notice>(notice)))) << notice;
     }
@@ -81,4 +82,65 @@ TEST_F(SaveNoticesTest, PlayThatCannotBeSavedIsToldAsItBeginsAndAgainAtTheQuit) 
     SaveNotices::TellIfUnsaved();
     EXPECT_THAT(shown, ElementsAre(Localization::Get("save.cannotSave"), Localization::Get("save.notSavedAtQuit")));
     EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+// The quit once blamed a full or read-only disk "at the moment" for a folder that was gone for good.
+TEST_F(SaveNoticesTest, PlayerIsToldWhatIsKnownOfWhySavingFails) {
+    constexpr uid_t nobody = 65534;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    struct Case {
+        const char* name;
+        /// Made so while the profile is open, or before it opens.
+        std::function<void()> refuse;
+        bool beforeTheStart;
+        List<std::string> told;
+    };
+    const Case cases[] = {
+        {"the folder gone where it cannot be made again",
+         [&] {
+             fs::remove_all(folder);
+             fs::permissions(scratchFolder, readOnly);
+         },
+         false,
+         {"save.folderGone", "save.folderGone"}},
+        {"a read-only folder",
+         [&] {
+             fs::permissions(folder / "save.db", readOnly);
+             fs::permissions(folder, readOnly);
+         },
+         true,
+         {"save.readOnly"}},
+    };
+    // Root would write whatever the permissions say, so the player is somebody else.
+    const uid_t player = getuid() == 0 ? nobody : getuid();
+    const auto asRoot = [&](const std::function<void()>& act) {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        act();
+        EXPECT_EQ(seteuid(player), 0);
+    };
+    Install(Notice::None);
+    Spawn("prefab: managers/localization");
+    fs::permissions(scratchFolder, fs::perms::all);
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        EXPECT_EQ(seteuid(player), 0);
+        ASSERT_EQ(Profile::Open(folder).error, "");
+        Profile::Close();
+        if (refusal.beforeTheStart) asRoot(refusal.refuse);
+        ASSERT_EQ(Profile::Open(folder).error, "");
+        shown.clear();
+        if (!refusal.beforeTheStart) asRoot(refusal.refuse);
+        PlayerPrefs::SetInt("playCount", 4);
+        RunSeconds(3);
+        SaveNotices::TellIfUnsaved();
+        Profile::Close();
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(scratchFolder, fs::perms::all);
+        fs::remove_all(folder);
+        List<std::string> expected;
+        for (const std::string& key : refusal.told) expected.push_back(Localization::Get(key));
+        EXPECT_EQ(shown, expected);
+        TakeErrors();
+    }
 }

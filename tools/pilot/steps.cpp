@@ -16,6 +16,7 @@
 #include "platform/services/application.h"
 #include "platform/services/service_settings.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/profile.h"
 
 namespace {
 
@@ -231,6 +232,19 @@ Step SetSetting(Words& words) {
     return [name, value = words.TakeText()](Pilot&) { ServiceSettings::Override(name, value); };
 }
 
+/// As another program might do to the folder under the running game.
+Step ProfileFolder(Words& words) {
+    const std::string change = words.TakeText();
+    if (change != "delete" && change != "replace") throw StepError("expected delete or replace, not '" + change + "'");
+    return [isReplaced = change == "replace"](Pilot&) {
+        const std::filesystem::path folder = Profile::GetFolder();
+        std::filesystem::remove_all(std::filesystem::path(folder) += ".replaced");
+        if (!isReplaced) return static_cast<void>(std::filesystem::remove_all(folder));
+        std::filesystem::rename(folder, std::filesystem::path(folder) += ".replaced");
+        std::filesystem::create_directory(folder);
+    };
+}
+
 Step Network(Words& words) {
     const std::string state = words.TakeText();
     if (state != "on" && state != "off") throw StepError("expected on or off, not '" + state + "'");
@@ -288,6 +302,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"monkey", Monkey},
     {"network", Network},
     {"pinch", Pinch},
+    {"profile", ProfileFolder},
     {"resize", Resize},
     {"restart", Restart},
     {"screenshot", Screenshot},

@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view contentFolder = "assets/";
 
 std::string ReadAll(const std::filesystem::path& file) {
+    // A pipe or a device in the file's place would hold the game up for ever.
+    if (std::error_code error; std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw std::runtime_error(Text::Format("{}: it is not a file", file.string()));
     const std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(Text::Format("{}: {}", file.string(), std::strerror(errno)));
     std::ostringstream bytes;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -20,3 +21,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() { close(descriptor); }
+
+bool FolderLock::IsAt(const std::filesystem::path& folder) const {
+    struct stat locked {};
+    struct stat there {};
+    if (fstat(descriptor, &locked) != 0 || stat(folder.c_str(), &there) != 0) return false;
+    return locked.st_dev == there.st_dev && locked.st_ino == there.st_ino;
+}

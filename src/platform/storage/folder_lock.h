@@ -18,6 +18,10 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// False once the folder at that path was deleted or replaced, as by another program, which leaves this lock on
+    /// a folder that nobody can reach.
+    bool IsAt(const std::filesystem::path& folder) const;
+
 private:
     int descriptor;
 };

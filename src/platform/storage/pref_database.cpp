@@ -65,6 +65,19 @@ private:
     int nextParameter = 1;
 };
 
+/// Percent-escapes what a URI's path may not hold as it is.
+std::string EscapeForUri(const std::string& path) {
+    std::string escaped;
+    for (const char character : path) {
+        if (character == '%' || character == '?' || character == '#') {
+            escaped += Text::Format("%{:02X}", static_cast<unsigned char>(character));
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
 void CopyAsWritable(const fs::path& from, const fs::path& to) {
     fs::copy_file(from, to);
     fs::permissions(to, fs::perms::owner_write, fs::perm_options::add);
@@ -72,11 +85,17 @@ void CopyAsWritable(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-PrefDatabase::PrefDatabase(const fs::path& file, int flags) : connection(nullptr, sqlite3_close) {
+PrefDatabase::PrefDatabase(const fs::path& file, int flags, Closing closing)
+    : PrefDatabase(fs::absolute(file).string(), flags, closing) {}
+
+PrefDatabase::PrefDatabase(const std::string& name, int flags, Closing closing) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(fs::absolute(file).c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);
+    // Otherwise the last connection to close applies the log to the file and deletes it, even one that only read, and
+    // takes with it what a damaged log still holds.
+    if (closing == Closing::LeaveTheLog) LeaveTheLogOnClose();
     // With one user the log needs no shared-memory file, which a full disk would have no room for.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
@@ -91,8 +110,17 @@ PrefDatabase PrefDatabase::Open(const fs::path& file) {
 
 SavedPrefs PrefDatabase::Read(const fs::path& file) {
     if (!fs::is_regular_file(file)) throw std::runtime_error("it is not a file");
+    const fs::path log = GetLogPath(file);
+    std::error_code error;
+    const fs::file_type logType = fs::symlink_status(log, error).type();
+    if (logType == fs::file_type::not_found) {
+        // Without a log nothing is left to apply, and an immutable file is read without locks or files beside it.
+        const std::string uri = Text::Format("file:{}?immutable=1", EscapeForUri(fs::absolute(file).string()));
+        return PrefDatabase(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadContents();
+    }
+    if (logType != fs::file_type::regular) throw std::runtime_error("its log is not a file");
     try {
-        return PrefDatabase(file, SQLITE_OPEN_READWRITE).ReadContents();
+        return PrefDatabase(file, SQLITE_OPEN_READWRITE, Closing::LeaveTheLog).ReadContents();
     } catch (const DamagedDatabaseError&) {
         throw;
     } catch (const std::runtime_error&) {
@@ -100,7 +128,7 @@ SavedPrefs PrefDatabase::Read(const fs::path& file) {
         const TemporaryFolder folder;
         const fs::path copy = folder.GetPath() / file.filename();
         CopyAsWritable(file, copy);
-        if (fs::exists(GetLogPath(file))) CopyAsWritable(GetLogPath(file), GetLogPath(copy));
+        CopyAsWritable(log, GetLogPath(copy));
         return PrefDatabase(copy, SQLITE_OPEN_READWRITE).ReadContents();
     }
 }
@@ -108,12 +136,17 @@ SavedPrefs PrefDatabase::Read(const fs::path& file) {
 void PrefDatabase::WriteWhole(const fs::path& file, const SavedPrefs& contents) {
     const fs::path draft = fs::path(file) += ".new";
     fs::remove(draft);
-    {
+    try {
         PrefDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         database.Execute("PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)");
         for (const auto& [key, value] : contents.values) database.Put(key, value);
         database.SetGeneration(contents.generation);
         database.Execute("COMMIT");
+    } catch (const std::runtime_error&) {
+        // What a full disk left of the draft is of no use to anyone.
+        std::error_code leftAsItIs;
+        fs::remove(draft, leftAsItIs);
+        throw;
     }
     fs::remove(GetLogPath(file));
     fs::rename(draft, file);
@@ -134,6 +167,10 @@ void PrefDatabase::WriteChanges(const PrefCache& cache) {
     SetGeneration(next);
     Execute("COMMIT");
     generation = next;
+}
+
+void PrefDatabase::LeaveTheLogOnClose() {
+    Check(sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
 void PrefDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }

@@ -2,9 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/storage/damaged_files.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/temporary_folder.h"
 
@@ -24,13 +29,27 @@ Profile::KeyName keyName;
 std::function<void(Notice)> noticeHandler;
 /// Set while the disk refuses to save.
 std::optional<double> retryTime;
+/// What the player was told of the refusal: CannotSave, or what is known of its cause.
+Notice trouble = Notice::None;
 int saveCount = 0;
 
-void NoteFailure(const std::exception& error) {
-    if (!retryTime) {
-        Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
-        if (noticeHandler) noticeHandler(Notice::CannotSave);
+Notice ExplainFailure() {
+    switch (saveFile->ExplainRefusal()) {
+        case SaveFile::Refusal::Unknown: break;
+        case SaveFile::Refusal::FolderGone: return Notice::FolderGone;
+        case SaveFile::Refusal::ReadOnly: return Notice::ReadOnly;
     }
+    return Notice::CannotSave;
+}
+
+void NoteFailure(const std::exception& error) {
+    // Told again only when more becomes known of it, as when a full disk's folder is then deleted.
+    const Notice cause = ExplainFailure();
+    if (cause != trouble && (trouble == Notice::None || cause != Notice::CannotSave)) {
+        Debug::LogError("Progress cannot be saved in {}: {}", saveFile->GetFolder().string(), error.what());
+        if (noticeHandler) noticeHandler(cause);
+    }
+    trouble = cause;
     retryTime = Clock::Get().GetSecondsSinceStartup() + retrySeconds;
 }
 
@@ -39,12 +58,14 @@ enum class Backup { Keep, Renew };
 void Save(Backup backup) {
     PrefCache& cache = PrefCache::Get();
     try {
-        saveFile->Save(cache);
+        const bool isRemade = saveFile->Save(cache);
         cache.unsavedKeys.clear();
         ++saveCount;
-        if (backup == Backup::Renew) saveFile->BackUp(cache.values);
+        if (backup == Backup::Renew || isRemade) saveFile->BackUp(cache.values);
         if (retryTime) Debug::Log("Progress is being saved again");
         retryTime.reset();
+        trouble = Notice::None;
+        if (isRemade && noticeHandler) noticeHandler(Notice::FolderRemade);
     } catch (const std::runtime_error& error) {
         NoteFailure(error);
     }
@@ -60,6 +81,7 @@ Notice ToNotice(SaveFile::Outcome outcome) {
         case SaveFile::Outcome::ChangesLost: return Notice::ChangesLost;
         case SaveFile::Outcome::PlayingBackup: return Notice::PlayingBackup;
         case SaveFile::Outcome::Lost: return Notice::Lost;
+        case SaveFile::Outcome::PlayingSave: return Notice::PlayingSave;
     }
     return Notice::None;
 }
@@ -68,7 +90,8 @@ Notice ToNotice(SaveFile::Outcome outcome) {
 Notice ReadPendingNotice(const fs::path& folder) {
     int number = 0;
     std::ifstream(folder / noticeFileName) >> number;
-    const bool known = number > static_cast<int>(Notice::None) && number < static_cast<int>(Notice::CannotOpen);
+    const bool known = (number > static_cast<int>(Notice::None) && number < static_cast<int>(Notice::CannotOpen)) ||
+                       number == static_cast<int>(Notice::PlayingSave);
     return known ? static_cast<Notice>(number) : Notice::None;
 }
 
@@ -77,12 +100,38 @@ void KeepPendingNotice(const fs::path& folder, Notice notice) {
     std::ofstream(folder / noticeFileName) << static_cast<int>(notice) << '\n';
 }
 
+/// Reading or writing a pipe or a device in the notice file's place would hold the start up for ever.
+void SetAsideUnlessAFile(const fs::path& file) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(file, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::regular) return;
+    Debug::LogWarning("{} is not a file and is set aside", file.string());
+    fs::rename(file, DamagedFiles::FindFreeName(file), error);
+}
+
 Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
+    SetAsideUnlessAFile(folder / noticeFileName);
     const Notice found = ToNotice(outcome);
     if (found != Notice::None) KeepPendingNotice(folder, found);
     const Notice pending = found == Notice::None ? ReadPendingNotice(folder) : found;
     if (pending != Notice::None) return pending;
-    return retryTime ? Notice::CannotSave : Notice::None;
+    return trouble;
+}
+
+/// The working folder only when neither the environment nor the system's user database knows a home.
+fs::path FindHome() {
+    if (const char* const home = std::getenv("HOME"); home && fs::path(home).is_absolute()) return home;
+    constexpr long usualBufferSize = 16384;
+    const long largest = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(largest > 0 ? largest : usualBufferSize);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute()) {
+        return found->pw_dir;
+    }
+    Debug::LogWarning("No home folder is known, so the saves go into the working folder");
+    return ".";
 }
 
 }  // namespace
@@ -90,8 +139,7 @@ Notice ChooseNotice(SaveFile::Outcome outcome, const fs::path& folder) {
 fs::path Profile::GetDefaultFolder() {
     const char* const dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "veltrane";
-    const char* const home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/veltrane";
+    return FindHome() / ".local/share/veltrane";
 }
 
 void Profile::SetValueCheck(ValueCheck check, KeyName name) {
@@ -134,6 +182,7 @@ void Profile::Close() {
     if (IsOpen()) Save(Backup::Renew);
     saveFile.reset();
     retryTime.reset();
+    trouble = Notice::None;
 }
 
 bool Profile::IsOpen() { return saveFile.has_value(); }
@@ -147,6 +196,8 @@ bool Profile::SaveAll() {
     if (IsOpen() && !PrefCache::Get().unsavedKeys.empty()) Save(Backup::Keep);
     return PrefCache::Get().unsavedKeys.empty();
 }
+
+Notice Profile::GetTrouble() { return trouble; }
 
 int Profile::GetSaveCount() { return saveCount; }
 

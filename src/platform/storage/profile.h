@@ -32,6 +32,15 @@ enum class Notice {
     CannotSave,
     /// The game quits with changes that the disk refused.
     NotSavedAtQuit,
+    // The numbers above are kept in the profile's notice file.
+    /// The system would not give up the backup: the save is played, and nothing is saved.
+    PlayingSave,
+    /// The folder was deleted or replaced in play, and has been made again with everything in it.
+    FolderRemade,
+    /// The folder was deleted and cannot be made again: nothing is saved, at the start, in play or at the quit.
+    FolderGone,
+    /// The folder or the save is read-only: nothing is saved, at the start, in play or at the quit.
+    ReadOnly,
 };
 
 struct OpenResult {
@@ -70,6 +79,8 @@ bool IsOpen();
 void SaveChanges();
 /// Tries at once, as at the quit. False when changes are left that the disk refused.
 bool SaveAll();
+/// While saving fails: CannotSave, or FolderGone or ReadOnly when that is known. None while it works.
+Notice GetTrouble();
 /// How many writes have reached the disk since the process began, for tools that follow what a crash could lose.
 int GetSaveCount();
 

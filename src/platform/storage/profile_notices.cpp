@@ -15,6 +15,10 @@ std::string Profile::Describe(Notice notice) {
         case Notice::CannotOpen: return "the saves cannot be opened";
         case Notice::CannotSave: return "progress cannot be saved at the moment";
         case Notice::NotSavedAtQuit: return "the latest progress could not be saved at the quit";
+        case Notice::PlayingSave: return "the backup cannot be read, so the save is played and nothing is saved";
+        case Notice::FolderRemade: return "the folder was deleted or replaced, and has been made again";
+        case Notice::FolderGone: return "the folder is gone and cannot be made again, so nothing is saved";
+        case Notice::ReadOnly: return "the saves are read-only, so nothing is saved";
     }
     return "";
 }

@@ -1,5 +1,9 @@
 #include "platform/storage/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/debug.h"
 #include "platform/core/excerpt.h"
 #include "platform/storage/damaged_files.h"
@@ -9,14 +13,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Keeps a damaged file and its log for whoever wants to try to rescue them.
+/// Keeps a damaged file and the files SQLite keeps beside it, under the same number, for whoever wants to try to
+/// rescue them.
 void SetAside(const fs::path& file) {
-    if (!fs::exists(file)) return;
+    if (!fs::exists(fs::symlink_status(file))) return;
     const fs::path target = DamagedFiles::FindFreeName(file);
     fs::rename(file, target);
-    const fs::path log = PrefDatabase::GetLogPath(file);
-    if (fs::exists(log)) fs::rename(log, PrefDatabase::GetLogPath(target));
+    for (const auto companion : {PrefDatabase::GetLogPath, PrefDatabase::GetSharedMemoryPath}) {
+        if (fs::exists(fs::symlink_status(companion(file)))) fs::rename(companion(file), companion(target));
+    }
 }
+
+std::optional<std::pair<dev_t, ino_t>> Identify(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+bool IsWritable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 }  // namespace
 
@@ -36,12 +50,16 @@ SaveFile::Outcome SaveFile::Load(PrefTable& values) {
     Source saved = ReadSource(file);
     Source backedUp = ReadSource(backup);
     const Outcome outcome = Choose(saved, backedUp, values);
-    mayOverwrite = outcome != Outcome::PlayingBackup;
+    mayOverwrite = outcome != Outcome::PlayingBackup && outcome != Outcome::PlayingSave;
     return outcome;
 }
 
 SaveFile::Outcome SaveFile::Choose(Source& saved, Source& backedUp, PrefTable& values) {
     const bool hasBackup = backedUp.reading == Reading::Read;
+    if (saved.reading == Reading::Read && backedUp.reading == Reading::Refused) {
+        PlaySave(saved, {}, values);
+        return Outcome::PlayingSave;
+    }
     if (saved.reading == Reading::Read && !(hasBackup && backedUp.contents.generation > saved.contents.generation)) {
         return PlaySave(saved, backedUp, values);
     }
@@ -113,13 +131,16 @@ std::string SaveFile::DescribeKey(const std::string& storedKey) const {
     return Text::Format("\"{}\" (stored as \"{}\")", Text::Excerpt(known), Text::Excerpt(storedKey));
 }
 
-void SaveFile::Save(const PrefCache& cache) {
+bool SaveFile::Save(const PrefCache& cache) {
     try {
+        if (HasLostItsPlace()) StartAgain();
         if (!database) Connect(cache.values);
         const int before = database->GetGeneration();
         database->WriteChanges(cache);
-        if (database->GetGeneration() != before) SaveCounter::Write(file, database->GetGeneration());
+        loadedGeneration = database->GetGeneration();
+        if (loadedGeneration != before) SaveCounter::Write(file, loadedGeneration);
         for (const std::string& key : cache.unsavedKeys) heldValues.erase(key);
+        return std::exchange(isRemade, false);
     } catch (const DamagedDatabaseError&) {
         damagedFiles.insert(file);
         database.reset();
@@ -176,4 +197,30 @@ void SaveFile::Connect(const PrefTable& values) {
         PrefDatabase::WriteWhole(file, {.values = values, .generation = loadedGeneration});
     }
     database = PrefDatabase::Open(file);
+    openSave = Identify(file).value_or(openSave);
+}
+
+// SQLite would go on writing to the deleted files that it holds open, and the lock would keep nobody out.
+bool SaveFile::HasLostItsPlace() const {
+    return (lock && !lock->IsAt(folder)) || (database && Identify(file) != openSave);
+}
+
+void SaveFile::StartAgain() {
+    Debug::LogWarning("{} was deleted or replaced, so everything is saved there again", folder.string());
+    if (database) database->LeaveTheLogOnClose();
+    database.reset();
+    isRemade = true;
+    // Whatever now has the save's name is kept beside, and so is the backup of another folder in this one's place.
+    damagedFiles.insert(file);
+    if (lock && lock->IsAt(folder)) return;
+    damagedFiles.insert(backup);
+    lock.reset();
+    lock.emplace(folder);
+}
+
+SaveFile::Refusal SaveFile::ExplainRefusal() const {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return Refusal::FolderGone;
+    if (!IsWritable(folder) || (fs::exists(file, error) && !IsWritable(file))) return Refusal::ReadOnly;
+    return Refusal::Unknown;
 }

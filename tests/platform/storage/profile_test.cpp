@@ -2,16 +2,26 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "online/friends/friend_files.h"
+#include "platform/services/local/file_cloud_store.h"
+#include "platform/services/local/json_file.h"
+#include "platform/services/local/local_game_services.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/pref_database.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
 using Profile::Notice;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -119,6 +129,10 @@ TEST_F(ProfileTest, FolderFollowsTheDesktopConvention) {
     setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(Profile::GetDefaultFolder(), "/home/pilot/.local/share/veltrane");
     EXPECT_TRUE(fs::is_directory(Profile::GetFolder()));
+
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Profile::GetDefaultFolder(), fs::path(getpwuid(getuid())->pw_dir) / ".local/share/veltrane");
 
     setenv("XDG_DATA_HOME", folder.parent_path().c_str(), 1);
     EXPECT_EQ(Profile::Open().notice, Notice::None);
@@ -254,6 +268,18 @@ TEST_F(ProfileTest, FullDiskIsLoggedOnceAndTheChangesAreSavedWhenThereIsRoom) {
     EXPECT_EQ(PlayerPrefs::GetInt("errors"), 1);
 }
 
+TEST_F(ProfileTest, BackupThatCannotBeWrittenLeavesNoDraft) {
+    Open();
+    EarnStars(5);
+    {
+        const FullDisk full;
+        Profile::Close();
+    }
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_FALSE(fs::exists(folder / "backup.db.new"));
+    EXPECT_EQ(ReadStarsAfterRestart(), 5);
+}
+
 TEST_F(ProfileTest, GameStartsWithItsProgressOnAFullDisk) {
     SaveStarsAndQuit(5);
     PlayAndCrash([] { EarnStars(6); });
@@ -273,7 +299,7 @@ TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
     PlayAndCrash([] { EarnStars(5); });
     {
         const Forbidden readOnly(folder, writing);
-        EXPECT_EQ(Open(), Notice::CannotSave);
+        EXPECT_EQ(Open(), Notice::ReadOnly);
         EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
         EarnStars(6);
         RunSeconds(10);
@@ -323,16 +349,162 @@ TEST_F(ProfileTest, SavingThatStartsToFailInPlayIsToldOnceWhileItLasts) {
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
 }
 
-TEST_F(ProfileTest, SaveThatMayNotBeReadIsPlayedFromItsBackupAndNeverOverwritten) {
-    SaveStarsAndQuit(500);
-    {
-        const Forbidden unreadable(save, fs::perms::all);
-        EXPECT_EQ(Open(), Notice::PlayingBackup);
-        EXPECT_EQ(PlayerPrefs::GetInt("stars"), 500);
-        EarnStars(1);
-        RunSeconds(10);
+// The backup may hold what the save lost, as when an older copy of the save was put back: a backup that the game could
+// not read was once renewed over the stars that only it still held.
+TEST_F(ProfileTest, FileThatMayNotBeReadIsNeverOverwrittenWhileTheOtherIsPlayed) {
+    struct Case {
+        const char* name;
+        fs::path unreadable;
+        Notice notice;
+        int plays;
+        int afterwards;
+    };
+    const Case cases[] = {
+        {"the save", save, Notice::PlayingBackup, 600, 600},
+        {"the backup", backup, Notice::PlayingSave, 500, 600},
+    };
+    for (const Case& unreadable : cases) {
+        SCOPED_TRACE(unreadable.name);
+        fs::remove_all(folder);
+        SaveStarsAndQuit(500);
+        fs::copy_file(save, scratchFolder / "older");
+        SaveStarsAndQuit(600);
+        if (unreadable.unreadable == backup)
+            fs::copy_file(scratchFolder / "older", save, fs::copy_options::overwrite_existing);
+        fs::remove(scratchFolder / "older");
+        {
+            const Forbidden forbidden(unreadable.unreadable, fs::perms::all);
+            EXPECT_EQ(Open(), unreadable.notice);
+            EXPECT_EQ(PlayerPrefs::GetInt("stars"), unreadable.plays);
+            EarnStars(1);
+            RunSeconds(10);
+            Profile::Close();
+        }
+        EXPECT_EQ(TakeErrors().Count(), 1);
+        Open();
+        EXPECT_EQ(PlayerPrefs::GetInt("stars"), unreadable.afterwards);
         Profile::Close();
     }
-    EXPECT_EQ(TakeErrors().Count(), 1);
-    EXPECT_EQ(ReadStarsAfterRestart(), 500);
+}
+
+// SQLite applies a log and deletes it as the last connection closes, even one that only read.
+TEST_F(ProfileTest, ReadingASaveChangesNoFileBesideIt) {
+    const auto describeFolder = [&] {
+        std::map<std::string, std::size_t> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            files[entry.path().filename()] = std::hash<std::string>()(bytes.str());
+        }
+        return files;
+    };
+    SaveStarsAndQuit(5);
+    for (const int stars : {5, 6}) {
+        SCOPED_TRACE(stars);
+        if (stars == 6) PlayAndCrash([] { EarnStars(6); });
+        const auto before = describeFolder();
+        EXPECT_EQ(PrefDatabase::Read(save).values.at("stars"), PrefValue(stars));
+        EXPECT_EQ(describeFolder(), before);
+    }
+}
+
+// Each of these once held the start in its opening, waiting for a writer that never came.
+TEST_F(ProfileTest, PipeInThePlaceOfAFileOfTheProfileHoldsNothingUp) {
+    struct Case {
+        const char* file;
+        /// Reads it as the game does, and says whether the game could go on with it.
+        std::function<bool(const fs::path&)> read;
+    };
+    const Case cases[] = {
+        {"notice", [](auto&) { return true; }},
+        {"cloud.json",
+         [](const fs::path& file) {
+             FileCloudStore cloud(file);
+             cloud.SetString("a", "1");
+             return FileCloudStore(file).GetString("a") == "1";
+         }},
+        {"game-services.json",
+         [](const fs::path& file) {
+             const EventCounter authenticated(GameServicesPlugin::OnAuthenticated);
+             LocalGameServices(file).Authenticate(false);
+             RunFrames(2);
+             return authenticated.Count() == 1;
+         }},
+        {"device.json", [](const fs::path& file) { return JsonFile(file).Read().has_value(); }},
+        {"friends.txt", [](const fs::path& file) { return FriendFiles::ReadLines(file).empty(); }},
+    };
+    constexpr unsigned hangSeconds = 20;
+    for (const Case& pipe : cases) {
+        SCOPED_TRACE(pipe.file);
+        fs::remove_all(folder);
+        SaveStarsAndQuit(5);
+        ASSERT_EQ(mkfifo((folder / pipe.file).c_str(), 0600), 0);
+        alarm(hangSeconds);
+        EXPECT_EQ(ReadStarsAfterRestart(), 5);
+        EXPECT_TRUE(pipe.read(folder / pipe.file));
+        alarm(0);
+        Profile::Close();
+        const List<std::string> logged = fs::path(pipe.file).extension() == ".txt" ? TakeErrors() : TakeWarnings();
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("not a file")));
+    }
+}
+
+// SQLite went on writing to the deleted files that it held open, and the lock kept a second copy out of nothing.
+TEST_F(ProfileTest, FolderDeletedOrReplacedInPlayIsMadeAgainWithEverythingAndTheLock) {
+    std::optional<Forbidden> parentReadOnly;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        /// At the next save, and once the folder could be made.
+        List<Notice> told;
+    };
+    const Case cases[] = {
+        {"the folder deleted", [&] { fs::remove_all(folder); }, {Notice::FolderRemade}},
+        {"the folder replaced by another",
+         [&] {
+             fs::rename(folder, scratchFolder / "moved");
+             fs::create_directory(folder);
+             PrefDatabase::WriteWhole(save, {.values = {{"stars", 1}}});
+             PrefDatabase::WriteWhole(backup, {.values = {{"stars", 1}}});
+         },
+         {Notice::FolderRemade}},
+        {"the save deleted", [&] { fs::remove(save); }, {Notice::FolderRemade}},
+        {"the folder deleted where it cannot be made again",
+         [&] {
+             fs::remove_all(folder);
+             parentReadOnly.emplace(folder.parent_path(), writing);
+         },
+         {Notice::FolderGone, Notice::FolderRemade}},
+    };
+    List<Notice> told;
+    Profile::SetNoticeHandler([&](Notice notice) { told.push_back(notice); });
+    const struct Listening {
+        ~Listening() { Profile::SetNoticeHandler(nullptr); }
+    } listening;
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        fs::remove_all(scratchFolder / "moved");
+        fs::remove_all(folder);
+        Open();
+        EarnStars(5);
+        told.clear();
+        change.change();
+        EarnStars(6);
+        RunSeconds(1);
+        EXPECT_EQ(told.Count(), 1);
+        parentReadOnly.reset();
+        RunSeconds(3);
+        EXPECT_THAT(told, testing::ElementsAreArray(change.told));
+        EXPECT_THROW(FolderLock{folder}, FolderInUseError);
+        EXPECT_EQ(PrefDatabase::Read(backup).values.at("stars"), PrefValue(6));
+        Profile::Close();
+        EXPECT_EQ(TakeErrors().Count(), change.told.Count() - 1);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("was deleted or replaced")));
+        EXPECT_EQ(ReadStarsAfterRestart(), 6);
+        Profile::Close();
+        if (fs::exists(scratchFolder / "moved")) {
+            EXPECT_EQ(PrefDatabase::Read(folder / "save.db.damaged-1").values.at("stars"), PrefValue(1));
+            EXPECT_EQ(PrefDatabase::Read(folder / "backup.db.damaged-1").values.at("stars"), PrefValue(1));
+        }
+    }
 }
