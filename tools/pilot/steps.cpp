@@ -48,6 +48,15 @@ Step Load(Words& words) {
     return [name = words.TakeText()](Pilot& pilot) { pilot.LoadScene(name); };
 }
 
+Step Damage(Words& words) {
+    std::string file = words.TakeText();
+    std::string damage = words.TakeText();
+    if (damage != "empty" && damage != "cut" && damage != "garbage") {
+        throw StepError("expected empty, cut or garbage, not '" + damage + "'");
+    }
+    return [file, damage](Pilot& pilot) { pilot.DamageContent(file, damage); };
+}
+
 Step Restart(Words&) {
     return [](Pilot& pilot) { pilot.isRestartDue = true; };
 }
@@ -262,6 +271,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"call", Call},
     {"clock add", ClockAdd},
     {"clock set", ClockSet},
+    {"damage", Damage},
     {"drag from", DragFrom},
     {"drag", Drag},
     {"expect", Expect},
