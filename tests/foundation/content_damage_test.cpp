@@ -109,6 +109,12 @@ children:
     EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr("sprites/cut.yaml:2")));
     EXPECT_THAT(AnswerAlert(), HasSubstr("textures/garbage.png"));
     EXPECT_FALSE(AlertView::GetCurrent());
+
+    // Code that loads a picture itself gets none, and the player is told the same way.
+    WriteAsset("textures/other.png", "GIF89a");
+    EXPECT_FALSE(Resources::Load<Texture>("other"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("textures/other.png")));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("textures/other.png"));
 }
 
 // The title and the first scene lead on by themselves, so each is a way back only once.

@@ -83,6 +83,7 @@ auto LoggingFaults(Loader load) -> decltype(load()) {
         return load();
     } catch (const ContentError& error) {
         Debug::LogError(error.what());
+        Resources::OnDamaged.Raise(error.what());
         return nullptr;
     }
 }

@@ -57,12 +57,12 @@ private:
 /// Load<GameObject>("ships/ship1") reads `assets/prefabs/ships/ship1.yaml`. What was loaded stays loaded.
 class Resources {
 public:
-    /// A content file named a damaged asset of a kind that has a stand-in, and got the stand-in: the text is the
-    /// error that was logged, which begins with the file.
+    /// A file could not be read: the text is the error that was logged, which begins with the file. Content that
+    /// named it got a stand-in, where its kind has one; code that loaded it got null.
     static inline Event<const std::string&> OnDamaged;
 
     /// Gives a Ref for GameObject or a component on the prefab's top object, and a Shared for an asset.
-    /// Null when there is no such file. A faulty file is logged and gives null too.
+    /// Null when there is no such file. A faulty file is logged, raises OnDamaged and gives null too.
     template <class T>
     static auto Load(std::string_view path) {
         if constexpr (std::is_same_v<T, GameObject>) {
