@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/game_loop.h"
+#include "foundation/content_damage.h"
 #include "foundation/localization/localization.h"
 #include "foundation/names.h"
 #include "foundation/save_notices.h"
@@ -113,11 +114,13 @@ void Play() {
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());
 
-    const std::string damage = LoadFirstScene(SceneNames::boot);
+    ContentDamage::Install();
+    std::string damage = LoadFirstScene(SceneNames::boot);
     if (damage.empty()) {
         RunGameLoop(window);
         isLoopOver = true;
         SaveNotices::TellIfUnsaved();
+        damage = ContentDamage::GetStrandedMessage();
     }
 
     Engine::Shutdown();

@@ -4,6 +4,7 @@
 #include "levels/level_manager.h"
 #include "pilot/damage_ledger.h"
 #include "pilot/game_state.h"
+#include "pilot/pilot.h"
 #include "pilot/scene_search.h"
 #include "platform/assets/schema.h"
 #include "platform/audio/audio_clip.h"
@@ -221,12 +222,24 @@ Condition Negation(Words& words) {
     };
 }
 
+/// Takes the errors that it matches off the run's faults.
+Condition ErrorIsLogged(Words& words) {
+    return [part = words.TakeText()]() -> Observation {
+        const int matched =
+            ErrorLog::unexpected.RemoveIf([&](const std::string& error) { return Text::Contains(error, part); });
+        ErrorLog::expected += matched;
+        if (matched > 0) return {true, Text::Format("{} such errors were logged", matched)};
+        return {false, Text::Format("the errors not yet expected are '{}'", Text::Join(ErrorLog::unexpected, "', '"))};
+    };
+}
+
 constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"active", ObjectIsActive},
     {"damage", DamageCompares},
     {"field", FieldCompares},
     {"inview", ObjectIsInView},
     {"level", LevelIs},
+    {"logged", ErrorIsLogged},
     {"not", Negation},
     {"picture", PictureIs},
     {"scrambled", ScrambledPreferenceCompares},

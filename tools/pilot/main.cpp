@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "foundation/content_damage.h"
 #include "foundation/save_notices.h"
 #include "foundation/saved_value_check.h"
 #include "pilot/asset_check.h"
@@ -77,13 +78,14 @@ public:
         Close();
         if (meter) meter->Report(std::cout);
         if (options.isProfileTemporary) std::filesystem::remove_all(options.profile);
+        if (!pilot.damagedContent.empty()) std::filesystem::remove_all(pilot.damagedContent);
         std::cout << "frames=" << pilot.frameCount << " errors=" << CountErrors() << " hash=" << std::hex
                   << std::setw(16) << std::setfill('0') << hash << std::endl;
         return CountErrors() == 0;
     }
 
 private:
-    int CountErrors() const { return options.progress.errorCount + Debug::GetErrorCount(); }
+    int CountErrors() const { return options.progress.errorCount + Debug::GetErrorCount() - ErrorLog::expected; }
 
     void Play() {
         if (!options.script.empty()) return Follow(Journey::Load(options.script));
@@ -117,6 +119,15 @@ private:
             options.profile = CreateTemporaryFolder();
             options.isProfileTemporary = true;
         }
+        std::filesystem::path saves = std::filesystem::path(options.profile).lexically_normal();
+        if (!saves.has_filename()) saves = saves.parent_path();
+        pilot.damagedContent = saves.concat(".content");
+        Resources::AddRoot(pilot.damagedContent);
+        Debug::SetSink([](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) ErrorLog::unexpected.emplace_back(message);
+            Debug::Show(level, message);
+        });
+        if (!options.checksAssets) ContentDamage::Install();
         if (!options.journal.empty()) {
             pilot.journal.open(options.journal, std::ios::app);
             if (!pilot.journal) throw std::runtime_error("cannot write " + options.journal);

@@ -1,11 +1,15 @@
 #include "pilot/pilot.h"
 
+#include <random>
+
 #include "foundation/names.h"
 #include "pilot/damage_ledger.h"
 #include "pilot/frame_meter.h"
 #include "pilot/game_state.h"
 #include "pilot/journey.h"
 #include "pilot/progress_figures.h"
+#include "pilot/steps.h"
+#include "platform/assets/resources.h"
 #include "platform/core/text.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
@@ -53,6 +57,24 @@ void Pilot::LoadScene(const std::string& name) {
     if (!SceneManager::SceneExists(name)) throw StepError("there is no scene '" + name + "'");
     SceneManager::LoadScene(name);
     RunFrames();
+}
+
+void Pilot::DamageContent(const std::string& file, const std::string& damage) {
+    if (!SceneManager::GetActiveSceneName().empty()) throw StepError("content is damaged before the launch");
+    std::filesystem::remove_all(damagedContent);
+    const std::optional<std::filesystem::path> original = Resources::FindFile(file);
+    if (!original) throw StepError("there is no " + file);
+    std::string bytes = TextAsset::LoadFile(*original)->GetText();
+    if (damage == "empty") bytes.clear();
+    if (damage == "cut") bytes.resize(bytes.size() / 2);
+    if (damage == "garbage") {
+        // Its own generator, so that the game's chance and the monkey's draw the same as without it.
+        std::mt19937 noise(bytes.size());
+        for (char& byte : bytes) byte = static_cast<char>(noise());
+    }
+    const std::filesystem::path copy = damagedContent / file;
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << bytes;
 }
 
 void Pilot::Tap(Vector2 point) { Drag(point, point, static_cast<float>(framesOfATap) / Time::framesPerSecond); }

@@ -29,6 +29,9 @@ public:
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, float seconds);
     void PressKey(KeyCode key);
+    /// Puts a damaged copy of a content file, "empty", "cut" or "garbage", in `damagedContent`, in place of the one
+    /// damaged before. Throws StepError once a scene is open, since what was loaded stays loaded.
+    void DamageContent(const std::string& file, const std::string& damage);
 
     const Shared<SteppedClock> clock = std::make_shared<SteppedClock>();
     /// Apart from the game's chance, so that choosing an input draws nothing from it.
@@ -48,11 +51,20 @@ public:
     std::ofstream journal;
     /// What the errors logged in this process said, when the program keeps them; their count is the log's own.
     List<std::string> loggedErrors;
+    /// Searched before the rest of the content, beside the profile so that a restart finds it again.
+    std::filesystem::path damagedContent;
 
 private:
     void WriteToJournal();
 
     int journaledSaves = 0;
+};
+
+/// The errors of this process that the script may expect with the `logged` condition.
+struct ErrorLog {
+    static inline List<std::string> unexpected;
+    /// Those that a `logged` condition matched, which the run does not count as faults.
+    static inline int expected = 0;
 };
 
 /// From fractions of the screen to pixels.

@@ -56,6 +56,15 @@ Step Resize(Words& words) {
     };
 }
 
+Step Damage(Words& words) {
+    std::string file = words.TakeText();
+    std::string damage = words.TakeText();
+    if (damage != "empty" && damage != "cut" && damage != "garbage") {
+        throw StepError("expected empty, cut or garbage, not '" + damage + "'");
+    }
+    return [file, damage](Pilot& pilot) { pilot.DamageContent(file, damage); };
+}
+
 Step Restart(Words&) {
     return [](Pilot& pilot) { pilot.isRestartDue = true; };
 }
@@ -289,6 +298,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"clock add", ClockAdd},
     {"clock zone", ClockZone},
     {"clock set", ClockSet},
+    {"damage", Damage},
     {"drag from", DragFrom},
     {"drag", Drag},
     {"expect", Expect},

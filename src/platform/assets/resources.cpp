@@ -83,6 +83,7 @@ auto LoggingFaults(Loader load) -> decltype(load()) {
         return load();
     } catch (const ContentError& error) {
         Debug::LogError(error.what());
+        Resources::OnDamaged.Raise(error.what());
         return nullptr;
     }
 }
@@ -137,8 +138,30 @@ Shared<Asset> Resources::LoadAsset(const AssetKind& kind, std::string_view path)
 Shared<Asset> Resources::Read(const AssetKind& kind, const ContentNode& node) {
     if (node.IsNull()) return nullptr;
     if (node.IsMap() && !kind.loadFile) return BuildAsset(kind, node);
-    if (Shared<Asset> asset = FindOrLoad(kind, node.AsText())) return asset;
+    if (Shared<Asset> asset = ReadPath(kind, node.AsText())) return asset;
     node.Fail("there is no " + FileOf(kind, node.AsText()));
+}
+
+Shared<Asset> Resources::ReadPath(const AssetKind& kind, std::string_view path) {
+    if (!kind.makeStandIn) return FindOrLoad(kind, path);
+    try {
+        return FindOrLoad(kind, path);
+    } catch (const ContentError& error) {
+        Debug::LogError(error.what());
+        Shared<Asset> standIn = kind.makeStandIn();
+        standIn->SetName(fs::path(path).filename().string());
+        Remember(kind, path, standIn);
+        OnDamaged.Raise(error.what());
+        return standIn;
+    }
+}
+
+std::string Resources::ToContentPath(const fs::path& file) {
+    for (const fs::path& root : Roots()) {
+        const fs::path relative = file.lexically_normal().lexically_relative(root.lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..") return relative.string();
+    }
+    return file.string();
 }
 
 void Resources::Remember(const AssetKind& kind, std::string_view path, Shared<Asset> asset) {

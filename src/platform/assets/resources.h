@@ -5,6 +5,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/assets/content_node.h"
+#include "platform/scene/event.h"
 #include "platform/scene/game_object.h"
 
 /// How one class of assets is found and read.
@@ -15,6 +16,8 @@ struct AssetKind {
     Shared<Asset> (*create)() = nullptr;
     Shared<Asset> (*loadFile)(const std::filesystem::path&) = nullptr;
     bool (*accepts)(const Asset&) = nullptr;
+    /// What a content file gets in place of a damaged one of this kind, so that the rest of it still loads.
+    Shared<Asset> (*makeStandIn)() = nullptr;
 
     template <class T>
     static AssetKind Of() {
@@ -24,6 +27,9 @@ struct AssetKind {
             kind.loadFile = [](const std::filesystem::path& file) { return Shared<Asset>(T::LoadFile(file)); };
         } else if constexpr (std::is_default_constructible_v<T>) {
             kind.create = [] { return Shared<Asset>(std::make_shared<T>()); };
+        }
+        if constexpr (requires { T::MakeStandIn(); }) {
+            kind.makeStandIn = [] { return Shared<Asset>(T::MakeStandIn()); };
         }
         return kind;
     }
@@ -51,8 +57,12 @@ private:
 /// Load<GameObject>("ships/ship1") reads `assets/prefabs/ships/ship1.yaml`. What was loaded stays loaded.
 class Resources {
 public:
+    /// A file could not be read: the text is the error that was logged, which begins with the file. Content that
+    /// named it got a stand-in, where its kind has one; code that loaded it got null.
+    static inline Event<const std::string&> OnDamaged;
+
     /// Gives a Ref for GameObject or a component on the prefab's top object, and a Shared for an asset.
-    /// Null when there is no such file. A faulty file is logged and gives null too.
+    /// Null when there is no such file. A faulty file is logged, raises OnDamaged and gives null too.
     template <class T>
     static auto Load(std::string_view path) {
         if constexpr (std::is_same_v<T, GameObject>) {
@@ -92,6 +102,11 @@ public:
 
     /// The asset that a field names by path or writes out in place. Throws ContentError.
     static Shared<Asset> Read(const AssetKind& kind, const ContentNode& node);
+    /// The asset that content names by path; null when there is no such file. A damaged file of a kind with a
+    /// stand-in is logged, raises OnDamaged once and gives the stand-in from then on. Throws ContentError otherwise.
+    static Shared<Asset> ReadPath(const AssetKind& kind, std::string_view path);
+    /// The file's path below the root that holds it, as content names it: "textures/map/chart.png".
+    static std::string ToContentPath(const std::filesystem::path& file);
 
 private:
     template <class T>

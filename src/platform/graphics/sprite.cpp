@@ -65,7 +65,7 @@ void FieldCodec<Shared<Sprite>>::Read(Shared<Sprite>& value, const ContentNode& 
         value = std::static_pointer_cast<Sprite>(Resources::Read(AssetKind::Of<Sprite>(), node));
         return;
     }
-    value = Resources::Load<Sprite>(node.AsText());
+    value = std::static_pointer_cast<Sprite>(Resources::ReadPath(AssetKind::Of<Sprite>(), node.AsText()));
     if (value) return;
 
     value = std::make_shared<Sprite>();

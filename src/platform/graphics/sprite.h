@@ -10,6 +10,9 @@ public:
     Sprite() = default;
     explicit Sprite(Shared<Texture> texture) : texture(std::move(texture)) {}
 
+    /// A plain white square in place of a damaged sprite file, tinted and sized as its renderer says.
+    static Shared<Sprite> MakeStandIn() { return std::make_shared<Sprite>(); }
+
     void Describe(Schema& schema) override;
     void OnLoaded() override;
 

@@ -246,6 +246,14 @@ Texture::Texture(int width, int height) : width(width), height(height) {
 
 Shared<Texture> Texture::LoadFile(const std::filesystem::path& file) { return Texture2D::LoadFile(file); }
 
+Shared<Texture> Texture::MakeStandIn() {
+    // Quiet enough under any tint that it reads as something missing, not as a flash.
+    constexpr Color standInGrey{0.45f, 0.47f, 0.5f, 1};
+    auto standIn = std::make_shared<Texture2D>(1, 1);
+    standIn->SetPixel(0, 0, standInGrey);
+    return standIn;
+}
+
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipMaps)
     : Texture(width, height), format(format), mipMaps(mipMaps), bytes(width * height * GetBytesPerPixel()) {}
 

@@ -24,6 +24,8 @@ public:
     static constexpr const char* extension = ".png";
 
     static Shared<Texture> LoadFile(const std::filesystem::path& file);
+    /// One plain grey pixel in place of a picture file that cannot be read.
+    static Shared<Texture> MakeStandIn();
 
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }

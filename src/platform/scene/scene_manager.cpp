@@ -31,13 +31,15 @@ std::optional<std::filesystem::path> FindSceneFile(const std::string& name) {
     return Resources::FindFile("scenes/" + name + ".yaml");
 }
 
-Ref<GameObject> BuildScene(const std::string& name) {
+/// Null with the fault when the scene cannot be built.
+Ref<GameObject> BuildScene(const std::string& name, std::string& fault) {
     try {
         const auto file = FindSceneFile(name);
         if (!file) throw ContentError("there is no scene " + name);
         return ObjectBuilder::BuildScene(ContentNode::ParseFile(*file));
     } catch (const ContentError& error) {
         Debug::LogError(error.what());
+        fault = error.what();
         return {};
     }
 }
@@ -83,10 +85,12 @@ void SceneManager::AdvanceLoads() {
         const bool wasBuilt = static_cast<bool>(load.holder);
         // The scene that is left stays until the new one is built: what only it showed goes first.
         if (!wasBuilt && load.mode == LoadSceneMode::Single) Texture2D::ForgetUnshownLarge();
-        if (!wasBuilt) load.holder = BuildScene(load.name);
+        std::string fault;
+        if (!wasBuilt) load.holder = BuildScene(load.name, fault);
 
         if (!load.holder) {
             load.operation->progress = 1;
+            OnSceneFailed.Raise(load.name, fault);
         } else if (load.isSynchronous || (wasBuilt && load.operation->allowSceneActivation)) {
             Activate(load);
         } else {

@@ -30,6 +30,8 @@ public:
     static inline Event<const std::string&> OnSceneLoaded;
     /// When a scene that replaces the open one is about to wake, once the old one is gone.
     static inline Event<> OnSceneChanging;
+    /// When a scene cannot be built, with its name and the error that was logged, which names the file.
+    static inline Event<const std::string&, const std::string&> OnSceneFailed;
 
     /// Happens when the current frame has ended. The old scene is destroyed before the new one wakes.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

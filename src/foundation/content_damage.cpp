@@ -1,0 +1,154 @@
+#include "foundation/content_damage.h"
+
+#include <set>
+
+#include "foundation/game_state.h"
+#include "foundation/localization/localization.h"
+#include "foundation/names.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/assets/resources.h"
+#include "platform/core/debug.h"
+#include "platform/math/mathf.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/services/alert_view.h"
+
+namespace {
+
+constexpr const char* damagedKey = "content.damaged";
+constexpr const char* cannotGoOnKey = "content.cannotGoOn";
+/// For the system's box, when the texts themselves could not be read.
+constexpr const char* cannotGoOnText = "The game's content is damaged, so the game cannot go on.";
+
+struct State {
+    std::set<std::string> brokenScenes;
+    /// The title and the first scene are each a way back only once: they lead on by themselves.
+    std::set<std::string> triedLastResorts;
+    /// In the alert that is showing; a file is named again only once the player has answered it.
+    List<std::string> told;
+    List<std::string> waiting;
+    List<std::string> everTold;
+    bool isShowing = false;
+    std::string stranded;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+bool AreTextsLoaded() { return Localization::Exists() && Localization::HasKey(damagedKey); }
+
+/// "textures/map/chart.png" or "scenes/stage2.yaml:4", from an error that begins with the file.
+std::string NameFile(const std::string& error) {
+    const std::size_t end = error.find(": ");
+    if (end == std::string::npos) return error;
+    std::string file = error.substr(0, end);
+    std::string line;
+    if (const std::size_t colon = file.rfind(':'); colon != std::string::npos && colon + 1 < file.size() &&
+                                                   std::ranges::all_of(file.substr(colon + 1), ::isdigit)) {
+        line = file.substr(colon);
+        file.resize(colon);
+    }
+    return Resources::ToContentPath(file) + line;
+}
+
+void ShowWaiting() {
+    State& state = Current();
+    if (state.isShowing || state.waiting.empty() || !AreTextsLoaded()) return;
+    state.told = std::exchange(state.waiting, {});
+    state.isShowing = true;
+    AlertView::Show({.message = Localization::Get(damagedKey) + "\n\n" + Text::Join(state.told, "\n"),
+                     .buttons = {Localization::Get("ui.ok")},
+                     .onAnswer = [](const std::string&) {
+                         Current().isShowing = false;
+                         Current().told.clear();
+                         ShowWaiting();
+                     }});
+}
+
+void Tell(const std::string& error) {
+    State& state = Current();
+    const std::string file = NameFile(error);
+    if (state.told.Contains(file) || state.waiting.Contains(file)) return;
+    state.waiting.push_back(file);
+    if (!state.everTold.Contains(file)) state.everTold.push_back(file);
+    ShowWaiting();
+}
+
+bool IsLastResort(const std::string& scene) { return scene == SceneNames::title || scene == SceneNames::boot; }
+
+/// The map is in the scene of every stage: the selected one's first.
+List<std::string> ListWaysBack() {
+    const std::string suffix = GameState::GetLayoutSuffix();
+    List<std::string> scenes{
+        PrefKeys::ModeKey(PlayMode::Campaign, Mathf::Clamp(GameState::GetLevel(), 1, GameState::stageCount)) + suffix};
+    for (int stage = 1; stage <= GameState::stageCount; ++stage) {
+        scenes.push_back(PrefKeys::ModeKey(PlayMode::Campaign, stage) + suffix);
+    }
+    scenes.push_back(SceneNames::title);
+    // Only a title that cannot be built leaves the first scene to try: it leads on to the title.
+    if (Current().brokenScenes.contains(SceneNames::title)) scenes.push_back(SceneNames::boot);
+    return scenes;
+}
+
+void Strand() {
+    State& state = Current();
+    const std::string reason = AreTextsLoaded() ? Localization::Get(cannotGoOnKey) : cannotGoOnText;
+    state.stranded = reason + "\n\n" + Text::Join(state.everTold, "\n");
+    Debug::LogError("{}", state.stranded);
+    Engine::RequestQuit();
+}
+
+void GoBackFrom(const std::string& scene) {
+    State& state = Current();
+    state.brokenScenes.insert(scene);
+    for (const std::string& way : ListWaysBack()) {
+        if (state.brokenScenes.contains(way) || !SceneManager::SceneExists(way)) continue;
+        if (IsLastResort(way) && !state.triedLastResorts.insert(way).second) continue;
+        // A stage's scene otherwise opens on the way into its level.
+        if (!IsLastResort(way)) PrefsStore::SetInt(PrefKeys::showMap, 1);
+        return SceneManager::LoadScene(way);
+    }
+    Strand();
+}
+
+void OnSceneFailed(const std::string& scene, const std::string& error) {
+    // The first scene is told of by whoever opened it.
+    if (SceneManager::GetActiveSceneName().empty()) return;
+    Tell(error);
+    GoBackFrom(scene);
+}
+
+bool IsOpenSceneEmpty() {
+    return std::ranges::none_of(World::GetRoots(),
+                                [](const GameObject* root) { return World::GetScene(*root) == World::GetOpenScene(); });
+}
+
+/// An empty file makes a scene too, with nothing to show or to leave by.
+void OnSceneLoaded(const std::string& scene) {
+    if (scene != SceneManager::GetActiveSceneName() || !IsOpenSceneEmpty()) return;
+    const auto file = Resources::FindFile("scenes/" + scene + ".yaml");
+    const std::string error = (file ? file->string() : scene) + ": the scene holds nothing";
+    Debug::LogError("{}", error);
+    Tell(error);
+    GoBackFrom(scene);
+}
+
+}  // namespace
+
+void ContentDamage::Install() {
+    State& state = Current();
+    SceneManager::OnSceneFailed.RemoveAll(&state);
+    SceneManager::OnSceneFailed.Add(&state, OnSceneFailed);
+    SceneManager::OnSceneLoaded.RemoveAll(&state);
+    SceneManager::OnSceneLoaded.Add(&state, OnSceneLoaded);
+    Resources::OnDamaged.RemoveAll(&state);
+    Resources::OnDamaged.Add(&state, Tell);
+    Localization::OnLoaded.RemoveAll(&state);
+    Localization::OnLoaded.Add(&state, ShowWaiting);
+}
+
+const std::string& ContentDamage::GetStrandedMessage() { return Current().stranded; }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Tells the player, in the game's own alert, that a scene, a sprite sheet or a picture of the game's content is
+/// damaged, and names the file. A scene that cannot be built, or holds nothing, is left for one that works: the map,
+/// else the title, else the first scene. When none works the game quits, and its caller shows why.
+namespace ContentDamage {
+
+/// Before the first scene, whose own damage is left to the caller.
+void Install();
+/// Why the game quit for want of a scene that works; empty while one does.
+const std::string& GetStrandedMessage();
+
+}  // namespace ContentDamage

@@ -1,0 +1,136 @@
+#include "foundation/content_damage.h"
+
+#include "foundation/game_state.h"
+#include "foundation/pref_keys.h"
+#include "foundation/prefs_store.h"
+#include "platform/graphics/sprite.h"
+#include "platform/input/input_feed.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/services/alert_view.h"
+#include "support/game_test.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ContentDamageTest : public GameTest {
+protected:
+    ContentDamageTest() {
+        DontDestroyOnLoad(Spawn("prefab: managers/localization"));
+        for (const std::string scene : {"title", "stage1", "stage2"}) {
+            WriteAsset("scenes/" + scene + ".yaml", "children: [{name: In_" + scene + "}]");
+        }
+        GameState::SetLevel(2);
+        ContentDamage::Install();
+        LoadScene("title");
+    }
+
+    /// What the alert that is showing says, once the player has tapped its button.
+    static std::string AnswerAlert() {
+        RunFrames();
+        const Alert* alert = AlertView::GetCurrent();
+        if (!alert) return "";
+        const std::string message = alert->message;
+        const Vector2 button = AlertView::FindButton(alert->buttons.front()).value();
+        InputFeed::PressFinger(0, button);
+        InputFeed::ReleaseFinger(0);
+        RunFrames(4);
+        return message;
+    }
+};
+
+struct SceneDamage {
+    const char* name;
+    std::string sceneFile;
+    /// Named in the log and in the alert.
+    std::string file;
+};
+
+void PrintTo(const SceneDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class ContentDamageSceneTest : public ContentDamageTest, public testing::WithParamInterface<SceneDamage> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentDamageSceneTest,
+                         testing::Values(SceneDamage{"Empty", "", "scenes/stage2.yaml"},
+                                         SceneDamage{"WithoutObjects", "children: []", "scenes/stage2.yaml"},
+                                         SceneDamage{"Cut", "children: [{name: A\n", "scenes/stage2.yaml:"},
+                                         SceneDamage{"NeedsACutPrefab", "children: [{prefab: cut}]",
+                                                     "prefabs/cut.yaml:1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// The selected stage's scene is the first way back to the map, so the start after it goes to another stage's.
+TEST_P(ContentDamageSceneTest, ASceneThatCannotBeShownIsLeftForTheMapWithItsFileNamed) {
+    WriteAsset("prefabs/cut.yaml", "components: {Transform: {");
+    WriteAsset("scenes/stage2.yaml", GetParam().sceneFile);
+    PrefsStore::SetInt(PrefKeys::showMap, 0);
+    SceneManager::LoadScene("stage2");
+    RunFrames(3);
+
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "stage1");
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::showMap), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetParam().file)));
+    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr(GetParam().file)));
+    EXPECT_EQ(ContentDamage::GetStrandedMessage(), "");
+
+    // Each try is told again once the player has answered the last.
+    SceneManager::LoadScene("stage2");
+    RunFrames(3);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "stage1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetParam().file)));
+    EXPECT_THAT(AnswerAlert(), HasSubstr(GetParam().file));
+}
+
+TEST_F(ContentDamageTest, APictureOrASpriteSheetThatCannotBeReadGetsAPlainStandIn) {
+    WriteAsset("sprites/cut.yaml", "texture: picture\nborder: [32, ");
+    WriteAsset("sprites/framed.yaml", "texture: garbage");
+    WriteAsset("textures/garbage.png", "\x89PNG not a picture at all");
+    WriteAsset("scenes/stage2.yaml", R"(
+children:
+  - {name: Plate, components: {SpriteRenderer: {sprite: cut}}}
+  - {name: Frame, components: {SpriteRenderer: {sprite: framed}}}
+  - {name: Again, components: {SpriteRenderer: {sprite: cut}}}
+)");
+    SceneManager::LoadScene("stage2");
+    RunFrames(2);
+
+    ASSERT_EQ(SceneManager::GetActiveSceneName(), "stage2");
+    const auto spriteOf = [](const char* name) {
+        return GameObject::Find(name)->GetComponent<SpriteRenderer>()->GetSprite();
+    };
+    EXPECT_FALSE(spriteOf("Plate")->GetTexture());
+    EXPECT_EQ(spriteOf("Again"), spriteOf("Plate"));
+    EXPECT_EQ(spriteOf("Frame")->GetTexture()->GetWidth(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/cut.yaml:2"), HasSubstr("textures/garbage.png")));
+    // One alert at a time, each file in it once.
+    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr("sprites/cut.yaml:2")));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("textures/garbage.png"));
+    EXPECT_FALSE(AlertView::GetCurrent());
+
+    // Code that loads a picture itself gets none, and the player is told the same way.
+    WriteAsset("textures/other.png", "GIF89a");
+    EXPECT_FALSE(Resources::Load<Texture>("other"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("textures/other.png")));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("textures/other.png"));
+}
+
+// The title and the first scene lead on by themselves, so each is a way back only once.
+TEST_F(ContentDamageTest, WithNoSceneThatWorksTheGameQuitsNamingTheFiles) {
+    for (int stage = 1; stage <= GameState::stageCount; ++stage)
+        WriteAsset(Text::Format("scenes/stage{}.yaml", stage), "");
+    SceneManager::LoadScene("stage2");
+    RunFrames(20);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "title");
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    TakeErrors();
+
+    SceneManager::LoadScene("stage2");
+    RunFrames(2);
+    EXPECT_TRUE(Engine::IsQuitRequested());
+    EXPECT_THAT(ContentDamage::GetStrandedMessage(),
+                AllOf(HasSubstr("cannot go on"), HasSubstr("scenes/stage1.yaml\n"), HasSubstr("scenes/stage8.yaml")));
+    EXPECT_THAT(TakeErrors().back(), HasSubstr("cannot go on"));
+}
