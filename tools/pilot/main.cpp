@@ -123,8 +123,12 @@ private:
         if (!saves.has_filename()) saves = saves.parent_path();
         pilot.damagedContent = saves.concat(".content");
         Resources::AddRoot(pilot.damagedContent);
-        Debug::SetSink([](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) ErrorLog::unexpected.emplace_back(message);
+        // In place of the first sink, so it keeps the errors for the monkey's report too.
+        Debug::SetSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) {
+                ErrorLog::unexpected.emplace_back(message);
+                pilot.loggedErrors.emplace_back(message);
+            }
             Debug::Show(level, message);
         });
         if (!options.checksAssets) ContentDamage::Install();
