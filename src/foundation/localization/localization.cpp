@@ -29,6 +29,23 @@ Language GetDeviceLanguage() {
     }
 }
 
+/// Where a table of texts is cut or garbage, to follow its file's name: ":12: what is wrong"; empty when it is sound.
+/// Each line of a table has its key, a note and the English text at least, and the last line ends.
+std::string FindTableFault(std::string_view table) {
+    if (table.empty()) return ": the table holds nothing";
+    int number = 0;
+    for (const std::string& line : Text::Split(Text::Replace(table, "\r", ""), "\n")) {
+        ++number;
+        if (Text::Trim(line).empty() || line.starts_with('#')) continue;
+        if (Text::ToCharacters(line).find(U'\uFFFD') != std::u32string::npos) {
+            return Text::Format(":{}: not readable text", number);
+        }
+        const List<std::string> cells = Text::Split(line, "\t");
+        if (cells.Count() < 3 || cells[2].empty()) return Text::Format(":{}: the line has no English text", number);
+    }
+    return table.ends_with('\n') ? "" : Text::Format(":{}: the table is cut", number);
+}
+
 List<TextRow> LoadTextRows() {
     List<TextRow> rows;
     rows.push_back(
@@ -37,6 +54,12 @@ List<TextRow> LoadTextRows() {
     for (const std::string& name : Resources::ListFiles("texts", ".tsv")) {
         const Shared<TextAsset> table = Resources::Load<TextAsset>("texts/" + name + ".tsv");
         if (!table) continue;
+        // What can be read of a damaged table is kept: the texts that it lacks show as empty.
+        if (const std::string fault = FindTableFault(table->GetText()); !fault.empty()) {
+            const std::string error = table->GetOrigin() + fault;
+            Debug::LogError("{}", error);
+            Resources::OnDamaged.Raise(error);
+        }
         for (TextRow& row : TextRow::ParseTable(table->GetText())) rows.push_back(std::move(row));
     }
     return rows;
