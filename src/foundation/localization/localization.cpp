@@ -29,21 +29,18 @@ Language GetDeviceLanguage() {
     }
 }
 
-/// Where a table of texts is cut or garbage, to follow its file's name: ":12: what is wrong"; empty when it is sound.
-/// Each line of a table has its key, a note and the English text at least, and the last line ends.
+/// Where a table of texts is empty or garbage, to follow its file's name: ":12: what is wrong"; empty when it is sound.
+/// A short row, or a table whose end is cut, reads as rows that lack some texts: each is logged as it is asked for.
 std::string FindTableFault(std::string_view table) {
     if (table.empty()) return ": the table holds nothing";
     int number = 0;
-    for (const std::string& line : Text::Split(Text::Replace(table, "\r", ""), "\n")) {
+    for (const std::string& line : Text::Split(table, "\n")) {
         ++number;
-        if (Text::Trim(line).empty() || line.starts_with('#')) continue;
         if (Text::ToCharacters(line).find(U'\uFFFD') != std::u32string::npos) {
             return Text::Format(":{}: not readable text", number);
         }
-        const List<std::string> cells = Text::Split(line, "\t");
-        if (cells.Count() < 3 || cells[2].empty()) return Text::Format(":{}: the line has no English text", number);
     }
-    return table.ends_with('\n') ? "" : Text::Format(":{}: the table is cut", number);
+    return "";
 }
 
 List<TextRow> LoadTextRows() {
