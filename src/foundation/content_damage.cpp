@@ -19,8 +19,10 @@ namespace {
 
 constexpr const char* damagedKey = "content.damaged";
 constexpr const char* cannotGoOnKey = "content.cannotGoOn";
-/// For the system's box, when the texts themselves could not be read.
+/// For when the texts themselves could not be read.
+constexpr const char* damagedText = "Part of the game's content is damaged and could not be shown.";
 constexpr const char* cannotGoOnText = "The game's content is damaged, so the game cannot go on.";
+constexpr const char* okText = "OK";
 
 struct State {
     std::set<std::string> brokenScenes;
@@ -31,6 +33,8 @@ struct State {
     List<std::string> waiting;
     List<std::string> everTold;
     bool isShowing = false;
+    /// Set once the tables of texts have been read, whether or not they hold the alert's own.
+    bool areTextsRead = false;
     std::string stranded;
 };
 
@@ -39,7 +43,12 @@ State& Current() {
     return state;
 }
 
-bool AreTextsLoaded() { return Localization::Exists() && Localization::HasKey(damagedKey); }
+bool AreTextsRead() { return Current().areTextsRead || (Localization::Exists() && Localization::HasKey(damagedKey)); }
+
+/// In the player's language where the tables have it: a damaged table may be the one that lacks it.
+std::string GetText(const char* key, const char* english) {
+    return Localization::Exists() && Localization::HasKey(key) ? Localization::Get(key) : english;
+}
 
 /// "textures/map/chart.png" or "scenes/stage2.yaml:4", from an error that begins with the file.
 std::string NameFile(const std::string& error) {
@@ -57,11 +66,12 @@ std::string NameFile(const std::string& error) {
 
 void ShowWaiting() {
     State& state = Current();
-    if (state.isShowing || state.waiting.empty() || !AreTextsLoaded()) return;
+    // The texts are read as the first scene wakes: what is damaged before waits for them.
+    if (state.isShowing || state.waiting.empty() || !AreTextsRead()) return;
     state.told = std::exchange(state.waiting, {});
     state.isShowing = true;
-    AlertView::Show({.message = Localization::Get(damagedKey) + "\n\n" + Text::Join(state.told, "\n"),
-                     .buttons = {Localization::Get("ui.ok")},
+    AlertView::Show({.message = GetText(damagedKey, damagedText) + "\n\n" + Text::Join(state.told, "\n"),
+                     .buttons = {GetText("ui.ok", okText)},
                      .onAnswer = [](const std::string&) {
                          Current().isShowing = false;
                          Current().told.clear();
@@ -96,7 +106,7 @@ List<std::string> ListWaysBack() {
 
 void Strand() {
     State& state = Current();
-    const std::string reason = AreTextsLoaded() ? Localization::Get(cannotGoOnKey) : cannotGoOnText;
+    const std::string reason = AreTextsRead() ? GetText(cannotGoOnKey, cannotGoOnText) : cannotGoOnText;
     state.stranded = reason + "\n\n" + Text::Join(state.everTold, "\n");
     Debug::LogError("{}", state.stranded);
     Engine::RequestQuit();
@@ -141,6 +151,7 @@ void OnSceneLoaded(const std::string& scene) {
 
 void ContentDamage::Install() {
     State& state = Current();
+    state = {};
     SceneManager::OnSceneFailed.RemoveAll(&state);
     SceneManager::OnSceneFailed.Add(&state, OnSceneFailed);
     SceneManager::OnSceneLoaded.RemoveAll(&state);
@@ -148,7 +159,10 @@ void ContentDamage::Install() {
     Resources::OnDamaged.RemoveAll(&state);
     Resources::OnDamaged.Add(&state, Tell);
     Localization::OnLoaded.RemoveAll(&state);
-    Localization::OnLoaded.Add(&state, ShowWaiting);
+    Localization::OnLoaded.Add(&state, [] {
+        Current().areTextsRead = true;
+        ShowWaiting();
+    });
 }
 
 const std::string& ContentDamage::GetStrandedMessage() { return Current().stranded; }

@@ -7,7 +7,7 @@
 /// else the title, else the first scene. When none works the game quits, and its caller shows why.
 namespace ContentDamage {
 
-/// Before the first scene, whose own damage is left to the caller.
+/// Before the first scene, whose own damage is left to the caller. Forgets what an earlier install was told.
 void Install();
 /// Why the game quit for want of a scene that works; empty while one does.
 const std::string& GetStrandedMessage();

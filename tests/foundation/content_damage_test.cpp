@@ -3,10 +3,13 @@
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/alert_view.h"
+#include "platform/text/text_mesh.h"
 #include "support/game_test.h"
 
 using testing::AllOf;
@@ -115,6 +118,41 @@ children:
     EXPECT_FALSE(Resources::Load<Texture>("other"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("textures/other.png")));
     EXPECT_THAT(AnswerAlert(), HasSubstr("textures/other.png"));
+}
+
+// A ship's model or material, a sound or a font is in nearly every scene: without a stand-in the game could only quit.
+TEST_F(ContentDamageTest, AModelAMaterialASoundOrAFontThatCannotBeReadGetsAStandIn) {
+    WriteAsset("models/garbage.glb", "glTF not a model at all");
+    WriteAsset("materials/cut.yaml", "shader: lit\ncolor: [0.5, ");
+    WriteAsset("materials/tinted.yaml", "base: cut\ncolor: \"#ff0000\"");
+    WriteAsset("sounds/garbage.ogg", "OggS not a sound at all");
+    WriteAsset("fonts/cut.yaml", "family: [Noto");
+    WriteAsset("scenes/stage2.yaml", R"(
+children:
+  - {name: Hull, components: {MeshRenderer: {mesh: garbage, material: cut}}}
+  - {name: Wing, components: {MeshRenderer: {mesh: garbage, material: tinted}}}
+  - {name: Engine, components: {AudioSource: {clip: garbage}}}
+  - {name: Sign, components: {TextMesh: {font: cut}}}
+)");
+    SceneManager::LoadScene("stage2");
+    RunFrames(2);
+
+    ASSERT_EQ(SceneManager::GetActiveSceneName(), "stage2");
+    const auto& hull = *GameObject::Find("Hull")->GetComponent<MeshRenderer>();
+    const auto& wing = *GameObject::Find("Wing")->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(hull.GetSharedMesh()->IsDrawable());
+    EXPECT_EQ(wing.GetSharedMesh(), hull.GetSharedMesh());
+    EXPECT_TRUE(hull.GetSharedMaterial()->shader);
+    EXPECT_EQ(wing.GetSharedMaterial()->GetColor(), Color::red);
+    EXPECT_GT(GameObject::Find("Engine")->GetComponent<AudioSource>()->GetClip()->GetLength(), 0);
+    EXPECT_NE(GameObject::Find("Sign")->GetComponent<TextMesh>()->GetFont(), Font::GetBuiltin());
+    // Each file is logged and told once, though two objects name the model and the material.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("models/garbage.glb"), HasSubstr("materials/cut.yaml:2"),
+                                          HasSubstr("sounds/garbage.ogg"), HasSubstr("fonts/cut.yaml:1")));
+    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr("models/garbage.glb")));
+    // What comes while an alert shows waits for the next, together.
+    EXPECT_THAT(AnswerAlert(), HasSubstr("materials/cut.yaml:2\nsounds/garbage.ogg\nfonts/cut.yaml:1"));
+    EXPECT_FALSE(AlertView::GetCurrent());
 }
 
 // The title and the first scene lead on by themselves, so each is a way back only once.

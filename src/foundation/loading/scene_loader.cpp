@@ -47,6 +47,7 @@ void SceneLoader::BeginTransition() {
     loadingArt->SetActive(!IsPrologue());
     if (IsPrologue()) {
         AnimationCueRelay::OnCue1.AddUnique(this, &SceneLoader::OnLoaderCue);
+        SceneManager::OnSceneLoaded.AddUnique(this, &SceneLoader::OnPrologueReplaced);
         indicator->Show(true);
         if (pulse) pulse->GetGameObject().SetActive(false);
     }
@@ -98,8 +99,14 @@ void SceneLoader::DisableLoadingCamera() { loadingCamera->SetEnabled(false); }
 
 void SceneLoader::OnLoaderCue() {
     AnimationCueRelay::OnCue1.RemoveAll(this);
+    SceneManager::OnSceneLoaded.Remove(this, &SceneLoader::OnPrologueReplaced);
     indicator->Hide();
     Invoke(&SceneLoader::DismissIndicator, indicatorExitSeconds);
+}
+
+void SceneLoader::OnPrologueReplaced(const std::string& scene) {
+    // A damaged prologue is left for a scene that works, which gives no cue: the spinner would cover it for good.
+    if (scene != GameState::GetSceneName()) OnLoaderCue();
 }
 
 void SceneLoader::DismissIndicator() {

@@ -30,6 +30,7 @@ private:
     void DisableLoadingCamera();
 
     void OnLoaderCue();
+    void OnPrologueReplaced(const std::string& scene);
     void DismissIndicator();
     Routine RecordScaleRoutine();
 

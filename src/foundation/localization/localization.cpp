@@ -29,6 +29,20 @@ Language GetDeviceLanguage() {
     }
 }
 
+/// Where a table of texts is empty or garbage, to follow its file's name: ":12: what is wrong"; empty when it is sound.
+/// A short row, or a table whose end is cut, reads as rows that lack some texts: each is logged as it is asked for.
+std::string FindTableFault(std::string_view table) {
+    if (table.empty()) return ": the table holds nothing";
+    int number = 0;
+    for (const std::string& line : Text::Split(table, "\n")) {
+        ++number;
+        if (Text::ToCharacters(line).find(U'\uFFFD') != std::u32string::npos) {
+            return Text::Format(":{}: not readable text", number);
+        }
+    }
+    return "";
+}
+
 List<TextRow> LoadTextRows() {
     List<TextRow> rows;
     rows.push_back(
@@ -37,6 +51,12 @@ List<TextRow> LoadTextRows() {
     for (const std::string& name : Resources::ListFiles("texts", ".tsv")) {
         const Shared<TextAsset> table = Resources::Load<TextAsset>("texts/" + name + ".tsv");
         if (!table) continue;
+        // What can be read of a damaged table is kept: the texts that it lacks show as empty.
+        if (const std::string fault = FindTableFault(table->GetText()); !fault.empty()) {
+            const std::string error = table->GetOrigin() + fault;
+            Debug::LogError("{}", error);
+            Resources::OnDamaged.Raise(error);
+        }
         for (TextRow& row : TextRow::ParseTable(table->GetText())) rows.push_back(std::move(row));
     }
     return rows;

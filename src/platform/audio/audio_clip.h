@@ -16,6 +16,8 @@ public:
     /// Null unless the bytes are mono or stereo Ogg Vorbis.
     static Shared<AudioClip> FromOgg(std::vector<std::uint8_t> bytes);
     static Shared<AudioClip> CreateSilent(float seconds);
+    /// A second of silence in place of a sound file that cannot be read.
+    static Shared<AudioClip> MakeStandIn() { return CreateSilent(1); }
 
     /// Seconds.
     float GetLength() const { return static_cast<float>(sampleCount) / static_cast<float>(frequency); }

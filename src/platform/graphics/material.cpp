@@ -95,6 +95,14 @@ Shared<Material> Material::Read(const ContentNode& map) {
     return material;
 }
 
+Shared<Material> Material::MakeStandIn() {
+    constexpr Color standInGrey{0.45f, 0.47f, 0.5f, 1};
+    auto standIn = std::make_shared<Material>(Shader::Find("lit"));
+    standIn->SetColor(standInGrey);
+    if (GraphicsDevice* device = GraphicsDevice::Get()) device->Prepare(standIn);
+    return standIn;
+}
+
 void Material::ReadEntry(const ContentNode& entry) {
     Schema state;
     state.Field("shader", shader);

@@ -36,6 +36,8 @@ public:
     static Shared<Material> LoadFile(const std::filesystem::path& file);
     /// From a map as a material file holds it. Throws ContentError.
     static Shared<Material> Read(const ContentNode& map);
+    /// Plain grey and lit, in place of a material file that cannot be read.
+    static Shared<Material> MakeStandIn();
 
     using ShaderProperties::GetColor;
     using ShaderProperties::SetColor;

@@ -24,6 +24,8 @@ public:
     static Shared<Mesh> LoadFile(const std::filesystem::path& file);
     /// One unit across, but for the plane, which lies flat and is ten. The quad faces -z.
     static const Shared<Mesh>& GetPrimitive(PrimitiveType type);
+    /// A cube of its own, one unit across, in place of a model file that cannot be read.
+    static Shared<Mesh> MakeStandIn();
 
     int GetVertexCount() const { return vertexCount; }
     const List<Vector3>& GetVertices() const { return Restored().vertices; }

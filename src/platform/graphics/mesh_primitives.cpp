@@ -59,18 +59,25 @@ PatchBuilder::Point PointOnSphere(Vector2 at) {
     return {normal / 2, normal};
 }
 
-std::array<Shared<Mesh>, 4> BuildPrimitives() {
-    PatchBuilder quad, cube, sphere, plane;
-    quad.AddSquare(Vector3::zero, Vector3::back, 1);
+Shared<Mesh> BuildCube() {
+    PatchBuilder cube;
     for (const Vector3 axis : {Vector3::right, Vector3::up, Vector3::forward}) {
         for (const Vector3 normal : {axis, -axis}) cube.AddSquare(normal / 2, normal, 1);
     }
+    return cube.Build("cube");
+}
+
+std::array<Shared<Mesh>, 4> BuildPrimitives() {
+    PatchBuilder quad, sphere, plane;
+    quad.AddSquare(Vector3::zero, Vector3::back, 1);
     sphere.AddPatch(24, 12, PointOnSphere);
     plane.AddSquare(Vector3::zero, Vector3::up, 10, 10);
-    return {quad.Build("quad"), cube.Build("cube"), sphere.Build("sphere"), plane.Build("plane")};
+    return {quad.Build("quad"), BuildCube(), sphere.Build("sphere"), plane.Build("plane")};
 }
 
 }  // namespace
+
+Shared<Mesh> Mesh::MakeStandIn() { return BuildCube(); }
 
 const Shared<Mesh>& Mesh::GetPrimitive(PrimitiveType type) {
     static const auto primitives = BuildPrimitives();

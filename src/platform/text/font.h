@@ -32,6 +32,8 @@ public:
 
     /// What a text without a font uses.
     static const Shared<Font>& GetBuiltin();
+    /// The built-in look, in place of a font file that cannot be read.
+    static Shared<Font> MakeStandIn() { return std::make_shared<Font>(); }
 
     void Describe(Schema& schema) override;
 
