@@ -6,6 +6,7 @@
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_events.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/application.h"
@@ -31,7 +32,8 @@ void RunSteps(Window& window, int count) {
     for (int step = 1; step <= count && !Engine::IsQuitRequested(); ++step) {
         if (step < count) Graphics::SkipNextPicture();
         Engine::RunFrame();
-        if (step == count) window.Present();
+        // A picture left out leaves the window's back buffer as it was two pictures ago.
+        if (step == count && Graphics::IsPictureDrawn()) window.Present();
     }
 }
 
@@ -41,6 +43,7 @@ void RunGameLoop(Window& window) {
     SceneManager::OnSceneChanging.Add(&window, [&window] { window.FitToWindow(); });
     WindowEvents events(window);
     FramePacer pacer(Now());
+    PictureRate::SetEnabled(true);
     while (!Engine::IsQuitRequested()) {
         events.Pump(pacer.GetSecondsUntilDue(Now()));
         if (ShouldPause(events)) {
@@ -50,5 +53,6 @@ void RunGameLoop(Window& window) {
         }
         RunSteps(window, pacer.TakeDueSteps(Now()));
     }
+    PictureRate::SetEnabled(false);
     SceneManager::OnSceneChanging.RemoveAll(&window);
 }

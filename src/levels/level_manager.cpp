@@ -13,6 +13,7 @@
 #include "online/social/social_data_service.h"
 #include "platform/assets/resources.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/services/application.h"
 #include "progression/items/item_store.h"
 #include "screens/shop/power_up_shop_screen.h"
@@ -157,6 +158,8 @@ void LevelManager::BeginPlay() {
 }
 
 void LevelManager::Update() {
+    // Everything moves in a flight, which is drawn in full unless it is paused.
+    if (IsLevelRunning() && Time::GetTimeScale() > 0) PictureRate::NoteChange();
     if (distanceBudget > 0) PayDistancePoints(DistanceValue());
     if (state != State::Playing) return;
     playTime += Time::GetDeltaTime();

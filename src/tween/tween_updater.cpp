@@ -1,5 +1,7 @@
 #include "tween/tween_updater.h"
 
+#include "platform/graphics/picture_rate.h"
+
 VELTRANE_COMPONENT(TweenUpdater);
 
 Ref<TweenUpdater> TweenUpdater::Instance() {
@@ -118,6 +120,7 @@ void TweenUpdater::Dispatch(UpdateType type, float deltaTime) {
 }
 
 void TweenUpdater::Advance(Shared<TweenBase> tween, float deltaTime) {
+    PictureRate::NoteChange();
     try {
         const bool completed = tween->Update(deltaTime * tween->timeScale);
         if (!completed || !(tween->autoRemove || tween->state == TweenState::Destroyed)) return;

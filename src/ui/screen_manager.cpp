@@ -4,6 +4,7 @@
 #include "foundation/input_layer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/physics/physics.h"
 #include "ui/screen_base.h"
 
@@ -126,6 +127,7 @@ void ScreenManager::OnScreenHidden(const std::string& name) {
 
 void ScreenManager::SetCurrentScreen(Ref<ScreenBase> screen) {
     if (screen == currentScreen) return;
+    PictureRate::NoteChange();
     if (currentScreen) currentScreen->EmptyHookB();
     currentScreen = screen;
     if (!screen) return;

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/text.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
@@ -207,6 +208,13 @@ Condition GameHasQuit(Words&) {
     };
 }
 
+Condition PicturesAreThinned(Words&) {
+    return []() -> Observation {
+        const bool isThinned = PictureRate::IsThinned();
+        return {isThinned, isThinned ? "a window draws every second picture" : "a window draws every picture"};
+    };
+}
+
 Condition PictureIs(Words& words) {
     return [size = ReadScreenSize(words.TakeText())]() -> Observation {
         const int width = Screen::GetWidth(), height = Screen::GetHeight();
@@ -249,6 +257,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"screen", ScreenIsReady},
     {"tappable", ObjectIsTappable},
     {"text", TextIsShown},
+    {"thinned", PicturesAreThinned},
 };
 
 }  // namespace

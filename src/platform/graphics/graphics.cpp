@@ -1,6 +1,7 @@
 #include "platform/graphics/graphics.h"
 
 #include "platform/graphics/graphics_device.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/graphics/renderer.h"
 
 namespace Graphics {
@@ -9,6 +10,7 @@ namespace {
 
 std::vector<QueuedMesh> queuedMeshes;
 bool skipsNextPicture = false;
+bool isPictureDrawn = false;
 
 }  // namespace
 
@@ -41,10 +43,17 @@ void SkipNextPicture() { skipsNextPicture = true; }
 
 bool IsPictureSkipped() { return skipsNextPicture; }
 
+bool IsPictureDrawn() { return isPictureDrawn; }
+
 void RunFrame() {
     Renderer::UpdateVisibility();
     const bool isSkipped = std::exchange(skipsNextPicture, false);
-    if (GraphicsDevice* device = GraphicsDevice::Get(); device && !isSkipped) device->RenderFrame();
+    GraphicsDevice* device = GraphicsDevice::Get();
+    isPictureDrawn = device && !isSkipped;
+    if (isPictureDrawn) {
+        device->RenderFrame();
+        PictureRate::NoteDrawn();
+    }
     queuedMeshes.clear();
 }
 

@@ -38,6 +38,8 @@ const std::vector<QueuedMesh>& GetQueuedMeshes();
 void SkipNextPicture();
 /// Whether this frame is one that SkipNextPicture leaves undrawn, for work that only feeds its picture.
 bool IsPictureSkipped();
+/// Whether the last frame drew its picture, which a host then shows.
+bool IsPictureDrawn();
 /// For the engine: updates what is visible, and has the back end draw.
 void RunFrame();
 

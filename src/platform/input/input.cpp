@@ -27,6 +27,7 @@ public:
         return true;
     }
     void ReleaseAll() { now.reset(); }
+    bool IsAnyHeld() const { return now.any(); }
 
     bool IsHeld(auto code) const { return Test(now, code); }
     bool WentDown(auto code) const { return Test(now, code) && !Test(before, code); }
@@ -61,6 +62,8 @@ std::optional<Finger> firstFinger;
 
 Switches<256> keys;
 std::string typedText;
+/// The host reported something for the frame.
+bool hasNews = false;
 Vector3 acceleration = Vector3::back;
 
 bool Land(Finger finger, Vector2 position) {
@@ -177,6 +180,7 @@ void BeginFrame() {
     buttons.BeginFrame();
     keys.BeginFrame();
     typedText.clear();
+    hasNews = !changes.empty();
     while (!changes.empty() && changes.front()()) changes.pop_front();
     wheel.Update(tracker);
     MirrorFirstFinger();
@@ -203,6 +207,10 @@ bool GetKey(KeyCode key) { return !isCaptured && keys.IsHeld(key); }
 bool GetKeyDown(KeyCode key) { return !isCaptured && keys.WentDown(key); }
 bool GetKeyUp(KeyCode key) { return !isCaptured && keys.WentUp(key); }
 const std::string& GetTypedText() { return typedText; }
+
+bool IsPlayerActive() {
+    return hasNews || tracker.GetTouches().Count() > 0 || keys.IsAnyHeld() || physicalButtons.IsAnyHeld();
+}
 
 float GetAxis(std::string_view name) {
     if (name == "Horizontal") return ReadAxis(KeyCode::LeftArrow, KeyCode::RightArrow);

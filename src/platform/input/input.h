@@ -35,6 +35,9 @@ bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 /// The characters typed since the previous frame, as UTF-8.
 const std::string& GetTypedText();
+/// Whether the host reported anything for this frame, or a finger, button or key is down, also while a modal view
+/// has the input.
+bool IsPlayerActive();
 /// -1, 0 or 1 from the arrow keys, for "Horizontal" and "Vertical". Throws std::invalid_argument for another name.
 float GetAxis(std::string_view name);
 

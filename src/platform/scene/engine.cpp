@@ -8,6 +8,7 @@
 #include "platform/assets/content_node.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/graphics/texture.h"
 #include "platform/input/input_feed.h"
 #include "platform/particles/particle_system.h"
@@ -50,6 +51,7 @@ void NotifyAll(void (Script::*message)(Args...), Args... arguments) {
 void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
     InputFeed::BeginFrame();
+    PictureRate::BeginFrame();
     ScriptLoop::StartNewScripts();
 
     while (Time::NextFixedStep()) {
@@ -76,6 +78,7 @@ void Engine::RunFrame(double seconds) {
 
     if (std::exchange(isTrimDue, false)) ReturnFreedMemory();
     if (std::exchange(activationsSeen, SceneManager::activations) != SceneManager::activations) {
+        PictureRate::NoteChange();
         Texture2D::DecodeUndrawnAhead();
         isTrimDue = true;
     }

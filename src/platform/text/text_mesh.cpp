@@ -1,5 +1,6 @@
 #include "platform/text/text_mesh.h"
 
+#include "platform/graphics/picture_rate.h"
 #include "platform/text/text_layout.h"
 #include "platform/text/typeface.h"
 
@@ -55,6 +56,7 @@ TextMesh::Cache& TextMesh::GetLayout() const {
         cache->text = text;
         cache->font = font;
         cache->richText = richText;
+        PictureRate::NoteChange();
         // Without any font there is one error for each text, not one in every frame.
         RunGuarded(this, [&] { cache->layout = TextLayout::Of(text, *GetFont(), richText); });
     }

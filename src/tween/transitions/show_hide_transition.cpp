@@ -1,5 +1,7 @@
 #include "tween/transitions/show_hide_transition.h"
 
+#include "platform/graphics/picture_rate.h"
+
 void ShowHideTransition::Describe(Schema& schema) {
     schema.Field("startMode", startMode);
     schema.Method("Show", &ShowHideTransition::Show);
@@ -12,6 +14,10 @@ void ShowHideTransition::Awake() {
 
 void ShowHideTransition::Start() {
     if (startMode == StartMode::HideOnStart) HideImmediate();
+}
+
+void ShowHideTransition::LateUpdate() {
+    if (state == State::Showing || state == State::Hiding) PictureRate::NoteChange();
 }
 
 void ShowHideTransition::Activate() {

@@ -35,6 +35,8 @@ protected:
     /// An override calls this last, since it may hide at once.
     void Awake() override;
     void Start() override;
+    /// A screen or control that comes or goes is drawn in full.
+    void LateUpdate() override;
     /// Called by the timed kinds in every frame in which they are fully shown.
     virtual void UpdateShown() {}
     /// Switches the object on, even if that wakes this transition and its start mode switches it off again.
