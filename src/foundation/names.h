@@ -76,6 +76,7 @@ namespace LayerNames {
 
 inline constexpr const char* defaultLayer = "Default";
 inline constexpr const char* water = "Water";
+inline constexpr const char* depths = "Depths";
 inline constexpr const char* ui = "UI";
 inline constexpr const char* player = "Player";
 inline constexpr const char* playerShots = "PlayerShots";

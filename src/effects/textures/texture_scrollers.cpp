@@ -20,13 +20,14 @@ constexpr float leastMove = 0.001f;
 void DistanceTextureScroller::Describe(Schema& schema) {
     schema.Field("factor", factor);
     schema.Field("propertyNames", propertyNames);
+    schema.Field("evenUnseen", evenUnseen);
 }
 
 void DistanceTextureScroller::Start() {
     renderer = GetComponent<Renderer>();
     lastPosition = GetTransform().GetPosition();
     if (propertyNames.empty()) propertyNames.push_back(ShaderNames::mainTexture);
-    if (!renderer->IsVisible()) SetEnabled(false);
+    if (!evenUnseen && !renderer->IsVisible()) SetEnabled(false);
 }
 
 void DistanceTextureScroller::Update() {

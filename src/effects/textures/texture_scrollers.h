@@ -24,6 +24,8 @@ private:
     float factor = 0;
     /// The main texture when empty.
     List<std::string> propertyNames;
+    /// Also while its renderer is out of the cameras' view, as what only a sea's refraction shows is.
+    bool evenUnseen = false;
 
     Ref<Renderer> renderer;
     Vector3 lastPosition;
