@@ -136,7 +136,9 @@ void PlayerShipBase::Start() {
     if (GameCamera::Instance) hoverDepth += GameCamera::Instance->GetCameraOffset().z;
     // Level at start, so the boxes are as long as the hull.
     for (const Ref<Renderer>& renderer : renderers) {
-        if (renderer) hullReach = std::max(hullReach, renderer->GetBounds().extents.z);
+        if (!renderer) continue;
+        hullReach = std::max(hullReach, renderer->GetBounds().extents.z);
+        hullHalfWidth = std::max(hullHalfWidth, renderer->GetBounds().extents.x);
     }
 }
 

@@ -293,6 +293,8 @@ protected:
     List<Ref<Renderer>> renderers;
     /// How far the hull reaches behind the ship's middle, in world units; measured from the renderers at start.
     float hullReach = 0;
+    /// How far the hull reaches to either side of the ship's middle, in world units; measured with hullReach.
+    float hullHalfWidth = 0;
     Ref<ShipAddon> shieldPrefab;
     /// The health of a wingman, which has no hull.
     float baseHealth = 11;

@@ -75,7 +75,8 @@ Vector3 PlayerShipBase::ClampToPlayArea(Vector3 point) const {
     const GameCamera& camera = *GameCamera::Instance;
     const Vector3 rig = camera.GetRigPosition();
     const Vector3 onScreen = GameCamera::ClampToScreenWithMargin(camera.GetRotation() * point + rig, 0);
-    return camera.GetBaseRotation() * (GameCamera::KeepAboveFloor(onScreen, hullReach) - rig);
+    const Vector3 within = GameCamera::KeepWithinSides(onScreen, hullHalfWidth);
+    return camera.GetBaseRotation() * (GameCamera::KeepAboveFloor(within, hullReach) - rig);
 }
 
 void PlayerShipBase::Move() {

@@ -92,6 +92,9 @@ public:
     /// Moves a point up the screen, where needed, so that what reaches `clearance` world units behind it along the rig
     /// still lies above the floor of play.
     static Vector3 KeepAboveFloor(Vector3 point, float clearance);
+    /// Moves a point across the screen, where needed, so that what reaches `halfWidth` world units to either side of it
+    /// along the rig still lies between the left and right edges.
+    static Vector3 KeepWithinSides(Vector3 point, float halfWidth);
     /// Pixels above the bottom of the screen that play leaves to the HUD's bar. 0 while no bar claims them.
     static inline float playAreaFloor = 0;
     /// Turns back a velocity that is about to leave by the left, right or bottom edge.

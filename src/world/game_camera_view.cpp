@@ -99,6 +99,17 @@ Vector3 GameCamera::KeepAboveFloor(Vector3 point, float clearance) {
     return ProjectionCamera->ScreenToWorldPoint(onScreen);
 }
 
+Vector3 GameCamera::KeepWithinSides(Vector3 point, float halfWidth) {
+    Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(point);
+    const Vector3 across = (Instance ? Instance->GetRotation() * Vector3::right : Vector3::right) * halfWidth;
+    const float leftReach = onScreen.x - ProjectionCamera->WorldToScreenPoint(point - across).x;
+    const float rightReach = ProjectionCamera->WorldToScreenPoint(point + across).x - onScreen.x;
+    const float clamped = Mathf::Clamp(onScreen.x, leftReach, ScreenResolution::GetWidth() - rightReach);
+    if (clamped == onScreen.x) return point;
+    onScreen.x = clamped;
+    return ProjectionCamera->ScreenToWorldPoint(onScreen);
+}
+
 Vector3 GameCamera::BounceOffScreenEdges(Vector3 position, Vector3 velocity, float margin) const {
     const Vector3 onScreen = ProjectionCamera->WorldToScreenPoint(position);
     const bool leavesLeft = velocity.x < 0 && onScreen.x <= screenSize.x * margin;

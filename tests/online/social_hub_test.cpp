@@ -128,3 +128,17 @@ TEST_F(SocialHubTest, EventScoresNeedGameCenterAndGoToTheWorldAndTheRegion) {
                 testing::UnorderedElementsAre(R"({"score":77,"userId":"me","board":")" + event + ".world\"}",
                                               HasSubstr(R"("social-me","board":")" + event + ".region.US")));
 }
+
+TEST_F(SocialHubTest, AScorePostCarriesTheBestsOfTheStagesFlownAndNoOthers) {
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 1), 120);
+    // The map saves 0 for a stage that it unlocks.
+    PrefsStore::SetScrambledInt(PrefKeys::BestScore(PlayMode::Campaign, 2), 0);
+    SocialIdentity::PostScore(500, "board", "me", {});
+    RunSeconds(1);
+
+    ASSERT_THAT(posts[ServerPaths::store], SizeIs(1));
+    const Json request = Json::Parse(posts[ServerPaths::store].front()).value();
+    EXPECT_EQ(request.Find(ServerMembers::kind)->ToText(), RequestKinds::stageBests);
+    const Json byId = Json::Parse(request.Find(ServerMembers::payload)->ToText()).value();
+    EXPECT_EQ(byId.Find("me")->ToText(), R"({")" + LeaderboardIds::Stage(1) + R"(":120})");
+}

@@ -133,7 +133,15 @@ TEST_F(ResultsScreenTest, ALostRunFadesInWithoutTheCurtainOrTheLevelsScoreAndThe
     EXPECT_FALSE(IsCovered());
     // It would show through the backdrop behind the title as they fade in.
     EXPECT_FALSE(FindObjectOfType<ScoreCounter>());
+    // Nor does Continue stand out in full in front of the backdrop that is fading in.
+    const auto continueAlpha = [] {
+        const Ref<GameObject> label = GameObject::Find("View/Prompt/Continue/Label");
+        return label ? label->GetComponent<TextMesh>()->GetColor().a : 0.0f;
+    };
+    RunFrames(2);
+    EXPECT_LT(continueAlpha(), 0.1f);
     ASSERT_TRUE(AwaitShown("View/Share"));
+    EXPECT_TRUE(RunUntil([&] { return continueAlpha() > 0.99f; }));
     EXPECT_EQ(Best(), screen->GetResult().finalScore);
 
     Hand::HitKey(KeyCode::Escape);

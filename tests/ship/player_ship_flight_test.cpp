@@ -50,7 +50,7 @@ TEST_F(ShipFlightTest, BanksAboutTheRigThatAnArenaTurns) {
     EXPECT_THAT(gun->GetTransform().GetForward(), IsNear(ship->GetModel()->GetForward(), 0.01f));
 }
 
-TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndStaysOnScreen) {
+TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndTheWholeHullBetweenTheSides) {
     GameState::SetControlMode(ControlMode::Relative);
     Launch();
     const Vector3 start = ship->GetPosition();
@@ -58,9 +58,20 @@ TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndStaysOnScreen) {
     RunSeconds(1);
     EXPECT_THAT(ship->GetPosition(), IsNear(start, 0.01f));
 
+    const Renderer& hull = *ship->GetModel()->GetComponent<Renderer>();
+    const auto side = [&](float toward) {
+        const Bounds box = hull.GetBounds();
+        return PixelOf(box.center + Vector3::right * box.extents.x * toward).x;
+    };
     Hand::Move({590, 100});
     RunSeconds(2);
-    EXPECT_NEAR(PixelOf(ship->GetPosition()).x, 600, 1);
+    EXPECT_NEAR(side(1), 600, 2);
+    Hand::Release();
+    RunFrames(2);
+    Hand::Press({590, 100});
+    Hand::Move({10, 100});
+    RunSeconds(2);
+    EXPECT_NEAR(side(-1), 0, 2);
 }
 
 TEST_F(ShipFlightTest, TheWholeHullStaysAboveTheBottomEdgeAndTheHudsBar) {

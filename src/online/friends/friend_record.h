@@ -35,6 +35,8 @@ struct FriendRecord {
     std::string pictureFile;
     std::string leaderboardId;
     std::int64_t score = 0;
+    /// The score that a row shows, or -1 for none: a total of 0 is that of a player who has flown nothing yet.
+    int GetShownScore() const { return score > 0 ? static_cast<int>(score) : -1; }
     /// From 1; 0 until ranked.
     int rank = 0;
     Shared<Texture2D> picture;

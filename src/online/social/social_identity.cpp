@@ -18,10 +18,13 @@ Json ComposeQuery(const std::string& board, const List<std::string>& ids) {
     return Json::MakeObject({{ServerMembers::ids, ServerJson::Encode(ids)}, {ServerMembers::board, board}});
 }
 
+/// Only the stages that were flown: a reader takes a stage that is missing as never flown.
 Json GetStageBests() {
-    Json bests;
-    for (int stage = 1; stage <= GameState::stageCount; ++stage)
-        bests.Set(LeaderboardIds::Stage(stage), SocialIdentity::GetStageBest(stage));
+    Json bests = Json::MakeObject();
+    for (int stage = 1; stage <= GameState::stageCount; ++stage) {
+        const int best = SocialIdentity::GetStageBest(stage);
+        if (best >= 0) bests.Set(LeaderboardIds::Stage(stage), best);
+    }
     return bests;
 }
 

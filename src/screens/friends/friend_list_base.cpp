@@ -179,7 +179,7 @@ Vector3 FriendListBase::PlaceRows(const FriendList& shown) {
         row.SetLocalPosition(place);
         place -= Vector3::up * list->GetSpacing();
         rowsById[entry.id] = row;
-        row.Setup(entry.rank, entry.name, static_cast<int>(entry.score), (i + 1) % 2, entry.id);
+        row.Setup(entry.rank, entry.name, entry.GetShownScore(), (i + 1) % 2, entry.id);
         if (entry.picture) row.SetIcon(entry.picture);
         const bool isPlayer = Store().IsLocalPlayerId(entry.id);
         row.SetMarkerActive(isPlayer);

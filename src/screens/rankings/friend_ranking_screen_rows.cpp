@@ -169,7 +169,7 @@ void FriendRankingScreen::FillRow(int index, ListRowView& row, const FriendRecor
     const bool isPlayer = Store().IsLocalPlayerId(entry.id);
     const int reward = isFirstPhase && !isPlayer ? PrefsStore::GetInt(PrefKeys::FriendReward(entry.id), 0) : 0;
     rowsById[entry.id] = row;
-    row.SetupWithCount(entry.rank, entry.name, static_cast<int>(entry.score), 0, reward, entry.id);
+    row.SetupWithCount(entry.rank, entry.name, entry.GetShownScore(), 0, reward, entry.id);
     if (reward > 0) {
         row.SetIdAndTag(entry.id, index);
         if (row.claimControl) row.claimControl->GetGameObject().SetName(std::to_string(index));
@@ -364,7 +364,7 @@ void FriendRankingScreen::Update() {
             scoreTimer = slideStepTimer = slideTimer = settleTimer = 0;
             step = Step::BeforeSlide;
             (*oldRanking)[changeTarget]->score = newRanking[changeTarget]->score;
-            return rows[changeTarget]->SetValueNumber(static_cast<int>(newRanking[changeTarget]->score));
+            return rows[changeTarget]->SetValueNumber(newRanking[changeTarget]->GetShownScore());
         case Step::BeforeSlide:
             slideStepTimer = fastForward ? slideStepWait : slideStepTimer + Time::GetDeltaTime();
             if (slideStepTimer < slideStepWait) return;

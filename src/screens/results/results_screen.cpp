@@ -178,6 +178,8 @@ void ResultsScreen::ShowAfterQuit() {
     HudController::OnLevelQuit.Remove(this, &ResultsScreen::ShowAfterQuit);
     HideLevelScore();
     PrepareView();
+    // The backdrop alone fades in over the level, and the button would stand out in full in front of it.
+    promptPanel->HideImmediate();
     playSequenceOnUncover = true;
     fadeTransition->OnShown.AddUnique(this, &ResultsScreen::OnFadedIn);
     Open();
@@ -185,6 +187,7 @@ void ResultsScreen::ShowAfterQuit() {
 
 void ResultsScreen::OnFadedIn() {
     fadeTransition->OnShown.Remove(this, &ResultsScreen::OnFadedIn);
+    promptPanel->Show(true);
     StartSequence();
 }
 

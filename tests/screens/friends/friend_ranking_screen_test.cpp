@@ -95,6 +95,28 @@ TEST_F(FriendRankingScreenTest, AClimbIsPlayedAsOneStepAndEachOvertakenFriendHea
         EXPECT_LT(rows[i]->GetLocalPosition().y, rows[i - 1]->GetLocalPosition().y) << "row " << i;
 }
 
+TEST_F(FriendRankingScreenTest, ThePlayersTotalBeforeAnythingWasFlownIsNoScoreToShow) {
+    AddGameCenterFriend("a", 500);
+    SetTotal(450);
+    SignIn();
+    Save({{"a", 500}, {"me", 0}});
+    const auto ownValue = [&]() -> std::string {
+        for (const Ref<ListRowView>& row : screen->GetRows()) {
+            if (row->GetRecordId() != "me") continue;
+            return row->GetValueTransform()->GetGameObject().IsActiveSelf() ? row->GetValueText() : "(none)";
+        }
+        return "(no row)";
+    };
+    ScreenCurtain::GetInstance().ShowImmediate(true);
+    ScreenManager::GetInstance().ShowScreen(ScreenNames::friendRanking);
+    ScreenCurtain::GetInstance().Show(false);
+    Hub().ReportScore(FriendScoreStore::ComputeLocalScore(), LeaderboardIds::totalScore, true);
+    ASSERT_TRUE(RunUntil([&] { return screen->GetStep() == FriendRankingScreen::Step::Score; }));
+    EXPECT_EQ(ownValue(), "(none)");
+    RunSeconds(3);
+    EXPECT_EQ(ownValue(), "000 000 450");
+}
+
 TEST_F(FriendRankingScreenTest, AFriendWhoPassesThePlayerPushesTheRowDown) {
     for (const auto& [id, score] : {std::pair{"a", 500}, {"b", 90}}) AddGameCenterFriend(id, score);
     AddGameCenterFriend("c", 600);
