@@ -495,6 +495,10 @@ TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndCom
     const Mesh& cube = *model.GetComponent<MeshRenderer>()->GetSharedMesh();
     const Color scenery = At(Draw(), -5, 0);
     ASSERT_TRUE(cube.GetGpuResource() && ground->GetGpuResource() && both->GetGpuResource());
+    RenderTexture::PrepareTemporary(side, side);
+    const Shared<RenderTexture> pooled = RenderTexture::GetTemporary(side, side);
+    RenderTexture::ReleaseTemporary(pooled);
+    ASSERT_TRUE(pooled->GetGpuResource());
 
     camera->SetEnabled(false);
     menuCamera.SetEnabled(true);
@@ -504,6 +508,7 @@ TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndCom
     EXPECT_FALSE(cube.GetGpuResource());
     EXPECT_FALSE(ground->GetGpuResource());
     EXPECT_TRUE(both->GetGpuResource()) << "what the menu draws too stays";
+    EXPECT_FALSE(pooled->GetGpuResource()) << "an image effect's target left in the pool";
 
     menuCamera.SetEnabled(false);
     camera->SetEnabled(true);
