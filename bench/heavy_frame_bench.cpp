@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-// Under callgrind only the timed frames are counted, not the stage's load; elsewhere the markers do nothing.
+// Under callgrind only the timed frames are counted, not the stage's load nor the benchmark's own bookkeeping;
+// elsewhere the markers do nothing.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
 #endif
 
 #include <benchmark/benchmark.h>
@@ -170,7 +172,9 @@ void HeavyFrame(benchmark::State& state) {
     CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         state.PauseTiming();
+        CALLGRIND_TOGGLE_COLLECT;
         stage.CountSurvivors();
+        CALLGRIND_TOGGLE_COLLECT;
         state.ResumeTiming();
         stage.RunFrame();
     }
@@ -182,6 +186,6 @@ int TimedFrames() {
     const char* frames = std::getenv("HEAVY_FRAMES");
     return frames ? std::max(1, std::atoi(frames)) : 300;
 }
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Iterations(TimedFrames())->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(TimedFrames())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "foundation/localization/language.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/statistics_tracker.h"
 #include "foundation/web/web_request.h"
 #include "online/ads/ad_config.h"
 #include "online/sync/save_registry.h"
 #include "platform/storage/profile.h"
+#include "progression/achievement_tracker.h"
 #include "progression/items/item_id.h"
 #include "progression/player_progress.h"
 
@@ -88,6 +90,13 @@ void AddFlagsAndSeconds(Bounds& bounds) {
         bounds[key] = {Form::Scrambled, Kind::Float};
     for (int item = permanentItemCount + 1; item <= itemCount; ++item)
         bounds[PrefKeys::ItemTimeLeft(PrefKeys::Item(item))] = {Form::Scrambled, Kind::Float};
+    for (const char* milestone : StatisticsTracker::GetMilestones())
+        bounds[PrefKeys::Milestone(milestone)] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+    for (int number = 0; number <= AchievementTracker::achievementCount; ++number)
+        bounds[PrefKeys::AchievementPending(number)] = {Form::Scrambled, Kind::Int, 0, flagHighest};
+    // The ads' start walks each placement's networks by this count.
+    for (int placement = 0; placement < AdConfig::maxPlacements; ++placement)
+        bounds[PrefKeys::AdNetworkCount(placement)] = {Form::Scrambled, Kind::Int, 0, AdConfig::maxNetworks};
 }
 
 void AddSelectionBounds(Bounds& bounds) {

@@ -23,6 +23,7 @@ constexpr const char* cloudEnabled = "cloudEnabled";
 constexpr const char* energyAdPressed = "energyAdPressed";
 constexpr const char* levelLeft = "levelLeft";
 constexpr const char* energyRanOut = "energyRanOut";
+
 constexpr std::array milestones = {prologueStarted, prologueFinished, cloudEnabled,
                                    energyAdPressed, levelLeft,        energyRanOut};
 
@@ -112,6 +113,8 @@ void StatisticsTracker::SaveTotals() {
 }
 
 void StatisticsTracker::MarkOnce() { Reach(levelLeft); }
+
+std::span<const char* const> StatisticsTracker::GetMilestones() { return milestones; }
 
 void StatisticsTracker::LogAll() {
     Debug::Log("Play time: {}", GetPlayTime());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "foundation/singleton_behaviour.h"
 
 /// Keeps the lifetime totals, counts the runs of each level, and reports a player's first steps to analytics.
@@ -21,6 +23,8 @@ public:
     /// Records that the player has come out of a first level.
     static void MarkOnce();
     static void LogAll();
+    /// The names of the firsts that are reported once each, which the save keeps as flags.
+    static std::span<const char* const> GetMilestones();
 
     /// Runs won at the selected level and difficulty.
     static int GetLevelCounterS1();

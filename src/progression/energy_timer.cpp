@@ -107,7 +107,7 @@ int EnergyTimer::Tick() {
         elapsed = std::fmod(elapsed, interval);
     }
     interval = ComputeInterval();
-    SetCount(count + units);
+    SetCount(PrefsStore::AddToCount(count, units));
     return count;
 }
 
@@ -151,8 +151,10 @@ float EnergyTimer::GetSecondsToNext() const { return interval > 0 ? Mathf::Clamp
 float EnergyTimer::GetProgress01() const { return IsFull() || interval <= 0 ? 1 : Mathf::Clamp01(elapsed / interval); }
 
 int EnergyTimer::GetSecondsToFull() const {
-    const int missing = GetCapacity() - count;
-    return missing > 0 ? Mathf::RoundToInt(GetSecondsToNext()) + (missing - 1) * ComputeInterval() : 0;
+    const int missing = PrefsStore::AddToCount(GetCapacity(), -static_cast<std::int64_t>(count));
+    if (missing <= 0) return 0;
+    return PrefsStore::AddToCount(Mathf::RoundToInt(GetSecondsToNext()),
+                                  static_cast<std::int64_t>(missing - 1) * ComputeInterval());
 }
 
 int EnergyTimer::ComputeInterval() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/prefs_store.h"
 #include "foundation/singleton_behaviour.h"
 
 /// The player's energy: starting a level costs a unit, winning gives it back, and the rest refills in real time, also
@@ -15,7 +16,8 @@ public:
 
     int GetCount() const { return count; }
     bool HasEnergy() const { return count > 0; }
-    int GetCapacity() const { return capacity + bonusCapacity; }
+    /// The server's limit may be as high as an int goes, with the bonus on top.
+    int GetCapacity() const { return PrefsStore::AddToCount(capacity, bonusCapacity); }
     bool IsFull() const { return count == GetCapacity(); }
     /// The server has set a limit, under which the count can only go down.
     bool IsCountLocked() const { return limited; }

@@ -59,7 +59,7 @@ void EnergyTimer::OnRunEnded() {
 
 void EnergyTimer::OnLevelWon() {
     ApplyLimitSetting();
-    SetCount(count + 1);
+    SetCount(PrefsStore::AddToCount(count));
 }
 
 void EnergyTimer::ApplyLimitSetting() {

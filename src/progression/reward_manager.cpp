@@ -10,6 +10,7 @@
 #include "online/ads/ad_mediation.h"
 #include "online/device/native_utils.h"
 #include "online/social/social_data_service.h"
+#include "platform/core/excerpt.h"
 #include "progression/player_progress.h"
 #include "ui/ui_manager.h"
 
@@ -177,8 +178,12 @@ void RewardManager::ApplyServerTime(DateTime now) {
 
 void RewardManager::LoadTime() {
     elapsed = BoundElapsed(PrefsStore::GetScrambledFloat(PrefKeys::rewardElapsed));
-    if (PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo))
-        referenceDate = TextUtil::GetPrefDateAlt(PrefKeys::rewardCountedTo);
+    if (!PrefsStore::HasScrambledKey(PrefKeys::rewardCountedTo)) return;
+    // The server's time; the device's local time in place of one that is damaged would pay or take a time zone.
+    const std::string text = PrefsStore::GetScrambledString(PrefKeys::rewardCountedTo);
+    referenceDate = DateTime::Parse(text);
+    if (!referenceDate)
+        Debug::LogWarning("The saved value {} is no date: {}", PrefKeys::rewardCountedTo, Text::Excerpt(text));
 }
 
 void RewardManager::SaveTime() {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/saved_value_check.h"
+#include "platform/storage/pref_cache.h"
 #include "platform/storage/pref_database.h"
 #include "platform/storage/profile.h"
 #include "support/game_test.h"
@@ -81,15 +83,17 @@ List<double> GetExtremes(Form form) {
 
 class SavedExtremesTest : public GameTest {
 protected:
-    /// Starts the game in a process of its own on a save that holds `values`, and gives the seconds it took, or
-    /// nothing when the start logged an error or died.
-    std::optional<double> Start(const PrefTable& values) {
+    /// Starts the game in a process of its own on a save that holds `values`, and gives the number of times the start
+    /// looked up a saved key, or nothing when the start logged an error, died or never ended.
+    std::optional<std::uint64_t> Start(const PrefTable& values) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         PrefDatabase::WriteWhole(folder / "save.db", {.values = values});
-        const auto begun = std::chrono::steady_clock::now();
+        int channel[2];
+        if (pipe(channel) != 0) return std::nullopt;
         const pid_t child = fork();
         if (child == 0) {
+            close(channel[0]);
             SavedValueCheck::Install();
             const bool opened = Profile::Open(folder).error.empty();
             LoadScene(SceneNames::boot);
@@ -97,27 +101,32 @@ protected:
             Profile::Close();
             const List<std::string> errors = TakeErrors();
             for (const std::string& error : errors) std::cerr << error << '\n';
-            _exit(opened && errors.empty() ? 0 : 1);
+            const std::uint64_t lookups = PrefCache::Get().lookups;
+            const bool told = write(channel[1], &lookups, sizeof lookups) == sizeof lookups;
+            _exit(opened && told && errors.empty() ? 0 : 1);
         }
+        close(channel[1]);
+        const auto begun = std::chrono::steady_clock::now();
         int status = 0;
         while (waitpid(child, &status, WNOHANG) == 0) {
-            if (SecondsSince(begun) > abandonSeconds) kill(child, SIGKILL);
+            if (std::chrono::steady_clock::now() - begun > abandonAfter) kill(child, SIGKILL);
             usleep(pollMicroseconds);
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-        return SecondsSince(begun);
-    }
-
-    static double SecondsSince(std::chrono::steady_clock::time_point begun) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        std::uint64_t lookups = 0;
+        const bool told = read(channel[0], &lookups, sizeof lookups) == sizeof lookups;
+        close(channel[0]);
+        if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+        return lookups;
     }
 
     /// Game time, in which the start reads the save and the first screens come.
     static constexpr float startSeconds = 2;
-    /// What an extreme may add to the start. The loops that they once set off took from 11 s to 40 minutes.
-    static constexpr double slowestExtra = 1;
-    /// A start that takes longer is stopped and counts as failed, even under the sanitizers.
-    static constexpr double abandonSeconds = 20;
+    /// What an extreme may add to the lookups of the usual start: a few per saved number it reads again. A start that
+    /// walked a count of 2^31 - 1 looked up a key at each step.
+    static constexpr std::uint64_t mostExtraLookups = 10000;
+    /// Only a start that never ends is stopped, far beyond what the slowest build under load takes; the lookups judge
+    /// the rest.
+    static constexpr std::chrono::minutes abandonAfter{3};
     static constexpr useconds_t pollMicroseconds = 10000;
 
     const fs::path folder = scratchFolder / "profile";
@@ -125,21 +134,21 @@ protected:
 
 }  // namespace
 
-TEST_F(SavedExtremesTest, EachSavedNumberAtAnExtremeStartsTheGameAsQuicklyAndWithoutAnError) {
+TEST_F(SavedExtremesTest, EachSavedNumberAtAnExtremeStartsTheGameWithAsLittleWorkAndWithoutAnError) {
     const List<SavedNumber> numbers = MakePlayer();
     PrefTable usual;
     for (const SavedNumber& number : numbers) Put(usual, number, number.usual);
-    const std::optional<double> baseline = Start(usual);
+    const std::optional<std::uint64_t> baseline = Start(usual);
     ASSERT_TRUE(baseline);
 
     for (const SavedNumber& number : numbers) {
         for (const double extreme : GetExtremes(number.form)) {
             PrefTable values = usual;
             Put(values, number, extreme);
-            const std::optional<double> seconds = Start(values);
-            EXPECT_TRUE(seconds) << number.key << " at " << extreme;
-            if (seconds) {
-                EXPECT_LT(*seconds, *baseline + slowestExtra) << number.key << " at " << extreme;
+            const std::optional<std::uint64_t> lookups = Start(values);
+            EXPECT_TRUE(lookups) << number.key << " at " << extreme;
+            if (lookups) {
+                EXPECT_LT(*lookups, *baseline + mostExtraLookups) << number.key << " at " << extreme;
             }
         }
     }

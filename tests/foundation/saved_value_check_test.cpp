@@ -48,6 +48,11 @@ TEST(SavedValueCheckTest, IndicesAndCountsAreUsableOnlyWithinWhatTheGameWrites) 
         Scrambled(PrefKeys::adPlacementCount, 100, true),
         Scrambled(PrefKeys::adPlacementCount, INT_MAX, false),
         Scrambled(PrefKeys::adPlacementCount, -1, false),
+        Scrambled(PrefKeys::AdNetworkCount(0), 3, true),
+        Scrambled(PrefKeys::AdNetworkCount(99), 100, true),
+        Scrambled(PrefKeys::AdNetworkCount(99), 101, false),
+        Scrambled(PrefKeys::AdNetworkCount(0), INT_MAX, false),
+        Scrambled(PrefKeys::AdNetworkCount(0), -1, false),
         {PrefKeys::HintAttempts(8), INT_MAX, true},
         {PrefKeys::HintAttempts(1), -1, false},
         {PrefKeys::HintLastResult(1), 2, false},
@@ -78,8 +83,15 @@ TEST(SavedValueCheckTest, IndicesAndCountsAreUsableOnlyWithinWhatTheGameWrites) 
 // These were once taken as they stood, so that a damaged one was never restored from the backup and logged an error at
 // every read.
 TEST(SavedValueCheckTest, FlagsAndSecondsThatTheStartReadsMustBeNumbersItWrites) {
-    const std::string flags[] = {PrefKeys::adsEnabled, PrefKeys::cardReminderSent, PrefKeys::signInRewardGranted,
-                                 PrefKeys::connectRewardGranted, PrefKeys::reminderOfferOn};
+    const std::string flags[] = {PrefKeys::adsEnabled,
+                                 PrefKeys::cardReminderSent,
+                                 PrefKeys::signInRewardGranted,
+                                 PrefKeys::connectRewardGranted,
+                                 PrefKeys::reminderOfferOn,
+                                 PrefKeys::Milestone("prologueStarted"),
+                                 PrefKeys::Milestone("energyRanOut"),
+                                 PrefKeys::AchievementPending(1),
+                                 PrefKeys::AchievementPending(33)};
     List<std::string> seconds = {PrefKeys::rewardElapsed,   PrefKeys::playTime,        PrefKeys::energyElapsed,
                                  PrefKeys::energyInterval,  PrefKeys::cardChanceBonus, PrefKeys::cardLuckBonus,
                                  PrefKeys::itemChanceBonus, PrefKeys::itemLuckBonus};

@@ -1,3 +1,4 @@
+#include <climits>
 #include <limits>
 
 #include "foundation/application_manager.h"
@@ -117,6 +118,21 @@ TEST_F(EnergyTest, AServerLimitLetsTheCountOnlyFallAndLeavesTenUnitsOnceLifted) 
     EXPECT_EQ(Energy().GetCount(), 4);
     LevelManager::OnResultsSaved.Raise();
     EXPECT_EQ(Energy().GetCount(), 5);
+}
+
+// A win at a limit as high as an int goes gave back a unit past it, which wrapped and emptied the energy.
+TEST_F(EnergyTest, AServerLimitAtTheLargestIntIsNeitherPassedNorWrapped) {
+    List<TypedValue>& settings = *SettingsStore::GetInstance().currentValues;
+    settings.push_back({.name = SettingNames::energyLimit, .intValue = INT_MAX});
+    LevelManager::OnLevelCompleted.Raise();
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    ASSERT_EQ(Energy().GetCapacity(), INT_MAX);
+    EXPECT_EQ(Energy().GetCount(), INT_MAX);
+    LevelManager::OnResultsSaved.Raise();
+    EXPECT_EQ(Energy().GetCount(), INT_MAX);
+    UiManager::OnStartPressed.Raise();
+    EXPECT_EQ(Energy().GetCount(), INT_MAX - 1);
+    EXPECT_EQ(Energy().GetSecondsToFull(), Mathf::RoundToInt(Energy().GetSecondsToNext()));
 }
 
 TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {

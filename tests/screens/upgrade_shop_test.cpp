@@ -132,6 +132,20 @@ TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndStopTheirSumsAtTheLargestInt) {
     }
 }
 
+// The plate under a panel is white of itself: a wait that is running when the shop first shows, as after a restart,
+// was drawn on it with its icon lost in the white.
+TEST_F(UpgradeShopTest, APanelWaitingAtItsFirstShowingHasTheGroundOfAnOwnedOne) {
+    for (const UpgradeKind kind : {UpgradeKind::U0, UpgradeKind::U1}) PlayerProgress::RaiseUpgradeLevel(kind, 2);
+    UpgradeTimers::GetInstance().StartUpgrade("U1", 2, GetUpgradeCap(UpgradeKind::U1));
+    Enter(5000);
+    ASSERT_TRUE(IsUpgrading("U1"));
+    const auto groundOf = [&](const char* panel) {
+        return InShop(std::string("List/A/") + panel + "/Ground").GetComponent<Renderer>()->GetMaterial()->GetColor();
+    };
+    EXPECT_EQ(groundOf("U1"), groundOf("U0"));
+    EXPECT_NE(groundOf("U1"), Color::white);
+}
+
 TEST_F(UpgradeShopTest, APowerUpIsConfirmedFirstAndComesChargedEvenWithoutTheShop) {
     Enter(5000);
     Tap(InShop("List/B/U5/Buy"));

@@ -123,8 +123,11 @@ private:
         if (!saves.has_filename()) saves = saves.parent_path();
         pilot.damagedContent = saves.concat(".content");
         Resources::AddRoot(pilot.damagedContent);
-        Debug::SetSink([](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) ErrorLog::unexpected.emplace_back(message);
+        Debug::SetSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) {
+                pilot.loggedErrors.emplace_back(message);
+                ErrorLog::unexpected.emplace_back(message);
+            }
             Debug::Show(level, message);
         });
         if (!options.checksAssets) ContentDamage::Install();

@@ -56,7 +56,9 @@ void StorePlacement(int index, const Json& placement) {
         StoreValue(PrefKeys::AdPlacementMember(index, member), placement.Find(member));
     }
     int kept = 0;
-    for (const Json& network : RequireArray(placement, networks)) {
+    const Json::Elements& listed = RequireArray(placement, networks);
+    if (std::ssize(listed) > AdConfig::maxNetworks) throw std::invalid_argument("a placement lists too many networks");
+    for (const Json& network : listed) {
         if (!network.IsObject()) throw std::invalid_argument("a network is no object");
         const Json* kind = network.Find(name);
         if (!kind || !ParseKind(kind->ToText())) continue;

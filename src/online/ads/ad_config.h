@@ -10,6 +10,8 @@ inline constexpr int version = 3;
 /// A document with more is refused. The game has far fewer placement names, and a placement of a name that is taken
 /// is dropped.
 inline constexpr int maxPlacements = 100;
+/// A placement with more networks is refused, so that a saved count cannot be larger either.
+inline constexpr int maxNetworks = 100;
 
 /// Does nothing without an address.
 Routine Download(std::string address);

@@ -1,6 +1,8 @@
 #include "platform/scene/object_memory.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -74,7 +76,17 @@ std::byte* TakeRun(Pool& pool) {
     return std::exchange(pool.chunkCursor, pool.chunkCursor + runBytes);
 }
 
-std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ObjectMemory::granule; }
+/// The frame's walks read the first bytes of thousands of objects, and the fields that a system reads of each lie a
+/// fixed distance into it: a block that began anywhere on its granule would often put them across one more cache line.
+/// So a small block takes the next power of two, which never crosses a line, and a larger one whole lines, which
+/// begin on a line's edge since runs do.
+std::size_t BlockBytes(std::size_t size) {
+    constexpr std::size_t lineBytes = 64;
+    if (size > lineBytes) return (size + lineBytes - 1) / lineBytes * lineBytes;
+    return std::max(ObjectMemory::granule, std::bit_ceil(size));
+}
+
+std::size_t ClassOf(std::size_t size) { return BlockBytes(size) / ObjectMemory::granule - 1; }
 
 #endif
 
@@ -96,7 +108,7 @@ void* ObjectMemory::Allocate(std::size_t size) {
         sized.freeBlocks = block->next;
         return block;
     }
-    const std::size_t blockBytes = (ClassOf(size) + 1) * granule;
+    const std::size_t blockBytes = BlockBytes(size);
     if (static_cast<std::size_t>(sized.end - sized.cursor) < blockBytes) {
         // The tail of the old run, smaller than a block, is left unused.
         sized.cursor = TakeRun(pool);

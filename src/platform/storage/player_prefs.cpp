@@ -6,6 +6,7 @@
 namespace {
 
 const PrefValue* Find(std::string_view key) {
+    ++PrefCache::Get().lookups;
     const PrefTable& values = PrefCache::Get().values;
     const auto found = values.find(key);
     return found == values.end() ? nullptr : &found->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,4 +23,7 @@ struct PrefCache {
     /// For each held key, the fallbacks that play was given in its place. Writing one of them back changes nothing
     /// that play knows of, so it leaves the held value as it is.
     std::map<std::string, std::set<PrefValue>, std::less<>> heldFallbacks;
+    /// How many times a key was looked up: a measure of the work that play did with its saves, which no machine's
+    /// speed changes.
+    std::uint64_t lookups = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/prefs_store.h"
 #include "foundation/singleton_behaviour.h"
 #include "progression/drop_luck.h"
 #include "progression/items/item_entry.h"
@@ -56,13 +57,13 @@ public:
 
     bool HasItemA() const { return Owns(ItemId::ChargeShot); }
     /// Levels that the main gun starts with.
-    int GetItemSumB() const { return CountOf(ItemId::StartLevel) + GetItemRoundedC(); }
+    int GetItemSumB() const { return PrefsStore::AddToCount(CountOf(ItemId::StartLevel), GetItemRoundedC()); }
     int GetItemRoundedC() const { return Mathf::RoundToInt(EffectOf(ItemId::TimedStartLevel)); }
     bool HasItemEffectC() const { return GetItemRoundedC() > 0; }
     float GetItemFactorD() const { return 1 + EffectOf(ItemId::HomingDamage); }
     int GetItemValueE() const { return Mathf::RoundToInt(EffectOf(ItemId::TimedMagnet)); }
     bool IsItemActiveF() const { return EntryOf(ItemId::TimedPowerUp).IsActive(); }
-    int GetTripleCountG() const { return 3 * CountOf(ItemId::EnergyCapacity); }
+    int GetTripleCountG() const { return PrefsStore::AddToCount(0, 3LL * CountOf(ItemId::EnergyCapacity)); }
     float GetItemDropBonus() const;
     float GetCardDropBonus() const { return EffectOf(ItemId::CardLuck) + EffectOf(ItemId::TimedLuck); }
     bool HasItemK() const { return Owns(ItemId::LethalSave); }

@@ -76,7 +76,12 @@ void UpgradeShopPanel::Describe(Schema& schema) {
 void UpgradeShopPanel::Init(int newLevel, int newCap, UpgradeShopScreen& shop, int stars) {
     priceMultiplier = ItemStore::GetInstance().GetPriceFactor();
     cap = newCap;
-    if (!std::exchange(screen, shop)) CreateEffects();
+    if (!std::exchange(screen, shop)) {
+        CreateEffects();
+        // A wait keeps the ground it finds, and one that is running at the first showing, as after a restart, would
+        // find the plate's own white.
+        background->SetMaterial(GetLook().ownedBackground);
+    }
     SetLevel(stars, newLevel);
 }
 

@@ -34,6 +34,28 @@ TEST(ObjectMemoryTest, BlocksOfAllSizesAreAlignedAndKeepWhatIsWrittenInThem) {
     for (const Block& block : blocks) ObjectMemory::Free(block.start, block.size);
 }
 
+TEST(ObjectMemoryTest, PooledBlocksCrossNoMoreCacheLinesThanTheirSizeNeeds) {
+    constexpr std::uintptr_t lineBytes = 64;
+    std::vector<Block> blocks;
+    // Interleaved, so that no size finds its run where the one before it left off on a line's edge.
+    for (int round = 0; round < 20; ++round) {
+        for (const std::size_t size : {std::size_t{8}, std::size_t{24}, std::size_t{48}, std::size_t{65},
+                                       std::size_t{136}, std::size_t{200}, ObjectMemory::largestPooled}) {
+            blocks.push_back({static_cast<std::byte*>(ObjectMemory::Allocate(size)), size, {}});
+        }
+    }
+    if (ObjectMemory::GetReservedBytes() == 0) GTEST_SKIP() << "a sanitized build takes every block from the heap";
+    for (const Block& block : blocks) {
+        const auto first = reinterpret_cast<std::uintptr_t>(block.start);
+        if (block.size > lineBytes) {
+            EXPECT_EQ(first % lineBytes, 0u) << "size " << block.size;
+        } else {
+            EXPECT_EQ(first / lineBytes, (first + block.size - 1) / lineBytes) << "size " << block.size;
+        }
+    }
+    for (const Block& block : blocks) ObjectMemory::Free(block.start, block.size);
+}
+
 TEST(ObjectMemoryTest, FreedBlocksAreUsedAgainRatherThanTakingMoreMemory) {
     const auto churn = [] {
         std::vector<void*> blocks;
