@@ -47,5 +47,9 @@ void RenderTexture::PrepareTemporary(int width, int height, int depthBits, Rende
     ReleaseTemporary(texture);
 }
 
+void RenderTexture::ForgetPooled() {
+    for (const Shared<RenderTexture>& texture : pool) texture->GetGpuResource().reset();
+}
+
 const Shared<RenderTexture>& RenderTexture::GetActive() { return active; }
 void RenderTexture::SetActive(Shared<RenderTexture> texture) { active = std::move(texture); }

@@ -17,6 +17,8 @@ public:
     /// Leaves a temporary with its storage made in the pool, so that the next GetTemporary of its kind finds it ready.
     static void PrepareTemporary(int width, int height, int depthBits = 0,
                                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    /// The temporaries in the pool give back their storage on the graphics device, which the next use makes again.
+    static void ForgetPooled();
 
     /// What ReadPixels reads and DrawMeshNow draws into; null is the screen.
     static const Shared<RenderTexture>& GetActive();

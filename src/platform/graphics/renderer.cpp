@@ -1,6 +1,10 @@
 #include "platform/graphics/renderer.h"
 
+#include <unordered_set>
+
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sprite.h"
 
 namespace {
 
@@ -34,6 +38,25 @@ bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views)
     if (i + parentAhead < renderers.size()) renderers[i + parentAhead]->GetTransform().PrefetchParentPose();
 }
 
+/// What the device mirrors for a renderer: its mesh, if it has one of its own kind, and its pictures.
+std::vector<const GpuBacked*> FindMirrored(const Renderer& renderer) {
+    std::vector<const GpuBacked*> mirrored;
+    for (const Shared<Material>& material : renderer.GetSharedMaterials()) {
+        if (!material) continue;
+        for (const ShaderProperties::Entry& entry : material->GetValues()) {
+            const auto* slot = std::get_if<TextureSlot>(&entry.value);
+            if (slot && dynamic_cast<const Texture2D*>(slot->texture.get())) mirrored.push_back(slot->texture.get());
+        }
+    }
+    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+        meshRenderer && meshRenderer->GetSharedMesh())
+        mirrored.push_back(meshRenderer->GetSharedMesh().get());
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+    if (sprite && sprite->GetSprite() && dynamic_cast<const Texture2D*>(sprite->GetSprite()->GetTexture().get()))
+        mirrored.push_back(sprite->GetSprite()->GetTexture().get());
+    return mirrored;
+}
+
 /// Reading leaves the material shared; writing makes the renderer its own.
 template <class T>
 void DescribeMaterialValue(Schema& schema, Renderer* renderer, std::string_view name, std::string_view property,
@@ -64,6 +87,26 @@ void Renderer::UpdateVisibility() {
     }
     for (const auto& [renderer, isSeen] : changes) {
         if (renderer && renderer->IsRunning()) renderer->SetVisible(isSeen);
+    }
+}
+
+// A picture's pixels stay in memory or come back from its file, and a mesh's data is let go only where it can be made
+// again, so each copy can be sent again; a render texture's picture could not, and stays.
+void Renderer::ForgetCopiesNoCameraDraws() {
+    LayerMask drawn;
+    for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
+        if (camera && camera->IsActiveAndEnabled()) drawn = drawn | camera->cullingMask;
+    }
+    std::unordered_set<const GpuBacked*> kept;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (drawn.Contains(rendererLayers[i]))
+            std::ranges::copy(FindMirrored(*renderers[i]), std::inserter(kept, kept.end()));
+    }
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (drawn.Contains(rendererLayers[i])) continue;
+        for (const GpuBacked* mirrored : FindMirrored(*renderers[i])) {
+            if (!kept.contains(mirrored)) mirrored->GetGpuResource().reset();
+        }
     }
 }
 

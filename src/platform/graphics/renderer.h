@@ -14,6 +14,10 @@ public:
     static void UpdateVisibility();
     /// Keeps the list's record of the layer in step with the object's.
     static void OnLayerChanged(const GameObject& object);
+    /// The graphics device lets go of its copies of the meshes and pictures that only renderers on layers that no
+    /// enabled camera draws use: a scene left behind a menu that covers it. Each is sent again from memory, or from
+    /// its file, when a camera draws it.
+    static void ForgetCopiesNoCameraDraws();
 
     void Describe(Schema& schema) override;
 

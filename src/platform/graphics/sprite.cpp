@@ -75,6 +75,11 @@ void FieldCodec<Shared<Sprite>>::Read(Shared<Sprite>& value, const ContentNode& 
     Resources::Provide(node.AsText(), value);
 }
 
+void SpriteRenderer::OnEnable() {
+    Renderer::OnEnable();
+    if (sprite && sprite->GetTexture()) Texture2D::NoteShown(*sprite->GetTexture());
+}
+
 void SpriteRenderer::Describe(Schema& schema) {
     Renderer::Describe(schema);
     schema.Field("sprite", sprite);

@@ -70,6 +70,9 @@ public:
     /// In world units; zero takes the sprite's own size.
     Vector2 size;
 
+protected:
+    void OnEnable() override;
+
 private:
     Vector2 GetDrawnSize() const { return size == Vector2::zero ? sprite->GetSize() : size; }
 

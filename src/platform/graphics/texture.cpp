@@ -310,6 +310,10 @@ bool isShownCheckDue = false;
 
 }  // namespace
 
+void Texture2D::NoteShown(const Texture& texture) {
+    if (IsLarge(texture) && !texture.GetGpuResource()) isShownCheckDue = true;
+}
+
 void Texture2D::DecodeShownAhead() {
     if (!std::exchange(isShownCheckDue, false)) return;
     GiveLargeToDevice();
@@ -318,7 +322,8 @@ void Texture2D::DecodeShownAhead() {
 
 // The large pictures shown go to the device one after the other before anything is drawn: the one decoded ahead
 // first, and each of the others is decoded beside the device's copies alone. Drawn in the frame's order, one would be
-// decoded while another's pixels waited for their turn.
+// decoded while another's pixels waited for their turn. A menu opened over a scene that was played, with its cameras
+// off, would otherwise add them to all that scene's copies on the device and its image effects' pooled targets.
 void Texture2D::GiveLargeToDevice() {
     const std::unordered_set<const Texture*> shown = FindShownPictures();
     std::vector<Shared<const Texture2D>> large;
@@ -327,6 +332,11 @@ void Texture2D::GiveLargeToDevice() {
         if (texture && IsLarge(*texture) && !texture->GetGpuResource() && shown.contains(texture.get()))
             large.push_back(texture);
     }
+    if (large.empty()) return;
+    Renderer::ForgetCopiesNoCameraDraws();
+    // What a scene's image effects last drew into; their contents are undefined by the next use anyway.
+    RenderTexture::ForgetPooled();
+    ReleaseFromDevice();
     std::ranges::stable_partition(large, [](const auto& texture) { return static_cast<bool>(texture->decoding); });
     for (const Shared<const Texture2D>& texture : large) GraphicsDevice::Get()->Prepare(*texture);
 }

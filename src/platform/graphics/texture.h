@@ -95,6 +95,9 @@ public:
     /// the graphics device, and their pixels, so that a stage opened from the map does not carry the map's pictures.
     /// Each is decoded and handed to the device again when something shows it.
     static void ForgetUnshownLarge();
+    /// A renderer that shows this picture is switched on: a large one not on the graphics device yet goes to it as the
+    /// next frame begins, as after a scene is built.
+    static void NoteShown(const Texture& texture);
     /// True while they are decoded or being decoded.
     bool HasPixelsInMemory() const { return !released || decoding; }
 

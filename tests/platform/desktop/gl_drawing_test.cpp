@@ -462,6 +462,62 @@ TEST_F(GlDrawing, LargePicturesThatNothingShowsLeaveTheDriverAndComeBackWhenShow
     EXPECT_TRUE(left->GetGpuResource());
 }
 
+// A flight left for the map stays under it with its cameras off: what only the flight draws leaves the device before
+// the map's large pictures come, and is sent again once a camera draws it.
+TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndComesBackWhenDrawn) {
+    constexpr int menuLayer = 5;
+    Texture2D large(1100, 1000);
+    WriteAsset("textures/chart.png", large.EncodeToPNG());
+    for (const char* name : {"ground", "both"}) {
+        Texture2D green(4, 4);
+        for (int i = 0; i < 16; ++i) green.SetPixel(i % 4, i / 4, Color::green);
+        WriteAsset(std::string("textures/") + name + ".png", green.EncodeToPNG());
+    }
+    const auto ground = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("ground"));
+    const auto both = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("both"));
+    const auto chart = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("chart"));
+    ASSERT_TRUE(ground && both && chart);
+    camera->cullingMask = LayerMask::Of(0);
+    Camera& menuCamera = AddCamera("depth: 1");
+    menuCamera.cullingMask = LayerMask::Of(menuLayer);
+    // It clears the screen before it draws.
+    menuCamera.SetEnabled(false);
+    GameObject& model = Spawn("{position: [-5, 0, 0], scale: 8, components: {MeshRenderer: {mesh: cube}}}");
+    model.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(ground);
+    AddQuad("position: [5, 0, 0], scale: 8", "").GetComponent<Renderer>()->GetMaterial()->SetMainTexture(both);
+    GameObject& menu = Spawn("{components: {SpriteRenderer: {}}}");
+    menu.SetLayer(menuLayer);
+    menu.SetActive(false);
+    menu.GetComponent<SpriteRenderer>()->SetSprite(std::make_shared<Sprite>(chart));
+    GameObject& button = AddQuad("position: [0, 8, 0]", "");
+    button.SetLayer(menuLayer);
+    button.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(both);
+    const Mesh& cube = *model.GetComponent<MeshRenderer>()->GetSharedMesh();
+    const Color scenery = At(Draw(), -5, 0);
+    ASSERT_TRUE(cube.GetGpuResource() && ground->GetGpuResource() && both->GetGpuResource());
+    RenderTexture::PrepareTemporary(side, side);
+    const Shared<RenderTexture> pooled = RenderTexture::GetTemporary(side, side);
+    RenderTexture::ReleaseTemporary(pooled);
+    ASSERT_TRUE(pooled->GetGpuResource());
+
+    camera->SetEnabled(false);
+    menuCamera.SetEnabled(true);
+    menu.SetActive(true);
+    Draw();
+    EXPECT_TRUE(chart->GetGpuResource());
+    EXPECT_FALSE(cube.GetGpuResource());
+    EXPECT_FALSE(ground->GetGpuResource());
+    EXPECT_TRUE(both->GetGpuResource()) << "what the menu draws too stays";
+    EXPECT_FALSE(pooled->GetGpuResource()) << "an image effect's target left in the pool";
+
+    menuCamera.SetEnabled(false);
+    camera->SetEnabled(true);
+    const Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, -5, 0), Shows(scenery));
+    EXPECT_THAT(At(picture, 5, 0), Shows(Color::green));
+    EXPECT_TRUE(cube.GetGpuResource() && ground->GetGpuResource());
+}
+
 // The driver would hold the picture it last drew with until it next draws, and free a deleted one on its own thread.
 TEST_F(GlDrawing, ALargePictureLetGoLeavesTheDriversMemoryBeforeTheNextFrame) {
     if (isAddressSanitized)
