@@ -103,6 +103,34 @@ TEST_F(PilotProgramTest, AScriptThatNeedsAScreenOfItsOwnGetsItAlsoAfterARestart)
     }
 }
 
+// The pictures go to a window of a virtual display at the game's pace, so that a second of play takes a second, and
+// the play is what it is offscreen.
+TEST_F(PilotProgramTest, AWindowedRunShowsItsPicturesAtTheGamesPace) {
+    if (!RunShell(".", "command -v xvfb-run && command -v Xvfb").succeeded)
+        GTEST_SKIP() << "xvfb-run and Xvfb are needed for a window without a display";
+    const std::string script = "launch\nwait frames 59\nscreenshot shots/window.png";
+    const ShellResult offscreen = Follow(script, "--size 480x360 --render");
+    const std::filesystem::path folder = Resources::FindFile("test.pilot")->parent_path();
+    std::filesystem::remove(folder / "shots/window.png");
+    const ShellResult windowed = RunShell(
+        folder,
+        Text::Format("xvfb-run -a -s '-screen 0 640x480x24' sh -c 'start=$(date +%s%N); \"{}\" --assets . "
+                     "--size 480x360 --window test.pilot && echo took=$(( ($(date +%s%N) - start) / 1000000 ))'",
+                     (GetBuildFolder() / "veltrane-pilot").string()));
+    ASSERT_TRUE(windowed.succeeded) << windowed.output;
+    std::smatch took;
+    ASSERT_TRUE(std::regex_search(windowed.output, took, std::regex("took=([0-9]+)"))) << windowed.output;
+    // Sixty frames at sixty a second, the first of them at once.
+    EXPECT_GE(std::stoi(took[1]), 950);
+    const std::string last = windowed.output.substr(0, took.position());
+    EXPECT_THAT(last, HasSubstr(offscreen.GetLastLine()));
+    std::ifstream picture(Resources::FindFile("shots/window.png").value(), std::ios::binary);
+    unsigned char header[24] = {};
+    picture.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[18] << 8 | header[19], 480);
+    EXPECT_EQ(header[22] << 8 | header[23], 360);
+}
+
 TEST_F(PilotProgramTest, MeasuringReportsEachVisitToAScene) {
     const ShellResult result = Follow("launch\nwait frames 9\nload boot\nwait frames 4\nrestart\nlaunch", "--measure");
     EXPECT_TRUE(result.succeeded) << result.output;

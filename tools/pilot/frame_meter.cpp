@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -86,8 +87,10 @@ T Percentile(const std::vector<T>& values, double share) {
 template <class T>
 void PrintSpread(std::ostream& out, const char* name, std::vector<T> values) {
     std::ranges::sort(values);
+    const double sum = std::accumulate(values.begin(), values.end(), 0.0);
     out << ' ' << name << " p50=" << Percentile(values, 0.5) << " p99=" << Percentile(values, 0.99)
-        << " max=" << (values.empty() ? T{} : values.back());
+        << " max=" << (values.empty() ? T{} : values.back())
+        << " mean=" << sum / static_cast<double>(std::max<std::size_t>(values.size(), 1));
 }
 
 }  // namespace

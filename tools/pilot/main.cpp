@@ -147,14 +147,25 @@ private:
 
         Screen::SetDisplay(options.width, options.height, Window::GetDpi(options.height));
         pilot.drawsEveryFrame = !options.drawsStills;
-        const bool draws = options.renders || options.drawsStills;
-        if (draws) {
+        const bool draws = options.renders || options.drawsStills || options.isWindowed;
+        if (options.isWindowed) {
+            OpenWindow();
+        } else if (draws) {
             window.emplace(Window::Kind::Offscreen, options.width, options.height);
-            GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
         }
+        if (draws) GraphicsDevice::Install(std::make_shared<GlDevice>(*window));
         pilot.resizeWindow = [this](int width, int height) { ResizeWindow(width, height); };
         if (options.measures) Measure(draws);
         DamageLedger::Get().reports = options.reportsDamage;
+    }
+
+    /// The game's own kind of window, at the size asked for; what it draws is shown, and the frames keep the game's
+    /// pace.
+    void OpenWindow() {
+        window.emplace(Window::Kind::Visible, options.width, options.height);
+        window->SetSize(options.width, options.height);
+        window->UpdateScreen();
+        pilot.present = [this] { window->Present(); };
     }
 
     /// As the game's window does once it is resized: the picture takes the window's shape as far as the game's

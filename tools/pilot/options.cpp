@@ -60,6 +60,8 @@ Options Options::Parse(int argumentCount, char** arguments) {
     app.add_option_function<std::string>(
         "--seed", [&](const std::string& text) { ReadSeed(options, text); }, "The seed of all chance (default: 1)");
     app.add_flag("--render", options.renders, "Draw offscreen");
+    app.add_flag("--window", options.isWindowed,
+                 "Draw into a window on the display, 60 pictures a second as the game shows them");
     app.add_flag("--stills", options.drawsStills, "Draw only the frames of screenshots, which is far quicker");
     app.add_flag("--measure", options.measures, "Print frame times, draw calls, load times and memory by scene");
     app.add_flag("--damage", options.reportsDamage, "Print who hurt the ship, and how much, whenever a level ends");
@@ -102,6 +104,7 @@ std::vector<std::string> Options::ToArguments(const Progress& reached) const {
     arguments.push_back(script.empty() ? Text::Format("--monkey={}", monkeySeconds) : script);
     if (renders) arguments.push_back("--render");
     if (drawsStills) arguments.push_back("--stills");
+    if (isWindowed) arguments.push_back("--window");
     if (measures) arguments.push_back("--measure");
     if (reportsDamage) arguments.push_back("--damage");
     if (!extraAssets.empty()) arguments.push_back("--assets=" + extraAssets);

@@ -34,6 +34,8 @@ struct Options {
     std::uint64_t seed = 1;
     bool renders = false;
     bool drawsStills = false;
+    /// Draws into a window on the display and shows it 60 times a second, as the game does.
+    bool isWindowed = false;
     bool measures = false;
     bool reportsDamage = false;
     int width = 600;

@@ -1,6 +1,8 @@
 #include "pilot/pilot.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "foundation/names.h"
 #include "pilot/damage_ledger.h"
@@ -36,9 +38,24 @@ void Pilot::RunFrames(int count) {
         if (meter) meter->BeginFrame();
         Engine::RunFrame();
         DamageLedger::Get().Tally();
+        if (present && Graphics::IsPictureDrawn()) present();
         if (meter) meter->EndFrame(drawsEveryFrame);
+        if (present) WaitForNextStep();
         if (journal.is_open() && Profile::GetSaveCount() != journaledSaves) WriteToJournal();
     }
+}
+
+// The pilot's own clock is stepped by the frames; the pace is the machine's.
+void Pilot::WaitForNextStep() {
+    const auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    if (!pacer) pacer.emplace(now());
+    if (const double wait = pacer->GetSecondsUntilDue(now()); wait > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    // A frame that came late is not made up for: the next one follows at once, and the pace goes on from there.
+    pacer->TakeDueSteps(now());
 }
 
 void Pilot::WriteToJournal() {

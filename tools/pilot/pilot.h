@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/clock.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/input/input_feed.h"
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
@@ -43,6 +44,8 @@ public:
     FrameMeter* meter = nullptr;
     int frameCount = 0;
     bool isRestartDue = false;
+    /// Shows the picture of a frame in a window, when the run has one; frames then come at the game's pace.
+    std::function<void()> present;
     /// Gives the window a size in pixels, as a player who drags its edge does.
     std::function<void(int width, int height)> resizeWindow;
     /// The index of the line to go on with, when a step changes the order.
@@ -56,8 +59,11 @@ public:
 
 private:
     void WriteToJournal();
+    /// Sleeps until the next step is due, as the game's loop waits between its pictures.
+    void WaitForNextStep();
 
     int journaledSaves = 0;
+    std::optional<FramePacer> pacer;
 };
 
 /// The errors of this process that the script may expect with the `logged` condition.
