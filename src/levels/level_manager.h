@@ -226,6 +226,8 @@ private:
     List<Ref<PickupBase>> livePickups;
     List<Ref<BeamCatchable>> activeBlockers;
     bool allWavesCleared = false;
+    /// Finished: the level stays won whatever befalls the ship.
+    bool won = false;
     float endDelay = never;
     Ref<GameObject> spawnedCompletionEffect;
 };

@@ -89,6 +89,7 @@ Routine LevelManager::FinishAfterSequence() {
 }
 
 void LevelManager::Finish() {
+    won = true;
     if (distanceBudget > 0) PayDistancePoints(distanceBudget);
     SaveResults();
     AwaitResultsHidden();
@@ -108,6 +109,8 @@ void LevelManager::SaveResults() {
 }
 
 void LevelManager::OnShipExploded() {
+    // The results, medals and progress of a win are saved: a ship lost under the closing curtain loses nothing.
+    if (won) return;
     endDelay = never;
     OnLivesChanged.Raise(--lives);
     if (lives == 0) CompleteLevel();

@@ -133,13 +133,19 @@ void PlayerShipBase::Register() {
 void PlayerShipBase::Start() {
     SetupWeapons();
     ApplyActiveCardLook();
-    if (GameCamera::Instance) hoverDepth += GameCamera::Instance->GetCameraOffset().z;
+    FitHoverToCamera();
+    // Added after the camera's own handler, which moves it first.
+    ScreenResolutionManager::OnResolutionChanged.AddUnique(this, &PlayerShipBase::FitHoverToCamera);
     // Level at start, so the boxes are as long as the hull.
     for (const Ref<Renderer>& renderer : renderers) {
         if (!renderer) continue;
         hullReach = std::max(hullReach, renderer->GetBounds().extents.z);
         hullHalfWidth = std::max(hullHalfWidth, renderer->GetBounds().extents.x);
     }
+}
+
+void PlayerShipBase::FitHoverToCamera() {
+    hoverDepth = startDepth + (GameCamera::Instance ? GameCamera::Instance->GetCameraOffset().z : 0);
 }
 
 void PlayerShipBase::Update() {

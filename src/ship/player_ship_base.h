@@ -312,6 +312,8 @@ private:
 
     void Subscribe();
     void FitSteeringToScreen();
+    /// The gameplay camera stands further back on a narrow screen, and the hover point with it.
+    void FitHoverToCamera();
 
     void Move();
     Vector3 GetHoverPoint() const;

@@ -110,7 +110,7 @@ void ScreenBase::SetControlsVisible(bool visible) {
 void ScreenBase::PlayClickSound() { ScreenManager::PlayClickSound(); }
 
 void ScreenBase::Navigate(int command) {
-    if (focusedControl) focusedControl->OnNavigate(command, MakeClickHandler());
+    if (focusedControl && IsOffered(*focusedControl)) focusedControl->OnNavigate(command, MakeClickHandler());
 }
 
 ClickHandler ScreenBase::MakeClickHandler() { return std::bind_front(&ScreenBase::OnClick, this); }

@@ -56,8 +56,10 @@ public:
     virtual void NoOp(int /*value*/) {}
     /// A FocusGrid has chosen this control.
     virtual void OnControlActivated(TouchControlBase& /*control*/) {}
-    /// Hands a navigation command to the focused control.
+    /// Hands a navigation command to the focused control, unless a popup of the screen covers it.
     virtual void Navigate(int command);
+    /// False for a control under a visible popup of the screen: it is offered neither touches nor commands.
+    bool IsOffered(const TouchControlBase& control) const;
 
     /// A question whose meaning is each screen's own.
     virtual bool QueryFlag() const { return false; }
@@ -104,8 +106,6 @@ private:
     using TouchStep = bool (TouchControlBase::*)(const Ray&, int, Camera&, const ClickHandler&, Vector3);
 
     bool Offer(TouchStep step, int touchId, Camera& camera, Vector3 position);
-    /// False for a control under a visible popup of the screen.
-    bool IsOffered(const TouchControlBase& control) const;
     void AnnounceOpening();
     void HandleHidden();
 

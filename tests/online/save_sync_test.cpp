@@ -8,6 +8,7 @@
 #include "online/sync/cloud_sync_controller.h"
 #include "online/sync/server_save_sync.h"
 #include "online/tools/save_data_panel.h"
+#include "progression/items/item_store.h"
 #include "progression/player_progress.h"
 #include "support/fake_plugins.h"
 #include "support/game_server.h"
@@ -40,6 +41,7 @@ protected:
 
     FakeCloudStore& cloud = InstallFake<FakeCloudStore>();
     CloudSyncController& controller = Add<IosCloudSyncController>();
+    ItemStore& store = Spawn<ItemStore>("prefab: managers/item_store");
 };
 
 TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
@@ -52,9 +54,12 @@ TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
     const List<Case> cases = {
         {BestScore(campaign, 8), "50", "70", "70"},
         {BestScore(PlayMode::Arena, 1), "70", "50", "70"},
-        {Item(3), "2", "4", "4"},
+        // No count goes beyond what play can give: a permanent item stops at its largest count...
+        {Item(3), "2", "4", "3"},
+        {Item(9), "", "7", "1"},
+        {Item(2), "1", "2", "2"},
         {Item(1), "2", "2", "2"},
-        // A timed item counts one from its first grant on, and its effect is multiplied by its count.
+        // ...and a timed item counts one from its first grant on, and its effect is multiplied by its count.
         {Item(30), "", "4", "1"},
         {Item(25), "0", "2147483647", "1"},
         {Item(26), "1", "3", "1"},
@@ -81,8 +86,9 @@ TEST_F(CloudSyncTest, EachScrambledValueFollowsItsRule) {
         MergeScrambled(key, remote);
         EXPECT_EQ(PrefsStore::GetScrambledString(key), merged) << key;
     }
-    EXPECT_EQ(items.Count(), 3);
+    EXPECT_EQ(items.Count(), 5);
     EXPECT_EQ(cards.Count(), 1);
+    EXPECT_EQ(store.GetCount(Item(3)), 3);
 }
 
 TEST_F(CloudSyncTest, MissionsArriveAsDoneAndSeen) {
@@ -173,13 +179,13 @@ TEST_F(DevicesTest, TwoDevicesMeetThroughTheCloudInEitherOrder) {
         "set scrambled " + CardPieces(2) + " 1", "set int " + Mission(campaign, 2, 0, 0) + " 1"};
     const List<std::string> other = {"set int " + StageState(campaign, 2) + " 1",
                                      "set scrambled " + BestScore(campaign, 1) + " 900",
-                                     "set scrambled " + CardPieces(2) + " 6", "set scrambled " + Item(3) + " 4"};
+                                     "set scrambled " + CardPieces(2) + " 6", "set scrambled " + Item(3) + " 3"};
     // A pause pushes what the device holds, after merging what it read from the cloud as it started.
     const List<std::string> sync = {"load boot", "wait frames 3", "suspend 1 seconds"};
     const List<std::string> merged = {
         "expect pref " + StageState(campaign, 2) + " = 2", "expect scrambled " + BestScore(campaign, 1) + " = 900",
         "expect scrambled " + CardPieces(2) + " = 7", "expect pref " + Mission(campaign, 2, 0, 0) + " = 1",
-        "expect scrambled " + Item(3) + " = 4"};
+        "expect scrambled " + Item(3) + " = 3"};
     for (const auto& [order, first, second] : {std::tuple{"one-first", one, other}, {"other-first", other, one}}) {
         SCOPED_TRACE(order);
         const std::filesystem::path folder = scratchFolder / order;

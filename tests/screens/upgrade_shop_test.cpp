@@ -1,8 +1,10 @@
 #include <climits>
 
 #include "foundation/input_layer.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "platform/graphics/renderer.h"
 #include "platform/storage/pref_cache.h"
 #include "platform/text/text_mesh.h"
 #include "progression/upgrades/upgrade_shop_panel.h"
@@ -130,6 +132,23 @@ TEST_F(UpgradeShopTest, APurchaseAndItsEarlyEndStopTheirSumsAtTheLargestInt) {
         RunSeconds(1);
         EXPECT_EQ(InShop("Stars").GetComponent<TextMesh>()->GetText(), std::to_string(PlayerProgress::GetStars()));
     }
+}
+
+// A title in any language fits its box, so the balance keeps clear of the whole box.
+TEST_F(UpgradeShopTest, TheBalanceKeepsClearOfTheTitleAtAnyCount) {
+    const auto bounds = [&](const char* path) { return InShop(path).GetComponent<Renderer>()->GetBounds(); };
+    const float titleEnd =
+        InShop("Title").GetPosition().x + InShop("Title").GetComponent<LocalizedText>()->fitBox.x / 2;
+    for (const int stars : {100, 999999, INT_MAX}) {
+        Enter(stars);
+        RunSeconds(1);
+        ASSERT_EQ(InShop("Stars").GetComponent<TextMesh>()->GetText(), std::to_string(stars));
+        EXPECT_GT(bounds("Stars").GetMin().x, titleEnd) << stars;
+        EXPECT_LT(bounds("Stars").GetMax().x, bounds("StarIcon").GetMin().x) << stars;
+    }
+    Enter(100);
+    RunSeconds(1);
+    EXPECT_EQ(InShop("Stars").GetComponent<TextMesh>()->characterSize, 4) << "a short balance keeps its size";
 }
 
 // The plate under a panel is white of itself: a wait that is running when the shop first shows, as after a restart,

@@ -91,14 +91,15 @@ TEST_F(ScreenManagerTest, TheViewKeepsItsWidthOnANarrowScreen) {
     }
 }
 
-TEST_F(ScreenManagerTest, APopupInsideAScreenTakesItsTouchesAndCoversItsBars) {
+TEST_F(ScreenManagerTest, APopupInsideAScreenTakesItsTouchesAndCommandsAndCoversItsBars) {
     WriteScreen(
         "page",
         "{name: Back, prefab: ui/icon_button, position: [-40, 0, -22]}, "
         "{name: Question, position: [0, 0, -20], components: {ColorFade: {duration: 0.1, startMode: HideOnWake}, "
         "ModalPanel: {}}, children: [{name: Yes, prefab: ui/icon_button, position: [40, 0, 0]}, "
-        "{name: Shade, position: [0, 0, 4], components: {SpriteRenderer: {sprite: {size: [600, 420]}}}}]}");
-    SpawnMenus("page");
+        "{name: Shade, position: [0, 0, 4], components: {SpriteRenderer: {sprite: {size: [600, 420]}}}}]}",
+        "focusedControl: ./View/Back");
+    ScreenManager& manager = SpawnMenus("page");
     Open("page");
     const auto nearestZ = [](const Component& part) {
         float nearest = Mathf::Infinity;
@@ -113,6 +114,7 @@ TEST_F(ScreenManagerTest, APopupInsideAScreenTakesItsTouchesAndCoversItsBars) {
     RunSeconds(1);
     Hand::Tap(At(-40, 0));
     Hand::Tap(At(40, 0));
+    manager.Navigate(NavigationCommands::submit);
     EXPECT_THAT(Get("page").Take(), ElementsAre("Yes"));
     const Ref<Renderer> shade = panel->GetComponentsInChildren<Renderer>().back();
     EXPECT_LT(shade->GetBounds().center.z, nearestZ(*Get("page").FindControl("Back"))) << "the shade covers the bar";
@@ -120,5 +122,6 @@ TEST_F(ScreenManagerTest, APopupInsideAScreenTakesItsTouchesAndCoversItsBars) {
     question.Show(false);
     RunSeconds(1);
     Hand::Tap(At(-40, 0));
-    EXPECT_THAT(Get("page").Take(), ElementsAre("Back"));
+    manager.Navigate(NavigationCommands::submit);
+    EXPECT_THAT(Get("page").Take(), ElementsAre("Back", "Back"));
 }

@@ -113,6 +113,19 @@ TEST_F(GameCameraTest, FitsItselfAgainWhenTheScreenChangesItsShapeInFlight) {
     EXPECT_FALSE(camera->IsInScrollRange(top + Vector3::forward * 0.1f));
 }
 
+TEST_F(GameCameraTest, TheShipHoversAsFarForwardAsTheNewShapePutsTheCamera) {
+    Screen::SetDisplay(450, 800, 160);
+    Prepare();
+    RunSeconds(1);
+    ASSERT_TRUE(ship->IsHovering());
+    const float narrowDepth = ship->GetTarget().z;
+    Screen::SetDisplay(600, 800, 160);
+    ScreenResolutionManager::OnResolutionChanged.Raise(600, 800);
+    RunFrames();
+    // The narrow screen's camera stood 0.5 further back, and the ship with it.
+    EXPECT_NEAR(ship->GetTarget().z - narrowDepth, 0.5f, 0.01f);
+}
+
 TEST_F(GameCameraTest, SwaysAfterTheShip) {
     Play("{swayRange: 1, baseSpeed: 0}");
     ship->SetStateRaw(ShipState::Idle);

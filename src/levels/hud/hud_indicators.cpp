@@ -2,6 +2,7 @@
 #include "effects/meshes/quad_mesh.h"
 #include "foundation/display/screen_resolution.h"
 #include "foundation/game_config.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/names.h"
 #include "levels/hud/hud_controller.h"
 #include "levels/hud/hud_timer.h"
@@ -65,7 +66,11 @@ void HudController::ShowStocks() {
     ShowStockC(PlayerProgress::GetStock2());
 }
 
-void HudController::ShowStars(int total) { starText->SetText(std::to_string(total)); }
+// A long balance shrinks to its box, which ends short of the score.
+void HudController::ShowStars(int total) {
+    starText->SetText(std::to_string(total));
+    if (const Ref<LocalizedText> box = starText->GetComponent<LocalizedText>()) box->FitToBounds();
+}
 
 void HudController::ShowHealthPercent(float fraction) {
     TextMesh& text = *Group().healthPercentText;

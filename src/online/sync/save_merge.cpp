@@ -8,6 +8,7 @@
 #include "online/sync/cloud_save_sync.h"
 #include "platform/core/excerpt.h"
 #include "progression/items/item_id.h"
+#include "progression/items/item_store.h"
 #include "progression/player_progress.h"
 
 namespace {
@@ -40,12 +41,14 @@ bool UnitePieces(const std::string& key, int remote) {
     return true;
 }
 
-/// No more than play can give: a timed item's effect is multiplied by its count, which play never raises above one.
+/// No more than play can give: a timed item's effect is multiplied by its count, which play never raises above one,
+/// and a permanent item stops at its largest count. Only the item store knows that count, and it wakes at launch.
 int CapItemCount(const std::string& key, int remote) {
     for (int number = permanentItemCount + 1; number <= itemCount; ++number) {
         if (key == PrefKeys::Item(number)) return std::min(remote, timedItemUnits);
     }
-    return remote;
+    const Ref<ItemBase> item = ItemStore::Exists() ? ItemStore::GetInstance().GetDefinition(key) : nullptr;
+    return item ? std::min(remote, item->GetMaxCount()) : remote;
 }
 
 void MergeUpgrade(const std::string& key, int remote, Source source) {

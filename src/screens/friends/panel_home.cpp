@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "foundation/utilities/text_util.h"
 #include "online/friends/friend_score_store.h"
 #include "online/social/facebook_service.h"
 #include "online/social/social_hub.h"
@@ -65,7 +66,7 @@ void PanelHome::Refresh() {
     if ((isOnFacebook || isOnGameCenter) && hasRanking) return SetActive(scoreHolder, false);
     const int score = useModeScore ? PrefsStore::GetScrambledInt(PrefKeys::BestScore(GameState::GetModeKey()), 0)
                                    : FriendScoreStore::ComputeLocalScore();
-    scoreLine->SetText(std::to_string(score));
+    scoreLine->SetText(TextUtil::FormatScore(score));
     SetActive(scoreHolder, true);
 }
 

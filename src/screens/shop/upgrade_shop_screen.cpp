@@ -1,5 +1,6 @@
 #include "screens/shop/upgrade_shop_screen.h"
 
+#include "foundation/localization/localized_text.h"
 #include "online/ads/ad_mediation.h"
 #include "platform/graphics/material.h"
 #include "platform/particles/particle_system.h"
@@ -157,7 +158,12 @@ void UpgradeShopScreen::CountStars() {
     const bool hasArrived = std::abs(targetStars - shownStars) <= countingSnap || next == shownStars;
     shownStars = hasArrived ? targetStars : next;
     // A float holds every whole number only up to 2^24, so the count ends on the balance itself.
-    starCounter->SetText(std::to_string(hasArrived ? PlayerProgress::GetStars() : Mathf::FloorToInt(shownStars)));
+    ShowStars(hasArrived ? PlayerProgress::GetStars() : Mathf::FloorToInt(shownStars));
+}
+
+void UpgradeShopScreen::ShowStars(int stars) {
+    starCounter->SetText(std::to_string(stars));
+    if (const Ref<LocalizedText> box = starCounter->GetComponent<LocalizedText>()) box->FitToBounds();
 }
 
 void UpgradeShopScreen::OnApplicationPause(bool paused) {

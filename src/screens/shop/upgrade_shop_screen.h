@@ -80,6 +80,8 @@ private:
     void AnnounceUncovered();
     Routine RefreshNextFrame();
     void CountStars();
+    /// Shrinks a long balance to the counter's box, clear of the title.
+    void ShowStars(int stars);
     /// A press turns a page, and holding on scrolls further.
     void Scroll(float step);
     void TurnPage(float direction);

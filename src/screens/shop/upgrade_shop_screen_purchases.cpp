@@ -58,7 +58,7 @@ void UpgradeShopScreen::SetupPanels() {
     for (const UpgradeKind kind : allUpgradeKinds) {
         GetPanel(kind).Init(PlayerProgress::GetUpgradeLevel(kind), GetUpgradeCap(kind), *this, stars);
     }
-    starCounter->SetText(std::to_string(stars));
+    ShowStars(stars);
     shownStars = targetStars = static_cast<float>(stars);
 }
 
@@ -68,7 +68,7 @@ void UpgradeShopScreen::RefreshPanels() {
     }
     targetStars = static_cast<float>(PlayerProgress::GetStars());
     // A change too small for a float of a large balance leaves nothing to count.
-    if (shownStars == targetStars) starCounter->SetText(std::to_string(PlayerProgress::GetStars()));
+    if (shownStars == targetStars) ShowStars(PlayerProgress::GetStars());
 }
 
 int UpgradeShopScreen::GetPrice(UpgradeKind kind) const {

@@ -1,3 +1,4 @@
+#include "foundation/statistics_tracker.h"
 #include "levels/flow/level_intro_flow.h"
 #include "levels/flow/level_outro_flow.h"
 #include "levels/level_test.h"
@@ -83,6 +84,25 @@ TEST_F(OutroTest, ReplacesTheEndMarkerWinsAsItCoversAndIsSkippedByAFullHold) {
     }
     EXPECT_EQ(finished.Count(), 1);
     EXPECT_EQ(wins.Count(), 1);
+}
+
+TEST_F(OutroTest, AShipLostAsTheCurtainClosesLeavesTheWinAlone) {
+    KillAll();
+    RunSeconds(4.1f);
+    ASSERT_EQ(wins.Count(), 1);
+    ship->Explode();
+    RunSeconds(6);
+    ASSERT_EQ(outro->GetState(), LevelOutroFlow::State::Results);
+    Hand::Press(anywhere);
+    RunSeconds(2.1f);
+    Hand::Release();
+    RunFrames();
+
+    EXPECT_EQ(wins.Count(), 1);
+    EXPECT_EQ(losses.Count(), 0);
+    EXPECT_FALSE(level->IsLevelCompleted());
+    EXPECT_TRUE(GameState::IsLevelMarkedDone(PlayMode::Campaign, 1));
+    EXPECT_EQ(StatisticsTracker::GetLevelCounterS2(), 0);
 }
 
 TEST_F(OutroTest, NeitherCoversNorWinsALevelThatIsLeftWhileItWaits) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "foundation/game_state.h"
@@ -203,10 +204,14 @@ TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
     EXPECT_NEAR(without.middle, with.middle, 0.01f);
 }
 
-TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfSixDigitsOfStarsAtBothShapes) {
-    for (const auto& [width, height] : {std::pair{600, 800}, std::pair{450, 800}}) {
+// A balance of more than six digits shrinks to fit.
+TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfAnyBalanceAtBothShapes) {
+    for (const auto& [width, height, balance] : {std::tuple{600, 800, 888888},
+                                                 {450, 800, 888888},
+                                                 {600, 800, std::numeric_limits<int>::max()},
+                                                 {450, 800, std::numeric_limits<int>::max()}}) {
         Screen::SetResolution(width, height);
-        PlayerProgress::SetStars(888888);
+        PlayerProgress::SetStars(balance);
         EnterShop();
         TakeOff();
         RunSeconds(1);
@@ -224,7 +229,8 @@ TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfSixDigitsOfStarsAtBot
         const Bounds chain = Find(hud, "Top/Chain/Track").GetComponent<SpriteRenderer>()->GetBounds();
         // From the middles of the score's outer pixels, which lie a pixel and its rim inside this.
         const float margin = static_cast<float>(width) * 0.015f;
-        EXPECT_GT(menus.WorldToScreenPoint(stars.GetMin()).x - right, margin) << width;
+        ASSERT_EQ(Find(hud, "Top/Stars/Count").GetComponent<TextMesh>()->GetText(), std::to_string(balance));
+        EXPECT_GT(menus.WorldToScreenPoint(stars.GetMin()).x - right, margin) << width << " " << balance;
         EXPECT_GT(left - menus.WorldToScreenPoint(chain.GetMax()).x, margin) << width;
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/friends/friend_list_screen.h"
 
 #include "foundation/localization/localization.h"
+#include "foundation/utilities/text_util.h"
 #include "online/friends/friend_score_store.h"
 #include "online/social_test.h"
 #include "platform/graphics/camera.h"
@@ -91,7 +92,7 @@ TEST_F(FriendListScreenTest, SignedOutTheListHoldsTheConnectPanelWhoseButtonSign
     OpenFromMap();
     ASSERT_TRUE(isPanelShown());
     EXPECT_EQ(GameObject::Find("ConnectPanel/Content/Score/Value")->GetComponent<TextMesh>()->GetText(),
-              std::to_string(FriendScoreStore::ComputeLocalScore()))
+              TextUtil::FormatScore(FriendScoreStore::ComputeLocalScore()))
         << "the friends are ranked by the total";
     Tap("ConnectPanel/Content/SignInGamePanel");
     RunSeconds(4);

@@ -26,9 +26,9 @@ TEST_F(PanelHomeTest, ItShowsTheScoreUntilThereIsARankingAndSwitchesItsBadgesAtO
     FriendScoreStore::GetInstance().GetSavedRecords().push_back(
         FriendRecord::ConstructRanked(true, "a", "A", "", 5, 1));
 
-    // Signed in nowhere, a saved ranking does not count.
+    // Signed in nowhere, a saved ranking does not count. The score is grouped as in the rankings and on the cards.
     panel->Refresh();
-    EXPECT_EQ(panel->GetTransform().Find("Content/Score/Value")->GetComponent<TextMesh>()->GetText(), "1234");
+    EXPECT_EQ(panel->GetTransform().Find("Content/Score/Value")->GetComponent<TextMesh>()->GetText(), "000 001 234");
     EXPECT_TRUE(IsActive("Content/Gift"));
     FacebookService::SetConnectRewardGranted(1);
     FacebookService::OnConnectRewardGranted.Raise();
