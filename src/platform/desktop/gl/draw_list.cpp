@@ -59,7 +59,13 @@ bool ReplacesAtFullAlpha(const Material& material) {
             (material.sourceBlend == BlendFactor::SrcAlpha || material.sourceBlend == BlendFactor::One));
 }
 
-/// Two corners of a quad as AddQuad makes them, turned or mirrored in any way that keeps it upright on the screen.
+/// As AddQuad makes it.
+bool IsOneQuad(const Geometry& geometry) {
+    constexpr std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
+    return geometry.vertices.size() == 4 && std::ranges::equal(geometry.indices, quad);
+}
+
+/// The corners of a quad as AddQuad makes them, turned or mirrored in any way that keeps it upright on the screen.
 bool IsUprightRectangle(const std::array<Vector2, 4>& corners) {
     constexpr float slack = 1e-3f;
     const auto same = [](float a, float b) { return std::abs(a - b) <= slack; };
@@ -115,7 +121,7 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, int sortingOrder)
     const Color tint = item.tint * paint.tint;
     const Texture* texture = item.texture ? item.texture : paint.mainTexture;
     const bool mayCover = paint.coversUntextured && !texture && tint.a >= 1 && item.geometry &&
-                          item.geometry->indices == std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3} &&
+                          IsOneQuad(*item.geometry) &&
                           std::ranges::all_of(item.geometry->vertices, [](const Vertex& v) { return v.color.a >= 1; });
     if (paint.vanishesUntinted && tint.a <= 0 && !keepsFadedOut) {
         // It will fade in later, and its picture had better be with the driver by then than decoded and sent in the
