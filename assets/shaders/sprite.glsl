@@ -1,6 +1,7 @@
 // A tinted picture that fog never touches.
 #include "flat_vertex.inc"
 #pragma fades with tint
+#pragma plain picture
 
 uniform bool FLASH;
 uniform vec4 flashColor;

@@ -1,6 +1,7 @@
 // Texture x vertex colour x colour. Menus use it too, so fog has to be asked for.
 #include "flat_vertex.inc"
 #pragma fades with tint
+#pragma plain picture
 
 uniform float fogAmount;
 uniform bool EMISSION;

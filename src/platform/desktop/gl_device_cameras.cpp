@@ -87,6 +87,10 @@ void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings)
     list.Finish();
 
     const Surface surface = SurfaceOf(camera);
+    // A menu's bars and panels hide much of what lies under them, such as a backdrop of the whole screen.
+    if (camera.clearFlags != CameraClearFlags::Nothing && camera.orthographic) {
+        list.LeaveOutCovered(surface.area.width, surface.area.height);
+    }
     if (camera.clearFlags != CameraClearFlags::Nothing) {
         const bool clearsColor = camera.clearFlags == CameraClearFlags::SolidColor;
         GlPainter::Clear(surface, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt, true);

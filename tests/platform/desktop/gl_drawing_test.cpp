@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/core/first_use.h"
+#include "platform/desktop/gl/draw_list.h"
 #include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/quality_settings.h"
@@ -117,6 +118,82 @@ TEST_F(GlDrawing, BatchesInterleavedKindsUnlessThatWouldShow) {
     AddQuad("position: [0, 9, 1], scale: 2", "blend: Alpha, color: '#0000ff80'");
     EXPECT_THAT(At(Draw(), 0, 9), Shows(Color{0.5f, 0.5f, 0.5f}));
     EXPECT_LE(device->GetStatistics().drawCalls, 5);
+}
+
+// A backdrop of the whole view at z 5, 20 units across, behind bars at its top and bottom, as on a menu; the view is
+// 200 pixels across. Only an untextured rectangle of full alpha, upright on the screen and drawn later, covers it.
+TEST_F(GlDrawing, ShadesNoneOfABackdropThatOpaqueRectanglesDrawnLaterCover) {
+    const auto unlit = Shader::Find("unlit");
+    const auto backdrop = std::make_shared<Material>(Shader::Find("sprite"), BlendMode::Alpha);
+    const auto bar = std::make_shared<Material>(unlit, BlendMode::Alpha);
+    const auto solid = std::make_shared<Material>(unlit, BlendMode::Opaque);
+    const Texture2D picture(2, 2);
+    Geometry square;
+    square.AddRectangle(-Vector2::one / 2, Vector2::one / 2, Vector2::zero, Vector2::one);
+    struct Bar {
+        Vector3 position, size;
+        Color tint = Color::white;
+        const Material* material = nullptr;
+        bool isTextured = false;
+        float turn = 0;
+    };
+    const Bar top{{0, 7.5f, 0}, {30, 5, 1}}, bottom{{0, -8, 0}, {20, 4, 1}};
+    const struct {
+        std::string what;
+        std::vector<Bar> bars;
+        std::optional<PixelRect> shown;
+    } cases[] = {
+        {"bars at the top and bottom", {top, bottom}, PixelRect{0, 40, 200, 110}},
+        {"a bar over all of it", {{{0, 0, 0}, {21, 21, 1}}}, PixelRect{}},
+        {"one at the side", {{{-7, 0, 0}, {6, 20, 1}}}, PixelRect{60, 0, 140, 200}},
+        {"one that reaches across only part", {{{0, 7.5f, 0}, {10, 5, 1}}}, std::nullopt},
+        {"one with alpha", {{top.position, top.size, {1, 1, 1, 0.99f}}}, std::nullopt},
+        {"one with a picture", {{top.position, top.size, Color::white, nullptr, true}}, std::nullopt},
+        {"one behind it", {{{0, 7.5f, 6}, top.size}}, std::nullopt},
+        {"one turned", {{top.position, top.size, Color::white, nullptr, false, 30}}, std::nullopt},
+        {"one drawn after something that writes depth", {{{0, 0, 9}, {1, 1, 1}, {}, solid.get()}, top}, std::nullopt},
+    };
+    for (const auto& [what, bars, shown] : cases) {
+        DrawList list(unlit);
+        list.Begin(View(*camera));
+        const auto add = [&](const Material& material, const Texture* texture, Vector3 position, Vector3 size,
+                             Color tint, float turn) {
+            list.Add({.geometry = &square,
+                      .material = &material,
+                      .texture = texture,
+                      .matrix = Matrix4x4::TRS(position, Quaternion::Euler(0, 0, turn), size),
+                      .tint = tint},
+                     Bounds(position, size));
+        };
+        add(*backdrop, &picture, {0, 0, 5}, {20, 20, 1}, Color::white, 0);
+        for (const Bar& each : bars) {
+            add(each.material ? *each.material : *bar, each.isTextured ? &picture : nullptr, each.position, each.size,
+                each.tint, each.turn);
+        }
+        list.Finish();
+        list.LeaveOutCovered(side, side);
+        const auto batch = std::ranges::find(list.GetBatches(), backdrop.get(),
+                                             [](const DrawList::Batch& each) { return each.style.material; });
+        ASSERT_NE(batch, list.GetBatches().end()) << what;
+        EXPECT_EQ(batch->shown, shown) << what;
+    }
+}
+
+TEST_F(GlDrawing, ABackdropUnderOpaqueBarsShowsOnlyBetweenThemAndIsLeftOutWhereTheyHideIt) {
+    camera->backgroundColor = Color::black;
+    const auto sprite = [&](const std::string& position, const std::string& size, const std::string& fields) {
+        return &Spawn<SpriteRenderer>("{position: " + position + ", components: {SpriteRenderer: {sprite: {size: " +
+                                      size + "}, " + fields + "}}}");
+    };
+    sprite("[0, 0, 5]", "[20, 20]", "color: '#ff000080', material: {shader: sprite, blend: Alpha}");
+    auto* bar = sprite("[0, 7.5, 0]", "[20, 5]", "color: '#0000ff'");
+    const Texture2D drawn = Draw();
+    EXPECT_THAT(At(drawn, 0, 8), Shows(Color::blue));
+    EXPECT_THAT(At(drawn, 0, 0), Shows(Color{0.5f, 0, 0}));
+    EXPECT_EQ(device->GetStatistics().drawCalls, 2);
+    bar->size = {21, 40};
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::blue));
+    EXPECT_EQ(device->GetStatistics().drawCalls, 1) << "the backdrop is hidden";
 }
 
 TEST_F(GlDrawing, CullsBackFacesButNotMirroredObjects) {

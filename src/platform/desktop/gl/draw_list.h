@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/desktop/gl/gl_mesh.h"
@@ -31,6 +32,15 @@ public:
         /// Instances of a mesh, or else indices.
         std::size_t first = 0;
         std::size_t count = 0;
+        /// Pixels of the viewport outside which all that the batch draws is covered by what comes after it, or
+        /// unset for all of them. An empty one leaves the batch out.
+        std::optional<PixelRect> shown;
+    };
+
+    /// Whole pixels from the bottom left of the viewport, the right and top ones left out.
+    struct Box {
+        int left = 0, bottom = 0, right = 0, top = 0;
+        bool operator==(const Box&) const = default;
     };
 
     /// `defaultShader` is for materials that name none.
@@ -41,6 +51,10 @@ public:
     /// No game code may run from here until the list has been drawn.
     void Add(const DrawItem& item, const Bounds& bounds = {}, int sortingOrder = 0);
     void Finish();
+    /// Once finished, for a view whose depth was just cleared: gives each batch drawn under untextured opaque
+    /// rectangles, such as a menu's bars and panels, the part of a viewport of this many pixels that they leave
+    /// uncovered, so that what they hide is never shaded.
+    void LeaveOutCovered(int width, int height);
 
     const View& GetView() const { return view; }
     const std::vector<Batch>& GetBatches() const { return batches; }
@@ -59,6 +73,10 @@ private:
         bool needsMesh;
         /// Whether a tint of alpha 0 leaves the picture as it was, so that it need not be drawn.
         bool vanishesUntinted;
+        /// Whether all it draws lies within a box round its vertices, and it writes no depth.
+        bool staysInBox;
+        /// Whether a tint of alpha 1 without a picture replaces what lies below.
+        bool coversUntextured;
     };
 
     struct Group {
@@ -73,6 +91,8 @@ private:
         Color tint;
         Bounds bounds;
         int group;
+        bool staysInBox;
+        bool mayCover;
     };
 
     struct Place {
@@ -89,6 +109,12 @@ private:
     void AssignBatches();
     void Pack();
     void AppendGeometry(const Entry& entry);
+    /// Where a point of an entry lies on the screen, unless it is clipped in depth.
+    std::optional<Vector2> PixelOf(Vector3 local, const Matrix4x4& matrix, Vector2 pixels) const;
+    /// The pixels that the entry may draw on, when it stays within a box.
+    Box OuterBoxOf(const Entry& entry, Vector2 pixels) const;
+    /// The pixels that the entry wholly covers, when it is a single upright rectangle on the screen.
+    std::optional<Box> CoveredBoxOf(const Entry& entry, Vector2 pixels) const;
 
     Shared<Shader> defaultShader;
     View view;

@@ -72,6 +72,19 @@ GLenum ToGl(BlendFactor factor) {
     return GL_ONE;
 }
 
+/// A part of the viewport, in the framebuffer.
+PixelRect Offset(const PixelRect& part, const PixelRect& viewport) {
+    return {part.x + viewport.x, part.y + viewport.y, part.width, part.height};
+}
+
+PixelRect Within(const std::optional<PixelRect>& clip, const PixelRect& area) {
+    if (!clip) return area;
+    const int left = std::max(clip->x, area.x), bottom = std::max(clip->y, area.y);
+    const int right = std::min(clip->x + clip->width, area.x + area.width);
+    const int top = std::min(clip->y + clip->height, area.y + area.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
 void SetState(const Material& material, bool isFlat) {
     const GLenum source = ToGl(material.sourceBlend), destination = ToGl(material.destinationBlend);
     Switch(GL_BLEND, material.IsBlended());
@@ -150,10 +163,17 @@ void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOp
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
     SetScissors(options.clip);
     Upload(list, surface);
+    std::optional<PixelRect> scissors = options.clip;
     for (const DrawList::Batch& batch : list.GetBatches()) {
+        PaintOptions drawn = options;
+        if (batch.shown) {
+            if (batch.shown->width <= 0 || batch.shown->height <= 0) continue;
+            drawn.clip = Within(options.clip, Offset(*batch.shown, surface.area));
+        }
+        if (drawn.clip != scissors) SetScissors(scissors = drawn.clip);
         SetState(*batch.style.material, options.isFlat);
         glFrontFace(batch.style.isMirrored == list.GetView().isMirrored ? GL_CW : GL_CCW);
-        DrawBatch(batch, options);
+        DrawBatch(batch, drawn);
     }
 }
 

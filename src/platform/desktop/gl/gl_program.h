@@ -55,6 +55,7 @@ public:
     int GetPassCount() const { return source.GetPassCount(); }
     const std::string& GetName() const { return name; }
     bool FadesWithTint() const { return source.FadesWithTint(); }
+    bool IsPlainPicture() const { return source.IsPlainPicture(); }
     const std::vector<std::string>& GetFixedKeywords() const { return source.GetFixedKeywords(); }
     /// A broken shader is logged once, and gives a program that draws magenta. The material's keywords, and the
     /// global ones, choose among the programs of a shader that fixes some.

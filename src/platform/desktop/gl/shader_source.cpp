@@ -93,6 +93,7 @@ void ShaderSource::AddLine(const std::string& line, Origin origin) {
     static const std::regex include(R"re(^#include "([^"]+)")re");
     static const std::regex passes(R"(^#pragma passes ([1-9])\b)");
     static const std::regex fades(R"(^#pragma fades with tint\b)");
+    static const std::regex plain(R"(^#pragma plain picture\b)");
     static const std::regex fixed(R"(^#pragma fixed((?: \w+)+))");
     static const std::regex withDefault(R"(^(uniform \w+ (\w+)) = (?:vec\d\()?([^();]+)\)?;)");
     std::smatch match;
@@ -103,6 +104,8 @@ void ShaderSource::AddLine(const std::string& line, Origin origin) {
         passCount = std::stoi(match.str(1));
     } else if (std::regex_search(line, match, fades, std::regex_constants::match_continuous)) {
         fadesWithTint = true;
+    } else if (std::regex_search(line, match, plain, std::regex_constants::match_continuous)) {
+        isPlainPicture = true;
     } else if (std::regex_search(line, match, fixed, std::regex_constants::match_continuous)) {
         // One bit each in a program's key; any beyond stay uniforms.
         for (const std::string& name : Text::Split(Text::Trim(match.str(1)), " ")) {

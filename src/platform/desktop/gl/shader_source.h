@@ -26,6 +26,9 @@ public:
     /// Whether the file says that its alpha is its tint's alpha times something, so that with a tint of alpha 0 it
     /// draws nothing that blending by source alpha would show.
     bool FadesWithTint() const { return fadesWithTint; }
+    /// Whether the file says that it draws its main picture, tinted, just where its vertices are: its alpha is the
+    /// picture's times the tint's, and nothing moves its vertices, so that a box round them holds all it draws.
+    bool IsPlainPicture() const { return isPlainPicture; }
     /// Zeros for a uniform that was given none.
     Vector4 GetDefault(const std::string& uniform) const;
     /// Puts "file:line" in place of the positions in a compiler's log.
@@ -51,4 +54,5 @@ private:
     std::vector<std::string> fixedKeywords;
     int passCount = 1;
     bool fadesWithTint = false;
+    bool isPlainPicture = false;
 };
