@@ -11,16 +11,24 @@ namespace {
 
 std::vector<Renderer*> renderers;
 
-/// What the visibility test reads of each listed renderer, by the same index, so that for a sprite it reads this, the
-/// sprite's own fields and its transform's pose, and not the renderer's first cache line: with tens of thousands of
-/// shots, that line is a trip to memory for each one.
+/// The kinds of renderer that the visibility test measures without a virtual call.
+enum class Kind : std::uint8_t { Other, Sprite, Mesh };
+
+Kind KindOf(const Renderer& renderer) {
+    if (typeid(renderer) == typeid(SpriteRenderer)) return Kind::Sprite;
+    return typeid(renderer) == typeid(MeshRenderer) ? Kind::Mesh : Kind::Other;
+}
+
+/// What the visibility test reads of each listed renderer, by the same index, so that for a sprite or a mesh it reads
+/// this, the renderer's own fields and its transform's pose, and not the renderer's first cache line: with tens of
+/// thousands of shots, that line is a trip to memory for each one.
 struct Listed {
     Transform* transform;
     /// The layer of the renderer's object.
     int layer;
     /// A copy of the renderer's `isVisible`.
     bool isVisible;
-    bool isSprite;
+    Kind kind;
 };
 std::vector<Listed> listed;
 
@@ -29,11 +37,19 @@ struct View {
     LayerMask layers;
 };
 
+Bounds MeasureBounds(const Renderer& renderer, const Listed& entry) {
+    switch (entry.kind) {
+        case Kind::Sprite: return static_cast<const SpriteRenderer&>(renderer).GetBoundsIn(*entry.transform);
+        case Kind::Mesh: return static_cast<const MeshRenderer&>(renderer).GetBoundsIn(*entry.transform);
+        case Kind::Other: break;
+    }
+    return renderer.GetBounds();
+}
+
 // The bounds cost the most, so a renderer that no camera's layers take in is not measured.
 bool IsSeen(const Renderer& renderer, const Listed& entry, const std::vector<View>& views) {
     if (std::ranges::none_of(views, [&](const View& view) { return view.layers.Contains(entry.layer); })) return false;
-    const Bounds bounds = entry.isSprite ? static_cast<const SpriteRenderer&>(renderer).GetBoundsIn(*entry.transform)
-                                         : renderer.GetBounds();
+    const Bounds bounds = MeasureBounds(renderer, entry);
     return std::ranges::any_of(views, [&](const View& view) {
         return view.layers.Contains(entry.layer) && GeometryUtility::TestPlanesAABB(view.frustum, bounds);
     });
@@ -47,8 +63,11 @@ bool IsSeen(const Renderer& renderer, const Listed& entry, const std::vector<Vie
     constexpr std::size_t rendererAhead = 12, poseAhead = 8, parentAhead = 4;
     if (i + rendererAhead < renderers.size()) {
         const Renderer* renderer = renderers[i + rendererAhead];
-        listed[i + rendererAhead].isSprite ? static_cast<const SpriteRenderer*>(renderer)->PrefetchBoundsInputs()
-                                           : Object::PrefetchLines(renderer, 4);
+        switch (listed[i + rendererAhead].kind) {
+            case Kind::Sprite: static_cast<const SpriteRenderer*>(renderer)->PrefetchBoundsInputs(); break;
+            case Kind::Mesh: static_cast<const MeshRenderer*>(renderer)->PrefetchBoundsInputs(); break;
+            case Kind::Other: Object::PrefetchLines(renderer, 4); break;
+        }
     }
     if (i + poseAhead < renderers.size()) listed[i + poseAhead].transform->PrefetchPose();
     if (i + parentAhead < renderers.size()) listed[i + parentAhead].transform->PrefetchParentPose();
@@ -159,7 +178,7 @@ void Renderer::OnEnable() {
     listed.push_back({.transform = &GetTransform(),
                       .layer = GetGameObject().GetLayer(),
                       .isVisible = isVisible,
-                      .isSprite = typeid(*this) == typeid(SpriteRenderer)});
+                      .kind = KindOf(*this)});
 }
 
 void Renderer::OnDisable() {
