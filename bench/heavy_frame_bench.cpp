@@ -47,8 +47,7 @@ constexpr float shotSpeed = 2.5f;
 /// prefabs: turrets that fire at the ship, enemy shots, coins and hull fires.
 class HeavyStage {
 public:
-    explicit HeavyStage(int scale) : scale(scale), pilot(1) {
-        if (!Profile::IsOpen()) OpenProfile();
+    explicit HeavyStage(int scale) : scale(scale), profileFolder(OpenProfile()), pilot(1) {
         for (const char* line :
              {"set scrambled started 1", "set int showMap 0", "launch", "load stage1", "wait screen PowerUpShopScreen",
               "tap PowerUpShopScreen/View/Done", "wait seconds 2"}) {
@@ -70,7 +69,11 @@ public:
 
     HeavyStage(const HeavyStage&) = delete;
     HeavyStage& operator=(const HeavyStage&) = delete;
-    ~HeavyStage() { Engine::Shutdown(); }
+    ~HeavyStage() {
+        Engine::Shutdown();
+        Profile::Close();
+        std::filesystem::remove_all(profileFolder);
+    }
 
     /// Forgets the shots and the coins that are gone. This is the benchmark's own bookkeeping, which the game has no
     /// need of, so it is left out of the timed frame.
@@ -104,22 +107,19 @@ public:
     }
 
 private:
-    /// A folder of this process's own, so that benchmarks run side by side do not take each other for another copy
-    /// of the game. It goes when the process ends.
-    static std::filesystem::path MakeProfileFolder() {
+    /// Each run has a new profile in a folder of its own, so that benchmarks run side by side do not take each other
+    /// for another copy of the game, and so that no run finds the saved moments of the one before: each pilot's
+    /// clock starts at the same instant, which a kept profile would take for a clock set back.
+    static std::filesystem::path OpenProfile() {
         std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder for the benchmark's profile");
-        static const std::filesystem::path folder = pattern;
-        std::atexit([] { std::filesystem::remove_all(folder); });
-        return folder;
-    }
-
-    static void OpenProfile() {
-        if (const Profile::OpenResult opened = Profile::Open(MakeProfileFolder()); !opened.error.empty()) {
+        if (const Profile::OpenResult opened = Profile::Open(pattern); !opened.error.empty()) {
+            std::filesystem::remove_all(pattern);
             throw std::runtime_error(opened.error);
         }
         InstallLocalServices();
         Screen::SetDisplay(600, 800, 100);
+        return pattern;
     }
 
     /// A point on the plane at `height` that the camera shows, away from the ship.
@@ -157,6 +157,7 @@ private:
     }
 
     int scale;
+    std::filesystem::path profileFolder;
     Pilot pilot;
     Ref<UnitBase> turret;
     Ref<ProjectileBase> shot;

@@ -12,8 +12,8 @@ Shared<Mesh> MeshRenderer::GetMesh() {
     return mesh;
 }
 
-Bounds MeshRenderer::GetBounds() const {
-    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform().GetLocalToWorldMatrix());
+Bounds MeshRenderer::GetBoundsIn(const Transform& transform) const {
+    return (mesh ? mesh->GetBounds() : Bounds()).Transformed(transform.GetLocalToWorldMatrix());
 }
 
 void MeshRenderer::AppendDrawItems(const Camera&, std::vector<DrawItem>& items) {

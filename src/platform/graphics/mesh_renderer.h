@@ -16,7 +16,11 @@ public:
     void SetMesh(Shared<Mesh> value) { ownMesh = mesh = std::move(value); }
     void SetSharedMesh(Shared<Mesh> value) { mesh = std::move(value); }
 
-    Bounds GetBounds() const override;
+    Bounds GetBounds() const override { return GetBoundsIn(GetTransform()); }
+    /// The same, given its transform, for a walk that keeps the transforms beside the renderers.
+    Bounds GetBoundsIn(const Transform& transform) const;
+    /// Asks the cache for what GetBoundsIn reads of the renderer itself.
+    [[gnu::always_inline]] void PrefetchBoundsInputs() const { Object::PrefetchRange(&mesh, &mesh + 1); }
     void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "platform/graphics/renderer.h"
 
+#include <typeinfo>
 #include <unordered_set>
 
 #include "platform/graphics/camera.h"
@@ -9,21 +10,48 @@
 namespace {
 
 std::vector<Renderer*> renderers;
-/// The layer of each listed renderer's object, by the same index. The visibility test needs it for every renderer,
-/// and reading it from the object would cost a trip to memory for each one.
-std::vector<int> rendererLayers;
+
+/// The kinds of renderer that the visibility test measures without a virtual call.
+enum class Kind : std::uint8_t { Other, Sprite, Mesh };
+
+Kind KindOf(const Renderer& renderer) {
+    if (typeid(renderer) == typeid(SpriteRenderer)) return Kind::Sprite;
+    return typeid(renderer) == typeid(MeshRenderer) ? Kind::Mesh : Kind::Other;
+}
+
+/// What the visibility test reads of each listed renderer, by the same index, so that for a sprite or a mesh it reads
+/// this, the renderer's own fields and its transform's pose, and not the renderer's first cache line: with tens of
+/// thousands of shots, that line is a trip to memory for each one.
+struct Listed {
+    Transform* transform;
+    /// The layer of the renderer's object.
+    int layer;
+    /// A copy of the renderer's `isVisible`.
+    bool isVisible;
+    Kind kind;
+};
+std::vector<Listed> listed;
 
 struct View {
     Frustum frustum;
     LayerMask layers;
 };
 
+Bounds MeasureBounds(const Renderer& renderer, const Listed& entry) {
+    switch (entry.kind) {
+        case Kind::Sprite: return static_cast<const SpriteRenderer&>(renderer).GetBoundsIn(*entry.transform);
+        case Kind::Mesh: return static_cast<const MeshRenderer&>(renderer).GetBoundsIn(*entry.transform);
+        case Kind::Other: break;
+    }
+    return renderer.GetBounds();
+}
+
 // The bounds cost the most, so a renderer that no camera's layers take in is not measured.
-bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views) {
-    if (std::ranges::none_of(views, [&](const View& view) { return view.layers.Contains(layer); })) return false;
-    const Bounds bounds = renderer.GetBounds();
+bool IsSeen(const Renderer& renderer, const Listed& entry, const std::vector<View>& views) {
+    if (std::ranges::none_of(views, [&](const View& view) { return view.layers.Contains(entry.layer); })) return false;
+    const Bounds bounds = MeasureBounds(renderer, entry);
     return std::ranges::any_of(views, [&](const View& view) {
-        return view.layers.Contains(layer) && GeometryUtility::TestPlanesAABB(view.frustum, bounds);
+        return view.layers.Contains(entry.layer) && GeometryUtility::TestPlanesAABB(view.frustum, bounds);
     });
 }
 
@@ -33,9 +61,16 @@ bool IsSeen(const Renderer& renderer, int layer, const std::vector<View>& views)
 /// drops the call.
 [[gnu::always_inline]] inline void PrefetchAhead(std::size_t i) {
     constexpr std::size_t rendererAhead = 12, poseAhead = 8, parentAhead = 4;
-    if (i + rendererAhead < renderers.size()) Object::PrefetchLines(renderers[i + rendererAhead], 4);
-    if (i + poseAhead < renderers.size()) renderers[i + poseAhead]->GetTransform().PrefetchPose();
-    if (i + parentAhead < renderers.size()) renderers[i + parentAhead]->GetTransform().PrefetchParentPose();
+    if (i + rendererAhead < renderers.size()) {
+        const Renderer* renderer = renderers[i + rendererAhead];
+        switch (listed[i + rendererAhead].kind) {
+            case Kind::Sprite: static_cast<const SpriteRenderer*>(renderer)->PrefetchBoundsInputs(); break;
+            case Kind::Mesh: static_cast<const MeshRenderer*>(renderer)->PrefetchBoundsInputs(); break;
+            case Kind::Other: Object::PrefetchLines(renderer, 4); break;
+        }
+    }
+    if (i + poseAhead < renderers.size()) listed[i + poseAhead].transform->PrefetchPose();
+    if (i + parentAhead < renderers.size()) listed[i + parentAhead].transform->PrefetchParentPose();
 }
 
 /// What the device mirrors for a renderer: its mesh, if it has one of its own kind, and its pictures.
@@ -80,10 +115,9 @@ void Renderer::UpdateVisibility() {
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         PrefetchAhead(i);
-        Renderer* renderer = renderers[i];
-        if (IsSeen(*renderer, rendererLayers[i], views) != renderer->isVisible) {
-            changes.emplace_back(renderer, !renderer->isVisible);
-        }
+        const Listed& entry = listed[i];
+        if (IsSeen(*renderers[i], entry, views) != entry.isVisible)
+            changes.emplace_back(renderers[i], !entry.isVisible);
     }
     for (const auto& [renderer, isSeen] : changes) {
         if (renderer && renderer->IsRunning()) renderer->SetVisible(isSeen);
@@ -99,11 +133,11 @@ void Renderer::ForgetCopiesNoCameraDraws() {
     }
     std::unordered_set<const GpuBacked*> kept;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (drawn.Contains(rendererLayers[i]))
+        if (drawn.Contains(listed[i].layer))
             std::ranges::copy(FindMirrored(*renderers[i]), std::inserter(kept, kept.end()));
     }
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (drawn.Contains(rendererLayers[i])) continue;
+        if (drawn.Contains(listed[i].layer)) continue;
         for (const GpuBacked* mirrored : FindMirrored(*renderers[i])) {
             if (!kept.contains(mirrored)) mirrored->GetGpuResource().reset();
         }
@@ -112,11 +146,12 @@ void Renderer::ForgetCopiesNoCameraDraws() {
 
 void Renderer::OnLayerChanged(const GameObject& object) {
     for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>()) {
-        if (renderer->listIndex >= 0) rendererLayers[renderer->listIndex] = object.GetLayer();
+        if (renderer->listIndex >= 0) listed[renderer->listIndex].layer = object.GetLayer();
     }
 }
 
 void Renderer::SetVisible(bool value) {
+    if (listIndex >= 0) listed[listIndex].isVisible = value;
     if (std::exchange(isVisible, value) == value) return;
     GetGameObject().Notify(value ? &Script::OnBecameVisible : &Script::OnBecameInvisible);
 }
@@ -140,7 +175,10 @@ void Renderer::Describe(Schema& schema) {
 void Renderer::OnEnable() {
     listIndex = static_cast<int>(renderers.size());
     renderers.push_back(this);
-    rendererLayers.push_back(GetGameObject().GetLayer());
+    listed.push_back({.transform = &GetTransform(),
+                      .layer = GetGameObject().GetLayer(),
+                      .isVisible = isVisible,
+                      .kind = KindOf(*this)});
 }
 
 void Renderer::OnDisable() {
@@ -148,8 +186,8 @@ void Renderer::OnDisable() {
     renderers[listIndex] = renderers.back();
     renderers[listIndex]->listIndex = listIndex;
     renderers.pop_back();
-    rendererLayers[listIndex] = rendererLayers.back();
-    rendererLayers.pop_back();
+    listed[listIndex] = listed.back();
+    listed.pop_back();
     listIndex = -1;
     // Scripts hear of it only when the renderer alone was switched off, not when they are going away with it.
     if (IsEnabled()) isVisible = false;

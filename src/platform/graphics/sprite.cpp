@@ -87,8 +87,8 @@ void SpriteRenderer::Describe(Schema& schema) {
     schema.Field("size", size);
 }
 
-Bounds SpriteRenderer::GetBounds() const {
-    return (sprite ? sprite->GetBounds(GetDrawnSize()) : Bounds()).Transformed(GetTransform().GetLocalToWorldMatrix());
+Bounds SpriteRenderer::GetBoundsIn(const Transform& transform) const {
+    return (sprite ? sprite->GetBounds(GetDrawnSize()) : Bounds()).Transformed(transform.GetLocalToWorldMatrix());
 }
 
 void SpriteRenderer::AppendDrawItems(const Camera&, std::vector<DrawItem>& items) {

@@ -62,7 +62,11 @@ public:
     const Shared<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Shared<Sprite> value) { sprite = std::move(value); }
 
-    Bounds GetBounds() const override;
+    Bounds GetBounds() const override { return GetBoundsIn(GetTransform()); }
+    /// The same, given its transform, for a walk that keeps the transforms beside the renderers.
+    Bounds GetBoundsIn(const Transform& transform) const;
+    /// Asks the cache for what GetBoundsIn reads of the renderer itself.
+    [[gnu::always_inline]] void PrefetchBoundsInputs() const { Object::PrefetchRange(&sprite, &size + 1); }
     void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
 
     Shared<Sprite> sprite;

@@ -62,6 +62,34 @@ TEST_F(RendererTest, TellsScriptsOnceWhenItComesIntoViewAndWhenItLeaves) {
     EXPECT_FALSE(renderer.IsVisible());
 }
 
+// A sprite is measured from the list's own record of its transform, so each record must stay with its renderer when
+// another leaves the list, and the sprite's size is read as it is now.
+TEST_F(RendererTest, ASpriteIsSeenWhereItsParentCarriesItAtTheSizeItHasNow) {
+    const auto addSprite = [&](float x) -> VisibilityProbe& {
+        GameObject& parent = Spawn("{position: [" + std::to_string(x) + ", 0, 10], children: [{name: Sprite}]}");
+        Transform& child = *parent.GetTransform().Find("Sprite");
+        child.GetGameObject().AddComponent<SpriteRenderer>().SetSprite(Sprite::MakeStandIn());
+        return child.GetGameObject().AddComponent<VisibilityProbe>();
+    };
+    VisibilityProbe& leaving = addSprite(0);
+    VisibilityProbe& staying = addSprite(1);
+    VisibilityProbe& moved = addSprite(-1);
+    RunFrames(2);
+    ASSERT_EQ(leaving.log + staying.log + moved.log, "+++");
+
+    // The last listed renderer takes the place of the one that leaves.
+    leaving.GetComponent<SpriteRenderer>()->SetEnabled(false);
+    moved.GetTransform().GetParent()->SetPosition({-3.6f, 0, 10});
+    RunFrames(2);
+    EXPECT_EQ(staying.log, "+");
+    EXPECT_EQ(moved.log, "+-");
+
+    moved.GetComponent<SpriteRenderer>()->size = {2, 2};
+    RunFrames(2);
+    EXPECT_EQ(moved.log, "+-+");
+    EXPECT_EQ(staying.log, "+");
+}
+
 TEST_F(RendererTest, AVisibilityMessageMayDestroyOtherRenderers) {
     VisibilityProbe& first = AddCubeInView();
     first.victim = AddCubeInView().GetGameObject();
