@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csetjmp>
+#include <cstring>
 #include <future>
 #include <unordered_set>
 
@@ -146,6 +148,81 @@ std::vector<std::uint8_t> DecodeRgba(std::string_view file, int width, int heigh
     }
     return pixels;
 }
+
+/// Whether the rows of a whole PNG file come out of the decoder as they are stored, but for an alpha added to each
+/// pixel: eight bits a channel, not interlaced, and no chunk that would change the colours or the alpha on the way.
+bool IsReadByRows(std::string_view file) {
+    // The header's fields, after the signature and the header chunk's length and type.
+    constexpr std::size_t depthAt = 24, colourTypeAt = 25, interlaceAt = 28;
+    constexpr std::array<std::string_view, 5> colourChunks{"gAMA", "cHRM", "iCCP", "sRGB", "tRNS"};
+    const int colourType = static_cast<std::uint8_t>(file[colourTypeAt]);
+    if (file[depthAt] != 8 || file[interlaceAt] != 0) return false;
+    if (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGBA) return false;
+    for (std::size_t at = 8; at + 8 <= file.size(); at += 12 + BigEndian(file.substr(at))) {
+        if (std::ranges::find(colourChunks, file.substr(at + 4, 4)) != colourChunks.end()) return false;
+    }
+    return true;
+}
+
+/// Reads a file that IsReadByRows accepts a row at a time. libpng reports a fault by jumping back to where it was
+/// told, so nothing that needs destroying is made between there and the jump.
+class PngRowReader {
+public:
+    explicit PngRowReader(std::string_view file) : file(file) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+        if (png) info = png_create_info_struct(png);
+        if (!info) throw std::bad_alloc();
+    }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+    ~PngRowReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    /// Throws ContentError.
+    void ReadRows(int width, int height, const std::filesystem::path& origin,
+                  const std::function<void(std::span<const std::uint8_t>)>& take) {
+        std::vector<std::uint8_t> row(std::size_t{4} * width);
+        if (!ReadRows(width, height, row, take)) throw ContentError(origin.string() + ": " + fault);
+    }
+
+private:
+    bool ReadRows(int width, int height, std::vector<std::uint8_t>& row,
+                  const std::function<void(std::span<const std::uint8_t>)>& take) {
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_set_read_fn(png, this, ReadBytes);
+        png_read_info(png, info);
+        if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+            png_get_image_height(png, info) != static_cast<png_uint_32>(height)) {
+            fault = "changed since it was loaded";
+            return false;
+        }
+        // Rows without alpha are given an opaque one.
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, row.data(), nullptr);
+            take(row);
+        }
+        return true;
+    }
+
+    static void ReadBytes(png_structp png, png_bytep into, std::size_t count) {
+        auto& reader = *static_cast<PngRowReader*>(png_get_io_ptr(png));
+        if (count > reader.file.size() - reader.at) png_error(png, "cut short");
+        std::memcpy(into, reader.file.data() + reader.at, count);
+        reader.at += count;
+    }
+
+    static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+    // As the whole picture's decoder does, the reader goes on past what it only warns of.
+    static void OnWarning(png_structp, png_const_charp) {}
+
+    std::string_view file;
+    std::size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string fault = "not a readable picture";
+};
 
 /// Nothing when the file cannot be read; the texture then says so when its pixels are wanted.
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -391,6 +468,15 @@ void Texture2D::ReleaseAllFilePixels() {
         if (texture) texture->ReleasePixels();
         return !texture;
     });
+}
+
+bool Texture2D::ReadRowsForDevice(const std::function<void(std::span<const std::uint8_t>)>& take) const {
+    if (sourceFile.empty() || HasPixelsInMemory()) return false;
+    const std::string file = TextAsset::LoadFile(sourceFile)->GetText();
+    if (!IsWholePng(file) || !IsReadByRows(file)) return false;
+    const FirstUse::Span span(FirstUse::Kind::Picture, [&] { return sourceFile.string(); });
+    PngRowReader(file).ReadRows(width, height, sourceFile, take);
+    return true;
 }
 
 std::vector<std::uint8_t> Texture2D::TakeBytesForDevice() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -84,6 +85,10 @@ public:
     std::vector<std::uint8_t> TakeBytesForDevice() const;
     /// The same for every texture loaded from a file, drawn or not: those not yet drawn decode again when they are.
     static void ReleaseAllFilePixels();
+    /// For the graphics device, when the pixels are not in memory and their file is a PNG whose rows the decoder
+    /// gives as they are stored: hands them to `take` one at a time, four bytes a pixel, top row first, so that they
+    /// are never whole in memory. False, reading nothing, otherwise: TakeBytesForDevice then. Throws ContentError.
+    bool ReadRowsForDevice(const std::function<void(std::span<const std::uint8_t>)>& take) const;
     /// Once a scene is built, workers decode again the pictures from files that were never drawn and that something
     /// active shows, since its first frame will draw them.
     static void DecodeUndrawnAhead();

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/first_use.h"
 #include "platform/desktop/gl/draw_list.h"
 #include "platform/graphics/full_size_sampling.h"
@@ -32,6 +36,24 @@ long ResidentBytes() {
     long size = 0, resident = 0;
     file >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The most resident since the last ForgetPeak.
+long PeakResidentBytes() {
+    std::ifstream file("/proc/self/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+/// Memory freed before goes back to the system first, so that what comes next is counted even where it reuses it.
+void ForgetPeak() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 class GlDrawing : public PictureTest {
@@ -612,6 +634,52 @@ TEST_F(GlDrawing, ALargePictureLetGoLeavesTheDriversMemoryBeforeTheNextFrame) {
     Texture2D::ForgetUnshownLarge();
     constexpr long topLevelBytes = long{side} * side * 4;
     EXPECT_LT(ResidentBytes(), before - topLevelBytes);
+}
+
+// The driver's copy of a large picture is made from its file a few rows at a time, so that its pixels never wait whole
+// beside it; where the texture limit leaves its largest level out, they are never whole at all.
+TEST_F(GlDrawing, ALargePictureReachesTheDriverFromItsFileAFewRowsAtATime) {
+    if (isAddressSanitized)
+        GTEST_SKIP() << "a sanitized build keeps freed blocks aside, so resident memory never falls";
+    constexpr int pictureSide = 1400;
+    constexpr long largestBytes = long{pictureSide} * pictureSide * 4;
+    {
+        Texture2D halves(pictureSide, pictureSide);
+        const std::span<std::uint8_t> bytes = halves.GetBytes();
+        for (std::size_t i = 0; i < bytes.size(); i += 4) {
+            const bool isTop = i >= bytes.size() / 2;
+            bytes[i] = isTop ? 255 : 0;
+            bytes[i + 2] = isTop ? 0 : 255;
+            bytes[i + 3] = 255;
+        }
+        WriteAsset("textures/whole.png", halves.EncodeToPNG());
+        WriteAsset("textures/limited.png", halves.EncodeToPNG());
+    }
+    const struct {
+        const char* name;
+        bool mipMaps;
+        int textureLimit;
+        double mostOfLargest;
+    } cases[] = {{"whole", false, 0, 1.5}, {"limited", true, 1, 0.9}};
+    for (const auto& [name, mipMaps, textureLimit, mostOfLargest] : cases) {
+        const auto picture = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>(name));
+        ASSERT_TRUE(picture);
+        picture->SetMipMaps(mipMaps);
+        QualitySettings::masterTextureLimit = textureLimit;
+        GameObject& quad = AddQuad("scale: 16", "");
+        const Shared<Material> material = quad.GetComponent<Renderer>()->GetMaterial();
+        // What a first frame makes, the driver's programs among them.
+        Draw();
+        material->SetMainTexture(picture);
+        ForgetPeak();
+        const long before = ResidentBytes();
+        const Texture2D drawn = Draw();
+        EXPECT_LT(PeakResidentBytes() - before, mostOfLargest * largestBytes) << name;
+        EXPECT_THAT(At(drawn, 0, 4), Shows(Color::red)) << name;
+        EXPECT_THAT(At(drawn, 0, -4), Shows(Color::blue)) << name;
+        quad.SetActive(false);
+    }
+    QualitySettings::masterTextureLimit = 0;
 }
 
 // Its own copy into a pixel apart is not the game's draw, but a draw of the game's made before it still counts.

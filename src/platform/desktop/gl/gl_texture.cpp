@@ -1,6 +1,7 @@
 #include "platform/desktop/gl/gl_texture.h"
 
 #include <bit>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -18,21 +19,53 @@ int CountLevels(int width, int height) { return std::bit_width(static_cast<unsig
 /// would blur a star into a blob, and together they hold little memory.
 constexpr int smallestLimitedSide = 256;
 
-/// The device's storage is made for all levels at once: given one level at a time, a driver may hold the largest twice
-/// while it moves it into storage for the rest.
-void UploadColors(const Texture2D& source) {
-    MipLevel level{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
-    for (int skipped = 0; source.HasMipMaps() && skipped < QualitySettings::masterTextureLimit; ++skipped) {
-        if (std::max(level.width, level.height) <= smallestLimitedSide) break;
-        level = level.Halved();
+/// How many of its largest levels a picture leaves out under the quality's texture limit.
+int CountLeftOut(const Texture2D& source) {
+    int leftOut = 0;
+    for (int side = std::max(source.GetWidth(), source.GetHeight());
+         source.HasMipMaps() && leftOut < QualitySettings::masterTextureLimit && side > smallestLimitedSide; side /= 2)
+        ++leftOut;
+    return leftOut;
+}
+
+/// A picture whose pixels are not in memory is read from its file a few rows at a time, where the file allows: its
+/// largest level goes to the device run by run unless it is left out, and the next is made on the way. Nothing when
+/// the file must be decoded whole.
+std::optional<MipLevel> ReadFromFile(const Texture2D& source, bool isLargestKept, bool isNextWanted) {
+    LevelsFromRows::Upload upload;
+    if (isLargestKept) {
+        upload = [&](int bottom, int rowCount, std::span<const std::uint8_t> bytes) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, source.GetWidth(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bytes.data());
+        };
     }
-    const int levels = source.HasMipMaps() ? CountLevels(level.width, level.height) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, level.width, level.height);
-    for (int index = 0; index < levels; ++index) {
-        level.BleedColors();
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.bytes.data());
-        if (index + 1 < levels) level = level.Halved();
+    LevelsFromRows levels(source.GetWidth(), source.GetHeight(), std::move(upload), isNextWanted);
+    if (!source.ReadRowsForDevice([&](std::span<const std::uint8_t> row) { levels.Take(row); })) return std::nullopt;
+    return levels.Finish();
+}
+
+/// The device's storage is made for all levels at once: given one level at a time, a driver may hold the largest twice
+/// while it moves it into storage for the rest. The largest level's pixels are never whole beside the device's copy
+/// when they can be read from the file by rows, nor at all when the texture limit leaves it out.
+void UploadColors(const Texture2D& source) {
+    const int leftOut = CountLeftOut(source);
+    const int width = std::max(source.GetWidth() >> leftOut, 1);
+    const int height = std::max(source.GetHeight() >> leftOut, 1);
+    const int levels = source.HasMipMaps() ? CountLevels(width, height) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    // The level that `level` holds, counted from the picture's own size.
+    int held = 1;
+    std::optional<MipLevel> level = ReadFromFile(source, leftOut == 0, leftOut > 0 || levels > 1);
+    if (!level) {
+        level = MipLevel{source.GetWidth(), source.GetHeight(), source.TakeBytesForDevice()};
+        held = 0;
+    }
+    for (; held < leftOut; ++held) level = level->Halved();
+    for (int index = held - leftOut; index < levels; ++index) {
+        level->BleedColors();
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level->width, level->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level->bytes.data());
+        if (index + 1 < levels) level = level->Halved();
     }
 }
 

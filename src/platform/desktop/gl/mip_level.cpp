@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
+
+/// Rows handed on at once: enough that the device is called a few dozen times for a large picture, little beside it.
+constexpr int rowsARun = 32;
 
 int Wrap(int at, int size) { return at < 0 ? size - 1 : at < size ? at : 0; }
 
@@ -28,14 +32,18 @@ MipLevel::Pixel Average(const MipLevel& level, int left, int bottom, int right, 
 
 }  // namespace
 
+// A pixel bled keeps no alpha, so that it weighs nothing in its neighbours' averages: the rows may be bled in any
+// order.
 void MipLevel::BleedColors() {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (std::bit_cast<std::uint32_t>(At(y * width + x)) != 0) continue;
-            Pixel bled = Average(*this, x - 1, y - 1, x + 1, y + 1);
-            bled[3] = 0;
-            Put(y * width + x, bled);
-        }
+    for (int y = 0; y < height; ++y) BleedRow(y);
+}
+
+void MipLevel::BleedRow(int y) {
+    for (int x = 0; x < width; ++x) {
+        if (std::bit_cast<std::uint32_t>(At(y * width + x)) != 0) continue;
+        Pixel bled = Average(*this, x - 1, y - 1, x + 1, y + 1);
+        bled[3] = 0;
+        Put(y * width + x, bled);
     }
 }
 
@@ -56,3 +64,78 @@ MipLevel::Pixel MipLevel::At(int index) const {
 }
 
 void MipLevel::Put(int index, Pixel pixel) { std::memcpy(&bytes[sizeof(Pixel) * index], pixel.data(), sizeof(Pixel)); }
+
+LevelsFromRows::LevelsFromRows(int width, int height, Upload upload, bool makesNext)
+    : width(width),
+      height(height),
+      rowBytes(sizeof(MipLevel::Pixel) * width),
+      upload(std::move(upload)),
+      makesNext(makesNext),
+      window{width, 3, std::vector<std::uint8_t>(3 * rowBytes)} {
+    if (this->upload) run = {width, std::min(height, rowsARun)};
+    run.bytes.resize(run.height * rowBytes);
+    if (makesNext) next = {std::max(width / 2, 1), std::max(height / 2, 1)};
+    next.bytes.resize(sizeof(MipLevel::Pixel) * next.width * next.height);
+}
+
+void LevelsFromRows::Take(std::span<const std::uint8_t> row) {
+    if (row.size() != rowBytes || taken == height) throw std::invalid_argument("a row that the picture does not have");
+    const int y = height - 1 - taken++;
+    if (makesNext) Halve(y, row);
+    std::memmove(window.bytes.data() + rowBytes, window.bytes.data(), 2 * rowBytes);
+    std::ranges::copy(row, window.bytes.begin());
+    if (y == height - 1) top.assign(row.begin(), row.end());
+    if (y == height - 2) belowTop.assign(row.begin(), row.end());
+    // The row above the one taken now has both its neighbours, unless it is the top row.
+    if (upload && y + 1 < height - 1) BleedAndPass(window, y + 1);
+}
+
+// A row pairs with the one above it, taken just before; a picture one row high pairs its row with itself. The top row
+// of an odd height pairs with none.
+void LevelsFromRows::Halve(int y, std::span<const std::uint8_t> row) {
+    if (y % 2 != 0 || y / 2 >= next.height) return;
+    MipLevel pair{width, 2, std::vector<std::uint8_t>(row.begin(), row.end())};
+    const std::span<const std::uint8_t> above = y + 1 < height ? RowOf(window, 0) : row;
+    pair.bytes.insert(pair.bytes.end(), above.begin(), above.end());
+    std::ranges::copy(pair.Halved().bytes, RowOf(next, y / 2).begin());
+}
+
+void LevelsFromRows::BleedAndPass(MipLevel& rows, int y) {
+    rows.BleedRow(1);
+    if (runRows == run.height || (runRows > 0 && y != runBottom - 1)) Flush();
+    std::ranges::copy(RowOf(rows, 1), RowOf(run, run.height - 1 - runRows).begin());
+    ++runRows;
+    runBottom = y;
+}
+
+void LevelsFromRows::Flush() {
+    if (runRows == 0) return;
+    const std::span<const std::uint8_t> rows(run.bytes);
+    upload(runBottom, runRows, rows.subspan((run.height - runRows) * rowBytes, runRows * rowBytes));
+    runRows = 0;
+}
+
+std::span<std::uint8_t> LevelsFromRows::RowOf(MipLevel& level, int y) {
+    const std::size_t bytes = sizeof(MipLevel::Pixel) * level.width;
+    return std::span(level.bytes).subspan(y * bytes, bytes);
+}
+
+// The bottom row lies beside the top one, and the top row beside the bottom one, as in BleedColors.
+MipLevel LevelsFromRows::Finish() {
+    if (taken != height) throw std::invalid_argument("a picture without all its rows");
+    if (!upload) return std::move(next);
+    const std::span<const std::uint8_t> bottom = RowOf(window, 0);
+    const std::span<const std::uint8_t> aboveBottom = height > 1 ? RowOf(window, 1) : bottom;
+    MipLevel rows{width, 3, top};
+    rows.bytes.insert(rows.bytes.end(), bottom.begin(), bottom.end());
+    rows.bytes.insert(rows.bytes.end(), aboveBottom.begin(), aboveBottom.end());
+    BleedAndPass(rows, 0);
+    if (height > 1) {
+        rows.bytes = belowTop;
+        rows.bytes.insert(rows.bytes.end(), top.begin(), top.end());
+        rows.bytes.insert(rows.bytes.end(), bottom.begin(), bottom.end());
+        BleedAndPass(rows, height - 1);
+    }
+    Flush();
+    return std::move(next);
+}
