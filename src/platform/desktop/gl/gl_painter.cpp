@@ -1,5 +1,6 @@
 #include "platform/desktop/gl/gl_painter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <GLES3/gl3.h>
@@ -85,6 +86,15 @@ void SetState(const Material& material, bool isFlat) {
     glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
+/// A clear that ClearLater holds back, of the whole of one surface.
+struct WaitingClear {
+    unsigned framebuffer = 0;
+    std::optional<Color> color;
+    bool depth = false;
+};
+
+WaitingClear waiting;
+
 /// Shaders, between commas, whose draws shade a single pixel while all their vertices are still worked through, so
 /// that what a frame then saves is what their pixels cost. For measuring; docs/performance.md tells how.
 constexpr const char* unshadedVariable = "VELTRANE_UNSHADED";
@@ -118,6 +128,7 @@ GlPainter::GlPainter() {
 }
 
 void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool depth) {
+    FinishClears(surface, true);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     SetScissors(surface.isWhole ? std::nullopt : std::optional(surface.area));
     glDepthMask(GL_TRUE);
@@ -125,7 +136,31 @@ void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool d
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
+void GlPainter::ClearLater(const Surface& surface, std::optional<Color> color, bool depth) {
+    if (!surface.isWhole || surface.framebuffer != waiting.framebuffer) FinishClears(true);
+    if (!surface.isWhole) return Clear(surface, color, depth);
+    waiting.framebuffer = surface.framebuffer;
+    if (color) waiting.color = color;
+    waiting.depth = waiting.depth || depth;
+}
+
+void GlPainter::FinishClears(bool depth) {
+    const WaitingClear done = std::exchange(waiting, {});
+    if (done.color || (depth && done.depth)) Clear({done.framebuffer}, done.color, depth && done.depth);
+}
+
+void GlPainter::FinishClears(const Surface& surface, bool depth) {
+    if (surface.framebuffer != waiting.framebuffer || !(waiting.color || (depth && waiting.depth))) return;
+    const bool keepsDepth = waiting.depth && !depth;
+    FinishClears(depth);
+    if (keepsDepth) waiting = {surface.framebuffer, std::nullopt, true};
+}
+
 void GlPainter::Discard(const Surface& surface, bool color) {
+    if (surface.framebuffer == waiting.framebuffer) {
+        waiting.depth = false;
+        if (color) waiting.color.reset();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     // The window's own buffers have names of their own.
     const bool isWindow = surface.framebuffer == 0;
@@ -136,6 +171,8 @@ void GlPainter::Discard(const Surface& surface, bool color) {
 }
 
 void GlPainter::Copy(const Surface& from, const Surface& to) {
+    FinishClears(from, false);
+    FinishClears(to, false);
     const PixelRect &a = from.area, &b = to.area;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
@@ -146,6 +183,9 @@ void GlPainter::Copy(const Surface& from, const Surface& to) {
 
 void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOptions& options) {
     if (list.GetBatches().empty()) return;
+    FinishClears(surface, !options.isFlat && std::ranges::any_of(list.GetBatches(), [](const DrawList::Batch& batch) {
+                     return batch.style.material->depthTest || batch.style.material->depthWrite;
+                 }));
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
     SetScissors(options.clip);
