@@ -94,6 +94,8 @@ struct WaitingClear {
 };
 
 WaitingClear waiting;
+/// The surface whose whole depth is as a clear left it, which another clear of its depth would not change.
+std::optional<unsigned> clearedDepth;
 
 /// Shaders, between commas, whose draws shade a single pixel while all their vertices are still worked through, so
 /// that what a frame then saves is what their pixels cost. For measuring; docs/performance.md tells how.
@@ -134,6 +136,7 @@ void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool d
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (depth && surface.isWhole) clearedDepth = surface.framebuffer;
 }
 
 void GlPainter::ClearLater(const Surface& surface, std::optional<Color> color, bool depth) {
@@ -141,7 +144,7 @@ void GlPainter::ClearLater(const Surface& surface, std::optional<Color> color, b
     if (!surface.isWhole) return Clear(surface, color, depth);
     waiting.framebuffer = surface.framebuffer;
     if (color) waiting.color = color;
-    waiting.depth = waiting.depth || depth;
+    waiting.depth = waiting.depth || (depth && clearedDepth != surface.framebuffer);
 }
 
 void GlPainter::FinishClears(bool depth) {
@@ -157,6 +160,7 @@ void GlPainter::FinishClears(const Surface& surface, bool depth) {
 }
 
 void GlPainter::Discard(const Surface& surface, bool color) {
+    if (clearedDepth == surface.framebuffer) clearedDepth.reset();
     if (surface.framebuffer == waiting.framebuffer) {
         waiting.depth = false;
         if (color) waiting.color.reset();
@@ -183,9 +187,13 @@ void GlPainter::Copy(const Surface& from, const Surface& to) {
 
 void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOptions& options) {
     if (list.GetBatches().empty()) return;
-    FinishClears(surface, !options.isFlat && std::ranges::any_of(list.GetBatches(), [](const DrawList::Batch& batch) {
-                     return batch.style.material->depthTest || batch.style.material->depthWrite;
-                 }));
+    const auto any = [&](bool Material::*test) {
+        return !options.isFlat && std::ranges::any_of(list.GetBatches(), [&](const DrawList::Batch& batch) {
+            return batch.style.material->*test;
+        });
+    };
+    FinishClears(surface, any(&Material::depthTest) || any(&Material::depthWrite));
+    if (any(&Material::depthWrite) && clearedDepth == surface.framebuffer) clearedDepth.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
     SetScissors(options.clip);

@@ -28,7 +28,8 @@ public:
     static void Clear(const Surface& surface, std::optional<Color> color, bool depth);
     /// Clears a whole surface only once something is drawn on it or its pixels are copied, and its depth only for a
     /// draw that tests or writes it: a clear that another covers, or a depth that nothing reads, then costs a software
-    /// renderer nothing. One surface at a time waits; the surface must never be sampled as a texture.
+    /// renderer nothing, as does a clear of a depth that no draw wrote since the last. One surface at a time waits;
+    /// the surface must never be sampled as a texture.
     static void ClearLater(const Surface& surface, std::optional<Color> color, bool depth);
     /// What waits of the colour is done now, and of the depth too when `depth`, else forgotten.
     static void FinishClears(bool depth);
