@@ -4,9 +4,6 @@
 
 namespace {
 
-/// Texels to a pixel below which a driver keeps to a picture's full size: it takes the nearest level, so the first
-/// smaller one from the square root of 2, less a margin for the way it estimates the ratio.
-constexpr float largestFullSizeRatio = 1.3f;
 /// A ray closer than this to level runs to a horizon.
 constexpr float smallestDescent = 0.05f;
 

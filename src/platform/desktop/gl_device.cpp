@@ -60,7 +60,7 @@ void GlDevice::RenderFrame() {
     Texture2D::DecodeShownAhead();
     FitCanvas();
     WarmUp();
-    GlPainter::Clear(canvas.GetSurface(nullptr), Color::black, true);
+    GlPainter::ClearLater(canvas.GetSurface(nullptr), Color::black, true);
     for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
         if (camera && camera->IsActiveAndEnabled()) RenderCamera(*camera);
     }
@@ -197,6 +197,7 @@ void GlDevice::FitCanvas() { canvas.Fit(ChooseScale(), window.GetSurface(), wind
 // Nothing reads the screen's depth once the frame is drawn, nor the samples once they are resolved: a driver that
 // would otherwise write them back to memory can let them go.
 void GlDevice::ShowInWindow() {
+    GlPainter::FinishClears(false);
     if (canvas.IsWindow()) return GlPainter::Discard(canvas.GetSurface(nullptr), false);
     const Surface drawn = canvas.GetSurface(nullptr);
     const Surface picture = canvas.Resolve(nullptr, WholeScreen());

@@ -93,7 +93,9 @@ void GlDevice::DrawScene(Camera& camera, const std::vector<Sighting>& sightings)
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) {
         const bool clearsColor = camera.clearFlags == CameraClearFlags::SolidColor;
-        GlPainter::Clear(surface, clearsColor ? std::optional(camera.backgroundColor) : std::nullopt, true);
+        const std::optional<Color> color = clearsColor ? std::optional(camera.backgroundColor) : std::nullopt;
+        // A texture is sampled by later draws, which know nothing of a clear that waits.
+        camera.targetTexture ? GlPainter::Clear(surface, color, true) : GlPainter::ClearLater(surface, color, true);
     }
     painter.Draw(list, surface);
 }

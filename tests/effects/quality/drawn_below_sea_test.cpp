@@ -2,7 +2,9 @@
 
 #include "foundation/display/quality_manager.h"
 #include "foundation/names.h"
+#include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/texture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -31,6 +33,23 @@ TEST_F(DrawnBelowSeaTest, OnTheLighterSeaTheBackdropLeavesTheCameraYetKeepsScrol
     belowOnly.GetTransform().SetPosition({0, 0, 1});
     RunFrames();
     EXPECT_FLOAT_EQ(belowOnly.GetComponent<MeshRenderer>()->GetSharedMaterial()->GetMainTextureOffset().y, 0.5f);
+}
+
+// The fire stage's backdrop at the game camera's far plane: a picture of 256 laid 3.2 times across 110 units spans 0.91
+// texels to a pixel of a refraction 400 high, and a picture of 1024 four times as many.
+TEST_F(DrawnBelowSeaTest, OnTheLighterSeaAPictureNeverDrawnSmallerIsSampledFromItsFullSizeAlone) {
+    Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 5, waterLevel: 1, waterTextureSize: 400}]}}");
+    Spawn("{tag: MainCamera, components: {Camera: {fieldOfView: 45, farClipPlane: 60}}}");
+    for (const auto& [side, isFullSize] : {std::pair{256, true}, {1024, false}}) {
+        GameObject& object = Spawn(
+            "{active: false, position: [0, 0, 59], scale: [110, 70, 1], components: {MeshRenderer: {mesh: quad, "
+            "material: {shader: unlit}}, DrawnBelowSea: {}}}");
+        Material& material = *object.GetComponent<MeshRenderer>()->GetSharedMaterial();
+        material.SetTexture(Material::mainTextureProperty, std::make_shared<Texture2D>(side, side));
+        material.SetTextureScale(Material::mainTextureProperty, {3.2f, 2});
+        object.SetActive(true);
+        EXPECT_EQ(material.GetFloat(fullSizeMainTextureProperty), isFullSize ? 1 : 0) << side;
+    }
 }
 
 }  // namespace

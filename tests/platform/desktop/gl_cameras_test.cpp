@@ -55,6 +55,25 @@ TEST_F(GlCameras, StackByDepthWithTheirOwnLayersClearingAndViewports) {
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
+// The screen's clears wait for a draw or a read: a camera that draws nothing must still leave its colour, and its
+// depth for a later camera that tests it.
+TEST_F(GlCameras, AClearOfTheScreenHoldsThoughItsCameraDrawsNothing) {
+    AddCamera("backgroundColor: '#0000ff'").cullingMask = LayerMask::Of(0);
+    AddCamera("depth: 1, clearFlags: Depth").cullingMask = {};
+    AddCamera("depth: 2, clearFlags: Nothing").cullingMask = LayerMask::Of(1);
+    GameObject& near = AddQuad("scale: 4", "color: '#ff0000'");
+    GameObject& far = AddQuad("position: [0, 0, 5], scale: 4", "color: '#00ff00'");
+    far.SetLayer(1);
+
+    Texture2D picture = Draw();
+    EXPECT_THAT(At(picture, 0, 0), Shows(Color::green));
+    EXPECT_THAT(At(picture, 8, 8), Shows(Color::blue));
+    near.SetActive(false);
+    far.SetActive(false);
+    picture = Draw();
+    EXPECT_EQ(CountPixels(picture, Color::blue), side * side);
+}
+
 TEST_F(GlCameras, SendTheirMessagesInOrderAndOnlyToWhatTheySee) {
     List<std::string> heard;
     const auto listen = [&](GameObject& object) -> Script& {

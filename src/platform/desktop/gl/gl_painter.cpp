@@ -1,5 +1,6 @@
 #include "platform/desktop/gl/gl_painter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <GLES3/gl3.h>
@@ -98,6 +99,17 @@ void SetState(const Material& material, bool isFlat) {
     glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
+/// A clear that ClearLater holds back, of the whole of one surface.
+struct WaitingClear {
+    unsigned framebuffer = 0;
+    std::optional<Color> color;
+    bool depth = false;
+};
+
+WaitingClear waiting;
+/// The surface whose whole depth is as a clear left it, which another clear of its depth would not change.
+std::optional<unsigned> clearedDepth;
+
 /// Shaders, between commas, whose draws shade a single pixel while all their vertices are still worked through, so
 /// that what a frame then saves is what their pixels cost. For measuring; docs/performance.md tells how.
 constexpr const char* unshadedVariable = "VELTRANE_UNSHADED";
@@ -131,14 +143,41 @@ GlPainter::GlPainter() {
 }
 
 void GlPainter::Clear(const Surface& surface, std::optional<Color> color, bool depth) {
+    FinishClears(surface, true);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     SetScissors(surface.isWhole ? std::nullopt : std::optional(surface.area));
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (depth && surface.isWhole) clearedDepth = surface.framebuffer;
+}
+
+void GlPainter::ClearLater(const Surface& surface, std::optional<Color> color, bool depth) {
+    if (!surface.isWhole || surface.framebuffer != waiting.framebuffer) FinishClears(true);
+    if (!surface.isWhole) return Clear(surface, color, depth);
+    waiting.framebuffer = surface.framebuffer;
+    if (color) waiting.color = color;
+    waiting.depth = waiting.depth || (depth && clearedDepth != surface.framebuffer);
+}
+
+void GlPainter::FinishClears(bool depth) {
+    const WaitingClear done = std::exchange(waiting, {});
+    if (done.color || (depth && done.depth)) Clear({done.framebuffer}, done.color, depth && done.depth);
+}
+
+void GlPainter::FinishClears(const Surface& surface, bool depth) {
+    if (surface.framebuffer != waiting.framebuffer || !(waiting.color || (depth && waiting.depth))) return;
+    const bool keepsDepth = waiting.depth && !depth;
+    FinishClears(depth);
+    if (keepsDepth) waiting = {surface.framebuffer, std::nullopt, true};
 }
 
 void GlPainter::Discard(const Surface& surface, bool color) {
+    if (clearedDepth == surface.framebuffer) clearedDepth.reset();
+    if (surface.framebuffer == waiting.framebuffer) {
+        waiting.depth = false;
+        if (color) waiting.color.reset();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     // The window's own buffers have names of their own.
     const bool isWindow = surface.framebuffer == 0;
@@ -149,6 +188,8 @@ void GlPainter::Discard(const Surface& surface, bool color) {
 }
 
 void GlPainter::Copy(const Surface& from, const Surface& to) {
+    FinishClears(from, false);
+    FinishClears(to, false);
     const PixelRect &a = from.area, &b = to.area;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
@@ -159,6 +200,13 @@ void GlPainter::Copy(const Surface& from, const Surface& to) {
 
 void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOptions& options) {
     if (list.GetBatches().empty()) return;
+    const auto any = [&](bool Material::*test) {
+        return !options.isFlat && std::ranges::any_of(list.GetBatches(), [&](const DrawList::Batch& batch) {
+            return batch.style.material->*test;
+        });
+    };
+    FinishClears(surface, any(&Material::depthTest) || any(&Material::depthWrite));
+    if (any(&Material::depthWrite) && clearedDepth == surface.framebuffer) clearedDepth.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
     SetScissors(options.clip);

@@ -26,6 +26,13 @@ public:
     GlPainter();
 
     static void Clear(const Surface& surface, std::optional<Color> color, bool depth);
+    /// Clears a whole surface only once something is drawn on it or its pixels are copied, and its depth only for a
+    /// draw that tests or writes it: a clear that another covers, or a depth that nothing reads, then costs a software
+    /// renderer nothing, as does a clear of a depth that no draw wrote since the last. One surface at a time waits;
+    /// the surface must never be sampled as a texture.
+    static void ClearLater(const Surface& surface, std::optional<Color> color, bool depth);
+    /// What waits of the colour is done now, and of the depth too when `depth`, else forgotten.
+    static void FinishClears(bool depth);
     /// Tells the driver that the surface's depth, and its colour too when `color`, will not be read again before
     /// they are cleared.
     static void Discard(const Surface& surface, bool color);
@@ -43,6 +50,8 @@ public:
     }
 
 private:
+    /// Does what waits of the surface's clear before it is drawn on, `depth` when the draws test or write it.
+    static void FinishClears(const Surface& surface, bool depth);
     void Upload(const DrawList& list, const Surface& surface);
     void DrawBatch(const DrawList::Batch& batch, const PaintOptions& options);
     /// Only while first uses are tallied: whether this pass has not been drawn so before.
