@@ -29,4 +29,6 @@ public:
     /// Everything that sounds from now until the next call. A voice that is new starts at its time, and one that is no
     /// longer listed stops.
     virtual void Play(std::span<const Voice> voices) = 0;
+    /// Lets go of what was decoded for clips that do not sound now; they are decoded again when next played.
+    virtual void ForgetDecoded() {}
 };

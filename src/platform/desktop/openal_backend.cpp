@@ -56,8 +56,10 @@ Shared<OpenAlBackend> OpenAlBackend::OpenLoopback() {
 
 Shared<OpenAlBackend> OpenAlBackend::Open(std::unique_ptr<Device> device, std::vector<int> attributes) {
     if (!device->handle) return nullptr;
-    // The limiter turns the mix down where many sounds would add up to more than the device can play.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // The limiter turns the mix down where many sounds would add up to more than the device can play. No sound goes to
+    // an effect, and each of the mixer's voices, which it makes some hundreds of at once, would keep room for sends.
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     device->context = alcCreateContext(device->handle, attributes.data());
     if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
     return Shared<OpenAlBackend>(new OpenAlBackend(std::move(device)));
@@ -86,6 +88,9 @@ Shared<OpenAlBuffer> OpenAlBackend::GetWholeBuffer(const Voice& voice) {
     const FirstUse::Span span(FirstUse::Kind::Sound, [&] { return clip.GetName(); });
     return decoded[voice.clip] = std::make_shared<OpenAlBuffer>(clip, ClipReader(clip).Read(0, clip.GetSampleCount()));
 }
+
+// A channel that plays holds its own buffer, which goes when it falls silent.
+void OpenAlBackend::ForgetDecoded() { decoded.clear(); }
 
 std::vector<float> OpenAlBackend::Mix(int count) {
     std::vector<float> samples(static_cast<std::size_t>(count) * 2);

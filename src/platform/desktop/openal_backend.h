@@ -19,6 +19,7 @@ public:
     ~OpenAlBackend() override;
 
     void Play(std::span<const Voice> voices) override;
+    void ForgetDecoded() override;
     /// The next `count` samples of a loopback device, left and right interleaved.
     std::vector<float> Mix(int count);
 

@@ -16,6 +16,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/audio/audio_backend.h"
 #include "platform/core/first_use.h"
 #include "platform/core/worker_pool.h"
 #include "platform/graphics/graphics_device.h"
@@ -413,6 +414,8 @@ void Texture2D::GiveLargeToDevice() {
     Renderer::ForgetCopiesNoCameraDraws();
     // What a scene's image effects last drew into; their contents are undefined by the next use anyway.
     RenderTexture::ForgetPooled();
+    // That scene's sounds, decoded whole when first played; the menu's own are short to decode again.
+    if (AudioBackend* audio = AudioBackend::Get()) audio->ForgetDecoded();
     ReleaseFromDevice();
     std::ranges::stable_partition(large, [](const auto& texture) { return static_cast<bool>(texture->decoding); });
     for (const Shared<const Texture2D>& texture : large) GraphicsDevice::Get()->Prepare(*texture);

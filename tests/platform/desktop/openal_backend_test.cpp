@@ -75,6 +75,19 @@ TEST_F(OpenAlTest, AnEffectIsHeardAtTheProductOfItsVolumesUntilItIsStopped) {
     EXPECT_NEAR(Peak(Listen(10)) / Peak(full), 0.125f, 0.02f);
 }
 
+TEST_F(OpenAlTest, AnEffectSoundsOnWhenWhatWasDecodedIsForgottenAndIsDecodedAgainWhenNextPlayed) {
+    constexpr int perFrame = frequency / Time::framesPerSecond;
+    source.PlayOneShot(effect);
+    Listen(1);
+    backend->ForgetDecoded();
+    EXPECT_GT(Likeness(Listen(9), Decode(*effect, perFrame, frequency)), 0.95);
+    Listen(60);
+
+    backend->ForgetDecoded();
+    source.PlayOneShot(effect);
+    EXPECT_GT(Likeness(Listen(10), Decode(*effect, 0, frequency)), 0.95);
+}
+
 TEST_F(OpenAlTest, MusicStreamsAcrossItsLoopPointAndResumesWhereItPaused) {
     const int start = music->GetSampleCount() - frequency;
     source.SetClip(music);
