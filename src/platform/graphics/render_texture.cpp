@@ -1,5 +1,8 @@
 #include "platform/graphics/render_texture.h"
 
+#include <unordered_set>
+
+#include "platform/graphics/camera.h"
 #include "platform/graphics/graphics_device.h"
 
 namespace {
@@ -8,6 +11,7 @@ namespace {
 constexpr int maxPooled = 8;
 
 List<Shared<RenderTexture>> pool;
+std::unordered_set<RenderTexture*> living;
 Shared<RenderTexture> active;
 
 }  // namespace
@@ -15,7 +19,10 @@ Shared<RenderTexture> active;
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
     : Texture(std::max(width, 1), std::max(height, 1)), depthBits(depthBits), format(format) {
     wrapMode = TextureWrapMode::Clamp;
+    living.insert(this);
 }
+
+RenderTexture::~RenderTexture() { living.erase(this); }
 
 Shared<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format) {
     const auto found = std::ranges::find_if(pool, [&](const Shared<RenderTexture>& texture) {
@@ -49,6 +56,17 @@ void RenderTexture::PrepareTemporary(int width, int height, int depthBits, Rende
 
 void RenderTexture::ForgetPooled() {
     for (const Shared<RenderTexture>& texture : pool) texture->GetGpuResource().reset();
+}
+
+// A scene left under a menu with its cameras off keeps its effects' targets, each the size of the screen or more.
+void RenderTexture::ForgetUndrawn() {
+    std::unordered_set<const RenderTexture*> drawn{active.get()};
+    for (const Ref<Camera>& camera : Camera::GetAllCameras()) {
+        if (camera && camera->IsActiveAndEnabled()) drawn.insert(camera->targetTexture.get());
+    }
+    for (RenderTexture* texture : living) {
+        if (!drawn.contains(texture)) texture->Release();
+    }
 }
 
 const Shared<RenderTexture>& RenderTexture::GetActive() { return active; }

@@ -9,6 +9,9 @@ class RenderTexture : public Texture {
 public:
     /// Sides below 1 count as 1. With 0 `depthBits` there is no depth buffer.
     RenderTexture(int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+    ~RenderTexture() override;
 
     /// From a pool, with undefined contents, bilinear and clamped.
     static Shared<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
@@ -19,6 +22,8 @@ public:
                                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
     /// The temporaries in the pool give back their storage on the graphics device, which the next use makes again.
     static void ForgetPooled();
+    /// Every render texture that no enabled camera draws into gives back its storage, which the next use makes again.
+    static void ForgetUndrawn();
 
     /// What ReadPixels reads and DrawMeshNow draws into; null is the screen.
     static const Shared<RenderTexture>& GetActive();

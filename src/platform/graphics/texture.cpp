@@ -412,8 +412,8 @@ void Texture2D::GiveLargeToDevice() {
     }
     if (large.empty()) return;
     Renderer::ForgetCopiesNoCameraDraws();
-    // What a scene's image effects last drew into; their contents are undefined by the next use anyway.
-    RenderTexture::ForgetPooled();
+    // What a scene's image effects and off cameras last drew into: no camera shows that scene now.
+    RenderTexture::ForgetUndrawn();
     // That scene's sounds, decoded whole when first played; the menu's own are short to decode again.
     if (AudioBackend* audio = AudioBackend::Get()) audio->ForgetDecoded();
     ReleaseFromDevice();

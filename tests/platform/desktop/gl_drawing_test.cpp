@@ -597,7 +597,14 @@ TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndCom
     RenderTexture::PrepareTemporary(side, side);
     const Shared<RenderTexture> pooled = RenderTexture::GetTemporary(side, side);
     RenderTexture::ReleaseTemporary(pooled);
-    ASSERT_TRUE(pooled->GetGpuResource());
+    const auto offTarget = std::make_shared<RenderTexture>(side, side);
+    const auto drawnTarget = std::make_shared<RenderTexture>(side, side);
+    Camera& mirror = AddCamera("depth: 2");
+    mirror.cullingMask = LayerMask::Of(menuLayer);
+    mirror.targetTexture = drawnTarget;
+    offTarget->Create();
+    Draw();
+    ASSERT_TRUE(pooled->GetGpuResource() && offTarget->GetGpuResource() && drawnTarget->GetGpuResource());
 
     camera->SetEnabled(false);
     menuCamera.SetEnabled(true);
@@ -608,6 +615,8 @@ TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndCom
     EXPECT_FALSE(ground->GetGpuResource());
     EXPECT_TRUE(both->GetGpuResource()) << "what the menu draws too stays";
     EXPECT_FALSE(pooled->GetGpuResource()) << "an image effect's target left in the pool";
+    EXPECT_FALSE(offTarget->GetGpuResource()) << "a target no camera draws into now";
+    EXPECT_TRUE(drawnTarget->GetGpuResource());
 
     menuCamera.SetEnabled(false);
     camera->SetEnabled(true);
