@@ -88,26 +88,60 @@ public:
     /// Around the particles and the object's own position.
     Bounds GetBounds() const override;
 
-    bool playOnAwake = true;
+    // What every system's step reads, of its settings and then of its state, comes first and together, on as few
+    // cache lines as it takes: the frame steps thousands of systems, most of which emit nothing that frame.
+
     bool loop = true;
+    /// Switches the rates and the bursts.
+    bool emissionEnabled = true;
     /// Seconds in one cycle of emission.
     float duration = 1;
-    float startDelay = 0;
-    /// Starts as if it had been playing for as long as a particle lives.
-    bool prewarm = false;
     float playbackSpeed = 1;
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
-
-    /// Switches the rates and the bursts.
-    bool emissionEnabled = true;
     /// Particles a second.
     float emissionRate = 0;
     /// Particles for each unit that the object moves.
     float emissionPerDistance = 0;
+    /// Speed falls to about a third in 1 / drag seconds.
+    float drag = 0;
+    /// An acceleration in world space.
+    Vector3 gravity;
     /// Particles at the start of each cycle.
     FloatRange burst;
     List<Burst> bursts;
+
+private:
+    /// Where the particles' centres lie in the simulation space, and the largest size and speed, from which the look
+    /// gives how far quads stick out.
+    struct Spread {
+        explicit Spread(const Particle& first) : min(first.position), max(first.position) { Include(first); }
+        void Include(const Particle& particle);
+
+        Vector3 min;
+        Vector3 max;
+        float size = 0;
+        float speedSquared = 0;
+    };
+
+    List<Particle> particles;
+    float time = 0;
+    float delayLeft = 0;
+    /// The part of a particle that the rates have earned so far.
+    float owed = 0;
+    /// Unset until the first step after Play, so that placing an effect leaves no trail.
+    std::optional<Vector3> lastPosition;
+    mutable std::optional<Spread> spread;
+    bool isEmitting = false;
+    bool isPaused = false;
+    bool isPrewarmDue = false;
+    bool isFreshlyActive = true;
+
+public:
+    bool playOnAwake = true;
+    float startDelay = 0;
+    /// Starts as if it had been playing for as long as a particle lives.
+    bool prewarm = false;
     EmitterShape shape;
 
     FloatRange startLifetime = 1;
@@ -123,11 +157,6 @@ public:
     /// Added to each particle's own, in the object's space.
     Vector3 startVelocity;
 
-    /// An acceleration in world space.
-    Vector3 gravity;
-    /// Speed falls to about a third in 1 / drag seconds.
-    float drag = 0;
-
     ParticleLook look;
 
 protected:
@@ -139,18 +168,6 @@ protected:
     const Shared<Material>& GetDefaultMaterial() const override;
 
 private:
-    /// Where the particles' centres lie in the simulation space, and the largest size and speed, from which the look
-    /// gives how far quads stick out.
-    struct Spread {
-        explicit Spread(const Particle& first) : min(first.position), max(first.position) { Include(first); }
-        void Include(const Particle& particle);
-
-        Vector3 min;
-        Vector3 max;
-        float size = 0;
-        float speedSquared = 0;
-    };
-
     template <class Action>
     void ForEachSystem(WithChildren children, Action action);
     void Begin();
@@ -167,18 +184,6 @@ private:
     std::optional<Spread> MoveParticles(float seconds);
     Spread Measure() const;
 
-    List<Particle> particles;
     RandomStream random;
     Ref<MeshRenderer> shapeRenderer;
-    float time = 0;
-    float delayLeft = 0;
-    /// The part of a particle that the rates have earned so far.
-    float owed = 0;
-    /// Unset until the first step after Play, so that placing an effect leaves no trail.
-    std::optional<Vector3> lastPosition;
-    mutable std::optional<Spread> spread;
-    bool isEmitting = false;
-    bool isPaused = false;
-    bool isPrewarmDue = false;
-    bool isFreshlyActive = true;
 };

@@ -78,25 +78,18 @@ protected:
 
     static inline List<Ref<BlastProjectile>> absorbers;
 
-    /// Seconds; 0 or less means no limit.
-    float lifetime = 1;
-    /// For the distance tests.
-    float radius = 0;
-    /// A prefab or a child of the shot. It lingers after the shot has ended.
-    Ref<GameObject> trailPrefab;
-    // Entries of the object pool, counted from 1; 0 means none.
-    int hitEffect = 0;
-    int launchEffect = 0;
-    int expireEffect = 0;
+    // Thousands of shots fly at once, and what each one's Update reads lies together with `isPlayerShot` and
+    // `cameraCarry` on one cache line of the script, the one after its base's; what a shot reads only when it is
+    // launched or ends lies behind.
     bool worldSpace = false;
     bool dieOutside = true;
     bool absorbable = true;
-
+    /// For the distance tests.
+    float radius = 0;
     Vector3 velocity;
     float damage = 0;
     float lifeLeft = 0;
     float topMargin = 0;
-    Ref<Transform> trail;
 
 private:
     void AttachTrail();
@@ -110,4 +103,15 @@ private:
     float graceLeft = 0;
     float areaMargin = 1;
     bool testShipsByDistance = false;
+
+protected:
+    /// Seconds; 0 or less means no limit.
+    float lifetime = 1;
+    // Entries of the object pool, counted from 1; 0 means none.
+    int hitEffect = 0;
+    int launchEffect = 0;
+    int expireEffect = 0;
+    /// A prefab or a child of the shot. It lingers after the shot has ended.
+    Ref<GameObject> trailPrefab;
+    Ref<Transform> trail;
 };
