@@ -37,6 +37,7 @@ struct SizeClass {
     FreeBlock* freeBlocks = nullptr;
     std::byte* cursor = nullptr;
     std::byte* end = nullptr;
+    std::size_t runsTaken = 0;
 };
 
 struct Pool {
@@ -88,6 +89,16 @@ std::size_t BlockBytes(std::size_t size) {
 
 std::size_t ClassOf(std::size_t size) { return BlockBytes(size) / ObjectMemory::granule - 1; }
 
+/// Where the first block of a size's next run begins. Runs begin on the same edges of every huge page, and the cache
+/// picks a line's place from its offset in the page, so the lines that the frame reads of each object, a fixed distance
+/// into it, would crowd into the same few places of the cache from every run of that size while other places stay
+/// empty. Each run of a size larger than a line starts one line further into its first block than the last did.
+std::size_t FirstBlockOffset(SizeClass& sized, std::size_t blockBytes) {
+    constexpr std::size_t lineBytes = 64;
+    const std::size_t lines = blockBytes / lineBytes;
+    return lines > 1 ? sized.runsTaken++ % lines * lineBytes : 0;
+}
+
 #endif
 
 }  // namespace
@@ -111,8 +122,8 @@ void* ObjectMemory::Allocate(std::size_t size) {
     const std::size_t blockBytes = BlockBytes(size);
     if (static_cast<std::size_t>(sized.end - sized.cursor) < blockBytes) {
         // The tail of the old run, smaller than a block, is left unused.
-        sized.cursor = TakeRun(pool);
-        sized.end = sized.cursor + runBytes;
+        sized.end = TakeRun(pool) + runBytes;
+        sized.cursor = sized.end - runBytes + FirstBlockOffset(sized, blockBytes);
     }
     return std::exchange(sized.cursor, sized.cursor + blockBytes);
 }

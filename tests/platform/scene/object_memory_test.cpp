@@ -1,6 +1,7 @@
 #include "platform/scene/object_memory.h"
 
 #include <cstring>
+#include <set>
 
 #include "support/game_test.h"
 
@@ -54,6 +55,26 @@ TEST(ObjectMemoryTest, PooledBlocksCrossNoMoreCacheLinesThanTheirSizeNeeds) {
         }
     }
     for (const Block& block : blocks) ObjectMemory::Free(block.start, block.size);
+}
+
+TEST(ObjectMemoryTest, BlocksOfOneSizeBeginOnEveryLineOfTheirLengthAcrossRuns) {
+    // The cache places a line by its offset in the page, so the objects of one size, whose hot fields lie a fixed
+    // distance into each, must not all begin on the same few lines of every huge page.
+    constexpr std::uintptr_t lineBytes = 64;
+    constexpr std::size_t runsWanted = 40;
+    for (const std::size_t size : {std::size_t{200}, std::size_t{352}, ObjectMemory::largestPooled}) {
+        const std::size_t blockLines = (size + lineBytes - 1) / lineBytes;
+        const std::size_t count = runsWanted * (std::size_t{64} << 10) / (blockLines * lineBytes);
+        std::vector<void*> blocks;
+        std::set<std::uintptr_t> firstLines;
+        for (std::size_t i = 0; i < count; ++i) {
+            blocks.push_back(ObjectMemory::Allocate(size));
+            firstLines.insert(reinterpret_cast<std::uintptr_t>(blocks.back()) / lineBytes % blockLines);
+        }
+        for (void* block : blocks) ObjectMemory::Free(block, size);
+        if (ObjectMemory::GetReservedBytes() == 0) GTEST_SKIP() << "a sanitized build takes every block from the heap";
+        EXPECT_EQ(firstLines.size(), blockLines) << "size " << size;
+    }
 }
 
 TEST(ObjectMemoryTest, FreedBlocksAreUsedAgainRatherThanTakingMoreMemory) {
