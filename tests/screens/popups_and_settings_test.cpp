@@ -10,6 +10,7 @@
 #include "foundation/web/version_checker.h"
 #include "online/ads/ad_adapters.h"
 #include "online/ads/ad_mediation.h"
+#include "online/notifications/push_registration.h"
 #include "online/server_protocol.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/net/http.h"
@@ -192,6 +193,27 @@ TEST_F(PopupTest, TheFollowUpComesAfterTheFirstAndFifthRewardUntilItIsAccepted) 
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1);
     FriendListScreen::OnClosedAfterDelay.Raise();
     EXPECT_EQ(Settle(), "");
+}
+
+TEST_F(PopupTest, AYesToNotificationsRegistersOnlyWhereTheDeviceShowsThemAndElseSaysWhyNot) {
+    Load("screens/follow_up");
+    Spawn("{components: {PushRegistration: {}}}");
+    FakeNotifications& notifications = InstallFake<FakeNotifications>();
+    for (const bool canNotify : {true, false}) {
+        PrefsStore::DeleteKey(PrefKeys::pushAccepted);
+        notifications.isRegistered = false;
+        notifications.canNotify = canNotify;
+        device.alerts.clear();
+        Open(ScreenNames::followUp);
+        Tap("Accept");
+        EXPECT_EQ(Settle(), "") << canNotify;
+        EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1) << "it asks no more";
+        EXPECT_EQ(notifications.isRegistered, canNotify);
+        ASSERT_EQ(device.alerts.Count(), canNotify ? 0 : 1);
+        if (!canNotify) {
+            EXPECT_EQ(device.alerts[0].message, Localization::Get("notifications.unavailable"));
+        }
+    }
 }
 
 TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {

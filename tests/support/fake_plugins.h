@@ -213,8 +213,11 @@ public:
     void RegisterForNotifications() override { isRegistered = true; }
     bool AreRemoteNotificationsEnabled() const override { return isRegistered; }
     std::optional<std::string> GetDeviceToken() const override { return isRegistered ? token : std::nullopt; }
+    bool CanNotify() const override { return canNotify; }
 
     std::optional<std::string> token;
     bool isRegistered = false;
+    /// Off for a device that shows none.
+    bool canNotify = true;
     List<LocalNotification> scheduled;
 };

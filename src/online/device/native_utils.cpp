@@ -86,6 +86,13 @@ void NativeUtils::ShowMailComposer(const std::string& recipient, const std::stri
     DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
 }
 
+bool NativeUtils::CheckNotificationsShown() {
+    if (NotificationPlugin::Get().CanNotify()) return true;
+    ShowAlert(Localization::Get("friends.notificationsTitle"), Localization::Get("notifications.unavailable"),
+              {Localization::Get("ui.ok")});
+    return false;
+}
+
 void NativeUtils::ShowActivityIndicator(const std::string& label) { DevicePlugin::Get().ShowActivityIndicator(label); }
 
 void NativeUtils::HideActivityIndicator() { DevicePlugin::Get().HideActivityIndicator(); }
