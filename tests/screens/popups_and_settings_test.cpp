@@ -232,6 +232,26 @@ TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
     EXPECT_FALSE(VersionChecker::GetInstance().GetFlag());
 }
 
+TEST_F(PopupTest, AStorePageThatCannotBeOpenedIsToldInAnAlertWithItsAddress) {
+    Load("screens/update_notice");
+    device.refusedUrls = {"https://store.test/game"};
+    for (const auto& [address, message] :
+         {std::pair{"https://store.test/game",
+                    Text::Format(Localization::Get("link.failed"), "https://store.test/game")},
+          {"", Localization::Get("link.none")}}) {
+        setenv("VELTRANE_STORE_PAGE_ADDRESS", address, 1);
+        device.alerts.clear();
+        Open(ScreenNames::updateNotice);
+        Settle();
+        Tap("Store");
+        ASSERT_EQ(device.alerts.Count(), 1) << address;
+        EXPECT_EQ(device.alerts[0].message, message);
+        EXPECT_TRUE(device.openedUrls.empty());
+        Tap("Close");
+        Settle();
+    }
+}
+
 TEST_F(PopupTest, TheServersMessageIsBrokenIntoLinesThatFitItsBox) {
     setenv("VELTRANE_SERVER_ADDRESS", "http://game.test", 1);
     // The first message that a player is sent counts as seen.

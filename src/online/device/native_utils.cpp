@@ -4,6 +4,7 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
+#include "platform/core/excerpt.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 #include "platform/input/input.h"
@@ -91,6 +92,13 @@ bool NativeUtils::CheckNotificationsShown() {
     ShowAlert(Localization::Get("friends.notificationsTitle"), Localization::Get("notifications.unavailable"),
               {Localization::Get("ui.ok")});
     return false;
+}
+
+void NativeUtils::OpenLink(const std::string& url) {
+    if (!url.empty() && Application::OpenURL(url)) return;
+    const std::string message = url.empty() ? Localization::Get("link.none")
+                                            : Text::Format(Localization::Get("link.failed"), Text::Excerpt(url));
+    ShowAlert(Localization::Get("link.title"), message, {Localization::Get("ui.ok")});
 }
 
 void NativeUtils::ShowActivityIndicator(const std::string& label) { DevicePlugin::Get().ShowActivityIndicator(label); }
