@@ -174,7 +174,10 @@ public:
         return true;
     }
     bool CanSendMail() const override { return canSendMail; }
-    void ShowMailComposer(const Mail& mail) override { mails.push_back(mail); }
+    bool ShowMailComposer(const Mail& mail) override {
+        mails.push_back(mail);
+        return canSendMail;
+    }
     void SaveImageToAlbum(const std::filesystem::path& image) override { savedImages.push_back(image); }
     void Vibrate() override { ++vibrationCount; }
 

@@ -82,9 +82,9 @@ void NativeUtils::ShowReviewPromptNow(const std::string& title, const std::strin
     ShowReviewPrompt(0, title, message, storeId, 0);
 }
 
-void NativeUtils::ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
+bool NativeUtils::ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
                                    bool isHtml) {
-    DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
+    return DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
 }
 
 bool NativeUtils::CheckNotificationsShown() {
