@@ -1,5 +1,6 @@
 #include "progression/energy_timer.h"
 
+#include "foundation/names.h"
 #include "foundation/prefs_store.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -24,6 +25,10 @@ void EnergyTimer::Describe(Schema& schema) {
     schema.Field("pricePerMinute", pricePerMinute);
     schema.Field("levelZeroAmount", levelZeroAmount);
     schema.Field("levelAmounts", levelAmounts).Required();
+}
+
+std::string EnergyTimer::FormatCount(int shown) const {
+    return Text::Format("{0}{1}{2}", shown, Formats::countSeparator, GetCapacity());
 }
 
 void EnergyTimer::Awake() {

@@ -19,6 +19,8 @@ public:
     /// The server's limit may be as high as an int goes, with the bonus on top.
     int GetCapacity() const { return PrefsStore::AddToCount(capacity, bonusCapacity); }
     bool IsFull() const { return count == GetCapacity(); }
+    /// "5/20": a count of units out of the capacity, written alike wherever the energy is shown.
+    std::string FormatCount(int shown) const;
     /// The server has set a limit, under which the count can only go down.
     bool IsCountLocked() const { return limited; }
     void SetCount(int value);

@@ -19,7 +19,7 @@ public:
 
     void FetchMessages();
     void OnMessagesReply(bool succeeded, const std::string& reply);
-    /// Only kinds 0 and 1 are handed out; others stay. Nothing asks for one yet (see docs/unfinished.md).
+    /// Only kinds 0 and 1 are handed out; others stay. The loading screen shows the one taken at each level load.
     std::optional<InboxMessage> TakeRandomMessage();
 
 protected:

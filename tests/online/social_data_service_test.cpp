@@ -1,8 +1,10 @@
 #include "online/social/social_data_service.h"
 
+#include "foundation/localization/localization.h"
 #include "online/social_test.h"
 #include "platform/text/text_mesh.h"
 #include "progression/gifts.h"
+#include "progression/message_inbox.h"
 #include "screens/stage/loading_screen.h"
 #include "ui/ui_manager.h"
 
@@ -90,6 +92,33 @@ TEST_F(SocialDataServiceTest, TheLoadingScreenGrowsTheComparisonBeforeItLoadsThe
     EXPECT_THAT(part("Markers/Local")->GetLocalPosition(), IsNear(Vector3{0, 52.5f, 0}));
     EXPECT_THAT(part("Markers/Other")->GetLocalPosition(), IsNear(Vector3{0, 17.5f, 0}));
     EXPECT_TRUE(RunUntil([&] { return isLoading; }, 2));
+}
+
+TEST_F(SocialDataServiceTest, AFriendsMessageTakesTheHintsPlaceOnceByTheFriendsName) {
+    PrefsStore::SetString(PrefKeys::inboxMessages, R"(["{\"sender\":\"ann\",\"kind\":1}",)"
+                                                   R"( "{\"sender\":\"zed\",\"kind\":0}",)"
+                                                   R"( "{\"sender\":\"bob\",\"kind\":2}"])");
+    Spawn("children: [{prefab: managers/item_store}, {prefab: managers/curtain}, {components: {MessageInbox: {}}}]");
+    WriteAsset("scenes/stage1.yaml", "children: []");
+    RunFrames(1);
+    const auto showForLevelLoad = [this] {
+        GameObject& screen = Spawn("prefab: screens/loading");
+        UiManager::OnLeaveAfterCover21.Raise();
+        RunFrames(2);
+        const Transform& hint = *screen.GetTransform().Find("View/Hint");
+        const auto text = [&](const char* name) { return hint.Find(name)->GetComponent<TextMesh>()->GetText(); };
+        const std::string shown = text("Heading") + "|" + text("Text");
+        DestroyImmediate(screen);
+        return shown;
+    };
+
+    // The draw picks ann among the two of kind 0 or 1; a stranger's message then goes without a word.
+    Random::SetSource([] { return 0.0f; });
+    EXPECT_EQ(showForLevelLoad(), Localization::Get("hint.friendTitle") + "|" +
+                                      Text::Format(Localization::Get("hint.friendDare"), std::string("Name of ann")));
+    EXPECT_EQ(showForLevelLoad(), Localization::Get("hint.title") + "|" + Localization::Get("hint.slowMotion"));
+    EXPECT_EQ(PrefsStore::GetString(PrefKeys::inboxMessages), R"(["{\"sender\":\"bob\",\"kind\":2}"])")
+        << "a kind that is not shown stays";
 }
 
 TEST_F(SocialDataServiceTest, RankingsInQuickSuccessionAskForStatisticsOnce) {

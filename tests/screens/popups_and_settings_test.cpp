@@ -10,6 +10,7 @@
 #include "foundation/web/version_checker.h"
 #include "online/ads/ad_adapters.h"
 #include "online/ads/ad_mediation.h"
+#include "online/notifications/push_registration.h"
 #include "online/server_protocol.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/net/http.h"
@@ -194,6 +195,27 @@ TEST_F(PopupTest, TheFollowUpComesAfterTheFirstAndFifthRewardUntilItIsAccepted) 
     EXPECT_EQ(Settle(), "");
 }
 
+TEST_F(PopupTest, AYesToNotificationsRegistersOnlyWhereTheDeviceShowsThemAndElseSaysWhyNot) {
+    Load("screens/follow_up");
+    Spawn("{components: {PushRegistration: {}}}");
+    FakeNotifications& notifications = InstallFake<FakeNotifications>();
+    for (const bool canNotify : {true, false}) {
+        PrefsStore::DeleteKey(PrefKeys::pushAccepted);
+        notifications.isRegistered = false;
+        notifications.canNotify = canNotify;
+        device.alerts.clear();
+        Open(ScreenNames::followUp);
+        Tap("Accept");
+        EXPECT_EQ(Settle(), "") << canNotify;
+        EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1) << "it asks no more";
+        EXPECT_EQ(notifications.isRegistered, canNotify);
+        ASSERT_EQ(device.alerts.Count(), canNotify ? 0 : 1);
+        if (!canNotify) {
+            EXPECT_EQ(device.alerts[0].message, Localization::Get("notifications.unavailable"));
+        }
+    }
+}
+
 TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
     setenv("VELTRANE_STORE_PAGE_ADDRESS", "https://store.test/game", 1);
     Load("screens/update_notice");
@@ -208,6 +230,26 @@ TEST_F(PopupTest, TheUpdateNoticeOpensTheStoreAndIsAcknowledgedByClosing) {
     EXPECT_EQ(Settle(), "");
     EXPECT_EQ(closed.Count(), 1);
     EXPECT_FALSE(VersionChecker::GetInstance().GetFlag());
+}
+
+TEST_F(PopupTest, AStorePageThatCannotBeOpenedIsToldInAnAlertWithItsAddress) {
+    Load("screens/update_notice");
+    device.refusedUrls = {"https://store.test/game"};
+    for (const auto& [address, message] :
+         {std::pair{"https://store.test/game",
+                    Text::Format(Localization::Get("link.failed"), "https://store.test/game")},
+          {"", Localization::Get("link.none")}}) {
+        setenv("VELTRANE_STORE_PAGE_ADDRESS", address, 1);
+        device.alerts.clear();
+        Open(ScreenNames::updateNotice);
+        Settle();
+        Tap("Store");
+        ASSERT_EQ(device.alerts.Count(), 1) << address;
+        EXPECT_EQ(device.alerts[0].message, message);
+        EXPECT_TRUE(device.openedUrls.empty());
+        Tap("Close");
+        Settle();
+    }
 }
 
 TEST_F(PopupTest, TheServersMessageIsBrokenIntoLinesThatFitItsBox) {

@@ -174,7 +174,10 @@ public:
         return true;
     }
     bool CanSendMail() const override { return canSendMail; }
-    void ShowMailComposer(const Mail& mail) override { mails.push_back(mail); }
+    bool ShowMailComposer(const Mail& mail) override {
+        mails.push_back(mail);
+        return canSendMail;
+    }
     void SaveImageToAlbum(const std::filesystem::path& image) override { savedImages.push_back(image); }
     void Vibrate() override { ++vibrationCount; }
 
@@ -213,8 +216,11 @@ public:
     void RegisterForNotifications() override { isRegistered = true; }
     bool AreRemoteNotificationsEnabled() const override { return isRegistered; }
     std::optional<std::string> GetDeviceToken() const override { return isRegistered ? token : std::nullopt; }
+    bool CanNotify() const override { return canNotify; }
 
     std::optional<std::string> token;
     bool isRegistered = false;
+    /// Off for a device that shows none.
+    bool canNotify = true;
     List<LocalNotification> scheduled;
 };

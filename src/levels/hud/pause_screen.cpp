@@ -120,7 +120,7 @@ void PauseScreen::Open() {
     RefreshInfo();
     EnergyTimer& energy = EnergyTimer::GetInstance();
     energy.Tick();
-    energyText->SetText(Text::Format("{0}{1}{2}", energy.GetCount(), Formats::countSeparator, energy.GetCapacity()));
+    energyText->SetText(energy.FormatCount(energy.GetCount()));
 }
 
 void PauseScreen::Close() {

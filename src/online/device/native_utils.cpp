@@ -4,6 +4,7 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "foundation/utilities/text_util.h"
+#include "platform/core/excerpt.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 #include "platform/input/input.h"
@@ -81,9 +82,23 @@ void NativeUtils::ShowReviewPromptNow(const std::string& title, const std::strin
     ShowReviewPrompt(0, title, message, storeId, 0);
 }
 
-void NativeUtils::ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
+bool NativeUtils::ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
                                    bool isHtml) {
-    DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
+    return DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
+}
+
+bool NativeUtils::CheckNotificationsShown() {
+    if (NotificationPlugin::Get().CanNotify()) return true;
+    ShowAlert(Localization::Get("friends.notificationsTitle"), Localization::Get("notifications.unavailable"),
+              {Localization::Get("ui.ok")});
+    return false;
+}
+
+void NativeUtils::OpenLink(const std::string& url) {
+    if (!url.empty() && Application::OpenURL(url)) return;
+    const std::string message = url.empty() ? Localization::Get("link.none")
+                                            : Text::Format(Localization::Get("link.failed"), Text::Excerpt(url));
+    ShowAlert(Localization::Get("link.title"), message, {Localization::Get("ui.ok")});
 }
 
 void NativeUtils::ShowActivityIndicator(const std::string& label) { DevicePlugin::Get().ShowActivityIndicator(label); }

@@ -25,8 +25,15 @@ public:
     static void ShowReviewPrompt(int launchCount, const std::string& title, const std::string& message,
                                  const std::string& storeId, float hoursBetweenPrompts);
     static void ShowReviewPromptNow(const std::string& title, const std::string& message, const std::string& storeId);
-    static void ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
+    /// False when nothing on the device took the mail.
+    static bool ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
                                  bool isHtml);
+    /// False, once an alert has told the player why, when the device shows nothing that the game schedules or that
+    /// friends push: a yes to being told would otherwise be a promise that nothing keeps.
+    static bool CheckNotificationsShown();
+    /// Opens a web page in the desktop's browser, or says in an alert that there is none to open or that it could not
+    /// be opened, with its address, so that a button for it never does nothing.
+    static void OpenLink(const std::string& url);
     static void ShowActivityIndicator(const std::string& label);
     static void HideActivityIndicator();
 

@@ -11,6 +11,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/graphics/texture.h"
 #include "platform/services/analytics_plugin.h"
+#include "progression/message_inbox.h"
 #include "ui/ui_manager.h"
 
 VELTRANE_COMPONENT(SocialDataService);
@@ -154,6 +155,15 @@ void SocialDataService::PickRival() {
     if (found == rankedFriends.end()) return;
     rival = *found;
     BuildComparison(*stats);
+}
+
+std::optional<SocialDataService::FriendMessage> SocialDataService::TakeFriendMessage() {
+    if (!MessageInbox::Instance) return std::nullopt;
+    const std::optional<InboxMessage> message = MessageInbox::Instance->TakeRandomMessage();
+    if (!message) return std::nullopt;
+    const Shared<FriendRecord> sender = FriendScoreStore::GetInstance().FindFriend(message->sender);
+    if (!sender) return std::nullopt;
+    return FriendMessage{sender->name, message->kind};
 }
 
 void SocialDataService::TakeLocalStats(const std::string& id) {

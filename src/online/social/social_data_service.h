@@ -21,6 +21,13 @@ public:
         Shared<Texture2D> rivalPicture;
     };
 
+    /// A message that a friend left on the server, by the friend's name as the board has it.
+    struct FriendMessage {
+        std::string senderName;
+        /// 0 or 1, as the inbox hands them out.
+        int kind = 0;
+    };
+
     static constexpr int giftLifetimeSeconds = 30 * 24 * 60 * 60;
 
     static SocialDataService& GetOrCreate();
@@ -31,6 +38,9 @@ public:
     const Comparison& GetComparison() const { return comparison; }
     void PickRival();
     void RequestFriendStats();
+    /// Takes one message at random out of the inbox. Nothing when it holds none, or when its sender is no friend on
+    /// the board, whose message is dropped, since nobody could say who sent it.
+    std::optional<FriendMessage> TakeFriendMessage();
     static Shared<Texture2D> CopyTexture(const Shared<Texture2D>& source);
 
     // Server calls. Any callback may be empty; offline it runs inside the call.

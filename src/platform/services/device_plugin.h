@@ -37,7 +37,8 @@ public:
     /// False when nothing on the device takes such an address.
     virtual bool OpenUrl(const std::string& /*url*/) { return false; }
     virtual bool CanSendMail() const { return false; }
-    virtual void ShowMailComposer(const Mail& /*mail*/) {}
+    /// False when nothing on the device took the mail.
+    virtual bool ShowMailComposer(const Mail& /*mail*/) { return false; }
     virtual void SaveImageToAlbum(const std::filesystem::path& /*image*/) {}
     virtual void Vibrate() {}
 };

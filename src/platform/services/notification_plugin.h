@@ -26,4 +26,6 @@ public:
     virtual bool AreRemoteNotificationsEnabled() const { return false; }
     /// The token's bytes, some time after registering.
     virtual std::optional<std::string> GetDeviceToken() const { return std::nullopt; }
+    /// Whether anything scheduled or pushed ever reaches the player.
+    virtual bool CanNotify() const { return false; }
 };

@@ -115,6 +115,10 @@ void FriendListBase::HidePrompt() { notificationPrompt->SetVisible(false); }
 
 void FriendListBase::AskForNotifications() {
     PrefsStore::SetInt(PrefKeys::pushAccepted, 1);
+    if (!NativeUtils::CheckNotificationsShown()) {
+        HidePrompt();
+        return SetNotificationBadge(false);
+    }
     StartCoroutine(CloseAfterDelay());
 }
 

@@ -373,6 +373,9 @@ void FriendListScreenAlt::OnApplicationPause(bool paused) {
 
 Routine FriendListScreenAlt::MailDelayed() {
     co_await WaitForSeconds{mailDelay};
-    NativeUtils::ShowMailComposer("", Localization::Get("friends.mailSubject"), Localization::Get("friends.mailBody"),
-                                  true);
+    if (NativeUtils::ShowMailComposer("", Localization::Get("friends.mailSubject"),
+                                      Localization::Get("friends.mailBody"), true))
+        co_return;
+    NativeUtils::ShowAlert(Localization::Get("friends.invite"), Localization::Get("friends.mailFailed"),
+                           {Localization::Get("ui.ok")});
 }

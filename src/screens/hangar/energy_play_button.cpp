@@ -93,8 +93,7 @@ void EnergyPlayButton::SetPopupBlocked(bool blocked) {
 void EnergyPlayButton::RefreshCount() {
     const EnergyTimer& energy = EnergyTimer::GetInstance();
     const int shown = energy.GetCount() - (IsPressed() && IsInteractable() ? 1 : 0);
-    countText->SetText(Text::ZeroPadded(shown, Formats::numberDigits) + Formats::countSeparator +
-                       Text::ZeroPadded(energy.GetCapacity(), Formats::numberDigits));
+    countText->SetText(energy.FormatCount(shown));
     const ColorHolder& color = energy.HasEnergy() ? *energyColor : *emptyColor;
     TextColorHelper::SetRgbKeepAlpha(*countText, color);
     if (energyIcon) MaterialColor::SetKeepAlpha(*energyIcon->GetMaterial(), color.color);

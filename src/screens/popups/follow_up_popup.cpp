@@ -3,6 +3,7 @@
 #include "foundation/input_layer.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "online/device/native_utils.h"
 #include "online/notifications/push_registration.h"
 #include "progression/reward_manager.h"
 #include "screens/friends/friend_list_screen.h"
@@ -76,8 +77,9 @@ void FollowUpPopup::PlayClickSound() {
 
 void FollowUpPopup::Accept() {
     PrefsStore::SetInt(PrefKeys::pushAccepted, 1);
-    isAccepted = true;
     StopListening();
+    if (!NativeUtils::CheckNotificationsShown()) return Close();
+    isAccepted = true;
     RewardManager::GetInstance().StartCoroutine(RunAfterPause(this, closeDelay, &ScreenBase::Close));
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/web/version_checker.h"
-#include "platform/services/application.h"
+#include "online/device/native_utils.h"
 #include "platform/services/service_settings.h"
 #include "platform/text/text_mesh.h"
 #include "ui/ui_manager.h"
@@ -128,6 +128,6 @@ void UpdateNoticeScreen::OnClick(TouchControlBase& control, int, Ref<Camera>) {
 
 void UpdateNoticeScreen::OpenStorePage() {
     const std::string address = ServiceSettings::Get("storePageAddress");
-    if (address.empty()) return Debug::LogWarning("The setting storePageAddress is empty, so there is no page to open");
-    Application::OpenURL(address);
+    if (address.empty()) Debug::LogWarning("The setting storePageAddress is empty, so there is no page to open");
+    NativeUtils::OpenLink(address);
 }

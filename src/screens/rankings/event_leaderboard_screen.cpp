@@ -7,6 +7,7 @@
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "online/device/native_utils.h"
 #include "online/friends/friend_score_store.h"
 #include "online/notifications/push_registration.h"
 #include "online/server_json.h"
@@ -341,8 +342,9 @@ void EventLeaderboardScreen::OpenPrompt() {
 
 void EventLeaderboardScreen::AcceptNotifications() {
     PrefsStore::SetInt(PrefKeys::pushAccepted, 1);
-    if (PushRegistration::Instance) PushRegistration::Instance->RegisterForPush();
     notificationPrompt->Show(false);
+    if (NativeUtils::CheckNotificationsShown() && PushRegistration::Instance)
+        PushRegistration::Instance->RegisterForPush();
     HidePromptBadge();
 }
 

@@ -190,7 +190,17 @@ void FriendRankingScreen::Refresh() {
     if (rows.empty() && hintTarget) hintTarget->Hide();
     SetStepping(false);
     if (IsChangePending()) ShowLoading(false);
-    if (isOffline) RebuildRanking();
+    if (isOffline) return RebuildRanking();
+    // Opened by name after a sign-in elsewhere, it would wait for a ranking that nobody asked for.
+    const bool hasRows =
+        std::ranges::any_of(rows, [](const Ref<ListRowView>& row) { return row->GetGameObject().IsActiveSelf(); });
+    if (!hasRows && step != Step::AwaitingRows) AskForRanking();
+}
+
+void FriendRankingScreen::AskForRanking() {
+    ShowLoading(true);
+    SubscribeRanked();
+    if (!Store().IsBusy()) Store().RefreshFriends(LeaderboardIds::totalScore);
 }
 
 void FriendRankingScreen::ShowMessage(const std::string& text) {

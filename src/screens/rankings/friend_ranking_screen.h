@@ -92,6 +92,8 @@ protected:
     void SettleSwitches();
     void SubscribeRanked();
     void UnsubscribeRanked();
+    /// Shows the loading panel until the store announces a ranking.
+    void AskForRanking();
     /// Pauses or resumes the playing of changes.
     void SetStepping(bool stepping) { isStepping = stepping; }
     void ResetAnimation();

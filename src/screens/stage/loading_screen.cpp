@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "online/social/social_data_service.h"
@@ -34,6 +35,10 @@ void LoadingScreen::Describe(Schema& schema) {
     schema.Field("itemHintKey", itemHintKey).Required();
     schema.Field("hintKeys", hintKeys);
     schema.Field("extraHintKeys", extraHintKeys);
+    schema.Field("hintHeading", hintHeading).Required();
+    schema.Field("hintTitleKey", hintTitleKey).Required();
+    schema.Field("messageTitleKey", messageTitleKey).Required();
+    schema.Field("messageKeys", messageKeys).Required();
     DescribeComparison(schema);
 }
 
@@ -67,6 +72,7 @@ void LoadingScreen::ShowContent(bool animated) {
     if (HasItemWithHint() && PrefsStore::GetInt(PrefKeys::itemHintDue, 1) == 1) {
         SetHint(itemHintKey);
         PrefsStore::SetInt(PrefKeys::itemHintDue, 0);
+    } else if (animated && ShowFriendMessage()) {
     } else if (SocialDataService::GetOrCreate().GetRival() &&
                PrefsStore::GetInt(PrefKeys::nextLoadingHint) >= hintKeys.Count()) {
         showsRival = !hintVisible;
@@ -81,6 +87,8 @@ void LoadingScreen::ShowContent(bool animated) {
     for (const Ref<GameObject>& object : spareObjects) object->SetActive(false);
     hintPanel->SetActive(hintVisible);
     hintText->SetText(hint);
+    hintHeading->key = hintIsMessage ? messageTitleKey : hintTitleKey;
+    hintHeading->Refresh();
     rivalPanel->SetActive(showsRival);
     if (showsRival) return ShowComparison(animated);
     if (animated) ScheduleLevelLoad();
@@ -89,6 +97,17 @@ void LoadingScreen::ShowContent(bool animated) {
 void LoadingScreen::SetHint(const std::string& key) {
     hintVisible = true;
     hint = Localization::Get(key);
+    hintIsMessage = false;
+}
+
+bool LoadingScreen::ShowFriendMessage() {
+    const std::optional<SocialDataService::FriendMessage> message =
+        SocialDataService::GetOrCreate().TakeFriendMessage();
+    if (!message || !messageKeys.HasIndex(message->kind)) return false;
+    hintVisible = true;
+    hint = Text::Format(Localization::Get(messageKeys[message->kind]), message->senderName);
+    hintIsMessage = true;
+    return true;
 }
 
 void LoadingScreen::PickHint() {

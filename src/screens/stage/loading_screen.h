@@ -3,6 +3,7 @@
 #include "ui/screen_base.h"
 
 class AudioSource;
+class LocalizedText;
 class Renderer;
 class TextMesh;
 class Texture;
@@ -61,6 +62,8 @@ private:
     /// When animated, the level is loaded once the content has appeared.
     void ShowContent(bool animated);
     static void SetHint(const std::string& key);
+    /// False when no friend has left one.
+    bool ShowFriendMessage();
     void PickHint();
     void ScheduleLevelLoad();
     void LoadLevel();
@@ -78,6 +81,7 @@ private:
     // These outlast the scene.
     static inline bool hintVisible = false;
     static inline std::string hint;
+    static inline bool hintIsMessage = false;
 
     Ref<GameObject> loadingIndicator;
     Ref<GameObject> continueButton;
@@ -89,6 +93,12 @@ private:
     /// Shown once each, in order; after that they are drawn at random, along with the extra ones.
     List<std::string> hintKeys;
     List<std::string> extraHintKeys;
+    /// The hint's heading says whether a friend's message stands in the hint's place.
+    Ref<LocalizedText> hintHeading;
+    std::string hintTitleKey;
+    std::string messageTitleKey;
+    /// Formats with {0} for the friend's name, by the message's kind.
+    List<std::string> messageKeys;
 
     Ref<GameObject> rivalPanel;
     Side local;

@@ -5,6 +5,7 @@
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
+#include "online/device/native_utils.h"
 #include "online/social/social_hub.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "platform/services/application.h"
@@ -67,7 +68,7 @@ void StartMenuScreen::Visit(const std::string& screenName) {
     screen.Open();
 }
 
-void StartMenuScreen::OpenLink() { Application::OpenURL(link); }
+void StartMenuScreen::OpenLink() { NativeUtils::OpenLink(link); }
 
 void StartMenuScreen::BeginQuit() {
     OnQuitting.Raise();

@@ -226,7 +226,12 @@ TEST_F(FriendListScreenAltTest, TheInvitationFollowsTheRowsWhereMailCanBeSent) {
     EXPECT_EQ(device.mails[0].subject, Localization::Get("friends.mailSubject"));
     EXPECT_TRUE(device.mails[0].isHtml);
 
+    // A mail that nothing on the device takes is told.
     device.canSendMail = false;
+    Tap("Rows/Mail");
+    RunSeconds(1);
+    ASSERT_EQ(device.alerts.Count(), 1);
+    EXPECT_EQ(device.alerts[0].message, Localization::Get("friends.mailFailed"));
     FindObjectOfType<TargetToggleAlt>()->CheckMail();
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(2);

@@ -162,6 +162,8 @@ TEST_F(FriendListScreenTest, TheHintOverTheNeighboursScoreStaysInsideTheListsFra
 }
 
 TEST_F(FriendListScreenTest, OfflineItSaysSoAndTheSecondVisitAsksAboutNotificationsOnce) {
+    // A device that shows no notifications says so to the yes.
+    const FakeDevice& device = InstallFake<FakeDevice>();
     Application::OverrideReachability(false);
     OpenFromMap();
     EXPECT_EQ(GameObject::Find("FriendListScreen/View/Message/Text")->GetComponent<TextMesh>()->GetText(),
@@ -176,6 +178,8 @@ TEST_F(FriendListScreenTest, OfflineItSaysSoAndTheSecondVisitAsksAboutNotificati
     RunSeconds(1);
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::pushAccepted), 1);
     EXPECT_FALSE(GameObject::Find("NotificationPrompt/Allow"));
+    ASSERT_EQ(device.alerts.Count(), 1);
+    EXPECT_EQ(device.alerts[0].message, Localization::Get("notifications.unavailable"));
     Hand::HitKey(KeyCode::Escape);
     RunSeconds(2);
     OpenFromMap();

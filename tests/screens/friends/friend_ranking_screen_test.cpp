@@ -282,4 +282,19 @@ TEST_F(FriendRankingScreenTest, ItClosesBehindTheCurtainAndCanBeOpenedByNameAgai
     }
 }
 
+TEST_F(FriendRankingScreenTest, OpenedByNameAfterASignInElsewhereItAsksForTheRankingItShows) {
+    AddGameCenterFriend("a", 500);
+    AddGameCenterFriend("b", 300);
+    SignIn();
+    for (int visit = 0; visit < 2; ++visit) {
+        ScreenManager::GetInstance().ShowScreen(ScreenNames::friendRanking);
+        RunSeconds(2);
+        ASSERT_TRUE(screen->IsShown());
+        EXPECT_EQ(Rows(), "1:a 2:b 3:me") << visit;
+        EXPECT_FALSE(IsShown("FriendRankingScreen/View/Loading")) << visit;
+        Hand::HitKey(KeyCode::Escape);
+        RunSeconds(2);
+    }
+}
+
 }  // namespace

@@ -49,10 +49,10 @@ TEST_F(HangarButtonsTest, PlayShowsTheUnitItIsAboutToSpendAndNeedsEnergy) {
     const EventCounter pressed(EnergyPlayButton::OnPlayPressed);
     Energy().SetCount(3);
     Hand::Press(At(0, 0));
-    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "02/20");
+    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "2/20");
     Hand::Move(At(0, 9));
     Hand::Release();
-    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "03/20");
+    EXPECT_EQ(play.GetComponentInChildren<TextMesh>()->GetText(), "3/20");
 
     Hand::Tap(At(0, 0));
     Energy().SetCount(0);

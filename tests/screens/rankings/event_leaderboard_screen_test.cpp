@@ -218,6 +218,7 @@ TEST_F(EventLeaderboardScreenTest, ThePromptIsPutAwayFirstAndTheOtherButtonsDoTh
     EXPECT_FALSE(IsShown("Prompt"));
     EXPECT_TRUE(board->IsShown());
 
+    InstallFake<FakeNotifications>();
     Tap("Notifications");
     Tap("Prompt/Allow");
     EXPECT_FALSE(IsShown("Prompt"));

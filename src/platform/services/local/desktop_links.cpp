@@ -51,7 +51,8 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     return false;
 }
 
-void DesktopDevice::ShowMailComposer(const Mail& mail) {
-    OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
-                         Url::Escape(mail.subject), Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)));
+bool DesktopDevice::ShowMailComposer(const Mail& mail) {
+    return OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
+                                Url::Escape(mail.subject),
+                                Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)));
 }

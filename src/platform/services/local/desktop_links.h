@@ -9,5 +9,5 @@ public:
 
     bool OpenUrl(const std::string& url) override;
     bool CanSendMail() const override { return true; }
-    void ShowMailComposer(const Mail& mail) override;
+    bool ShowMailComposer(const Mail& mail) override;
 };
