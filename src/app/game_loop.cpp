@@ -24,6 +24,8 @@ void WaitInBackground(WindowEvents& events) {
     Engine::SetPaused(true);
     if (AudioBackend* audio = AudioBackend::Get()) audio->Play({});
     while (ShouldPause(events) && !Engine::IsQuitRequested()) events.Pump(longestWaitSeconds);
+    // What the scripts saved as they paused already stands before any sleep in the background.
+    Engine::PassSleep();
     if (!Engine::IsQuitRequested()) Engine::SetPaused(false);
 }
 
@@ -51,6 +53,8 @@ void RunGameLoop(Window& window) {
             pacer = FramePacer(Now());
             continue;
         }
+        // After a sleep the game goes on from the present frame instead of stepping to catch up.
+        if (Engine::PassSleep()) pacer = FramePacer(Now());
         RunSteps(window, pacer.TakeDueSteps(Now()));
     }
     PictureRate::SetEnabled(false);

@@ -13,10 +13,12 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
+#include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/desktop/gl_device.h"
 #include "platform/desktop/openal_backend.h"
 #include "platform/desktop/window.h"
+#include "platform/desktop/window_events.h"
 #include "platform/graphics/texture.h"
 #include "platform/math/random.h"
 #include "platform/scene/engine.h"
@@ -84,6 +86,8 @@ std::string LoadFirstScene(const std::string& name) {
 
 /// Set once the last frame has run, after which only the system's box can show a notice.
 bool isLoopOver = false;
+/// What the quit has to tell, each text once, in one box after everything is saved: a box waits for a click.
+List<std::string> quitNotices;
 
 /// In the game's own panel and fonts while frames run, which the system's box lacks: it draws no Cyrillic on every
 /// desktop, and keeps a long text on one line.
@@ -91,7 +95,7 @@ bool isLoopOver = false;
 /// otherwise go on unseen.
 void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) {
     if (isLoopOver) {
-        Window::ShowMessage(text);
+        if (!quitNotices.Contains(text)) quitNotices.push_back(text);
         return seen();
     }
     std::cerr << text << '\n';
@@ -102,9 +106,17 @@ void ShowSaveNotice(const std::string& text, const std::function<void()>& seen) 
                      }});
 }
 
+/// The quit's notices and the content's damage, in one box.
+std::string JoinQuitMessage(const std::string& damage) {
+    List<std::string> parts = quitNotices;
+    if (!damage.empty()) parts.push_back(damage);
+    return Text::Join(parts, "\n\n");
+}
+
 void Play() {
     ChooseStartScene();
     Window window(Window::Kind::Visible);
+    WindowEvents::CatchQuitSignals();
     window.AllowShapes(Window::tallestShape, Window::widestShape);
     ShowIcon(window);
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
@@ -126,7 +138,7 @@ void Play() {
     Engine::Shutdown();
     AudioBackend::Install(nullptr);
     GraphicsDevice::Install(nullptr);
-    if (!damage.empty()) throw std::runtime_error(damage);
+    if (!damage.empty()) throw std::runtime_error(JoinQuitMessage(damage));
 }
 
 int PlayOnProfile() {
@@ -137,6 +149,7 @@ int PlayOnProfile() {
         SaveNotices::Install(profile.notice, ShowSaveNotice);
         Play();
         Profile::Close();
+        if (!quitNotices.empty()) Window::ShowMessage(JoinQuitMessage(""));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Window::ShowMessage(error.what());

@@ -1,6 +1,7 @@
 #include "foundation/save_notices.h"
 
 #include <optional>
+#include <set>
 
 #include "foundation/localization/localization.h"
 
@@ -14,6 +15,8 @@ struct State {
     std::optional<Notice> waiting;
     bool isStartNoticeWaiting = false;
     bool textsLoaded = false;
+    /// Shown and not answered yet. The same trouble again, such as a folder deleted once more, is told by them.
+    std::set<Notice> open;
 };
 
 State& Current() {
@@ -22,8 +25,13 @@ State& Current() {
 }
 
 void Show(Notice notice, std::function<void()> seen) {
-    Current().show(
-        Localization::Get(SaveNotices::GetTextKey(notice)), seen ? std::move(seen) : [] {});
+    State& state = Current();
+    if (!seen && state.open.contains(notice)) return;
+    state.open.insert(notice);
+    state.show(Localization::Get(SaveNotices::GetTextKey(notice)), [notice, seen = std::move(seen)] {
+        Current().open.erase(notice);
+        if (seen) seen();
+    });
 }
 
 void Tell(Notice notice) {
@@ -80,6 +88,8 @@ std::string SaveNotices::GetTextKey(Notice notice) {
 
 void SaveNotices::TellIfUnsaved() {
     if (Profile::SaveAll()) return;
+    // The alerts that wait go with the game, so the quit tells its trouble again.
+    Current().open.clear();
     // The texts of a known cause say that the latest progress is not saved, which holds at the quit too.
     const Notice trouble = Profile::GetTrouble();
     Tell(trouble == Notice::FolderGone || trouble == Notice::ReadOnly ? trouble : Notice::NotSavedAtQuit);

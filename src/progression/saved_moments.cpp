@@ -10,14 +10,9 @@
 
 namespace {
 
-std::string ToSavedText(DateTime utc) { return utc.ToString() + DateTime::utcMark; }
+std::string ToSavedText(DateTime utc) { return utc.ToUtcText(); }
 
-std::optional<DateTime> ParseSaved(std::string_view text) {
-    const std::optional<DateTime> date = DateTime::Parse(text);
-    if (!date || Text::Trim(text).ends_with(DateTime::utcMark)) return date;
-    // Local time, in the zone that the clock has now, which is how it was read before.
-    return date->AddSeconds(DateTime::UtcNow().SecondsSince(DateTime::Now()));
-}
+std::optional<DateTime> ParseSaved(std::string_view text) { return DateTime::ParseSavedMoment(text); }
 
 List<std::string> ListMomentKeys() {
     List<std::string> keys{PrefKeys::energySavedAt, PrefKeys::itemsSavedAt};

@@ -147,3 +147,31 @@ wait $!
     EXPECT_TRUE(PrefsStore::HasKey(PrefKeys::showcaseSelection));
     Profile::Close();
 }
+
+TEST_F(RealWindowTest, ASignalWaitsForNoClickWhenTheSavesFolderWasDeletedInPlay) {
+    const std::string key = PrefKeys::StageState(PlayMode::Campaign, 1);
+    // The quit's save makes the folder again, whose notice would come in the system's box, waiting for a click.
+    const ShellResult result = RunInWindow("key='" + key + "'" + R"sh(
+VELTRANE_FIRST_SCENE=save_data timeout -k 5 120 "$build/veltrane" 2> log &
+game=$!
+until grep -qsF "$key" home/veltrane/save.db*; do
+    kill -0 $game || exit 1
+    xdotool search --onlyvisible --name '^Veltrane$' mousemove --window %1 135 82 click 1
+    sleep 0.2
+done
+rm -rf home/veltrane
+kill -TERM $game
+for tenth in $(seq 100); do kill -0 $game 2> /dev/null || break; sleep 0.1; done
+if kill -0 $game 2> /dev/null; then echo "still waiting"; kill -KILL $game; exit 1; fi
+wait $game
+echo "status=$?"
+cat log
+)sh",
+                                           "640x480");
+    ASSERT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("status=0\n"));
+    EXPECT_THAT(result.output, HasSubstr("made again with all your progress"));
+    ASSERT_EQ(Profile::Open(GetProfileFolder()).error, "");
+    EXPECT_TRUE(PrefsStore::HasKey(key));
+    Profile::Close();
+}

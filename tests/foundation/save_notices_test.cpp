@@ -84,6 +84,26 @@ TEST_F(SaveNoticesTest, PlayThatCannotBeSavedIsToldAsItBeginsAndAgainAtTheQuit) 
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
+TEST_F(SaveNoticesTest, AFolderDeletedAgainWhileItsNoticeWaitsIsToldOnce) {
+    ASSERT_EQ(Profile::Open(folder).error, "");
+    Install(Notice::None);
+    Spawn("prefab: managers/localization");
+    const auto deleteAndPlay = [&](int playCount) {
+        fs::remove_all(folder);
+        PlayerPrefs::SetInt("playCount", playCount);
+        RunFrames();
+    };
+    for (int playCount = 1; playCount <= 3; ++playCount) deleteAndPlay(playCount);
+    EXPECT_THAT(shown, ElementsAre(Localization::Get("save.folderRemade")));
+    answers.front()();
+    deleteAndPlay(4);
+    EXPECT_EQ(shown.Count(), 2);
+    Profile::Close();
+    ASSERT_EQ(Profile::Open(folder).error, "");
+    EXPECT_EQ(PlayerPrefs::GetInt("playCount"), 4);
+    TakeWarnings();
+}
+
 // The quit once blamed a full or read-only disk "at the moment" for a folder that was gone for good.
 TEST_F(SaveNoticesTest, PlayerIsToldWhatIsKnownOfWhySavingFails) {
     constexpr uid_t nobody = 65534;

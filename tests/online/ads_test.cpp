@@ -7,6 +7,7 @@
 #include "platform/net/http.h"
 #include "platform/services/application.h"
 #include "platform/services/system_info.h"
+#include "platform/storage/player_prefs.h"
 #include "support/fake_plugins.h"
 #include "support/game_test.h"
 
@@ -136,6 +137,38 @@ TEST_F(AdsTest, TheCapOutlastsARestartUntilItsWindowHasPassed) {
     EXPECT_FALSE(canShowAfterRestart());
     clock->Advance(0.2 * 3600);
     EXPECT_TRUE(canShowAfterRestart());
+}
+
+// The day's cap once ended early for a player who flew east or saw the new year in, and lasted longer to the west.
+TEST_F(AdsTest, TheCapsWindowIsADayWhateverTheTimeZoneOrTheYear) {
+    constexpr double hour = 3600;
+    const auto canShowAfterRestart = [&] {
+        Launch();
+        AdMediation::PreparePlacement(AdPlacementNames::freeReward);
+        return AdMediation::CanShowPlacement(AdPlacementNames::freeReward);
+    };
+    struct Case {
+        const char* name;
+        DateTime capReached;
+        double zoneShift;
+    };
+    for (const Case& move : {Case{"Los Angeles to Tokyo", DateTime(2031, 4, 9, 12), 17 * hour},
+                             Case{"Tokyo to Los Angeles", DateTime(2031, 4, 9, 12), -17 * hour},
+                             Case{"summer time ends", DateTime(2031, 10, 26, 1), -hour},
+                             Case{"the new year", DateTime(2031, 12, 31, 23), 0}}) {
+        clock->SetUtcOffset(0);
+        clock->SetLocalTime(move.capReached);
+        PlayerPrefs::DeleteAll();
+        ASSERT_TRUE(canShowAfterRestart()) << move.name;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Watch(AdPlacementNames::freeReward)) << move.name;
+        clock->SetUtcOffset(move.zoneShift);
+        clock->Advance(2 * hour);
+        EXPECT_FALSE(canShowAfterRestart()) << move.name;
+        clock->Advance(21.9 * hour);
+        EXPECT_FALSE(canShowAfterRestart()) << move.name;
+        clock->Advance(0.2 * hour);
+        EXPECT_TRUE(canShowAfterRestart()) << move.name;
+    }
 }
 
 TEST_F(AdsTest, DrawsFollowTheWeightsAndFallBackOnANetworkThatIsReady) {

@@ -57,6 +57,15 @@ TEST_F(EventWindowTest, NoSettingOfTheDevicesClockOrTimeZoneShiftsTheWindow) {
     }
 }
 
+TEST_F(EventWindowTest, TheServersClockCountsANightThatTheMachineSlept) {
+    Application::OverrideReachability(false);
+    window.HandleReply(true, Reply("09:00:00"));
+    clock->Sleep(8 * hour);
+    RunFrames();
+    EXPECT_NEAR(window.GetTimeLeft(), 3 * hour, 1);
+    EXPECT_FALSE(window.IsActive());
+}
+
 TEST_F(EventWindowTest, TheLevelIsClampedAndNamesTheEventModesScene) {
     GameState::SetMode(PlayMode::Event);
     for (const auto& [text, scene] :

@@ -200,6 +200,11 @@ Step ClockZone(Words& words) {
     return [offset = TakeDuration(words)](Pilot& pilot) { pilot.clock->SetUtcOffset(offset); };
 }
 
+/// The machine sleeps with the game running and its window in front, as with a laptop's lid closed.
+Step ClockSleep(Words& words) {
+    return [seconds = TakeDuration(words)](Pilot& pilot) { pilot.clock->Sleep(seconds); };
+}
+
 Step Suspend(Words& words) {
     return [seconds = TakeDuration(words)](Pilot& pilot) {
         Engine::SetPaused(true);
@@ -298,6 +303,7 @@ constexpr std::pair<std::string_view, Step (*)(Words&)> steps[] = {
     {"clock add", ClockAdd},
     {"clock zone", ClockZone},
     {"clock set", ClockSet},
+    {"clock sleep", ClockSleep},
     {"damage", Damage},
     {"drag from", DragFrom},
     {"drag", Drag},

@@ -8,8 +8,7 @@ namespace {
 
 /// Weights that add up to no more than this count as equal.
 constexpr float negligibleWeight = 0.01f;
-
-int GetMinuteOfYear(DateTime time) { return (time.GetDayOfYear() * 24 + time.GetHour()) * 60 + time.GetMinute(); }
+constexpr double secondsPerHour = 3600;
 
 const AdNetworkEntry& Draw(const List<AdNetworkEntry>& networks) {
     if (networks.Count() == 1) return networks.front();
@@ -46,7 +45,7 @@ void AdPlacement::SetShowCount(int count) {
     count = std::clamp(count, 0, std::max(showCap, 0));
     if (count == showCount) return;
     showCount = count;
-    const std::string now = DateTime::Now().ToString();
+    const std::string now = DateTime::UtcNow().ToUtcText();
     PrefsStore::SetScrambledInt(PrefKeys::AdShowCount(name), count);
     PrefsStore::SetScrambledString(PrefKeys::AdShowTime(name), now);
     Debug::Log("Ads: {} has had {} of {} shows at {}", Text::Excerpt(name), count, showCap, now);
@@ -54,11 +53,13 @@ void AdPlacement::SetShowCount(int count) {
 
 void AdPlacement::RestoreShowCount() {
     showCount = std::min(PrefsStore::GetScrambledInt(PrefKeys::AdShowCount(name)), showCap);
-    const std::optional<DateTime> changed = DateTime::Parse(PrefsStore::GetScrambledString(PrefKeys::AdShowTime(name)));
-    const DateTime now = DateTime::Now();
-    const bool isInWindow = changed && changed->GetYear() == now.GetYear() &&
-                            GetMinuteOfYear(now) - GetMinuteOfYear(*changed) < std::int64_t{capWindowHours} * 60;
-    if (!isInWindow) SetShowCount(0);
+    const std::optional<DateTime> changed =
+        DateTime::ParseSavedMoment(PrefsStore::GetScrambledString(PrefKeys::AdShowTime(name)));
+    // Counted in UTC, so that a new time zone, summer time or a new year neither ends the window early nor draws it
+    // out. A change further ahead than a window came from a clock that was set back since, and holds nothing.
+    const double window = capWindowHours * secondsPerHour;
+    const double sinceChange = changed ? DateTime::UtcNow().SecondsSince(*changed) : window;
+    if (std::abs(sinceChange) >= window) SetShowCount(0);
 }
 
 bool AdPlacement::HasIntervalPassed() const { return Time::GetRealtimeSinceStartup() >= nextShowTime; }

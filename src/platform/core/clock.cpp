@@ -1,13 +1,22 @@
 #include "platform/core/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+
+#include <time.h>
 
 namespace {
 
 std::shared_ptr<Clock>& GetInstalled() {
     static std::shared_ptr<Clock> clock = std::make_shared<SteppedClock>();
     return clock;
+}
+
+double ReadTimespec(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 template <class Source>
@@ -20,7 +29,18 @@ double ReadSeconds() {
 Clock& Clock::Get() { return *GetInstalled(); }
 void Clock::Install(std::shared_ptr<Clock> clock) { GetInstalled() = std::move(clock); }
 
-SystemClock::SystemClock() : startup(ReadSeconds<std::chrono::steady_clock>()) {}
+SystemClock::SystemClock() : SystemClock(SystemClock::Read()) {}
+
+SystemClock::SystemClock(Reading atStartup)
+    : startup(atStartup.awake + atStartup.asleep), sleepTaken(atStartup.asleep) {}
+
+SystemClock::Reading SystemClock::Read() const {
+    Reading reading{.wall = ReadSeconds<std::chrono::system_clock>(), .awake = ReadTimespec(CLOCK_MONOTONIC)};
+#if defined(CLOCK_BOOTTIME)
+    reading.asleep = std::max(0.0, ReadTimespec(CLOCK_BOOTTIME) - reading.awake);
+#endif
+    return reading;
+}
 
 DateTime SystemClock::GetLocalTime() const {
     const DateTime utc = GetUtcTime();
@@ -30,6 +50,13 @@ DateTime SystemClock::GetLocalTime() const {
     return utc.AddSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-DateTime SystemClock::GetUtcTime() const { return DateTime::FromUnixSeconds(ReadSeconds<std::chrono::system_clock>()); }
+DateTime SystemClock::GetUtcTime() const {
+    const Reading now = Read();
+    return DateTime::FromUnixSeconds(now.wall - std::max(0.0, now.asleep - sleepTaken));
+}
 
-double SystemClock::GetSecondsSinceStartup() const { return ReadSeconds<std::chrono::steady_clock>() - startup; }
+double SystemClock::GetSecondsSinceStartup() const { return Read().awake + sleepTaken - startup; }
+
+double SystemClock::GetSleepNotTaken() const { return std::max(0.0, Read().asleep - sleepTaken); }
+
+void SystemClock::TakeSleep() { sleepTaken = std::max(sleepTaken, Read().asleep); }

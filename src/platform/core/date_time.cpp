@@ -61,6 +61,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return DateTime(year, month, day, hour, minute, second);
 }
 
+std::optional<DateTime> DateTime::ParseSavedMoment(std::string_view text) {
+    const std::optional<DateTime> date = Parse(text);
+    if (!date || Text::Trim(text).ends_with(utcMark)) return date;
+    return date->AddSeconds(UtcNow().SecondsSince(Now()));
+}
+
 int DateTime::GetYear() const { return static_cast<int>(ToCalendar(microseconds).year()); }
 int DateTime::GetMonth() const { return static_cast<int>(unsigned(ToCalendar(microseconds).month())); }
 int DateTime::GetDay() const { return static_cast<int>(unsigned(ToCalendar(microseconds).day())); }

@@ -24,6 +24,9 @@ public:
     /// Reads what ToString writes; a `T` may stand for the blank, the time may be left out, and a time may be followed
     /// by utcMark, which changes nothing in the reading.
     static std::optional<DateTime> Parse(std::string_view text);
+    /// A moment saved as ToUtcText writes it, in UTC; one without utcMark, as earlier versions saved them, is local
+    /// time and is read in the present zone, as they read it.
+    static std::optional<DateTime> ParseSavedMoment(std::string_view text);
 
     int GetYear() const;
     int GetMonth() const;
@@ -37,6 +40,8 @@ public:
     double ToUnixSeconds() const;
     /// "2031-04-09 17:05:00", in whole seconds.
     std::string ToString() const;
+    /// ToString with utcMark: for a moment in UTC.
+    std::string ToUtcText() const { return ToString() + utcMark; }
 
     [[nodiscard]] DateTime AddSeconds(double seconds) const;
     [[nodiscard]] DateTime AddDays(double days) const { return AddSeconds(days * 86400); }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/core/text_wrap.h"
+#include "platform/desktop/window_events.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 
@@ -79,10 +80,9 @@ Window::Window(Kind kind, int width, int height)
       narrowestAspect(aspect),
       widestAspect(aspect) {
     const bool isVisible = kind == Kind::Visible;
-    if (!isVisible) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    if (!isVisible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL's handlers report a signal as a closed window; the game catches its signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Input has its own rules for what a finger does to the mouse and the mouse to the fingers.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -144,6 +144,7 @@ PixelRect Window::FitPicture(int surfaceWidth, int surfaceHeight, float narrowes
 
 void Window::ShowMessage(const std::string& text) {
     std::cerr << text << '\n';
+    if (WindowEvents::IsQuitSignalled()) return;
     // The box is as wide as its longest line, which a sentence of a notice makes wider than a small screen.
     const std::string lines = Text::WrapLines(text, messageColumns);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, lines.c_str(), nullptr);

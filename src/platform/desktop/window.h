@@ -47,7 +47,8 @@ public:
     /// What Screen reports for a picture of this height. The game scales its steering by inches, so every window counts
     /// as the same tablet.
     static float GetDpi(int pictureHeight) { return static_cast<float>(pictureHeight) / 8; }
-    /// Tells the player something in a box of the desktop, and on standard error.
+    /// Tells the player something in a box of the desktop, and on standard error; only there once a signal asked to
+    /// quit, since nobody may be left to answer the box.
     static void ShowMessage(const std::string& text);
 
     /// The whole default framebuffer.

@@ -1,5 +1,7 @@
 #include "platform/desktop/window_events.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include "platform/desktop/window.h"
@@ -7,6 +9,10 @@
 #include "platform/scene/engine.h"
 
 namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void NoteQuitSignal(int number) { quitSignal = number; }
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     switch (key) {
@@ -22,9 +28,20 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
+void WindowEvents::CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteQuitSignal;
+    // A signal often comes twice, as from `timeout` to its child and to its group: each asks the same.
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
+}
+
+bool WindowEvents::IsQuitSignalled() { return quitSignal != 0; }
+
 void WindowEvents::Pump(double waitSeconds) {
     if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitSeconds * 1000)));
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (IsQuitSignalled()) Engine::RequestQuit();
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {

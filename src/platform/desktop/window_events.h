@@ -13,6 +13,11 @@ public:
     /// False while the window is minimised or has lost the focus.
     bool IsInForeground() const { return hasFocus && !isMinimised; }
 
+    /// From now on SIGINT and SIGTERM ask the engine to quit at the next Pump.
+    static void CatchQuitSignals();
+    /// True once a signal asked to quit: a session that ends or a shutdown waits for nobody.
+    static bool IsQuitSignalled();
+
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowChange(const SDL_Event& event);

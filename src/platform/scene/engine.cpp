@@ -7,6 +7,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/assets/content_node.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/picture_rate.h"
 #include "platform/graphics/texture.h"
@@ -46,9 +47,13 @@ void NotifyAll(void (Script::*message)(Args...), Args... arguments) {
     }
 }
 
+/// Shorter sleeps are only counted by the clocks, as a slow frame is.
+constexpr double shortestPausedSleep = 1;
+
 }  // namespace
 
 void Engine::RunFrame(double seconds) {
+    PassSleep();
     Time::BeginFrame(seconds);
     InputFeed::BeginFrame();
     PictureRate::BeginFrame();
@@ -91,6 +96,15 @@ void Engine::SetPaused(bool paused) {
 }
 
 bool Engine::IsPaused() { return isPaused; }
+
+bool Engine::PassSleep() {
+    Clock& clock = Clock::Get();
+    const bool pauses = !isPaused && clock.GetSleepNotTaken() >= shortestPausedSleep;
+    if (pauses) SetPaused(true);
+    clock.TakeSleep();
+    if (pauses) SetPaused(false);
+    return pauses;
+}
 
 void Engine::RequestQuit() { isQuitRequested = true; }
 

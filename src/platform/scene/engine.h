@@ -12,6 +12,9 @@ public:
     /// Tells every script, and saves what they write. The caller runs no frames while paused.
     static void SetPaused(bool paused);
     static bool IsPaused();
+    /// The machine's sleep is a pause: the scripts save as it began and count it as they wake. RunFrame calls this.
+    /// True when it paused over one.
+    static bool PassSleep();
 
     /// Asks whoever runs the frames to stop and call Shutdown.
     static void RequestQuit();
