@@ -66,6 +66,16 @@ void main() {
 // What LIGHT_WATER takes for the second layer: the crests' picture is nearly all clear, and this is its mean.
 const float meanFar = 0.023;
 
+// The lighter sea's glints keep the default power of 60, by squaring: a software renderer's pow is a logarithm and an
+// exponential in every pixel.
+float PowerOfSixty(float x) {
+    float x4 = x * x;
+    x4 *= x4;
+    float x8 = x4 * x4;
+    float x16 = x8 * x8;
+    return x16 * x16 * x16 * x8 * x4;
+}
+
 void main() {
     vec3 color = SampleMain(waveA).rgb * tint.rgb;
     float near = texture(crestTexture, waveB).a;
@@ -74,14 +84,19 @@ void main() {
 
     if (REFRACTION) {
         vec2 bend = (vec2(near, far) - 0.5) * distortion * vec2(1.0, aspect);
-        vec4 below = texture(refractionTexture, ScreenUv() + bend);
+        vec2 at = ScreenUv() + bend;
+        // The lighter sea's nearest texel, fetched whole: the same texel as a point filter's, without its sampling.
+        ivec2 size = textureSize(refractionTexture, 0);
+        vec4 below = LIGHT_WATER ? texelFetch(refractionTexture, clamp(ivec2(at * vec2(size)), ivec2(0), size - 1), 0)
+                                 : texture(refractionTexture, at);
         color = mix(color, below.rgb * deepColor.rgb, below.a * refractionAmount);
     }
     color += crestColor.rgb * crestColor.a * crest;
 
     vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
     vec3 halfway = normalize(LIGHT_WATER ? halfwayAtVertex : sun + normalize(toCamera));
-    float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
+    float facing = max(dot(normal, halfway), 0.0);
+    float glint = (LIGHT_WATER ? PowerOfSixty(facing) : pow(facing, glintPower)) * glintStrength * (0.25 + crest);
     color += lightColor * glint;
 
     color = Fogged(color, fogDepth, fogAmount);
