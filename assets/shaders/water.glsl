@@ -84,11 +84,7 @@ void main() {
 
     if (REFRACTION) {
         vec2 bend = (vec2(near, far) - 0.5) * distortion * vec2(1.0, aspect);
-        vec2 at = ScreenUv() + bend;
-        // The lighter sea's nearest texel, fetched whole: the same texel as a point filter's, without its sampling.
-        ivec2 size = textureSize(refractionTexture, 0);
-        vec4 below = LIGHT_WATER ? texelFetch(refractionTexture, clamp(ivec2(at * vec2(size)), ivec2(0), size - 1), 0)
-                                 : texture(refractionTexture, at);
+        vec4 below = texture(refractionTexture, ScreenUv() + bend);
         color = mix(color, below.rgb * deepColor.rgb, below.a * refractionAmount);
     }
     color += crestColor.rgb * crestColor.a * crest;
