@@ -3,7 +3,8 @@
 // the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun. With SHADOWED a
 // ProjectedShadow's blurred shade darkens it here, as its receivers' darkening pass would, without drawing the sea again.
 // With LIGHT_WATER, which a lighter quality preset sets, one layer of crests stands for both and the glints' light is
-// worked out for each vertex: a software renderer then reads one texture less in each pixel.
+// worked out for each vertex: a software renderer then reads one texture less in each pixel. Its glints keep the power
+// of 60 whatever glintPower says.
 #include "common.inc"
 // Each is set as a stage starts, and the sea covers most of the screen.
 #pragma fixed REFRACTION SHADOWED LIGHT_WATER
