@@ -3,7 +3,8 @@
 // the waves. A WaterSurface sets the wave values, LightDirectionPublisher the glints' sun. With SHADOWED a
 // ProjectedShadow's blurred shade darkens it here, as its receivers' darkening pass would, without drawing the sea again.
 // With LIGHT_WATER, which a lighter quality preset sets, one layer of crests stands for both and the glints' light is
-// worked out for each vertex: a software renderer then reads one texture less in each pixel.
+// worked out for each vertex: a software renderer then reads one texture less in each pixel. Its glints keep the power
+// of 60 whatever glintPower says.
 #include "common.inc"
 // Each is set as a stage starts, and the sea covers most of the screen.
 #pragma fixed REFRACTION SHADOWED LIGHT_WATER
@@ -66,6 +67,16 @@ void main() {
 // What LIGHT_WATER takes for the second layer: the crests' picture is nearly all clear, and this is its mean.
 const float meanFar = 0.023;
 
+// The lighter sea's glints keep the default power of 60, by squaring: a software renderer's pow is a logarithm and an
+// exponential in every pixel.
+float PowerOfSixty(float x) {
+    float x4 = x * x;
+    x4 *= x4;
+    float x8 = x4 * x4;
+    float x16 = x8 * x8;
+    return x16 * x16 * x16 * x8 * x4;
+}
+
 void main() {
     vec3 color = SampleMain(waveA).rgb * tint.rgb;
     float near = texture(crestTexture, waveB).a;
@@ -81,7 +92,8 @@ void main() {
 
     vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
     vec3 halfway = normalize(LIGHT_WATER ? halfwayAtVertex : sun + normalize(toCamera));
-    float glint = pow(max(dot(normal, halfway), 0.0), glintPower) * glintStrength * (0.25 + crest);
+    float facing = max(dot(normal, halfway), 0.0);
+    float glint = (LIGHT_WATER ? PowerOfSixty(facing) : pow(facing, glintPower)) * glintStrength * (0.25 + crest);
     color += lightColor * glint;
 
     color = Fogged(color, fogDepth, fogAmount);

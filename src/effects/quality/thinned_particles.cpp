@@ -1,6 +1,11 @@
 #include "effects/quality/thinned_particles.h"
 
+#include "effects/water/surface_sampling.h"
 #include "foundation/display/quality_manager.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/full_size_sampling.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 
 VELTRANE_COMPONENT(ThinnedParticles);
@@ -18,6 +23,36 @@ void ThinEmission(ParticleSystem& system, float share) {
     system.maxParticles = std::max(Mathf::RoundToInt(static_cast<float>(system.maxParticles) * share), 1);
 }
 
+// The least a particle spans on the main camera's screen, in pixels, where the camera looks at the level of `place`
+// (a level camera passes over the particles, looking down on them); flat ones are seen foreshortened by its tilt.
+// 0 where that is unknown.
+float SmallestPixels(const ParticleSystem& system, Vector3 place) {
+    const Ref<Camera> camera = Camera::GetMain();
+    if (!camera || camera->orthographic) return 0;
+    const Transform& eye = camera->GetTransform();
+    const Vector3 forward = eye.GetForward();
+    const float depth = forward.y < 0 ? (place.y - eye.GetPosition().y) / forward.y : 0;
+    if (depth <= 0) return 0;
+    float smallest = system.startSize.min;
+    for (const Keyframe& key : system.look.sizeOverLife.GetKeys()) {
+        smallest = std::min(smallest, system.startSize.min * key.value);
+    }
+    if (system.look.facing == ParticleLook::Facing::Flat) smallest *= -forward.y;
+    return smallest * Screen::GetHeight() / (2 * depth * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2));
+}
+
+// Thinned puffs are large and soft: where none is drawn much smaller than its picture, the picture's full size alone
+// gives the same pixels without choosing a level in each. The material becomes the system's own.
+void SampleFullSizeWhereNeverSmaller(ParticleSystem& system, Vector3 place) {
+    if (!system.HasMaterial()) return;
+    const Shared<Texture> picture = system.GetSharedMaterial()->GetMainTexture();
+    const float pixels = SmallestPixels(system, place);
+    if (!picture || pixels <= 0) return;
+    if (std::max(picture->GetWidth(), picture->GetHeight()) < largestFullSizeRatio * pixels) {
+        system.GetMaterial()->SetFloat(fullSizeMainTextureProperty, 1);
+    }
+}
+
 }  // namespace
 
 // On waking rather than starting: a section that the scenery streamer switches on in a routine steps its particles,
@@ -32,4 +67,5 @@ void ThinnedParticles::Awake() {
     for (Gradient::Key& key : system->look.colorOverLife.keys) {
         key.color.a = 1 - std::pow(1 - key.color.a, 1 / share);
     }
+    SampleFullSizeWhereNeverSmaller(*system, GetTransform().GetPosition());
 }

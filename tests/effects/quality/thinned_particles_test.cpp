@@ -1,6 +1,10 @@
 #include "effects/quality/thinned_particles.h"
 
 #include "foundation/display/quality_manager.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/full_size_sampling.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 #include "support/game_test.h"
 
@@ -58,6 +62,25 @@ TEST_F(ThinnedParticlesTest, AMistFirstSwitchedOnByTheStreamerIsThinnedBeforeIts
     RunFrames(3);
     // The particles of the prewarm live on for their whole life, so a cap lowered after it comes too late.
     EXPECT_EQ(mist.GetComponent<ParticleSystem>()->GetParticleCount(), 5);
+}
+
+TEST_F(ThinnedParticlesTest, PuffsNeverDrawnSmallerThanTheirPictureSampleItsFullSizeAlone) {
+    Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
+    QualityManager::GetInstance().ApplyPresetById(5);
+    Camera& camera = Spawn<Camera>(
+        "{tag: MainCamera, rotation: [90, 0, 0], components: {Camera: {fieldOfView: 60, backgroundColor: '#000000'}}}");
+    const std::string smoke = "ParticleSystem: {material: effects/smoke, startSize: 2, facing: Flat}";
+    // The least size of a puff on the screen in pixels, against the picture's 128 a side.
+    for (const auto& [pixels, isFullSize] : {std::pair(200.0f, true), std::pair(50.0f, false)}) {
+        const float height = 2 * Screen::GetHeight() / (2 * std::tan(30 * Mathf::Deg2Rad) * pixels);
+        camera.GetTransform().SetPosition({0, height, 0});
+        const Ref<ParticleSystem> mist =
+            Spawn("components: {ThinnedParticles: {}, " + smoke + "}").GetComponent<ParticleSystem>();
+        EXPECT_EQ(mist->GetSharedMaterial()->GetFloat(fullSizeMainTextureProperty), isFullSize ? 1 : 0) << pixels;
+    }
+    // The picture's other users still choose their levels.
+    const Ref<ParticleSystem> other = Spawn("components: {" + smoke + "}").GetComponent<ParticleSystem>();
+    EXPECT_EQ(other->GetSharedMaterial()->GetFloat(fullSizeMainTextureProperty), 0);
 }
 
 }  // namespace
