@@ -75,11 +75,10 @@ bool IsZero(std::uintptr_t page, std::size_t size) {
 }
 
 /// Gives the system back the pages of the voice table that hold only zeros, which read as zeros again when a voice
-/// comes to use them. Nothing else writes to the table while the device is paused and no source plays.
-void GiveBackIdleVoices(ALCdevice* device) {
+/// comes to use them. The mixer, which runs already, writes only to the voices of sources that play, and none does yet.
+void GiveBackIdleVoices() {
     const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     std::ifstream maps("/proc/self/maps");
-    alcDevicePauseSOFT(device);
     for (std::string line; std::getline(maps, line);) {
         const std::optional<Mapping> mapping = ReadAnonymousMapping(line);
         if (!mapping || !IsVoiceTable(*mapping)) continue;
@@ -87,9 +86,6 @@ void GiveBackIdleVoices(ALCdevice* device) {
             if (IsZero(page, pageSize)) madvise(reinterpret_cast<void*>(page), pageSize, MADV_DONTNEED);
         }
     }
-    alcDeviceResumeSOFT(device);
-    // A loopback device mixes only when asked to, on the caller's thread, and refuses to pause.
-    alcGetError(device);
 }
 
 #endif
@@ -130,7 +126,7 @@ Shared<OpenAlBackend> OpenAlBackend::Open(std::unique_ptr<Device> device, std::v
     device->context = alcCreateContext(device->handle, attributes.data());
     if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
 #if defined(__linux__)
-    GiveBackIdleVoices(device->handle);
+    GiveBackIdleVoices();
 #endif
     return Shared<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
