@@ -2,11 +2,19 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include "platform/core/first_use.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,6 +34,61 @@ std::vector<const Voice*> ChooseVoices(std::span<const Voice> voices) {
     chosen.resize(OpenAlBackend::maxVoices);
     return chosen;
 }
+
+#if defined(__linux__)
+
+struct Mapping {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+};
+
+/// A line of /proc/self/maps that names private memory of no file, nor the heap or the stack.
+std::optional<Mapping> ReadAnonymousMapping(const std::string& line) {
+    Mapping mapping;
+    char access[5] = {};
+    unsigned long offset = 0, inode = 0;
+    char device[16] = {};
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %15s %lu", &mapping.start, &mapping.end, access, &offset, device,
+                    &inode) != 6)
+        return std::nullopt;
+    const bool isAnonymous = std::string_view(access) == "rw-p" && inode == 0 && line.find('[') == std::string::npos;
+    return isAnonymous ? std::optional(mapping) : std::nullopt;
+}
+
+/// A new context's mixer zeroes a table of 256 voices at once, some 7.4 MiB, and then keeps it all resident, while the
+/// game plays at most `maxVoices`. The table is a block of its own that starts with the voices' addresses, each
+/// within the block one voice's size after the last.
+bool IsVoiceTable(const Mapping& mapping) {
+    // Where the allocator puts a block of its own in a mapping.
+    constexpr std::uintptr_t blockOffset = 16;
+    const auto* const words = reinterpret_cast<const std::uintptr_t*>(mapping.start + blockOffset);
+    const std::uintptr_t tableEnd = mapping.start + blockOffset + OpenAlBackend::maxVoices * sizeof(std::uintptr_t);
+    if (words[0] < tableEnd || words[1] <= words[0] || words[1] >= mapping.end) return false;
+    const std::uintptr_t voiceSize = words[1] - words[0];
+    return words[2] - words[1] == voiceSize && voiceSize < mapping.end - words[0] &&
+           (mapping.end - words[0]) / voiceSize >= OpenAlBackend::maxVoices;
+}
+
+bool IsZero(std::uintptr_t page, std::size_t size) {
+    const auto* const words = reinterpret_cast<const std::uint64_t*>(page);
+    return std::all_of(words, words + size / sizeof(std::uint64_t), [](std::uint64_t word) { return word == 0; });
+}
+
+/// Gives the system back the pages of the voice table that hold only zeros, which read as zeros again when a voice
+/// comes to use them. The mixer, which runs already, writes only to the voices of sources that play, and none does yet.
+void GiveBackIdleVoices() {
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::optional<Mapping> mapping = ReadAnonymousMapping(line);
+        if (!mapping || !IsVoiceTable(*mapping)) continue;
+        for (std::uintptr_t page = mapping->start; page < mapping->end; page += pageSize) {
+            if (IsZero(page, pageSize)) madvise(reinterpret_cast<void*>(page), pageSize, MADV_DONTNEED);
+        }
+    }
+}
+
+#endif
 
 }  // namespace
 
@@ -62,6 +125,9 @@ Shared<OpenAlBackend> OpenAlBackend::Open(std::unique_ptr<Device> device, std::v
                       {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     device->context = alcCreateContext(device->handle, attributes.data());
     if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
+#if defined(__linux__)
+    GiveBackIdleVoices();
+#endif
     return Shared<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/openal_backend.h"
 
+#include <fstream>
+
 #include "platform/audio/audio_source.h"
 #include "support/game_test.h"
 
@@ -37,7 +39,24 @@ double Likeness(const Samples& heard, const Samples& expected) {
     return best;
 }
 
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
 }  // namespace
+
+// The mixer makes room for hundreds of voices where the game plays a few dozen.
+TEST(OpenAlMemoryTest, TheVoicesNeverPlayedAreNotHeldResident) {
+    constexpr long mostKiB = 4 * 1024;
+    const long before = ResidentKiB();
+    const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
+    ASSERT_TRUE(backend);
+    EXPECT_LT(ResidentKiB() - before, mostKiB);
+}
 
 class OpenAlTest : public GameTest {
 protected:
