@@ -11,6 +11,9 @@ inline constexpr int quietFramesAfterInput = 3 * 60;
 inline constexpr int quietFramesAfterChange = 30;
 /// While thinned, one frame in this many is drawn.
 inline constexpr int thinnedInterval = 2;
+/// And this many while the last picture drawn also kept a scene's picture from before, as a paused flight's: all
+/// that it showed then stood still.
+inline constexpr int stillInterval = 4;
 
 void SetEnabled(bool enabled);
 /// Something that the player watches changes in this frame: a text, a tween, a screen that comes or goes, a flight.
@@ -22,5 +25,7 @@ bool IsThinned();
 void BeginFrame();
 /// For the graphics, when a frame's picture is drawn.
 void NoteDrawn();
+/// For the graphics, when a camera gives its picture from before in place of its scene.
+void NoteKeptPicture();
 
 }  // namespace PictureRate
