@@ -23,6 +23,8 @@ void NoteChange() { lastChange = Time::GetFrameCount(); }
 
 bool IsThinned() { return isThinned; }
 
+bool IsStill() { return isThinned && lastKept == lastDrawn; }
+
 void BeginFrame() {
     const int frame = Time::GetFrameCount();
     if (Input::IsPlayerActive()) lastInput = frame;

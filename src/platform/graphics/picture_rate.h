@@ -20,6 +20,8 @@ void SetEnabled(bool enabled);
 void NoteChange();
 /// Whether the pictures are thinned as of the frame that runs.
 bool IsThinned();
+/// Whether they are, and the last picture drawn kept a scene's picture too, as of the frame that runs.
+bool IsStill();
 
 /// For the engine, once the frame's input is in: leaves this frame's picture out when it may.
 void BeginFrame();
