@@ -2,8 +2,9 @@
 
 /// Draws a menu that the player has left alone at half the rate, while the game still steps sixty times a second:
 /// once no input has come for a few seconds and nothing that the player watches has changed for a moment, only every
-/// second frame is drawn. Scenery that moves by itself, such as a pulse or a drifting camera, is not watched. Only a
-/// host that turns it on has pictures left out; any other can still ask whether they would be.
+/// second frame is drawn, or every fourth while a scene's picture is kept as it was. Scenery that moves by itself, such
+/// as a pulse or a drifting camera, is not watched. Only a host that turns it on has pictures left out; any other can
+/// still ask whether they would be.
 namespace PictureRate {
 
 /// Frames, at sixty a second.
