@@ -215,6 +215,14 @@ Condition PicturesAreThinned(Words&) {
     };
 }
 
+Condition PictureStandsStill(Words&) {
+    return []() -> Observation {
+        const bool isStill = PictureRate::IsStill();
+        return {isStill,
+                isStill ? "a window draws one picture in four" : "a window draws more than one picture in four"};
+    };
+}
+
 Condition PictureIs(Words& words) {
     return [size = ReadScreenSize(words.TakeText())]() -> Observation {
         const int width = Screen::GetWidth(), height = Screen::GetHeight();
@@ -255,6 +263,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"quit", GameHasQuit},
     {"scene", SceneIsOpen},
     {"screen", ScreenIsReady},
+    {"still", PictureStandsStill},
     {"tappable", ObjectIsTappable},
     {"text", TextIsShown},
     {"thinned", PicturesAreThinned},

@@ -13,6 +13,13 @@ namespace {
 constexpr float fullTrailScale = 0.3f;
 /// The effect switches itself off once the time scale is back at this.
 constexpr float normalScale = 0.99f;
+/// With time stopped each picture keeps a quarter of the new frame and three of the kept one, so after this many the
+/// kept one differs from the frame by less than a 255th wherever it began.
+constexpr int settlingPictures = 30;
+
+bool IsSameView(const Matrix4x4& a, const Matrix4x4& b) { return std::ranges::equal(a.columns, b.columns); }
+
+Matrix4x4 ViewOf(const Camera& camera) { return camera.GetWorldToClipMatrix(); }
 
 }  // namespace
 
@@ -37,7 +44,10 @@ void SlowMotionTrailEffect::SetSlowMotion(bool on) {
     if (SystemInfo::SupportsImageEffects()) SetEnabled(true);
 }
 
-void SlowMotionTrailEffect::OnEnable() { preparationStep = 0; }
+void SlowMotionTrailEffect::OnEnable() {
+    preparationStep = 0;
+    stillPictures = 0;
+}
 
 void SlowMotionTrailEffect::Update() {
     if (preparationStep < preparationSteps) Prepare(preparationStep++);
@@ -79,6 +89,7 @@ void SlowMotionTrailEffect::OnDisable() {
     accumulationTexture = nullptr;
     isAccumulationBlank = false;
     compositeMaterial = nullptr;
+    stillPictures = 0;
 }
 
 void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch) {
@@ -89,6 +100,18 @@ void SlowMotionTrailEffect::WarmUp(RenderTexture& source, RenderTexture& scratch
         (*texture)->Release();
         *texture = nullptr;
     }
+    stillPictures = 0;
+}
+
+bool SlowMotionTrailEffect::IsPictureKept() const {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    return stillPictures >= settlingPictures && Time::GetTimeScale() == 0 && camera && accumulationTexture &&
+           accumulationTexture->GetWidth() == camera->GetPixelWidth() &&
+           accumulationTexture->GetHeight() == camera->GetPixelHeight() && IsSameView(ViewOf(*camera), stillView);
+}
+
+void SlowMotionTrailEffect::RepeatPicture(RenderTexture* destination) {
+    Graphics::Blit(*accumulationTexture, destination);
 }
 
 Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& source, int width, int height) const {
@@ -132,4 +155,10 @@ void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* 
     Graphics::Blit(source, accumulationTexture.get(), *compositeMaterial);
     Graphics::Blit(*accumulationTexture, destination);
     RenderTexture::ReleaseTemporary(across);
+
+    const Ref<Camera> camera = GetComponent<Camera>();
+    const Matrix4x4 view = camera ? ViewOf(*camera) : Matrix4x4{};
+    const bool isStill = Time::GetTimeScale() == 0 && IsSameView(view, stillView);
+    stillPictures = isStill ? stillPictures + 1 : 0;
+    stillView = view;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/image_effect.h"
+#include "platform/math/matrix4x4.h"
 
 class Material;
 class Shader;
@@ -15,6 +16,9 @@ public:
     void WarmUp(RenderTexture& source, RenderTexture& scratch) override;
     /// Once its textures are made.
     bool IsReady() const override { return preparationStep == preparationSteps; }
+    /// Once the after-image has settled on a scene that time no longer moves, as behind the pause screen.
+    bool IsPictureKept() const override;
+    void RepeatPicture(RenderTexture* destination) override;
 
     void SetSlowMotion(bool on);
 
@@ -47,4 +51,7 @@ private:
     Shared<Material> compositeMaterial;
     Shared<Material> blurMaterial;
     bool isDisablePending = false;
+    /// Pictures drawn in a row with time stopped and the same view, which is kept in `stillView`.
+    int stillPictures = 0;
+    Matrix4x4 stillView;
 };

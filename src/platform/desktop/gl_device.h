@@ -54,6 +54,8 @@ private:
     void DrawOne(const DrawItem& item, const View& view, const Surface& surface, const PaintOptions& options);
 
     void RunCamera(Camera& camera);
+    /// Whether the camera's only effect gave its kept picture in place of the camera's own.
+    bool RepeatKeptPicture(Camera& camera);
     static std::vector<Sighting> Cull(const Camera& camera);
     void DrawScene(Camera& camera, const std::vector<Sighting>& sightings);
     void AddPiecesInView(const DrawItem& item, const Frustum& frustum, int sortingOrder);

@@ -2,6 +2,7 @@
 #include "platform/desktop/gl/gl_mesh.h"
 #include "platform/desktop/gl_device.h"
 #include "platform/graphics/image_effect.h"
+#include "platform/graphics/picture_rate.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/system_info.h"
@@ -30,6 +31,7 @@ void GlDevice::RenderCamera(Camera& camera) {
 
 // Any message may draw another camera or destroy things, so nothing is gathered until the last has been sent.
 void GlDevice::RunCamera(Camera& camera) {
+    if (RepeatKeptPicture(camera)) return;
     Send(camera, &Script::OnPreCull);
     const std::vector<Sighting> sightings = Cull(camera);
     for (const Sighting& sighting : sightings) {
@@ -163,6 +165,19 @@ void GlDevice::ApplyImageEffects(Camera& camera) {
         RunGuarded(effect.Get(), [&] { effect->OnRenderImage(*source, destination.get()); });
         RenderTexture::ReleaseTemporary(std::exchange(source, std::move(destination)));
     }
+}
+
+// A paused flight under its after-image would cost a whole scene, and a refraction, for each picture that looks the
+// same.
+bool GlDevice::RepeatKeptPicture(Camera& camera) {
+    List<Ref<ImageEffect>> effects = camera.GetComponents<ImageEffect>();
+    std::erase_if(effects,
+                  [](const Ref<ImageEffect>& effect) { return !effect || !effect->IsEnabled() || !effect->IsReady(); });
+    if (effects.size() != 1 || !effects.front()->IsPictureKept()) return false;
+    RenderTexture::SetActive(camera.targetTexture);
+    RunGuarded(effects.front().Get(), [&] { effects.front()->RepeatPicture(camera.targetTexture.get()); });
+    PictureRate::NoteKeptPicture();
+    return true;
 }
 
 // An effect that is switched off now may be switched on in the middle of play; its first frame would then build its

@@ -20,6 +20,12 @@ public:
     /// False while the effect is switched on but still getting ready, as while it makes its textures over a few
     /// frames: its camera then draws as though it were off.
     virtual bool IsReady() const { return true; }
+    /// True while the picture that the effect gave last is the one it would give again whatever its camera draws, as
+    /// once it has settled on a scene that time no longer moves. As the camera's only effect it then spares the camera
+    /// its scene and is asked for that picture alone.
+    virtual bool IsPictureKept() const { return false; }
+    /// Fills `destination` with the picture it gave last, as OnRenderImage would; null is the screen.
+    virtual void RepeatPicture(RenderTexture* /*destination*/) {}
 
     /// Counts the frames drawn while switched off, and says when WarmUp is due. Not in a scene's first drawn frame:
     /// that one still holds what loading the scene took, and the memory of the warm-up would add to it.

@@ -12,6 +12,7 @@ bool isEnabled = false;
 int lastInput = 0;
 int lastChange = 0;
 int lastDrawn = 0;
+int lastKept = -1;
 bool isThinned = false;
 
 }  // namespace
@@ -22,13 +23,18 @@ void NoteChange() { lastChange = Time::GetFrameCount(); }
 
 bool IsThinned() { return isThinned; }
 
+bool IsStill() { return isThinned && lastKept == lastDrawn; }
+
 void BeginFrame() {
     const int frame = Time::GetFrameCount();
     if (Input::IsPlayerActive()) lastInput = frame;
     isThinned = frame - lastInput >= quietFramesAfterInput && frame - lastChange >= quietFramesAfterChange;
-    if (isEnabled && isThinned && frame - lastDrawn < thinnedInterval) Graphics::SkipNextPicture();
+    const int interval = lastKept == lastDrawn ? stillInterval : thinnedInterval;
+    if (isEnabled && isThinned && frame - lastDrawn < interval) Graphics::SkipNextPicture();
 }
 
 void NoteDrawn() { lastDrawn = Time::GetFrameCount(); }
+
+void NoteKeptPicture() { lastKept = Time::GetFrameCount(); }
 
 }  // namespace PictureRate

@@ -162,6 +162,33 @@ TEST_F(ImageEffectsTest, AfterAResizeWhileGettingReadyTheAfterImageStillBuildsFr
     EXPECT_THAT(At(picture, 5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
 }
 
+// Behind the pause screen time stands still: once the after-image has settled, the camera gives it again without
+// drawing its scene, until its view moves or time runs again.
+TEST_F(ImageEffectsTest, WithTimeStoppedTheSettledAfterImageIsKeptInPlaceOfTheScene) {
+    SlowMotionTrailEffect& trail = AddTrail();
+    GameObject& quad = AddQuad("position: [-5, 0, 0], scale: 6", "color: '#ffffff'");
+    HudController::OnSlowMotionChanged.Raise(true);
+    Time::SetTimeScale(0.3f);
+    RunUntil([&] { return trail.IsReady(); });
+    quad.GetTransform().SetPosition({5, 0, 0});
+    Time::SetTimeScale(0);
+    RunUntil([&] { return trail.IsPictureKept(); });
+    const Texture2D settled = Read();
+    EXPECT_THAT(At(settled, 5, 0), Shows(Color::white));
+    EXPECT_THAT(At(settled, -5, 0), Shows(Color::black));
+
+    quad.GetTransform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(Draw().GetPixels() == settled.GetPixels()) << "the scene is not drawn";
+
+    Camera& camera = *FindObjectOfType<Camera>();
+    camera.GetTransform().SetPosition(camera.GetTransform().GetPosition() + Vector3{0.5f, 0, 0});
+    EXPECT_FALSE(trail.IsPictureKept());
+    camera.GetTransform().SetPosition(camera.GetTransform().GetPosition() - Vector3{0.5f, 0, 0});
+    Time::SetTimeScale(0.3f);
+    EXPECT_FALSE(trail.IsPictureKept());
+    EXPECT_THAT(At(Draw(), -5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+}
+
 class ScreenToParticlesTest : public PictureTest {
 protected:
     ScreenToParticles& AddEffect(const std::string& offsets) {

@@ -8,10 +8,13 @@
 
 namespace {
 
-/// Counts the pictures that it is asked for.
+/// Counts the pictures that it is asked for, in which a camera may give its picture from before.
 class CountingDevice : public GraphicsDevice {
 public:
-    void RenderFrame() override { ++pictures; }
+    void RenderFrame() override {
+        ++pictures;
+        if (keepsPicture) PictureRate::NoteKeptPicture();
+    }
     void RenderCamera(Camera&) override {}
     void Blit(const Texture&, RenderTexture*, const Material*, int) override {}
     void DrawMeshNow(const Mesh&, const Matrix4x4&, const Material&, int) override {}
@@ -19,6 +22,7 @@ public:
     void CaptureScreenshot(const std::filesystem::path&, int) override {}
 
     int pictures = 0;
+    bool keepsPicture = false;
 };
 
 class PictureRateTest : public GameTest {
@@ -79,6 +83,19 @@ TEST_F(PictureRateTest, WhatThePlayerWatchesChangingBringsTheFullRateBackForAMom
     PictureRate::NoteChange();
     RunFrames();
     EXPECT_FALSE(PictureRate::IsThinned());
+}
+
+TEST_F(PictureRateTest, APictureThatStandsStillIsDrawnLessOftenUntilItMovesOrTheInputComes) {
+    device->keepsPicture = true;
+    LeaveAlone();
+    EXPECT_EQ(CountPictures(60), 60 / PictureRate::stillInterval);
+    device->keepsPicture = false;
+    EXPECT_EQ(CountPictures(60), 30) << "the first picture that is drawn whole gives the thinned rate back";
+
+    device->keepsPicture = true;
+    RunFrames(PictureRate::stillInterval);
+    InputFeed::MoveMouse({10, 10});
+    EXPECT_EQ(CountPictures(60), 60);
 }
 
 TEST_F(PictureRateTest, AHostThatFallsBehindStillShowsAPictureWheneverItDraws) {
