@@ -256,8 +256,10 @@ TEST_F(GlDrawing, ALitModelShinesOnlyAtFullDetail) {
     AddQuad("scale: 4", "shader: lit, color: '#ff0000', specular: 1, shininess: 1");
     Spawn("{rotation: [0, 60, 0], components: {Light: {intensity: 0.4}}}");
     EXPECT_GT(At(Draw(), 0, 0).g, 0.2f);
-    Shader::Find("lit")->maximumLOD = 900;
+    const Shared<Shader> lit = Shader::Find("lit");
+    lit->maximumLOD = 900;
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color{0.5f + 0.4f / 2, 0, 0}));
+    lit->maximumLOD = std::numeric_limits<int>::max();
 }
 
 TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {
