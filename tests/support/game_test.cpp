@@ -2,10 +2,15 @@
 
 #include <fstream>
 
+#include "platform/graphics/screen.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/application.h"
 
 namespace {
+
+constexpr int defaultWidth = 600;
+constexpr int defaultHeight = 800;
+constexpr float defaultDpi = 96;
 
 std::filesystem::path MakeScratchFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "veltrane-test-XXXXXX";
@@ -16,6 +21,9 @@ std::filesystem::path MakeScratchFolder() {
 }  // namespace
 
 GameTest::GameTest() : scratchFolder(MakeScratchFolder()) {
+    // As a process without a window has it: a test of drawing leaves its window's behind.
+    Screen::SetDisplay(defaultWidth, defaultHeight, defaultDpi);
+    Screen::SetResolution(defaultWidth, defaultHeight);
     Clock::Install(clock);
     Random::Seed(1);
     Resources::AddRoot(scratchFolder);
@@ -29,6 +37,7 @@ GameTest::~GameTest() {
     Debug::SetSink({});
     // A test that takes the game offline must not leave the next one offline.
     Application::OverrideReachability(std::nullopt);
+    Resources::RemoveRoot(scratchFolder);
     std::error_code ignored;
     std::filesystem::remove_all(scratchFolder, ignored);
 }

@@ -51,7 +51,8 @@ protected:
 private:
     List<std::string> errors;
     List<std::string> warnings;
-    int spawnCount = 0;
+    /// For the whole process: the assets keep each spawned prefab under its name, also for the tests that follow.
+    static inline int spawnCount = 0;
 };
 
 /// Counts the raises of an event.

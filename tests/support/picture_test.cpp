@@ -1,6 +1,25 @@
 #include "support/picture_test.h"
 
+#include "platform/graphics/gizmos.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/shader.h"
+
+namespace {
+
+/// Taken before any test runs.
+const struct {
+    bool showsGizmos = Gizmos::isShown;
+    int maximumLOD = Shader::globalMaximumLOD;
+    bool fog = RenderSettings::fog;
+    Color fogColor = RenderSettings::fogColor;
+    float fogStartDistance = RenderSettings::fogStartDistance;
+    float fogEndDistance = RenderSettings::fogEndDistance;
+    AmbientMode ambientMode = RenderSettings::ambientMode;
+    Color ambientLight = RenderSettings::ambientLight;
+} initial;
+
+}  // namespace
 
 PictureTest::PictureTest() {
     window.UpdateScreen();
@@ -10,6 +29,16 @@ PictureTest::PictureTest() {
 void PictureTest::TearDown() {
     GameTest::TearDown();
     GraphicsDevice::Install(nullptr);
+    // What a test set of the drawing that lasts for the process goes back to what a new process has.
+    Gizmos::isShown = initial.showsGizmos;
+    Shader::GetGlobals() = {};
+    Shader::globalMaximumLOD = initial.maximumLOD;
+    RenderSettings::fog = initial.fog;
+    RenderSettings::fogColor = initial.fogColor;
+    RenderSettings::fogStartDistance = initial.fogStartDistance;
+    RenderSettings::fogEndDistance = initial.fogEndDistance;
+    RenderSettings::ambientMode = initial.ambientMode;
+    RenderSettings::ambientLight = initial.ambientLight;
 }
 
 Camera& PictureTest::AddCamera(const std::string& fields) {

@@ -21,12 +21,16 @@
 #include "platform/desktop/gl_device.h"
 #include "platform/desktop/window.h"
 #include "platform/graphics/screen.h"
+#include "platform/net/digest.h"
 #include "platform/scene/engine.h"
 #include "platform/services/install_services.h"
 #include "platform/services/service_settings.h"
 #include "platform/storage/profile.h"
 
 namespace {
+
+/// Keeps the frame at which a process of a run begins apart from the small seeds that scripts use.
+constexpr int identifierFrameShift = 32;
 
 /// Gives the monkey new moves after a restart.
 constexpr std::uint64_t seedMultiplier = 6364136223846793005;
@@ -51,6 +55,8 @@ void AtLine(const Journey::Line& line, Action action) {
 class Run {
 public:
     explicit Run(Options given) : options(std::move(given)), pilot(options.seed) {
+        // The identifiers repeat with the run, and differ in each process of it, which goes on at a later frame.
+        Guid::Seed(options.seed ^ static_cast<std::uint64_t>(options.progress.frameCount) << identifierFrameShift);
         Debug::SetSink([this](LogLevel level, std::string_view message) {
             if (level == LogLevel::Error) pilot.loggedErrors.emplace_back(message);
             Debug::Show(level, message);

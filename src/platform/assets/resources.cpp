@@ -98,6 +98,15 @@ Shared<TextAsset> TextAsset::LoadFile(const fs::path& file) {
 
 void Resources::AddRoot(fs::path folder) { Roots().insert(Roots().begin(), std::move(folder)); }
 
+void Resources::RemoveRoot(const fs::path& folder) {
+    std::erase_if(Loaded(), [&](const auto& entry) {
+        const std::optional<fs::path> location = FindFile(entry.first);
+        const fs::path relative = location ? location->lexically_relative(folder) : fs::path();
+        return !relative.empty() && *relative.begin() != "..";
+    });
+    std::erase(Roots(), folder);
+}
+
 std::optional<fs::path> Resources::FindFile(std::string_view path) {
     const fs::path relative = fs::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;

@@ -95,6 +95,9 @@ public:
 
     /// Searches this folder before `assets/` and the baked art, which are found next to the program.
     static void AddRoot(std::filesystem::path folder);
+    /// Searches the folder no more, and forgets the assets loaded under the names of its files, so that another
+    /// folder may hold other files under those names. Prefabs are kept.
+    static void RemoveRoot(const std::filesystem::path& folder);
     /// Nothing when no root has the file, or when the path tries to leave the roots.
     static std::optional<std::filesystem::path> FindFile(std::string_view path);
     /// The files below `folder` in all roots: sorted, relative to `folder`, without `extension`.

@@ -54,7 +54,10 @@ GlDevice::GlDevice(const Window& window)
     FitCanvas();
 }
 
-GlDevice::~GlDevice() { GlObject::EndContext(); }
+GlDevice::~GlDevice() {
+    GlPainter::ForgetAll();
+    GlObject::EndContext();
+}
 
 void GlDevice::RenderFrame() {
     Texture2D::DecodeShownAhead();

@@ -1,14 +1,21 @@
 #include "platform/net/digest.h"
 
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "platform/math/random.h"
+
 namespace {
 
 const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 unsigned char* Writable(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+
+/// Set only by Guid::Seed.
+std::optional<RandomStream> seededIdentifiers;
 
 std::string RawDigest(std::string_view bytes, const EVP_MD* algorithm) {
     std::string digest(EVP_MD_get_size(algorithm), '\0');
@@ -52,10 +59,21 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
 
 Guid Guid::Create() {
     std::string bytes(16, '\0');
+    if (seededIdentifiers) {
+        for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint32_t)) {
+            const std::uint32_t word = seededIdentifiers->Next();
+            std::memcpy(&bytes[at], &word, sizeof word);
+        }
+        return Guid(std::move(bytes));
+    }
     if (RAND_bytes(Writable(bytes), static_cast<int>(bytes.size())) != 1) {
         throw std::runtime_error("the system has no entropy");
     }
     return Guid(std::move(bytes));
+}
+
+void Guid::Seed(std::optional<std::uint64_t> seed) {
+    seededIdentifiers = seed ? std::optional(RandomStream(*seed)) : std::nullopt;
 }
 
 std::string Guid::ToString() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ std::optional<std::string> Decode(std::string_view text);
 class Guid {
 public:
     static Guid Create();
+    /// From now on the identifiers come from a stream of their own with this seed, so that a scripted run repeats
+    /// exactly, or from the system's entropy again without one. Only for such runs: players' identifiers must never
+    /// meet.
+    static void Seed(std::optional<std::uint64_t> seed);
 
     /// All 16.
     const std::string& GetBytes() const { return bytes; }

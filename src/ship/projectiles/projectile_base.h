@@ -17,6 +17,7 @@ public:
         bool isPlayer = false;
         /// See WeaponBase::worldSpaceShots.
         bool worldSpace = false;
+        /// Given to the shot's own topMargin.
         float topMargin = 0;
     };
 
@@ -89,6 +90,8 @@ protected:
     Vector3 velocity;
     float damage = 0;
     float lifeLeft = 0;
+    /// World units beyond the far edge of the play area that still count as inside it, so that the shots of a gun
+    /// that fires before it comes into view live: the gun's margin ahead of the view when it fired.
     float topMargin = 0;
 
 private:

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include "support/game_test.h"
@@ -179,6 +180,23 @@ TEST_F(ContentTest, AFileReadAheadGivesWhatItHoldsWhenItIsTaken) {
     EXPECT_EQ(Resources::Load<GameObject>("parts/wing")->GetName(), "New");
     EXPECT_FALSE(Resources::Load<GameObject>("parts/bad"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.yaml:2")));
+}
+
+// Each test writes its content into a folder of its own, which later tests must not see.
+TEST_F(ContentTest, AFolderThatIsRemovedIsSearchedNoMoreAndWhatWasLoadedUnderItsNamesIsForgotten) {
+    const std::filesystem::path extra = scratchFolder / "extra";
+    std::filesystem::create_directories(extra / "data");
+    std::ofstream(extra / "data" / "tone.txt") << "extra";
+    WriteAsset("data/tone.txt", "own");
+    WriteAsset("data/kept.txt", "kept");
+    const Shared<TextAsset> kept = Resources::Load<TextAsset>("data/kept.txt");
+    const auto text = [](std::string_view path) { return Resources::Load<TextAsset>(path)->GetText(); };
+
+    Resources::AddRoot(extra);
+    EXPECT_EQ(text("data/tone.txt"), "extra");
+    Resources::RemoveRoot(extra);
+    EXPECT_EQ(text("data/tone.txt"), "own");
+    EXPECT_EQ(Resources::Load<TextAsset>("data/kept.txt"), kept);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <malloc.h>
 #endif
 
+#include <GLES3/gl3.h>
+
 #include "platform/core/first_use.h"
 #include "platform/desktop/gl/draw_list.h"
+#include "platform/desktop/gl/gl_painter.h"
 #include "platform/graphics/full_size_sampling.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/quality_settings.h"
@@ -201,6 +204,47 @@ TEST_F(GlDrawing, ShadesNoneOfABackdropThatOpaqueRectanglesDrawnLaterCover) {
     }
 }
 
+// A driver may give a deleted framebuffer's name to the next one made, whose depth then holds whatever its memory
+// held: the clear of the old one's depth must not be taken for a clear of the new one's.
+TEST_F(GlDrawing, AFramebufferUnderADeletedOnesNameHasItsDepthClearedBeforeItsFirstDraw) {
+    GlObject color(GlObject::Kind::Renderbuffer), depth(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, side, side);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, side, side);
+    const auto attach = [&](unsigned framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    };
+    auto old = std::make_optional<GlObject>(GlObject::Kind::Framebuffer);
+    const Surface surface{*old, {0, 0, side, side}};
+    attach(surface.framebuffer);
+    GlPainter::Clear(surface, Color::black, true);
+    old.reset();
+    // Binding a name that is not in use makes a framebuffer under it, as the driver that hands the name out again.
+    attach(surface.framebuffer);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+
+    Geometry square;
+    square.AddRectangle(-Vector2::one, Vector2::one, Vector2::zero, Vector2::one);
+    const Material opaque(Shader::Find("unlit"));
+    DrawList list(Shader::Find("unlit"));
+    list.Begin(View(*camera));
+    list.Add({.geometry = &square, .material = &opaque, .matrix = Matrix4x4::TRS({}, {}, Vector3::one * 4)});
+    list.Finish();
+    GlPainter::ClearLater(surface, Color::blue, true);
+    GlPainter().Draw(list, surface);
+
+    std::array<std::uint8_t, 4> shown{};
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glReadPixels(side / 2, side / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    EXPECT_THAT(shown, testing::ElementsAre(255, 255, 255, 255));
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
 TEST_F(GlDrawing, ABackdropUnderOpaqueBarsShowsOnlyBetweenThemAndIsLeftOutWhereTheyHideIt) {
     camera->backgroundColor = Color::black;
     const auto sprite = [&](const std::string& position, const std::string& size, const std::string& fields) {
@@ -256,8 +300,10 @@ TEST_F(GlDrawing, ALitModelShinesOnlyAtFullDetail) {
     AddQuad("scale: 4", "shader: lit, color: '#ff0000', specular: 1, shininess: 1");
     Spawn("{rotation: [0, 60, 0], components: {Light: {intensity: 0.4}}}");
     EXPECT_GT(At(Draw(), 0, 0).g, 0.2f);
-    Shader::Find("lit")->maximumLOD = 900;
+    const Shared<Shader> lit = Shader::Find("lit");
+    lit->maximumLOD = 900;
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color{0.5f + 0.4f / 2, 0, 0}));
+    lit->maximumLOD = std::numeric_limits<int>::max();
 }
 
 TEST_F(GlDrawing, SmoothsEdgesAndLeavesNoDarkFringes) {

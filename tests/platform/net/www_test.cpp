@@ -113,6 +113,22 @@ TEST(DigestTest, MatchesThePublishedValues) {
     EXPECT_THAT(Guid::Create().ToString(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
+// A scripted run names its requests with identifiers, and must repeat exactly.
+TEST(DigestTest, SeededIdentifiersRepeatWithTheSeedAndDifferWithinARun) {
+    const auto draw = [](std::uint64_t seed) {
+        Guid::Seed(seed);
+        return std::array{Guid::Create().ToString(), Guid::Create().ToString()};
+    };
+    const auto first = draw(7);
+    EXPECT_EQ(draw(7), first);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(draw(8)[0], first[0]);
+    Guid::Seed(7);
+    Guid::Create();
+    Guid::Seed(std::nullopt);
+    EXPECT_NE(Guid::Create().ToString(), first[1]) << "drawn from the system again";
+}
+
 TEST(DigestTest, Base64KeepsItsPaddingAndRefusesMalformedText) {
     const std::pair<std::string, std::string> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}};
     for (const auto& [bytes, text] : cases) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/desktop/gl/gl_painter.h"
+
 GlObject::GlObject(Kind kind) : kind(kind) {
     switch (kind) {
         case Kind::Buffer: glGenBuffers(1, &name); break;
@@ -28,7 +30,10 @@ GlObject::~GlObject() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
         case Kind::Texture: glDeleteTextures(1, &name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Framebuffer:
+            glDeleteFramebuffers(1, &name);
+            GlPainter::Forget(name);
+            break;
         case Kind::Program: glDeleteProgram(name); break;
     }
 }

@@ -187,6 +187,16 @@ void GlPainter::Discard(const Surface& surface, bool color) {
     glInvalidateFramebuffer(GL_FRAMEBUFFER, color ? 3 : 2, attachments.data());
 }
 
+void GlPainter::Forget(unsigned framebuffer) {
+    if (clearedDepth == framebuffer) clearedDepth.reset();
+    if (waiting.framebuffer == framebuffer) waiting = {};
+}
+
+void GlPainter::ForgetAll() {
+    clearedDepth.reset();
+    waiting = {};
+}
+
 void GlPainter::Copy(const Surface& from, const Surface& to) {
     FinishClears(from, false);
     FinishClears(to, false);

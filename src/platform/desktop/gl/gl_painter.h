@@ -36,6 +36,10 @@ public:
     /// Tells the driver that the surface's depth, and its colour too when `color`, will not be read again before
     /// they are cleared.
     static void Discard(const Surface& surface, bool color);
+    /// The driver may give a deleted framebuffer's name to a new one, and a new context starts its names again: what
+    /// is known of the framebuffer, or of all of them, is forgotten.
+    static void Forget(unsigned framebuffer);
+    static void ForgetAll();
     /// Stretches one area over another. Neither may be multisampled, unless the areas are the same.
     static void Copy(const Surface& from, const Surface& to);
     void Draw(const DrawList& list, const Surface& surface, const PaintOptions& options = {});
