@@ -34,7 +34,9 @@ void EnergyRefillDisplay::OnEnable() {
     ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
     RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
     // Back from a side scene the map refreshes its view before it first opens, while this still lies asleep under it.
-    if (IsReturning()) ListenIfReturning();
+    if (IsReturning()) return ListenIfReturning();
+    // Disabled while shown, it heard no count change: the energy may have filled meanwhile, or fill from now on.
+    if (panel->IsVisible() && !ListenIfNotFull()) Hide();
 }
 
 void EnergyRefillDisplay::OnDisable() { EnergyTimer::OnCountChanged.RemoveAll(this); }
