@@ -60,6 +60,20 @@ wait $!
     EXPECT_THAT(result.output, HasSubstr("already"));
 }
 
+// A terminal that is closed hangs up on the game that it started, which then ends as on any other signal.
+TEST_F(MainTest, AHangUpEndsTheGameCleanly) {
+    const ShellResult result = Run(R"sh(
+export SDL_VIDEODRIVER=offscreen
+timeout -k 1 60 ./veltrane 2> log &
+until grep -qs silent log; do kill -0 $! || { cat log; exit 1; }; sleep 0.05; done
+kill -HUP $!
+wait $!
+echo "status=$?"
+)sh");
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("status=0\n"));
+}
+
 TEST_F(MainTest, WithoutADisplayItSaysSo) {
     const ShellResult result = Run("SDL_VIDEODRIVER=x11 ./veltrane");
     EXPECT_FALSE(result.succeeded);

@@ -121,6 +121,24 @@ TEST_F(SocialDataServiceTest, AFriendsMessageTakesTheHintsPlaceOnceByTheFriendsN
         << "a kind that is not shown stays";
 }
 
+// A flight begun at once after a launch would drop every message, its sender not on the board yet.
+TEST_F(SocialDataServiceTest, AFriendsMessageWaitsUntilTheBoardKnowsItsSender) {
+    const std::string inbox = R"(["{\"sender\":\"ann\",\"kind\":0}"])";
+    PrefsStore::SetString(PrefKeys::inboxMessages, inbox);
+    Restart();
+    Spawn("components: {MessageInbox: {}}");
+    RunFrames(1);
+    ASSERT_EQ(Board().GetFriendCount(), 0);
+    EXPECT_FALSE(data.TakeFriendMessage());
+    EXPECT_EQ(PrefsStore::GetString(PrefKeys::inboxMessages), inbox);
+
+    SignIn();
+    const std::optional<SocialDataService::FriendMessage> message = data.TakeFriendMessage();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->senderName, "Name of ann");
+    EXPECT_FALSE(data.TakeFriendMessage());
+}
+
 TEST_F(SocialDataServiceTest, RankingsInQuickSuccessionAskForStatisticsOnce) {
     for (int refresh = 0; refresh < 2; ++refresh) {
         Board().RefreshFriends(LeaderboardIds::totalScore);

@@ -123,12 +123,16 @@ Shared<RenderTexture> SlowMotionTrailEffect::MakeTexture(const RenderTexture& so
 void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
     // One made ahead at a size that the picture no longer has is made again here, and starts from this picture too.
     const bool isBlank = std::exchange(isAccumulationBlank, false);
+    // An after-image begun again, as at a new size of the window, has to settle again before it is kept.
+    bool isBegunAgain = true;
     if (!accumulationTexture || accumulationTexture->GetWidth() != source.GetWidth() ||
         accumulationTexture->GetHeight() != source.GetHeight()) {
         if (accumulationTexture) accumulationTexture->Release();
         accumulationTexture = MakeTexture(source, source.GetWidth(), source.GetHeight());
     } else if (isBlank) {
         Graphics::Blit(source, accumulationTexture.get());
+    } else {
+        isBegunAgain = false;
     }
     const int halfWidth = source.GetWidth() / 2;
     const int halfHeight = source.GetHeight() / 2;
@@ -158,7 +162,7 @@ void SlowMotionTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* 
 
     const Ref<Camera> camera = GetComponent<Camera>();
     const Matrix4x4 view = camera ? ViewOf(*camera) : Matrix4x4{};
-    const bool isStill = Time::GetTimeScale() == 0 && IsSameView(view, stillView);
+    const bool isStill = Time::GetTimeScale() == 0 && !isBegunAgain && IsSameView(view, stillView);
     stillPictures = isStill ? stillPictures + 1 : 0;
     stillView = view;
 }

@@ -158,10 +158,14 @@ void SocialDataService::PickRival() {
 }
 
 std::optional<SocialDataService::FriendMessage> SocialDataService::TakeFriendMessage() {
-    if (!MessageInbox::Instance) return std::nullopt;
+    if (!MessageInbox::Instance || !FriendScoreStore::Exists()) return std::nullopt;
+    const FriendScoreStore& board = FriendScoreStore::GetInstance();
+    // Until the board has its friends, as in the first moments after a launch, every sender would be unknown and the
+    // message lost: it waits in the inbox for a later load.
+    if (board.IsBusy() || board.GetFriendCount() == 0) return std::nullopt;
     const std::optional<InboxMessage> message = MessageInbox::Instance->TakeRandomMessage();
     if (!message) return std::nullopt;
-    const Shared<FriendRecord> sender = FriendScoreStore::GetInstance().FindFriend(message->sender);
+    const Shared<FriendRecord> sender = board.FindFriend(message->sender);
     if (!sender) return std::nullopt;
     return FriendMessage{sender->name, message->kind};
 }

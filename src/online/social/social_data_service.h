@@ -38,8 +38,9 @@ public:
     const Comparison& GetComparison() const { return comparison; }
     void PickRival();
     void RequestFriendStats();
-    /// Takes one message at random out of the inbox. Nothing when it holds none, or when its sender is no friend on
-    /// the board, whose message is dropped, since nobody could say who sent it.
+    /// Takes one message at random out of the inbox. Nothing when it holds none, while the board has no friends yet or
+    /// is fetching them, which leaves the inbox as it was, or when its sender is no friend on the board, whose message
+    /// is dropped, since nobody could say who sent it.
     std::optional<FriendMessage> TakeFriendMessage();
     static Shared<Texture2D> CopyTexture(const Shared<Texture2D>& source);
 

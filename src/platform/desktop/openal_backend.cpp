@@ -57,16 +57,24 @@ std::optional<Mapping> ReadAnonymousMapping(const std::string& line) {
 
 /// A new context's mixer zeroes a table of 256 voices at once, some 7.4 MiB, and then keeps it all resident, while the
 /// game plays at most `maxVoices`. The table is a block of its own that starts with the voices' addresses, each
-/// within the block one voice's size after the last.
-bool IsVoiceTable(const Mapping& mapping) {
+/// within the block one voice's size after the last. The system joins mappings that touch, so the block may be
+/// followed in its mapping by others, which may be in use: the answer is where the voices that the table names end,
+/// nothing when the mapping starts with no such table.
+std::optional<std::uintptr_t> FindVoicesEnd(const Mapping& mapping) {
     // Where the allocator puts a block of its own in a mapping.
     constexpr std::uintptr_t blockOffset = 16;
     const auto* const words = reinterpret_cast<const std::uintptr_t*>(mapping.start + blockOffset);
     const std::uintptr_t tableEnd = mapping.start + blockOffset + OpenAlBackend::maxVoices * sizeof(std::uintptr_t);
-    if (words[0] < tableEnd || words[1] <= words[0] || words[1] >= mapping.end) return false;
+    if (words[0] < tableEnd || words[1] <= words[0] || words[1] >= mapping.end) return std::nullopt;
     const std::uintptr_t voiceSize = words[1] - words[0];
-    return words[2] - words[1] == voiceSize && voiceSize < mapping.end - words[0] &&
-           (mapping.end - words[0]) / voiceSize >= OpenAlBackend::maxVoices;
+    // The addresses end before the first voice, and each names a voice that the mapping holds whole.
+    std::size_t count = 1;
+    const auto* const lastWord = reinterpret_cast<const std::uintptr_t*>(words[0]) - 1;
+    while (words + count <= lastWord && words[count] - words[count - 1] == voiceSize &&
+           words[count] <= mapping.end - voiceSize)
+        ++count;
+    if (count < OpenAlBackend::maxVoices) return std::nullopt;
+    return words[0] + count * voiceSize;
 }
 
 bool IsZero(std::uintptr_t page, std::size_t size) {
@@ -81,8 +89,10 @@ void GiveBackIdleVoices() {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
         const std::optional<Mapping> mapping = ReadAnonymousMapping(line);
-        if (!mapping || !IsVoiceTable(*mapping)) continue;
-        for (std::uintptr_t page = mapping->start; page < mapping->end; page += pageSize) {
+        const std::optional<std::uintptr_t> voicesEnd = mapping ? FindVoicesEnd(*mapping) : std::nullopt;
+        if (!voicesEnd) continue;
+        // A page that the last voice shares with what follows it is kept.
+        for (std::uintptr_t page = mapping->start; page + pageSize <= *voicesEnd; page += pageSize) {
             if (IsZero(page, pageSize)) madvise(reinterpret_cast<void*>(page), pageSize, MADV_DONTNEED);
         }
     }

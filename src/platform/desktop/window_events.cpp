@@ -33,7 +33,8 @@ void WindowEvents::CatchQuitSignals() {
     action.sa_handler = NoteQuitSignal;
     // A signal often comes twice, as from `timeout` to its child and to its group: each asks the same.
     sigemptyset(&action.sa_mask);
-    for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
+    // A terminal that is closed hangs up on the game that it started.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 bool WindowEvents::IsQuitSignalled() { return quitSignal != 0; }

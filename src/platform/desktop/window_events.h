@@ -3,7 +3,8 @@
 class Window;
 union SDL_Event;
 
-/// Passes what happens to a window on to input and the engine. Closing it, SIGINT and SIGTERM ask the engine to quit.
+/// Passes what happens to a window on to input and the engine. Closing it, SIGINT, SIGTERM and SIGHUP ask the engine to
+/// quit.
 class WindowEvents {
 public:
     explicit WindowEvents(Window& window) : window(window) {}
@@ -13,7 +14,7 @@ public:
     /// False while the window is minimised or has lost the focus.
     bool IsInForeground() const { return hasFocus && !isMinimised; }
 
-    /// From now on SIGINT and SIGTERM ask the engine to quit at the next Pump.
+    /// From now on SIGINT, SIGTERM and SIGHUP ask the engine to quit at the next Pump.
     static void CatchQuitSignals();
     /// True once a signal asked to quit: a session that ends or a shutdown waits for nobody.
     static bool IsQuitSignalled();

@@ -162,6 +162,26 @@ TEST_F(ImageEffectsTest, AfterAResizeWhileGettingReadyTheAfterImageStillBuildsFr
     EXPECT_THAT(At(picture, 5, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
 }
 
+// The window is resized behind the pause screen, keeping its shape: the after-image begun again at the new size is kept
+// only once it has settled, with its whole glow, as before.
+TEST_F(ImageEffectsTest, AfterAResizeInAPauseTheAfterImageSettlesAgainBeforeItIsKept) {
+    SlowMotionTrailEffect& trail = AddTrail();
+    AddQuad("position: [0, 0, 0], scale: 12", "color: '#404040'");
+    HudController::OnSlowMotionChanged.Raise(true);
+    Time::SetTimeScale(0.3f);
+    RunUntil([&] { return trail.IsReady(); });
+    Time::SetTimeScale(0);
+    RunUntil([&] { return trail.IsPictureKept(); });
+    const Color settled = At(Read(), 0, 0);
+    ASSERT_GT(settled.b, 0.3f) << "the glow adds to the scene";
+
+    Screen::SetResolution(side / 2, side / 2);
+    Draw();
+    EXPECT_FALSE(trail.IsPictureKept());
+    RunUntil([&] { return trail.IsPictureKept(); });
+    EXPECT_THAT(At(Draw(), 0, 0), Shows(settled));
+}
+
 // Behind the pause screen time stands still: once the after-image has settled, the camera gives it again without
 // drawing its scene, until its view moves or time runs again.
 TEST_F(ImageEffectsTest, WithTimeStoppedTheSettledAfterImageIsKeptInPlaceOfTheScene) {

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "platform/audio/audio_source.h"
 #include "support/game_test.h"
 
@@ -56,6 +59,35 @@ TEST(OpenAlMemoryTest, TheVoicesNeverPlayedAreNotHeldResident) {
     const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
     ASSERT_TRUE(backend);
     EXPECT_LT(ResidentKiB() - before, mostKiB);
+}
+
+// The system joins mappings that touch: what follows the mixer's voices in theirs is no voice, and may be in use, so
+// that a page of zeros there could be written between the look and the giving back.
+TEST(OpenAlMemoryTest, OnlyThePagesOfTheVoicesThatTheTableNamesAreGivenBack) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t voiceCount = 64, voicePages = 2, pagesAfter = 32;
+    const std::size_t bytes = (1 + voiceCount * voicePages + pagesAfter) * page;
+    auto* const start =
+        static_cast<std::byte*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(start, MAP_FAILED);
+    // A table as the mixer lays it out, its voices from the second page on, with other memory after them.
+    auto* const table = reinterpret_cast<std::uintptr_t*>(start + 16);
+    for (std::size_t voice = 0; voice < voiceCount; ++voice) {
+        table[voice] = reinterpret_cast<std::uintptr_t>(start + (1 + voice * voicePages) * page);
+    }
+    for (std::size_t offset = page; offset < bytes; offset += page) start[offset] = std::byte{0};
+    const auto isResident = [&](std::size_t first, std::size_t count) {
+        std::vector<unsigned char> pages(bytes / page);
+        mincore(start, bytes, pages.data());
+        return std::all_of(pages.begin() + first, pages.begin() + first + count, [](unsigned char p) { return p & 1; });
+    };
+    ASSERT_TRUE(isResident(1, bytes / page - 1));
+
+    const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
+    ASSERT_TRUE(backend);
+    EXPECT_FALSE(isResident(1, 1)) << "a voice's page of zeros is given back";
+    EXPECT_TRUE(isResident(1 + voiceCount * voicePages, pagesAfter)) << "what follows the voices stays";
+    munmap(start, bytes);
 }
 
 class OpenAlTest : public GameTest {

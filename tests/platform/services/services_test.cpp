@@ -297,6 +297,17 @@ TEST_F(DesktopLinksTest, AMailBecomesPlainTextInAnAddress) {
     EXPECT_EQ(AwaitOpened(), "mailto:a@b.c?subject=Hi%26bcc%3Dx&body=Go%0D%0Ahere%20%28u%29");
 }
 
+// The opener is there but nothing on the desktop takes the address: it ends with an error, which is no success.
+TEST_F(DesktopLinksTest, AnOpenerThatEndsWithAnErrorOpenedNothing) {
+    const std::filesystem::path opener = scratchFolder / "xdg-open";
+    const std::pair<const char*, bool> cases[] = {{"exit 0", true}, {"exit 3", false}, {"/bin/sleep 3", true}};
+    for (const auto& [script, opens] : cases) {
+        std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
+        EXPECT_EQ(DesktopDevice(scratchFolder).OpenUrl("https://example.invalid/page"), opens) << script;
+        EXPECT_EQ(DesktopDevice(scratchFolder).ShowMailComposer({"a@b.c", "Hi", "Go", false}), opens) << script;
+    }
+}
+
 TEST_F(ServicesTest, AProfileKeepsItsOwnDeviceIdentifier) {
     InstallDesktopServices();
     const std::string identifier = std::exchange(SystemInfo::Edit(), {}).uniqueIdentifier;

@@ -1,5 +1,6 @@
 #include "platform/services/local/desktop_links.h"
 
+#include <chrono>
 #include <cstring>
 #include <regex>
 #include <thread>
@@ -13,7 +14,25 @@
 
 namespace {
 
-/// `target` is the opener's one argument; no shell sees it. False when the opener could not be started.
+/// The opener hands the address on and ends at once, or ends at once with an error when nothing on the desktop takes
+/// it; one still running after this has started a program that keeps it waiting, such as a browser.
+constexpr auto longestOpenerAnswer = std::chrono::milliseconds(1500);
+
+/// Whether the opener has ended with an error by the time it should have answered. The one waiting is reaped later.
+bool HasOpenerFailed(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + longestOpenerAnswer;
+    for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if (ended < 0) return false;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return false;
+}
+
+/// `target` is the opener's one argument; no shell sees it. False when the opener could not be started or said that
+/// nothing takes the address.
 bool OpenOnDesktop(std::string target) {
     // The browser may outlive the game, and must not keep holding the profile's lock.
     posix_spawn_file_actions_t actions;
@@ -29,8 +48,9 @@ bool OpenOnDesktop(std::string target) {
         Debug::LogWarning("Cannot start {}: {}", opener, std::strerror(error));
         return false;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    if (!HasOpenerFailed(child)) return true;
+    Debug::LogWarning("Nothing on this desktop opened {}", Text::Excerpt(target));
+    return false;
 }
 
 /// A mail address can carry plain text only.
