@@ -35,9 +35,13 @@ SystemClock::SystemClock(Reading atStartup)
     : startup(atStartup.awake + atStartup.asleep), sleepTaken(atStartup.asleep) {}
 
 SystemClock::Reading SystemClock::Read() const {
+#if defined(CLOCK_BOOTTIME)
+    // Read first, so that a hold-up between the two readings can only hide sleep, never count as sleep.
+    const double sinceBoot = ReadTimespec(CLOCK_BOOTTIME);
+#endif
     Reading reading{.wall = ReadSeconds<std::chrono::system_clock>(), .awake = ReadTimespec(CLOCK_MONOTONIC)};
 #if defined(CLOCK_BOOTTIME)
-    reading.asleep = std::max(0.0, ReadTimespec(CLOCK_BOOTTIME) - reading.awake);
+    reading.asleep = std::max(0.0, sinceBoot - reading.awake);
 #endif
     return reading;
 }
