@@ -31,6 +31,19 @@ Shared<Texture2D> MakeSoftDot() {
     return dot;
 }
 
+/// A flat quad stays within the disc of its reach in the plane it lies in, which reaches along an axis only as far as
+/// the axis lies in that plane: flat mist on the water then ends at the water, and a camera cut off just below it, as
+/// a sea's refraction is, leaves it out.
+Vector3 ReachAlongAxes(const ParticleLook& look, const Matrix4x4& toWorld) {
+    if (look.facing != ParticleLook::Facing::Flat) return Vector3::one;
+    const Vector3 normal =
+        Vector3::Cross(toWorld.MultiplyVector(Vector3::right), toWorld.MultiplyVector(Vector3::forward));
+    if (normal.SqrMagnitude() == 0) return Vector3::one;
+    const Vector3 unit = normal.Normalized();
+    const auto across = [](float along) { return std::sqrt(std::max(0.0f, 1 - along * along)); };
+    return {across(unit.x), across(unit.y), across(unit.z)};
+}
+
 }  // namespace
 
 void ReadValue(const ContentNode& node, FloatRange& range) {
@@ -203,7 +216,8 @@ Bounds ParticleSystem::GetBounds() const {
     const Bounds centers = Bounds::FromMinMax(spread->min, spread->max);
     const float reach = look.GetReach(spread->size, std::sqrt(spread->speedSquared));
     Bounds bounds = IsLocal() ? centers.Transformed(GetTransform().GetLocalToWorldMatrix()) : centers;
-    bounds.extents += Vector3::one * (reach * (IsLocal() ? GetScale() : 1));
+    bounds.extents += ReachAlongAxes(look, IsLocal() ? GetTransform().GetLocalToWorldMatrix() : Matrix4x4{}) *
+                      (reach * (IsLocal() ? GetScale() : 1));
     bounds.Encapsulate(position);
     return bounds;
 }

@@ -88,6 +88,32 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheObjectAndGravityStaysInTheWorl
     }
 }
 
+// A refraction cut off just below flat mist on the water leaves it out only if its bounds end at the water.
+TEST_F(ParticleSystemTest, FlatQuadsAreBoundedInTheirOwnPlane) {
+    const struct {
+        std::string fields;
+        Vector3 angles;
+        Vector3 thinAxis;
+    } cases[] = {
+        {"facing: Flat, simulationSpace: World", {}, Vector3::up},
+        {"facing: Flat", {90, 0, 0}, Vector3::forward},
+        {"facing: Flat", {0, 30, 0}, Vector3::up},
+        {"facing: Camera", {}, Vector3::zero},
+    };
+    for (const auto& [fields, angles, thinAxis] : cases) {
+        ParticleSystem& system = Make("playOnAwake: false, " + fields);
+        system.GetTransform().SetEulerAngles(angles);
+        system.Emit({.size = 2, .lifetime = 1e10f});
+        const Vector3 size = system.GetBounds().extents * 2;
+        // The quad's diagonal, turned any way in its plane.
+        const float span = 2 * std::sqrt(2.0f);
+        for (const Vector3 axis : {Vector3::right, Vector3::up, Vector3::forward}) {
+            EXPECT_NEAR(Vector3::Dot(size, axis), axis == thinAxis ? 0 : span, 1e-4f)
+                << fields << " turned " << angles.x << "," << angles.y;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ScriptsCanPlaceAndKillParticlesOfAStoppedSystem) {
     ParticleSystem& system = Make("playOnAwake: false, drag: 2");
     system.Emit({.position = Vector3(1, 2, 3), .velocity = Vector3::up, .lifetime = 1e10f}, 3);
