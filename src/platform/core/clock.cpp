@@ -24,27 +24,31 @@ double ReadSeconds() {
     return std::chrono::duration<double>(Source::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-Clock& Clock::Get() { return *GetInstalled(); }
-void Clock::Install(std::shared_ptr<Clock> clock) { GetInstalled() = std::move(clock); }
-
-SystemClock::SystemClock() : SystemClock(SystemClock::Read()) {}
-
-SystemClock::SystemClock(Reading atStartup)
-    : startup(atStartup.awake + atStartup.asleep), sleepTaken(atStartup.asleep) {}
-
-SystemClock::Reading SystemClock::Read() const {
+SystemClock::Reading ReadMachineClocks() {
 #if defined(CLOCK_BOOTTIME)
     // Read first, so that a hold-up between the two readings can only hide sleep, never count as sleep.
     const double sinceBoot = ReadTimespec(CLOCK_BOOTTIME);
 #endif
-    Reading reading{.wall = ReadSeconds<std::chrono::system_clock>(), .awake = ReadTimespec(CLOCK_MONOTONIC)};
+    SystemClock::Reading reading{.wall = ReadSeconds<std::chrono::system_clock>(),
+                                 .awake = ReadTimespec(CLOCK_MONOTONIC)};
 #if defined(CLOCK_BOOTTIME)
     reading.asleep = std::max(0.0, sinceBoot - reading.awake);
 #endif
     return reading;
 }
+
+}  // namespace
+
+Clock& Clock::Get() { return *GetInstalled(); }
+void Clock::Install(std::shared_ptr<Clock> clock) { GetInstalled() = std::move(clock); }
+
+// Not the virtual Read, which a test overrides and which cannot be called before the object exists.
+SystemClock::SystemClock() : SystemClock(ReadMachineClocks()) {}
+
+SystemClock::SystemClock(Reading atStartup)
+    : startup(atStartup.awake + atStartup.asleep), sleepTaken(atStartup.asleep) {}
+
+SystemClock::Reading SystemClock::Read() const { return ReadMachineClocks(); }
 
 DateTime SystemClock::GetLocalTime() const {
     const DateTime utc = GetUtcTime();

@@ -42,6 +42,14 @@ double Likeness(const Samples& heard, const Samples& expected) {
     return best;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool isAddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool isAddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool isAddressSanitized = false;
+#endif
+
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -54,6 +62,7 @@ long ResidentKiB() {
 
 // The mixer makes room for hundreds of voices where the game plays a few dozen.
 TEST(OpenAlMemoryTest, TheVoicesNeverPlayedAreNotHeldResident) {
+    if (isAddressSanitized) GTEST_SKIP() << "a sanitized build leaves the mixer's memory to its own allocator";
     constexpr long mostKiB = 4 * 1024;
     const long before = ResidentKiB();
     const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
@@ -64,6 +73,7 @@ TEST(OpenAlMemoryTest, TheVoicesNeverPlayedAreNotHeldResident) {
 // The system joins mappings that touch: what follows the mixer's voices in theirs is no voice, and may be in use, so
 // that a page of zeros there could be written between the look and the giving back.
 TEST(OpenAlMemoryTest, OnlyThePagesOfTheVoicesThatTheTableNamesAreGivenBack) {
+    if (isAddressSanitized) GTEST_SKIP() << "a sanitized build leaves the mixer's memory to its own allocator";
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     constexpr std::size_t voiceCount = 64, voicePages = 2, pagesAfter = 32;
     const std::size_t bytes = (1 + voiceCount * voicePages + pagesAfter) * page;
