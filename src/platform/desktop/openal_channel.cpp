@@ -53,12 +53,12 @@ OpenAlChannel::OpenAlChannel(const Voice& voice, Shared<OpenAlBuffer> whole)
 OpenAlChannel::~OpenAlChannel() { alDeleteSources(1, &source); }
 
 void OpenAlChannel::Update(const Voice& voice) {
-    alSourcef(source, AL_GAIN, voice.volume);
-    alSourcef(source, AL_PITCH, std::abs(voice.pitch));
+    if (voice.volume != gain) alSourcef(source, AL_GAIN, gain = voice.volume);
+    if (std::abs(voice.pitch) != speed) alSourcef(source, AL_PITCH, speed = std::abs(voice.pitch));
     if (stream) {
         Stream(voice.loop);
-    } else {
-        alSourcei(source, AL_LOOPING, voice.loop);
+    } else if (voice.loop != looping) {
+        alSourcei(source, AL_LOOPING, *(looping = voice.loop));
     }
 }
 

@@ -44,4 +44,8 @@ private:
     std::optional<ClipReader> stream;
     /// The sample at which the next piece starts, or ends when playing backwards.
     int cursor;
+    /// What the library was last told; each change makes its mixer work the voice out again.
+    float gain = -1;
+    float speed = -1;
+    std::optional<bool> looping;
 };
