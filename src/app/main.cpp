@@ -10,7 +10,7 @@
 #include "levels/flow/startup_loader.h"
 #include "platform/assets/content_node.h"
 #include "platform/assets/resources.h"
-#include "platform/audio/audio_backend.h"
+#include "platform/audio/reopening_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug.h"
 #include "platform/core/text.h"
@@ -120,8 +120,9 @@ void Play() {
     window.AllowShapes(Window::tallestShape, Window::widestShape);
     ShowIcon(window);
     GraphicsDevice::Install(std::make_shared<GlDevice>(window));
-    AudioBackend::Install(OpenAlBackend::OpenDevice());
-    if (!AudioBackend::Get()) Debug::LogWarning("No sound device was found, so the game is silent.");
+    const auto sound = std::make_shared<ReopeningBackend>([] { return OpenAlBackend::OpenDevice(); });
+    AudioBackend::Install(sound);
+    if (!sound->GetDevice()) Debug::LogWarning("No sound device was found, so the game is silent until there is one.");
     InstallDesktopServices();
     Clock::Install(std::make_shared<SystemClock>());
     Random::Seed(std::random_device()());

@@ -31,4 +31,6 @@ public:
     virtual void Play(std::span<const Voice> voices) = 0;
     /// Lets go of what was decoded for clips that do not sound now; they are decoded again when next played.
     virtual void ForgetDecoded() {}
+    /// True once the device has gone away, after which nothing it plays is heard.
+    virtual bool IsLost() const { return false; }
 };

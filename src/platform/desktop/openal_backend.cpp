@@ -179,6 +179,12 @@ Shared<OpenAlBuffer> OpenAlBackend::GetWholeBuffer(const Voice& voice) {
 // A channel that plays holds its own buffer, which goes when it falls silent.
 void OpenAlBackend::ForgetDecoded() { decoded.clear(); }
 
+bool OpenAlBackend::IsLost() const {
+    ALCint isConnected = ALC_TRUE;
+    alcGetIntegerv(device->handle, ALC_CONNECTED, 1, &isConnected);
+    return isConnected == ALC_FALSE;
+}
+
 std::vector<float> OpenAlBackend::Mix(int count) {
     std::vector<float> samples(static_cast<std::size_t>(count) * 2);
     alcRenderSamplesSOFT(device->handle, samples.data(), count);

@@ -20,6 +20,7 @@ public:
 
     void Play(std::span<const Voice> voices) override;
     void ForgetDecoded() override;
+    bool IsLost() const override;
     /// The next `count` samples of a loopback device, left and right interleaved.
     std::vector<float> Mix(int count);
 

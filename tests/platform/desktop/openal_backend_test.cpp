@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/reopening_backend.h"
 #include "support/game_test.h"
 
 namespace {
@@ -188,4 +189,55 @@ TEST_F(OpenAlTest, AFloodOfEffectsNeitherClipsNorDisplacesTheMusic) {
     player.Play();
     for (int i = 0; i < 400; ++i) source.PlayOneShot(AudioClip::CreateSilent(1));
     EXPECT_GT(Likeness(Listen(30), Decode(*music, 0, frequency)), 0.95);
+}
+
+// The library cannot be made to lose a device here, so a wrapper says when one is lost.
+class OpenAlReopeningTest : public GameTest {
+protected:
+    struct Pullable : AudioBackend {
+        void Play(std::span<const Voice> voices) override { device->Play(voices); }
+        bool IsLost() const override { return isLost; }
+
+        const Shared<OpenAlBackend> device = OpenAlBackend::OpenLoopback();
+        bool isLost = false;
+    };
+
+    OpenAlReopeningTest() { AudioBackend::Install(backend); }
+    ~OpenAlReopeningTest() override { AudioBackend::Install(nullptr); }
+
+    /// The left channel of so many frames of play, from the device open at each.
+    Samples Listen(int frames) {
+        Samples left;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            const Samples mixed = current.lock()->device->Mix(frequency / Time::framesPerSecond);
+            for (std::size_t i = 0; i < mixed.size(); i += 2) left.push_back(mixed[i]);
+        }
+        return left;
+    }
+
+    /// Held only by the back end, since two devices may not be open at once.
+    std::weak_ptr<Pullable> current;
+    const Shared<ReopeningBackend> backend = std::make_shared<ReopeningBackend>([this] {
+        auto device = std::make_shared<Pullable>();
+        current = device;
+        return device;
+    });
+    const Shared<AudioClip> music = Resources::Load<AudioClip>("music/menu");
+    AudioSource& source = Add<AudioSource>();
+};
+
+TEST_F(OpenAlReopeningTest, MusicComesBackOnTheNewDeviceWhereThePlayHasGotTo) {
+    source.SetClip(music);
+    source.Play();
+    Listen(120);
+    EXPECT_GT(Likeness(Listen(60), Decode(*music, 2 * frequency, frequency)), 0.95);
+
+    const std::weak_ptr<Pullable> lost = current;
+    current.lock()->isLost = true;
+    const int at = source.GetTimeSamples();
+    const Samples heard = Listen(60);
+    EXPECT_TRUE(lost.expired());
+    EXPECT_GT(Likeness(heard, Decode(*music, at, frequency)), 0.95);
+    TakeWarnings();
 }
