@@ -24,6 +24,9 @@ void ReopeningBackend::ForgetDecoded() {
 
 bool ReopeningBackend::TryToOpen() {
     device = open();
-    framesToNextTry = framesBetweenTries;
+    framesToNextTry = framesBetween;
+    // A machine without sound is not searched, nor the sound library's complaints about it printed, every two seconds
+    // for as long as the game runs.
+    framesBetween = device ? framesBetweenTries : std::min(2 * framesBetween, mostFramesBetweenTries);
     return device != nullptr;
 }

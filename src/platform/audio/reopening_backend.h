@@ -13,6 +13,8 @@ public:
     using Opener = std::function<Shared<AudioBackend>()>;
     /// Opening takes long on some systems, so it is tried at most once in so many frames.
     static constexpr int framesBetweenTries = 120;
+    /// Each try that finds nothing doubles the wait, up to a minute.
+    static constexpr int mostFramesBetweenTries = 3600;
 
     /// Opens a device at once.
     explicit ReopeningBackend(Opener open);
@@ -29,4 +31,5 @@ private:
     Opener open;
     Shared<AudioBackend> device;
     int framesToNextTry = 0;
+    int framesBetween = framesBetweenTries;
 };

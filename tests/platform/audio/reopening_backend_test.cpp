@@ -1,5 +1,6 @@
 #include "platform/audio/reopening_backend.h"
 
+#include <cmath>
 #include <deque>
 
 #include "platform/audio/audio_source.h"
@@ -68,7 +69,7 @@ TEST_F(ReopeningBackendTest, TheSoundCarriesOnFromTheSourcesClocksOnTheDeviceTha
     EXPECT_EQ(TakeWarnings().Count(), 1);
 }
 
-TEST_F(ReopeningBackendTest, PlayGoesOnSilentlyWhileThereIsNoDeviceWhichIsLookedForOnlySoOften) {
+TEST_F(ReopeningBackendTest, PlayGoesOnSilentlyWhileThereIsNoDeviceWhichIsLookedForLessOftenEachTime) {
     constexpr int wait = ReopeningBackend::framesBetweenTries;
     RunSeconds(3);
     Lose(nullptr);
@@ -76,20 +77,34 @@ TEST_F(ReopeningBackendTest, PlayGoesOnSilentlyWhileThereIsNoDeviceWhichIsLooked
     EXPECT_EQ(tries, 2) << "once at the loss";
     EXPECT_FALSE(backend->GetDevice());
     EXPECT_TRUE(music.IsPlaying());
+    RunFrames(1);
+    EXPECT_EQ(tries, 3);
+    RunFrames(2 * wait - 1);
+    EXPECT_EQ(tries, 3) << "a try that found nothing waits twice as long for the next";
 
     // A device that goes away as soon as it is opened is not opened again at every frame.
     const auto flaky = std::make_shared<FakeDevice>();
     flaky->isLost = true;
     toOpen.push_back(flaky);
     RunFrames(1);
-    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(tries, 4);
     const auto third = std::make_shared<FakeDevice>();
     toOpen.push_back(third);
-    RunFrames(wait - 1);
-    EXPECT_EQ(tries, 3);
-    RunFrames(1);
+    RunFrames(4 * wait - 1);
     EXPECT_EQ(tries, 4);
+    RunFrames(1);
+    EXPECT_EQ(tries, 5);
     ASSERT_EQ(third->heard.size(), 1u);
-    EXPECT_NEAR(third->heard[0].time, 3 + 2.0 * wait / Time::framesPerSecond, 0.05);
+    // The music loops every 10 s.
+    EXPECT_NEAR(third->heard[0].time, std::fmod(3 + 7.0 * wait / Time::framesPerSecond, 10), 0.05);
+    TakeWarnings();
+}
+
+TEST_F(ReopeningBackendTest, AMachineWithoutSoundIsLookedAtAtMostOnceAMinute) {
+    Lose(nullptr);
+    RunSeconds(600);
+    // Tries after 2, 4, 8, 16, 32 and 60 s, then once a minute.
+    EXPECT_LE(tries, 2 + 5 + 10);
+    EXPECT_GE(tries, 2 + 5 + 8);
     TakeWarnings();
 }
