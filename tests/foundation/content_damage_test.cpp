@@ -109,8 +109,8 @@ children:
     EXPECT_EQ(spriteOf("Frame")->GetTexture()->GetWidth(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/cut.yaml:2"), HasSubstr("textures/garbage.png")));
     // One alert for the scene, each file in it once.
-    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"),
-                                     HasSubstr("sprites/cut.yaml:2\ntextures/garbage.png")));
+    EXPECT_THAT(AnswerAlert(),
+                AllOf(HasSubstr("content is damaged"), HasSubstr("sprites/cut.yaml:2\ntextures/garbage.png")));
     EXPECT_FALSE(AlertView::GetCurrent());
 
     // Code that loads a picture itself gets none, and the player is told the same way.

@@ -307,10 +307,8 @@ TEST_F(DesktopLinksTest, AnOpenerThatEndsWithAnErrorOpenedNothing) {
     const std::filesystem::path answer = scratchFolder / "answer";
     // The opener answers only once the test lets it, so a caller that waited for it would never see it refuse.
     const std::string awaitAnswer = "while [ ! -e '" + answer.string() + "' ]; do /bin/sleep 0.01; done\n";
-    const std::pair<std::string, bool> cases[] = {{"exit 0", true},
-                                                  {"exit 3", false},
-                                                  {awaitAnswer + "exit 3", false},
-                                                  {"/bin/sleep 3", true}};
+    const std::pair<std::string, bool> cases[] = {
+        {"exit 0", true}, {"exit 3", false}, {awaitAnswer + "exit 3", false}, {"/bin/sleep 3", true}};
     for (const auto& [script, opens] : cases) {
         std::filesystem::remove(answer);
         std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";

@@ -84,8 +84,8 @@ bool DesktopDevice::OpenUrl(const std::string& url, Refusal onRefused) {
 }
 
 bool DesktopDevice::ShowMailComposer(const Mail& mail, Refusal onRefused) {
-    return OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
-                                Url::Escape(mail.subject),
-                                Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)),
-                   std::move(onRefused));
+    return OpenUrl(
+        Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
+                     Url::Escape(mail.subject), Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)),
+        std::move(onRefused));
 }
