@@ -186,3 +186,14 @@ void ContentDamage::Install() {
 }
 
 const std::string& ContentDamage::GetStrandedMessage() { return Current().stranded; }
+
+bool ContentDamage::TellMissing(const std::string& error) {
+    Debug::LogError("{}", error);
+    Tell(error);
+    return false;
+}
+
+void ContentDamage::LeaveOpenScene(const std::string& error) {
+    TellMissing(error);
+    GoBackFrom(SceneManager::GetActiveSceneName());
+}
