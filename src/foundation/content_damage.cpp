@@ -14,6 +14,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/services/alert_view.h"
+#include "platform/services/service_messages.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ struct State {
     List<std::string> waiting;
     List<std::string> everTold;
     bool isShowing = false;
+    /// A look for the alert is due at the next delivery of messages.
+    bool isShowDue = false;
+    /// A way back is loading, and what it finds damaged belongs in the same alert.
+    bool isGoingBack = false;
     /// Set once the tables of texts have been read, whether or not they hold the alert's own.
     bool areTextsRead = false;
     std::string stranded;
@@ -79,13 +84,25 @@ void ShowWaiting() {
                      }});
 }
 
+/// A scene and what it holds are found damaged one file at a time, and the way back may find more: the alert waits
+/// for them all, so that the player reads one that names every file.
+void ShowWhenSettled() {
+    State& state = Current();
+    if (std::exchange(state.isShowDue, true)) return;
+    ServiceMessages::Post([] {
+        Current().isShowDue = false;
+        if (Current().isGoingBack) return ShowWhenSettled();
+        ShowWaiting();
+    });
+}
+
 void Tell(const std::string& error) {
     State& state = Current();
     const std::string file = NameFile(error);
     if (state.told.Contains(file) || state.waiting.Contains(file)) return;
     state.waiting.push_back(file);
     if (!state.everTold.Contains(file)) state.everTold.push_back(file);
-    ShowWaiting();
+    ShowWhenSettled();
 }
 
 bool IsLastResort(const std::string& scene) { return scene == SceneNames::title || scene == SceneNames::boot; }
@@ -120,12 +137,14 @@ void GoBackFrom(const std::string& scene) {
         if (IsLastResort(way) && !state.triedLastResorts.insert(way).second) continue;
         // A stage's scene otherwise opens on the way into its level.
         if (!IsLastResort(way)) PrefsStore::SetInt(PrefKeys::showMap, 1);
+        state.isGoingBack = true;
         return SceneManager::LoadScene(way);
     }
     Strand();
 }
 
 void OnSceneFailed(const std::string& scene, const std::string& error) {
+    Current().isGoingBack = false;
     // The first scene is told of by whoever opened it.
     if (SceneManager::GetActiveSceneName().empty()) return;
     Tell(error);
@@ -139,6 +158,7 @@ bool IsOpenSceneEmpty() {
 
 /// An empty file makes a scene too, with nothing to show or to leave by.
 void OnSceneLoaded(const std::string& scene) {
+    Current().isGoingBack = false;
     if (scene != SceneManager::GetActiveSceneName() || !IsOpenSceneEmpty()) return;
     const auto file = Resources::FindFile("scenes/" + scene + ".yaml");
     const std::string error = (file ? file->string() : scene) + ": the scene holds nothing";
@@ -166,3 +186,14 @@ void ContentDamage::Install() {
 }
 
 const std::string& ContentDamage::GetStrandedMessage() { return Current().stranded; }
+
+bool ContentDamage::TellMissing(const std::string& error) {
+    Debug::LogError("{}", error);
+    Tell(error);
+    return false;
+}
+
+void ContentDamage::LeaveOpenScene(const std::string& error) {
+    TellMissing(error);
+    GoBackFrom(SceneManager::GetActiveSceneName());
+}

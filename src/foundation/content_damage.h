@@ -12,4 +12,11 @@ void Install();
 /// Why the game quit for want of a scene that works; empty while one does.
 const std::string& GetStrandedMessage();
 
+/// Logs and tells of a file that code needs and cannot find or read, which begins the error. Returns false, for callers
+/// that go on without it.
+bool TellMissing(const std::string& error);
+/// As TellMissing, for a file without which the open scene cannot be played: the scene is left as one that cannot be
+/// built.
+void LeaveOpenScene(const std::string& error);
+
 }  // namespace ContentDamage

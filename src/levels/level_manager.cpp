@@ -1,5 +1,6 @@
 #include "levels/level_manager.h"
 
+#include "foundation/content_damage.h"
 #include "foundation/display/quality_manager.h"
 #include "foundation/names.h"
 #include "foundation/pref_keys.h"
@@ -28,6 +29,13 @@
 VELTRANE_COMPONENT(LevelManager);
 
 namespace {
+
+/// The prefab's file as the log and the alert name it: the whole path where it is there but unreadable.
+std::string PrefabFile(const std::string& path) {
+    const std::string file = "prefabs/" + path + ".yaml";
+    const std::optional<std::filesystem::path> found = Resources::FindFile(file);
+    return found ? found->string() : file;
+}
 
 constexpr float shotSpeedFactor = 0.75f;
 /// The length of a level without an end marker.
@@ -108,7 +116,8 @@ std::string LevelManager::GetShipPrefabPath() const { return ResourcePaths::Ship
 
 void LevelManager::CreateShip() {
     const Ref<GameObject> prefab = Resources::Load<GameObject>(GetShipPrefabPath());
-    if (!prefab) return Debug::LogError("There is no ship {}", GetShipPrefabPath());
+    // Without its ship the flight would never begin, and the loading screen would wait for it.
+    if (!prefab) return ContentDamage::LeaveOpenScene(PrefabFile(GetShipPrefabPath()) + ": there is no ship");
 
     Transform& ship = Instantiate(prefab)->GetTransform();
     const Ref<GameCamera> camera = scrollRig->GetComponent<GameCamera>();
@@ -126,7 +135,9 @@ void LevelManager::AttachWingmen(PlayerShipBase& ship, bool alternate) {
 }
 
 void LevelManager::AttachToShip(PlayerShipBase& ship, const std::string& prefabPath, Vector3 offset) {
-    Instantiate(Resources::Load<WingmanShip>(prefabPath))->Attach(ship, offset);
+    const Ref<WingmanShip> wingman = Resources::Load<WingmanShip>(prefabPath);
+    if (!wingman) return void(ContentDamage::TellMissing(PrefabFile(prefabPath) + ": there is no wingman"));
+    Instantiate(wingman)->Attach(ship, offset);
 }
 
 void LevelManager::SpawnStageBackdrop() {
@@ -136,6 +147,8 @@ void LevelManager::SpawnStageBackdrop() {
     Transform& eye = camera.GetTransform();
     const Vector3 position = eye.GetPosition() + eye.GetForward() * (camera.farClipPlane - 1);
     const Ref<GameObject> prefab = Resources::Load<GameObject>(ResourcePaths::Backdrop(name));
+    if (!prefab)
+        return void(ContentDamage::TellMissing(PrefabFile(ResourcePaths::Backdrop(name)) + ": there is no backdrop"));
     Instantiate(prefab, position, eye.GetRotation())->GetTransform().SetParent(eye);
 }
 

@@ -44,6 +44,8 @@ void ScreenManager::CreateScreen(const Ref<GameObject>& prefab) {
 
 void ScreenManager::Update() {
     if (InputLayer::GetKeyDown(KeyCode::Escape)) Back();
+    // Return presses what a popup draws as its main button, where the popup takes it as its second request.
+    if (InputLayer::GetKeyDown(KeyCode::Return)) SecondaryRequest();
 }
 
 void ScreenManager::PlayClickSound() {

@@ -189,3 +189,27 @@ cat log
     EXPECT_TRUE(PrefsStore::HasKey(key));
     Profile::Close();
 }
+
+// Without a window manager nobody takes the request for full screen: the window covers the display by itself, so that
+// the picture drawn at the display's size is the window's, and goes back as it was.
+TEST_F(RealWindowTest, FullScreenWithoutAWindowManagerCoversTheDisplayAndGoesBack) {
+    const ShellResult result = RunInWindow(R"sh(
+VELTRANE_FIRST_SCENE=save_data timeout -k 5 120 "$build/veltrane" &
+game=$!
+until window=$(xdotool search --onlyvisible --name '^Veltrane$'); do kill -0 $game || exit 1; sleep 0.2; done
+bounds() { xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9,]*\).*/\1/p; s/ *Geometry: //p' | paste -sd' '; }
+before=$(bounds)
+xdotool key --window "$window" F11
+sleep 1
+echo "covered: $(bounds)"
+xdotool key --window "$window" F11
+sleep 1
+[ "$(bounds)" = "$before" ] && echo "back as before"
+kill -TERM $game
+wait $game
+)sh",
+                                           "640x480");
+    ASSERT_TRUE(result.succeeded) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("covered: 0,0 640x480\n"));
+    EXPECT_THAT(result.output, HasSubstr("back as before\n"));
+}

@@ -108,9 +108,9 @@ children:
     EXPECT_EQ(spriteOf("Again"), spriteOf("Plate"));
     EXPECT_EQ(spriteOf("Frame")->GetTexture()->GetWidth(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sprites/cut.yaml:2"), HasSubstr("textures/garbage.png")));
-    // One alert at a time, each file in it once.
-    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr("sprites/cut.yaml:2")));
-    EXPECT_THAT(AnswerAlert(), HasSubstr("textures/garbage.png"));
+    // One alert for the scene, each file in it once.
+    EXPECT_THAT(AnswerAlert(),
+                AllOf(HasSubstr("content is damaged"), HasSubstr("sprites/cut.yaml:2\ntextures/garbage.png")));
     EXPECT_FALSE(AlertView::GetCurrent());
 
     // Code that loads a picture itself gets none, and the player is told the same way.
@@ -149,9 +149,37 @@ children:
     // Each file is logged and told once, though two objects name the model and the material.
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("models/garbage.glb"), HasSubstr("materials/cut.yaml:2"),
                                           HasSubstr("sounds/garbage.ogg"), HasSubstr("fonts/cut.yaml:1")));
-    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("content is damaged"), HasSubstr("models/garbage.glb")));
+    EXPECT_THAT(AnswerAlert(),
+                AllOf(HasSubstr("content is damaged"),
+                      HasSubstr("models/garbage.glb\nmaterials/cut.yaml:2\nsounds/garbage.ogg\nfonts/cut.yaml:1")));
+    EXPECT_FALSE(AlertView::GetCurrent());
+
     // What comes while an alert shows waits for the next, together.
-    EXPECT_THAT(AnswerAlert(), HasSubstr("materials/cut.yaml:2\nsounds/garbage.ogg\nfonts/cut.yaml:1"));
+    WriteAsset("textures/first.png", "GIF89a");
+    WriteAsset("textures/second.png", "GIF89a");
+    WriteAsset("textures/third.png", "GIF89a");
+    EXPECT_FALSE(Resources::Load<Texture>("first"));
+    RunFrames();
+    EXPECT_FALSE(Resources::Load<Texture>("second"));
+    EXPECT_FALSE(Resources::Load<Texture>("third"));
+    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_THAT(AnswerAlert(), AllOf(HasSubstr("textures/first.png"), testing::Not(HasSubstr("second"))));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("textures/second.png\ntextures/third.png"));
+    EXPECT_FALSE(AlertView::GetCurrent());
+}
+
+// A start that finds the selected stage damaged, and more on its way back to the map, names them all in one alert.
+TEST_F(ContentDamageTest, WhatTheWayBackFindsDamagedIsInTheSameAlert) {
+    WriteAsset("scenes/stage2.yaml", "");
+    WriteAsset("textures/chart.png", "\x89PNG not a picture at all");
+    WriteAsset("scenes/stage1.yaml", "children: [{name: Chart, components: {SpriteRenderer: {sprite: chart}}}]");
+    WriteAsset("sprites/chart.yaml", "texture: chart");
+    SceneManager::LoadScene("stage2");
+    RunFrames(3);
+
+    ASSERT_EQ(SceneManager::GetActiveSceneName(), "stage1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/stage2.yaml"), HasSubstr("textures/chart.png")));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("scenes/stage2.yaml\ntextures/chart.png"));
     EXPECT_FALSE(AlertView::GetCurrent());
 }
 

@@ -168,13 +168,13 @@ public:
     void ShowActivityIndicator(const std::string& label) override { activity = label; }
     void HideActivityIndicator() override { activity.reset(); }
     void AskForReview(const ReviewPrompt& prompt) override { reviewPrompts.push_back(prompt); }
-    bool OpenUrl(const std::string& url) override {
+    bool OpenUrl(const std::string& url, Refusal /*onRefused*/ = {}) override {
         if (refusedUrls.Contains(url)) return false;
         openedUrls.push_back(url);
         return true;
     }
     bool CanSendMail() const override { return canSendMail; }
-    bool ShowMailComposer(const Mail& mail) override {
+    bool ShowMailComposer(const Mail& mail, Refusal /*onRefused*/ = {}) override {
         mails.push_back(mail);
         return canSendMail;
     }

@@ -30,6 +30,8 @@ public:
     void Open() override;
     void Close() override;
     void PlayClickSound() override;
+    /// The main buttons, Continue and the question's No, are what the back request does too.
+    void SecondaryRequest() override { PlayClickSound(); }
     void Navigate(int command) override;
     void EmptyHook() override { RefreshInfo(); }
 

@@ -83,8 +83,8 @@ void NativeUtils::ShowReviewPromptNow(const std::string& title, const std::strin
 }
 
 bool NativeUtils::ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
-                                   bool isHtml) {
-    return DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml});
+                                   bool isHtml, DevicePlugin::Refusal onRefused) {
+    return DevicePlugin::Get().ShowMailComposer({recipient, subject, body, isHtml}, std::move(onRefused));
 }
 
 bool NativeUtils::CheckNotificationsShown() {
@@ -95,10 +95,12 @@ bool NativeUtils::CheckNotificationsShown() {
 }
 
 void NativeUtils::OpenLink(const std::string& url) {
-    if (!url.empty() && Application::OpenURL(url)) return;
-    const std::string message = url.empty() ? Localization::Get("link.none")
-                                            : Text::Format(Localization::Get("link.failed"), Text::Excerpt(url));
-    ShowAlert(Localization::Get("link.title"), message, {Localization::Get("ui.ok")});
+    const auto tellNotOpened = [url] {
+        const std::string message = url.empty() ? Localization::Get("link.none")
+                                                : Text::Format(Localization::Get("link.failed"), Text::Excerpt(url));
+        ShowAlert(Localization::Get("link.title"), message, {Localization::Get("ui.ok")});
+    };
+    if (url.empty() || !Application::OpenURL(url, tellNotOpened)) tellNotOpened();
 }
 
 void NativeUtils::ShowActivityIndicator(const std::string& label) { DevicePlugin::Get().ShowActivityIndicator(label); }

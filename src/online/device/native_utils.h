@@ -25,9 +25,9 @@ public:
     static void ShowReviewPrompt(int launchCount, const std::string& title, const std::string& message,
                                  const std::string& storeId, float hoursBetweenPrompts);
     static void ShowReviewPromptNow(const std::string& title, const std::string& message, const std::string& storeId);
-    /// False when nothing on the device took the mail.
+    /// False when nothing on the device took the mail; `onRefused` comes when the device learns that only later.
     static bool ShowMailComposer(const std::string& recipient, const std::string& subject, const std::string& body,
-                                 bool isHtml);
+                                 bool isHtml, DevicePlugin::Refusal onRefused = {});
     /// False, once an alert has told the player why, when the device shows nothing that the game schedules or that
     /// friends push: a yes to being told would otherwise be a promise that nothing keeps.
     static bool CheckNotificationsShown();

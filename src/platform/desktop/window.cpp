@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include <SDL.h>
 
 #include "platform/core/text_wrap.h"
+#include "platform/desktop/full_screen_check.h"
 #include "platform/desktop/window_events.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
@@ -214,8 +216,27 @@ bool Window::SetIcon(const Texture2D& picture) {
 }
 
 void Window::ToggleFullScreen() {
+    if (uncoveredBounds || !IsFullScreenHonoured(window)) return CoverDisplay();
     const bool isFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::CoverDisplay() {
+    if (const std::optional<PixelRect> bounds = std::exchange(uncoveredBounds, std::nullopt)) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, bounds->width, bounds->height);
+        SDL_SetWindowPosition(window, bounds->x, bounds->y);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+    PixelRect bounds;
+    SDL_GetWindowPosition(window, &bounds.x, &bounds.y);
+    SDL_GetWindowSize(window, &bounds.width, &bounds.height);
+    uncoveredBounds = bounds;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void Window::Present() {

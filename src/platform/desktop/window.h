@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -73,6 +74,7 @@ public:
     /// As a player who drags the window's edge does. An offscreen window keeps the pixels it was made with, so what it
     /// draws is cut to them.
     void SetSize(int width, int height);
+    /// Covers the display, or goes back to the window as it was.
     void ToggleFullScreen();
     /// Shows what was drawn.
     void Present();
@@ -80,7 +82,11 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& problem);
     void Close();
+    /// For a desktop where nobody makes a window full screen: the window covers the display itself, without borders.
+    void CoverDisplay();
 
+    /// Where the window was, in the desktop's coordinates, while it covers the display by itself.
+    std::optional<PixelRect> uncoveredBounds;
     Kind kind;
     /// Of the picture, width over height.
     float aspect;

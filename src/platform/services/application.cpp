@@ -16,7 +16,9 @@ bool runsInBackground = false;
 }  // namespace
 
 void Quit() { Engine::RequestQuit(); }
-bool OpenURL(const std::string& url) { return DevicePlugin::Get().OpenUrl(url); }
+bool OpenURL(const std::string& url, std::function<void()> onRefused) {
+    return DevicePlugin::Get().OpenUrl(url, std::move(onRefused));
+}
 std::string GetVersion() { return VELTRANE_VERSION; }
 SystemLanguage GetSystemLanguage() { return SystemInfo::GetLocale().language; }
 

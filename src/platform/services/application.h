@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace Application {
 
 /// The program ends after this frame.
 void Quit();
-/// Hands a web or mail address to the DevicePlugin. False when nothing took it.
-bool OpenURL(const std::string& url);
+/// Hands a web or mail address to the DevicePlugin. False when nothing took it; `onRefused` comes when the device
+/// learns that only later.
+bool OpenURL(const std::string& url, std::function<void()> onRefused = {});
 /// Such as "1.0.0".
 std::string GetVersion();
 constexpr bool IsEditor() { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/core/list.h"
@@ -34,11 +35,14 @@ public:
     virtual void HideActivityIndicator() {}
     virtual void AskForReview(const ReviewPrompt& /*prompt*/) {}
 
-    /// False when nothing on the device takes such an address.
-    virtual bool OpenUrl(const std::string& /*url*/) { return false; }
+    /// Called through ServiceMessages when a device that first answered true learns that nothing took the address.
+    using Refusal = std::function<void()>;
+
+    /// False when nothing on the device takes such an address; a device that learns it only later calls `onRefused`.
+    virtual bool OpenUrl(const std::string& /*url*/, Refusal /*onRefused*/ = {}) { return false; }
     virtual bool CanSendMail() const { return false; }
-    /// False when nothing on the device took the mail.
-    virtual bool ShowMailComposer(const Mail& /*mail*/) { return false; }
+    /// False when nothing on the device took the mail, with a later refusal as for OpenUrl.
+    virtual bool ShowMailComposer(const Mail& /*mail*/, Refusal /*onRefused*/ = {}) { return false; }
     virtual void SaveImageToAlbum(const std::filesystem::path& /*image*/) {}
     virtual void Vibrate() {}
 };

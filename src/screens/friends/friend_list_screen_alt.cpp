@@ -373,9 +373,11 @@ void FriendListScreenAlt::OnApplicationPause(bool paused) {
 
 Routine FriendListScreenAlt::MailDelayed() {
     co_await WaitForSeconds{mailDelay};
-    if (NativeUtils::ShowMailComposer("", Localization::Get("friends.mailSubject"),
-                                      Localization::Get("friends.mailBody"), true))
-        co_return;
-    NativeUtils::ShowAlert(Localization::Get("friends.invite"), Localization::Get("friends.mailFailed"),
-                           {Localization::Get("ui.ok")});
+    const auto tellNotSent = [] {
+        NativeUtils::ShowAlert(Localization::Get("friends.invite"), Localization::Get("friends.mailFailed"),
+                               {Localization::Get("ui.ok")});
+    };
+    if (!NativeUtils::ShowMailComposer("", Localization::Get("friends.mailSubject"),
+                                       Localization::Get("friends.mailBody"), true, tellNotSent))
+        tellNotSent();
 }

@@ -11,6 +11,8 @@ public:
 
     void Open() override;
     void PlayClickSound() override { CloseWithSound(); }
+    /// Its one button.
+    void SecondaryRequest() override { CloseWithSound(); }
 
     void Show() { Open(); }
     void Hide() { Close(); }

@@ -68,6 +68,11 @@ void QuitConfirmPopup::Confirm() {
     OnConfirmed.Raise();
 }
 
+void QuitConfirmPopup::ConfirmWithSound() {
+    ScreenBase::PlayClickSound();
+    Confirm();
+}
+
 void QuitConfirmPopup::OnCurtainCovered() {
     ScreenCurtain::OnCovered.RemoveAll(this);
     ApplicationManager::InvokeEvent2();

@@ -13,12 +13,15 @@ public:
 
     void Open() override;
     void PlayClickSound() override { CancelWithSound(); }
+    /// Its main button, since the player has already asked to leave.
+    void SecondaryRequest() override { ConfirmWithSound(); }
 
     void Show() { Open(); }
     void Cancel();
     void CancelWithSound();
     /// The game ends once the curtain is down.
     void Confirm();
+    void ConfirmWithSound();
     /// While the map's drawer is open, the back request is the drawer's.
     void StopTapListening();
     void ResumeTapListening();

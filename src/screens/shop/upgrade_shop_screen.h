@@ -130,4 +130,6 @@ private:
     bool wasDragged = false;
     float shownStars = 0;
     float targetStars = 0;
+    /// Unscaled, of the latest purchase.
+    float purchaseTime = -1000;
 };

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Unscaled seconds within which a desktop's mouse makes two clicks one double click.
+constexpr float doubleClickSeconds = 0.5f;
+
 std::string NameOf(UpgradeKind kind) { return PrefKeys::UpgradeName(static_cast<int>(kind)); }
 
 std::string AffordableKey(UpgradeKind kind) { return PrefKeys::UpgradeAffordable(static_cast<int>(kind)); }
@@ -115,6 +118,7 @@ void UpgradeShopScreen::Buy(UpgradeKind kind) {
 
 void UpgradeShopScreen::Purchase(UpgradeKind kind) {
     Spend(GetPrice(kind));
+    purchaseTime = Time::GetUnscaledTime();
     UpgradeTimers::GetInstance().StartUpgrade(NameOf(kind), PlayerProgress::GetUpgradeLevel(kind), GetUpgradeCap(kind));
     if (ReminderScheduler::Exists()) ReminderScheduler::GetInstance().OnUpgradeNamed(NameOf(kind));
     if (kind == UpgradeKind::U0) OnUpgrade0Bought.Raise();
@@ -125,6 +129,8 @@ void UpgradeShopScreen::Purchase(UpgradeKind kind) {
 void UpgradeShopScreen::FinishNow(UpgradeKind kind) {
     UpgradeTimers& timers = UpgradeTimers::GetInstance();
     if (!timers.IsTimerRunning(NameOf(kind))) return;
+    // The button takes the buy button's place, where a double click's second click would pay for the wait unasked.
+    if (Time::GetUnscaledTime() - purchaseTime < doubleClickSeconds) return;
     Spend(timers.GetFinishNowCost(NameOf(kind)));
     timers.FinishTimerNow(NameOf(kind));
     RefreshPanels();

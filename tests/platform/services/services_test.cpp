@@ -1,6 +1,7 @@
 #include <fstream>
 #include <thread>
 
+#include "online/device/native_utils.h"
 #include "platform/services/ad_network_plugin.h"
 #include "platform/services/alert_view.h"
 #include "platform/services/application.h"
@@ -14,6 +15,8 @@
 #include "platform/services/social_login_plugin.h"
 #include "support/game_test.h"
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -297,15 +300,49 @@ TEST_F(DesktopLinksTest, AMailBecomesPlainTextInAnAddress) {
     EXPECT_EQ(AwaitOpened(), "mailto:a@b.c?subject=Hi%26bcc%3Dx&body=Go%0D%0Ahere%20%28u%29");
 }
 
-// The opener is there but nothing on the desktop takes the address: it ends with an error, which is no success.
+// The opener is there but nothing on the desktop takes the address: it ends with an error, which is no success. The
+// game goes on meanwhile, and hears of the refusal in a later frame.
 TEST_F(DesktopLinksTest, AnOpenerThatEndsWithAnErrorOpenedNothing) {
     const std::filesystem::path opener = scratchFolder / "xdg-open";
-    const std::pair<const char*, bool> cases[] = {{"exit 0", true}, {"exit 3", false}, {"/bin/sleep 3", true}};
+    const std::filesystem::path answer = scratchFolder / "answer";
+    // The opener answers only once the test lets it, so a caller that waited for it would never see it refuse.
+    const std::string awaitAnswer = "while [ ! -e '" + answer.string() + "' ]; do /bin/sleep 0.01; done\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"exit 0", true}, {"exit 3", false}, {awaitAnswer + "exit 3", false}, {"/bin/sleep 3", true}};
     for (const auto& [script, opens] : cases) {
+        std::filesystem::remove(answer);
         std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
-        EXPECT_EQ(DesktopDevice(scratchFolder).OpenUrl("https://example.invalid/page"), opens) << script;
-        EXPECT_EQ(DesktopDevice(scratchFolder).ShowMailComposer({"a@b.c", "Hi", "Go", false}), opens) << script;
+        int refusals = 0;
+        const auto refuse = [&refusals] { ++refusals; };
+        EXPECT_TRUE(DesktopDevice(scratchFolder).OpenUrl("https://example.invalid/page", refuse)) << script;
+        EXPECT_TRUE(DesktopDevice(scratchFolder).ShowMailComposer({"a@b.c", "Hi", "Go", false}, refuse)) << script;
+        EXPECT_EQ(refusals, 0) << script;
+        std::ofstream{answer};
+        // Past the opener's deadline, whatever it has done by then.
+        for (int frame = 0; frame < 120 && refusals < 2; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            RunFrames();
+        }
+        EXPECT_EQ(refusals, opens ? 0 : 2) << script;
+        if (!opens) {
+            EXPECT_THAT(TakeWarnings(), Each(HasSubstr("Nothing on this desktop opened"))) << script;
+        }
     }
+}
+
+// A link that nothing opens is still told to the player, however late the desktop says so.
+TEST_F(DesktopLinksTest, ALinkThatNothingOpenedIsToldInAnAlert) {
+    std::ofstream(scratchFolder / "xdg-open") << "#!/bin/sh\n/bin/sleep 0.2\nexit 3\n";
+    InstallDesktopServices();
+    NativeUtils::OpenLink("https://example.invalid/page");
+    EXPECT_FALSE(AlertView::GetCurrent());
+    for (int frame = 0; frame < 120 && !AlertView::GetCurrent(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        RunFrames();
+    }
+    ASSERT_TRUE(AlertView::GetCurrent());
+    EXPECT_THAT(AlertView::GetCurrent()->message, HasSubstr("https://example.invalid/page"));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Nothing on this desktop opened")));
 }
 
 TEST_F(ServicesTest, AProfileKeepsItsOwnDeviceIdentifier) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/excerpt.h"
 #include "platform/net/www_form.h"
+#include "platform/services/service_messages.h"
 
 namespace {
 
@@ -18,22 +19,32 @@ namespace {
 /// it; one still running after this has started a program that keeps it waiting, such as a browser.
 constexpr auto longestOpenerAnswer = std::chrono::milliseconds(1500);
 
-/// Whether the opener has ended with an error by the time it should have answered. The one waiting is reaped later.
-bool HasOpenerFailed(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + longestOpenerAnswer;
-    for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-        const pid_t ended = waitpid(child, &status, WNOHANG);
-        if (ended == child) return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        if (ended < 0) return false;
-        if (std::chrono::steady_clock::now() >= deadline) break;
+using Clock = std::chrono::steady_clock;
+
+/// Asks once a frame whether the opener has ended, so that the game goes on while it decides. Past its deadline the
+/// opener no longer counts as failed, and a thread of its own reaps it.
+void AwaitOpener(pid_t child, std::string target, Clock::time_point deadline, DevicePlugin::Refusal onRefused) {
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (ended == child) {
+        Debug::LogWarning("Nothing on this desktop opened {}", Text::Excerpt(target));
+        if (onRefused) onRefused();
+        return;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return false;
+    if (ended < 0) return;
+    if (Clock::now() >= deadline) {
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        return;
+    }
+    ServiceMessages::Post([=, target = std::move(target), onRefused = std::move(onRefused)] {
+        AwaitOpener(child, target, deadline, onRefused);
+    });
 }
 
-/// `target` is the opener's one argument; no shell sees it. False when the opener could not be started or said that
-/// nothing takes the address.
-bool OpenOnDesktop(std::string target) {
+/// `target` is the opener's one argument; no shell sees it. False when the opener could not be started; when it
+/// says later that nothing takes the address, `onRefused` is called.
+bool OpenOnDesktop(std::string target, DevicePlugin::Refusal onRefused) {
     // The browser may outlive the game, and must not keep holding the profile's lock.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -48,9 +59,10 @@ bool OpenOnDesktop(std::string target) {
         Debug::LogWarning("Cannot start {}: {}", opener, std::strerror(error));
         return false;
     }
-    if (!HasOpenerFailed(child)) return true;
-    Debug::LogWarning("Nothing on this desktop opened {}", Text::Excerpt(target));
-    return false;
+    ServiceMessages::Post([child, target, deadline = Clock::now() + longestOpenerAnswer, onRefused] {
+        AwaitOpener(child, target, deadline, onRefused);
+    });
+    return true;
 }
 
 /// A mail address can carry plain text only.
@@ -63,16 +75,17 @@ std::string WithoutMarkup(const std::string& html) {
 
 }  // namespace
 
-bool DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url, Refusal onRefused) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
-        return OpenOnDesktop(url);
+        return OpenOnDesktop(url, std::move(onRefused));
     }
     Debug::Log("Not opening \"{}\", which is no web or mail address", Text::Excerpt(url));
     return false;
 }
 
-bool DesktopDevice::ShowMailComposer(const Mail& mail) {
-    return OpenUrl(Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
-                                Url::Escape(mail.subject),
-                                Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)));
+bool DesktopDevice::ShowMailComposer(const Mail& mail, Refusal onRefused) {
+    return OpenUrl(
+        Text::Format("mailto:{}?subject={}&body={}", Text::Replace(Url::Escape(mail.recipient), "%40", "@"),
+                     Url::Escape(mail.subject), Url::Escape(mail.isHtml ? WithoutMarkup(mail.body) : mail.body)),
+        std::move(onRefused));
 }

@@ -7,7 +7,8 @@ class DesktopDevice : public LocalDevice {
 public:
     using LocalDevice::LocalDevice;
 
-    bool OpenUrl(const std::string& url) override;
+    /// The desktop's opener answers within a second or so, meanwhile the game goes on.
+    bool OpenUrl(const std::string& url, Refusal onRefused = {}) override;
     bool CanSendMail() const override { return true; }
-    bool ShowMailComposer(const Mail& mail) override;
+    bool ShowMailComposer(const Mail& mail, Refusal onRefused = {}) override;
 };
