@@ -63,7 +63,7 @@ void InputLayer::StepPointer(int index) {
 }
 
 void InputLayer::Press(int id, Vector3 position) {
-    pressTimes[id] = Time::GetTime();
+    pressTimes[id] = Time::GetPreciseTime();
     if (!screenManager || !screenManager->OnTouchBegan(id, position)) OnPointerDown.Raise(id);
     OnPointerDownAny.Raise(id);
 }
@@ -75,7 +75,7 @@ void InputLayer::Hold(int id, Vector3 position) {
 
 void InputLayer::Release(int id, Vector3 position) {
     const auto pressed = pressTimes.find(id);
-    const bool isTap = Time::GetTime() - (pressed == pressTimes.end() ? 0 : pressed->second) <= maxTapSeconds;
+    const bool isTap = Time::GetPreciseTime() - (pressed == pressTimes.end() ? 0 : pressed->second) <= maxTapSeconds;
     if (screenManager) screenManager->OnTouchEnded(id, isTap, position);
     if (isTap) OnTap.Raise(id);
     OnPointerUp.Raise(id);

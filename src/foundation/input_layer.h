@@ -101,5 +101,5 @@ private:
     Ref<ScreenManager> screenManager;
     ScreenOrientation lastOrientation = ScreenOrientation::Portrait;
     /// Scaled time by pointer id, so every press is a tap while the game is paused.
-    std::map<int, float> pressTimes;
+    std::map<int, double> pressTimes;
 };

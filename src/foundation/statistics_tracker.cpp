@@ -59,7 +59,7 @@ std::string RunsLostKey() { return PrefKeys::RunsLost(GameState::GetModeKey(), G
 void StatisticsTracker::Awake() {
     SingletonBehaviour::Awake();
     if (!IsRegistered()) return;
-    timeMark = Time::GetRealtimeSinceStartup();
+    timeMark = Time::GetPreciseRealtimeSinceStartup();
     savedPlayTime = PrefsStore::GetScrambledFloat(PrefKeys::playTime);
     coinTotal = PrefsStore::GetScrambledInt(PrefKeys::coinTotal);
     AnimationCueRelay::OnCue1.Add(this, &StatisticsTracker::OnPrologueStarted);
@@ -82,7 +82,7 @@ void StatisticsTracker::OnApplicationPause(bool paused) {
     if (paused) {
         SaveTotals();
     } else {
-        timeMark = Time::GetRealtimeSinceStartup();
+        timeMark = Time::GetPreciseRealtimeSinceStartup();
     }
     isInBackground = paused;
 }
@@ -90,7 +90,7 @@ void StatisticsTracker::OnApplicationPause(bool paused) {
 void StatisticsTracker::OnApplicationQuit() { SaveTotals(); }
 
 float StatisticsTracker::GetPlayTime() {
-    return savedPlayTime + (isInBackground ? 0 : Time::GetRealtimeSinceStartup() - timeMark);
+    return savedPlayTime + static_cast<float>(isInBackground ? 0 : Time::GetPreciseRealtimeSinceStartup() - timeMark);
 }
 
 void StatisticsTracker::SetCoinTotal(int coins) {
@@ -102,12 +102,12 @@ int StatisticsTracker::GetEventCounter() { return PrefsStore::GetScrambledInt(Pr
 void StatisticsTracker::ResetPlayTime() {
     savedPlayTime = 0;
     coinTotal = 0;
-    timeMark = Time::GetRealtimeSinceStartup();
+    timeMark = Time::GetPreciseRealtimeSinceStartup();
 }
 
 void StatisticsTracker::SaveTotals() {
     savedPlayTime = GetPlayTime();
-    timeMark = Time::GetRealtimeSinceStartup();
+    timeMark = Time::GetPreciseRealtimeSinceStartup();
     PrefsStore::SetScrambledInt(PrefKeys::coinTotal, coinTotal);
     PrefsStore::SetScrambledFloat(PrefKeys::playTime, savedPlayTime);
 }

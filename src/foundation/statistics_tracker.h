@@ -51,7 +51,7 @@ protected:
 private:
     static inline float savedPlayTime = 0;
     /// The real time up to which savedPlayTime counts.
-    static inline float timeMark = 0;
+    static inline double timeMark = 0;
     static inline int coinTotal = 0;
     static inline bool isInBackground = false;
 };

@@ -52,7 +52,7 @@ void EnergyTimer::OnApplicationPause(bool paused) {
         if (!IsRunning()) AddTimeSinceMark();
         SaveProgress();
     } else {
-        realtimeMark = Time::GetRealtimeSinceStartup();
+        realtimeMark = Time::GetPreciseRealtimeSinceStartup();
         elapsed += SavedMoments::SecondsSince(PrefKeys::energySavedAt);
         Tick();
     }
@@ -88,18 +88,18 @@ void EnergyTimer::SaveProgress() const {
 void EnergyTimer::SetRunning(bool run) {
     if (run == IsRunning() || (run && IsFull())) return;
     if (run) AddTimeSinceMark();
-    realtimeMark = Time::GetRealtimeSinceStartup();
+    realtimeMark = Time::GetPreciseRealtimeSinceStartup();
     SetEnabled(run);
 }
 
 void EnergyTimer::AddTimeSinceMark() {
-    const float now = Time::GetRealtimeSinceStartup();
+    const double now = Time::GetPreciseRealtimeSinceStartup();
     elapsed += now - std::exchange(realtimeMark, now);
 }
 
 void EnergyTimer::RestartInterval() {
     elapsed = 0;
-    realtimeMark = Time::GetRealtimeSinceStartup();
+    realtimeMark = Time::GetPreciseRealtimeSinceStartup();
 }
 
 int EnergyTimer::Tick() {

@@ -88,7 +88,7 @@ private:
     int count = 20;
     float elapsed = 0;
     /// The real time up to which `elapsed` counts while the timer is stopped.
-    float realtimeMark = 0;
+    double realtimeMark = 0;
     /// At 0 the next tick gives a unit.
     float interval = 0;
     float intervalFactor = 1;

@@ -94,8 +94,13 @@ DateTime EventWindow::GetServerNow() const {
 double EventWindow::GetTimeLeft() {
     const DateTime now = GetServerNow();
     SetActive(dates.start <= now && now <= dates.end);
-    if (now > dates.end) return dates.nextStart.SecondsSince(now);
-    return (now < dates.start ? dates.start : dates.end).SecondsSince(now);
+    if (now <= dates.end) return (now < dates.start ? dates.start : dates.end).SecondsSince(now);
+    const double toNextStart = dates.nextStart.SecondsSince(now);
+    // A game left open past the next start holds the dates of a window gone by, and asks once for the present one.
+    if (toNextStart < 0 && available && !loading && !IsBlocked() && ApplicationManager::IsInternetReachable()) {
+        Refresh();
+    }
+    return std::max(0.0, toNextStart);
 }
 
 double EventWindow::GetPhaseLength() const {

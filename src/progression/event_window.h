@@ -28,7 +28,8 @@ public:
     /// Takes a JSON object with the dates start, end, serverTime, waitStart and nextStart, and perhaps a level.
     void HandleReply(bool success, const std::string& text);
 
-    /// Seconds to the end of the running event, or else to the start of the next. Brings IsActive up to date.
+    /// Seconds to the end of the running event, or else to the start of the next, never below 0. Brings IsActive up to
+    /// date, and refreshes the dates once the next start has passed.
     double GetTimeLeft();
     /// Seconds that the running event, or the wait for it, lasts in all.
     double GetPhaseLength() const;

@@ -171,7 +171,7 @@ void RewardManager::ApplyServerTime(DateTime now) {
     // A server time behind the last one counted gives nothing and takes nothing.
     if (referenceDate) elapsed = BoundElapsed(elapsed + std::max(0.0, now.SecondsSince(*referenceDate)));
     serverDate = now;
-    syncRealtime = Time::GetRealtimeSinceStartup();
+    syncRealtime = Time::GetPreciseRealtimeSinceStartup();
     SetEnabled(true);
     OnTimeResynced.Raise();
 }
@@ -188,7 +188,7 @@ void RewardManager::LoadTime() {
 
 void RewardManager::SaveTime() {
     if (serverDate) {
-        referenceDate = serverDate->AddSeconds(std::trunc(Time::GetRealtimeSinceStartup() - syncRealtime));
+        referenceDate = serverDate->AddSeconds(std::trunc(Time::GetPreciseRealtimeSinceStartup() - syncRealtime));
         TextUtil::SetPrefDateAlt(PrefKeys::rewardCountedTo, *referenceDate);
     }
     PrefsStore::SetScrambledFloat(PrefKeys::rewardElapsed, elapsed);

@@ -104,7 +104,7 @@ private:
     double elapsed = 0;
     /// As of `syncRealtime`.
     std::optional<DateTime> serverDate;
-    float syncRealtime = 0;
+    double syncRealtime = 0;
     /// The server's date up to which the saved elapsed time counts.
     std::optional<DateTime> referenceDate;
 };

@@ -24,7 +24,8 @@ constexpr float showcaseRate = 25;
 constexpr float showcaseReach = 3;
 constexpr float showcaseTolerance = 0.01f;
 
-float GetHoverClock() { return Time::GetTime() * 0.9f; }
+double GetHoverClock() { return Time::GetPreciseTime() * 0.9; }
+float Wave(double phase) { return static_cast<float>(std::sin(phase)); }
 /// Speed caps are tuned for one frame in sixty and follow the frame's length.
 float InFrames(float seconds) { return seconds * Time::framesPerSecond; }
 
@@ -95,10 +96,10 @@ void PlayerShipBase::Move() {
 
 // Waves of unrelated lengths, so that the drift never visibly repeats.
 Vector3 PlayerShipBase::GetHoverPoint() const {
-    const float t = GetHoverClock();
-    const float swell = std::sin(0.3f * t + 1);
-    const float sway = (0.6f * swell + 0.4f * std::sin(1.4f * t + 5)) * (std::sin(0.1f * t) + 0.2f);
-    const float surge = 0.3f * std::sin(1.3f * t + 3) + 0.3f * std::sin(0.7568f * t + 2);
+    const double t = GetHoverClock();
+    const float swell = Wave(0.3 * t + 1);
+    const float sway = (0.6f * swell + 0.4f * Wave(1.4 * t + 5)) * (Wave(0.1 * t) + 0.2f);
+    const float surge = 0.3f * Wave(1.3 * t + 3) + 0.3f * Wave(0.7568 * t + 2);
     return Vector3{0.3f * sway, hoverHeight + 0.15f * swell, hoverDepth + 0.1f * surge} + hoverOffset;
 }
 
@@ -107,7 +108,7 @@ void PlayerShipBase::UpdateHover() {
     target = GetHoverPoint();
     StepBank((target.x - from.x) * hoverBankPerUnit);
     const Vector3 to = Vector3::Lerp(from, target + offset, hoverRate * Time::GetDeltaTime());
-    if (GetHoverClock() > 0) velocity = (to - from) / GetHoverClock();
+    if (GetHoverClock() > 0) velocity = (to - from) / static_cast<float>(GetHoverClock());
     GetTransform().SetLocalPosition(to);
 }
 
@@ -135,7 +136,7 @@ void PlayerShipBase::UpdateEntry() {
 }
 
 void PlayerShipBase::UpdateLeaving() {
-    const float phase = Mathf::Repeat(Time::GetTime() * 0.5f, 10);
+    const auto phase = static_cast<float>(std::fmod(Time::GetPreciseTime() * 0.5, 10));
     StepBank(0, (Mathf::PerlinNoise(phase, phase) - 0.5f) * 3);
     GlideTo(target + offset, maxSpeed * InFrames(Time::GetDeltaTime()));
     FeedExhaust();
@@ -143,7 +144,8 @@ void PlayerShipBase::UpdateLeaving() {
 
 void PlayerShipBase::UpdateSweep() {
     constexpr float width = 7;
-    GetTransform().SetLocalPosition({Mathf::PingPong(2 * Time::GetTime(), width) - width / 2, 0, -1});
+    const auto travel = static_cast<float>(std::fmod(2 * Time::GetPreciseTime(), 2 * width));
+    GetTransform().SetLocalPosition({Mathf::PingPong(travel, width) - width / 2, 0, -1});
 }
 
 void PlayerShipBase::BeginShowcase(bool toNextCard) {

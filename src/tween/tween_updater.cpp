@@ -95,10 +95,10 @@ void TweenUpdater::FixedUpdate() { Dispatch(UpdateType::FixedUpdate, Time::GetDe
 
 Routine TweenUpdater::RunRealTime() {
     isRealTimeRunning = true;
-    float lastTime = Time::GetRealtimeSinceStartup();
+    double lastTime = Time::GetPreciseRealtimeSinceStartup();
     while (!tweens.empty()) {
-        const float now = Time::GetRealtimeSinceStartup();
-        Dispatch(UpdateType::RealTime, now - std::exchange(lastTime, now));
+        const double now = Time::GetPreciseRealtimeSinceStartup();
+        Dispatch(UpdateType::RealTime, static_cast<float>(now - std::exchange(lastTime, now)));
         co_await NextFrame{};
     }
     isRealTimeRunning = false;

@@ -63,6 +63,36 @@ TEST_F(ReminderTest, AReminderIsActiveOnlyInItsWindowAndUntilItIsUsed) {
     EXPECT_FALSE(scheduler.IsActiveReminderType8());
 }
 
+TEST_F(ReminderTest, AReminderKeepsItsWindowWhenTheZoneMovesWhileAway) {
+    struct Case {
+        double zoneHours;
+        double hoursAway;
+        bool isActive;
+    };
+    // The first reminder fires a day after the game went to the background, and its window lasts 22 hours.
+    for (const auto [zoneHours, hoursAway, isActive] : {Case{-9, 24.1, true}, Case{-1, 24.1, true}, Case{8, 24.1, true},
+                                                        Case{1, 23.9, false}, Case{-9, 46.1, false}}) {
+        clock->SetUtcOffset(0);
+        scheduler.OnApplicationPause(true);
+        clock->SetUtcOffset(zoneHours * hour);
+        clock->Advance(hoursAway * hour);
+        scheduler.OnApplicationPause(false);
+        EXPECT_EQ(scheduler.GetActiveReminderVariant() != -1, isActive) << zoneHours << " h, away " << hoursAway;
+        clock->Advance(3 * 24 * hour);
+        RunFrames();
+    }
+}
+
+TEST_F(ReminderTest, ARecordSavedInLocalTimeByAnEarlierVersionIsReadInThePresentZone) {
+    clock->SetUtcOffset(2 * hour);
+    const DateTime now = DateTime::Now();
+    const std::string saved = Text::Format(R"({{"type":"8","start":"{}","end":"{}","variant":"1"}})",
+                                           now.AddSeconds(-hour).ToString(), now.AddSeconds(hour).ToString());
+    PrefsStore::SetScrambledString(PrefKeys::Reminder(0), saved);
+    scheduler.OnApplicationPause(false);
+    EXPECT_TRUE(scheduler.IsActiveReminderType8());
+}
+
 TEST_F(ReminderTest, ALevelReminderNamesOneOfTheStagesThatHaveBeenStarted) {
     for (const int level : {1, 2, 3}) PrefsStore::SetInt(PrefKeys::StageState(PlayMode::Campaign, level), 1);
     Random::SetSource([] { return 0.99f; });

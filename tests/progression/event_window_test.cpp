@@ -66,6 +66,22 @@ TEST_F(EventWindowTest, TheServersClockCountsANightThatTheMachineSlept) {
     EXPECT_FALSE(window.IsActive());
 }
 
+TEST_F(EventWindowTest, AGameLeftOpenPastTheNextStartShowsNoNegativeWaitAndAsksAgain) {
+    Application::OverrideReachability(false);
+    window.HandleReply(true, Reply("09:00:00"));
+    clock->Advance(8 * 24 * hour);
+    EXPECT_EQ(window.GetTimeLeft(), 0);
+    EXPECT_FALSE(window.IsActive());
+    EXPECT_FALSE(window.IsLoading());
+
+    Application::OverrideReachability(true);
+    const EventCounter changed(EventWindow::OnChanged);
+    EXPECT_EQ(window.GetTimeLeft(), 0);
+    EXPECT_TRUE(window.IsLoading());
+    window.GetTimeLeft();
+    EXPECT_EQ(changed.Count(), 1);
+}
+
 TEST_F(EventWindowTest, TheLevelIsClampedAndNamesTheEventModesScene) {
     GameState::SetMode(PlayMode::Event);
     for (const auto& [text, scene] :

@@ -49,6 +49,23 @@ TEST_F(TweenUpdaterTest, OnlyRealTimeTweensRunWhileTheGameIsPaused) {
     }
 }
 
+TEST_F(TweenUpdaterTest, AMonthIntoTheSessionEveryKindOfTweenMovesAsOnTheFirstDay) {
+    constexpr double month = 30 * 24 * 60 * 60;
+    Time::StartAt(month);
+    clock->Advance(month);
+    using enum UpdateType;
+    std::map<UpdateType, Shared<Tween>> tweens;
+    for (UpdateType type : {Update, LateUpdate, FixedUpdate, RealTime}) {
+        tweens[type] = Start(5, TweenConfig().SetUpdateType(type));
+    }
+    for (const int frames : {1, 6, 60}) {
+        RunFrames(frames);
+        for (const auto& [type, tween] : tweens) {
+            EXPECT_NEAR(tween->GetTotalElapsed(), Time::GetPreciseTime() - month, 0.021) << NameOfEnum(type);
+        }
+    }
+}
+
 TEST_F(TweenUpdaterTest, AFromTweenJumpsAtOnceUnlessItHasADelay) {
     TweenUpdater::From(mover, 1, Slide(3).SetDelay(5));
     EXPECT_EQ(X(), 0);

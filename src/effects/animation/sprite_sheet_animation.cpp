@@ -31,7 +31,7 @@ void SpriteSheetAnimation::Init() {
     if (!HasFrames()) return Disable();
     cellWidth = 1 / static_cast<float>(columns);
     cellHeight = 1 / static_cast<float>(rows);
-    nextFrameTime = Time::GetTime() + clips[clipIndex].frameTime;
+    nextFrameTime = Time::GetPreciseTime() + clips[clipIndex].frameTime;
     frame = clips[clipIndex].frames[0];
     for (SpriteSheetClip& clip : clips) {
         if (clip.frames.empty()) return Disable();
@@ -43,7 +43,7 @@ void SpriteSheetAnimation::Init() {
 void SpriteSheetAnimation::Restart(bool play) {
     playing = play;
     frameInClip = clipIndex = loopsDone = 0;
-    nextFrameTime = Time::GetTime() + clips[0].frameTime;
+    nextFrameTime = Time::GetPreciseTime() + clips[0].frameTime;
     frame = clips[0].frames[0];
 }
 
@@ -55,12 +55,12 @@ void SpriteSheetAnimation::ApplyFrame() {
 }
 
 void SpriteSheetAnimation::Update() {
-    if (!playing || !HasFrames() || Time::GetTime() <= nextFrameTime) return;
+    if (!playing || !HasFrames() || Time::GetPreciseTime() <= nextFrameTime) return;
     Advance();
     const SpriteSheetClip& clip = clips[clipIndex];
     frame = clip.frames[frameInClip];
     // From now, not from when the cell was due: a long frame delays the rest.
-    nextFrameTime = Time::GetTime() + clip.frameTime;
+    nextFrameTime = Time::GetPreciseTime() + clip.frameTime;
     ApplyFrame();
 }
 

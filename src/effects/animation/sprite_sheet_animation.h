@@ -56,7 +56,7 @@ protected:
     /// Counted on reaching a clip's last cell and again on wrapping past it.
     int loopsDone = 0;
     /// In Time::GetTime seconds.
-    float nextFrameTime = 1;
+    double nextFrameTime = 1;
     float cellWidth = 1;
     float cellHeight = 1;
 

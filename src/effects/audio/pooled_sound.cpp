@@ -34,7 +34,7 @@ void PooledSound::StopSource(int index) {
 }
 
 Ref<AudioSource> PooledSound::Sound(Tone tone, float volume, bool drawTone, bool maySteal) {
-    if (Time::GetTime() - lastPlayTime <= minInterval) return nullptr;
+    if (Time::GetPreciseTime() - lastPlayTime <= minInterval) return nullptr;
     if (drawTone) {
         tone.pitch = Random::Range(pitchRange.x, pitchRange.y);
         tone.factor = Random::Range(volumeRange.x, volumeRange.y);
@@ -44,7 +44,7 @@ Ref<AudioSource> PooledSound::Sound(Tone tone, float volume, bool drawTone, bool
 
     source->SetPitch(tone.pitch);
     source->PlayOneShot(source->GetClip(), tone.factor * volume);
-    lastPlayTime = Time::GetTime();
+    lastPlayTime = Time::GetPreciseTime();
     idle.RemoveAt(0);
     busy.push_back(source);
     return source;

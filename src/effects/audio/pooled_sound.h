@@ -60,7 +60,7 @@ private:
     Vector2 pitchRange{1, 1};
     Vector2 volumeRange{1, 1};
 
-    float lastPlayTime = 0;
+    double lastPlayTime = 0;
     float baseVolume = 1;
     float basePitch = 1;
     Ref<Transform> parent;

@@ -86,7 +86,7 @@ void LowHealthOverlay::Update() {
     } else if (GetWeakestHealth() > pulseBelow && !alwaysPulse) {
         overlayLevel -= fadeSpeed * Time::GetDeltaTime();
     } else {
-        overlayLevel = std::sin(Time::GetTime() * pulseSpeed) * pulseSwing + pulseMiddle;
+        overlayLevel = static_cast<float>(std::sin(Time::GetPreciseTime() * pulseSpeed)) * pulseSwing + pulseMiddle;
     }
     if (overlayLevel <= 0) {
         overlayLevel = 0;

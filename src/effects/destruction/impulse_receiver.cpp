@@ -100,6 +100,9 @@ void ImpulseReceiver::StepSprings() {
 Quaternion ImpulseReceiver::GetSway() const {
     if (!swayAlways) return Quaternion::identity;
     const ExplosionImpulse& settings = ExplosionImpulse::GetInstance();
-    const Vector2 cycles = settings.swaySpeed * (swayPhase + Time::GetTime());
-    return Quaternion::Euler(settings.swayAmount.x * SwayWave(cycles.x), 0, settings.swayAmount.y * SwayWave(cycles.y));
+    // Whole cycles dropped in double, which keeps the sway smooth however long the session has run.
+    const double time = swayPhase + Time::GetPreciseTime();
+    const auto cycles = [time](float speed) { return static_cast<float>(std::fmod(speed * time, 1.0)); };
+    return Quaternion::Euler(settings.swayAmount.x * SwayWave(cycles(settings.swaySpeed.x)), 0,
+                             settings.swayAmount.y * SwayWave(cycles(settings.swaySpeed.y)));
 }

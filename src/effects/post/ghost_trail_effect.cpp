@@ -19,7 +19,7 @@ void GhostTrailEffect::Start() {
     if (!shader || !SystemInfo::SupportsImageEffects()) SetEnabled(false);
 }
 
-void GhostTrailEffect::OnEnable() { startTime = Time::GetRealtimeSinceStartup(); }
+void GhostTrailEffect::OnEnable() { startTime = Time::GetPreciseRealtimeSinceStartup(); }
 
 void GhostTrailEffect::OnDisable() {
     if (accumulationTexture) accumulationTexture->Release();
@@ -42,7 +42,7 @@ void GhostTrailEffect::OnRenderImage(RenderTexture& source, RenderTexture* desti
     }
 
     Material& blend = GetMaterial();
-    const float scrolled = (Time::GetRealtimeSinceStartup() - startTime) * scrollSpeed;
+    const auto scrolled = static_cast<float>((Time::GetPreciseRealtimeSinceStartup() - startTime) * scrollSpeed);
     blend.SetTexture("overlayTexture", overlayTexture);
     blend.SetTextureScale("overlayTexture", {1, overlayTiling});
     blend.SetTextureOffset("overlayTexture", {0, 1 - Mathf::Repeat(scrolled, overlayTiling + 1)});

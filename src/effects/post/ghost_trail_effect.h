@@ -38,5 +38,5 @@ private:
     Shared<RenderTexture> accumulationTexture;
     Shared<Material> material;
     /// Real seconds.
-    float startTime = 0;
+    double startTime = 0;
 };

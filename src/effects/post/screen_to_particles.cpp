@@ -77,7 +77,7 @@ Routine ScreenToParticles::Run() {
         }
     }
 
-    const float startTime = Time::GetTime();
+    const double startTime = Time::GetPreciseTime();
     for (int frame = 0; !pending.empty() && frame < maxFrames && !stopRequested; ++frame) {
         for (int sample = 0; sample < samplesPerFrame && !pending.empty(); ++sample) {
             const int index = Random::Range(0, pending.Count());
@@ -89,7 +89,7 @@ Routine ScreenToParticles::Run() {
             emitParams.position = camera->ScreenToWorldPoint(point);
             particles->Emit(emitParams);
         }
-        if (Time::GetTime() - startTime > maxDuration) stopRequested = true;
+        if (Time::GetPreciseTime() - startTime > maxDuration) stopRequested = true;
         co_await WaitForEndOfFrame{};
     }
 }

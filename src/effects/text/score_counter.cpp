@@ -90,11 +90,13 @@ void ScoreCounter::Update() {
         displayedValue = shown;
     }
 
-    const float time = Time::GetTime();
+    const double time = Time::GetPreciseTime();
     if (const Ref<Transform> tilted = GetWobbleTransform()) {
         tilted->SetLocalRotation(
-            Quaternion::AngleAxis(std::sin(time * pitchRate * wobble) * pitchDegrees, Vector3::right) *
-            Quaternion::AngleAxis(std::sin(time * rollRate * wobble) * rollDegrees, Vector3::forward));
+            Quaternion::AngleAxis(static_cast<float>(std::sin(time * pitchRate * wobble)) * pitchDegrees,
+                                  Vector3::right) *
+            Quaternion::AngleAxis(static_cast<float>(std::sin(time * rollRate * wobble)) * rollDegrees,
+                                  Vector3::forward));
     }
     if (animation) {
         AnimationState& state = animation->GetState(animation->GetClip());

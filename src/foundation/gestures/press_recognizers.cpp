@@ -89,9 +89,10 @@ bool HoldRecognizer::TouchesBegan(const Touches& touches) {
 }
 
 Routine HoldRecognizer::RunHoldTimer(Shared<HoldRecognizer> hold) {
-    const float endTime = Time::GetTime() + hold->duration;
-    while (hold->held && Time::GetTime() < endTime) co_await NextFrame{};
-    if (Time::GetTime() >= endTime && hold->state == GestureState::Began) hold->SetState(GestureState::Recognized);
+    const double endTime = Time::GetPreciseTime() + hold->duration;
+    while (hold->held && Time::GetPreciseTime() < endTime) co_await NextFrame{};
+    if (Time::GetPreciseTime() >= endTime && hold->state == GestureState::Began)
+        hold->SetState(GestureState::Recognized);
     hold->held = false;
 }
 
@@ -110,7 +111,7 @@ TimedTouchRecognizer::TimedTouchRecognizer(float maxDuration, float maxDistance)
 
 bool TimedTouchRecognizer::TouchesBegan(const Touches& touches) {
     if (state != GestureState::Possible || !TrackBegan(touches, requiredTouches)) return false;
-    startTime = Time::GetTime();
+    startTime = Time::GetPreciseTime();
     state = GestureState::Began;
     return true;
 }
@@ -121,7 +122,7 @@ void TimedTouchRecognizer::TouchesMoved(const Touches& touches) {
 }
 
 void TimedTouchRecognizer::TouchesEnded(const Touches&) {
-    if (state == GestureState::Began && Time::GetTime() <= startTime + maxDuration) {
+    if (state == GestureState::Began && Time::GetPreciseTime() <= startTime + maxDuration) {
         state = GestureState::Completed;
         OnRecognized.Raise(*this);
     }

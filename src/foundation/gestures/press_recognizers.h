@@ -94,5 +94,5 @@ protected:
     void TouchesEnded(const Touches& touches) override;
 
 private:
-    float startTime = 0;
+    double startTime = 0;
 };

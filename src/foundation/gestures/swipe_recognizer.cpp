@@ -20,7 +20,7 @@ bool SwipeRecognizer::TouchesBegan(const Touches& touches) {
     if (state != GestureState::Possible) return false;
     candidates = static_cast<int>(directions);
     startPosition = touches.front()->position;
-    startTime = Time::GetTime();
+    startTime = Time::GetPreciseTime();
     trackedTouches.push_back(touches.front());
     state = GestureState::Began;
     return false;
@@ -28,7 +28,7 @@ bool SwipeRecognizer::TouchesBegan(const Touches& touches) {
 
 void SwipeRecognizer::TouchesMoved(const Touches& touches) {
     if (state != GestureState::Began) return;
-    if (maxDuration > 0 && Time::GetTime() - startTime > maxDuration) return Fail();
+    if (maxDuration > 0 && Time::GetPreciseTime() - startTime > maxDuration) return Fail();
     if (Test(*touches.front())) SetState(GestureState::Completed);
 }
 
@@ -51,7 +51,7 @@ bool SwipeRecognizer::TestDirection(SwipeDirection tested, float travel, float d
     }
     direction = tested;
     // No time passes while the game is paused.
-    const float elapsed = Time::GetTime() - startTime;
+    const auto elapsed = static_cast<float>(Time::GetPreciseTime() - startTime);
     velocity = elapsed > 0 ? travel / elapsed : 0;
     return true;
 }

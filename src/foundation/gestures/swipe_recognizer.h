@@ -46,7 +46,7 @@ private:
 
     Vector2 startPosition;
     Vector2 endPosition;
-    float startTime = 0;
+    double startTime = 0;
     /// The directions that the stroke may still turn out to have.
     int candidates = 0;
 };

@@ -43,7 +43,7 @@ void VersionChecker::StoreVersionA(float version) { PrefsStore::SetFloat(PrefKey
 void VersionChecker::StoreVersionB(float version) { PrefsStore::SetFloat(PrefKeys::seenUpdateVersion, version); }
 
 void VersionChecker::SendCheck() {
-    const float now = Time::GetRealtimeSinceStartup();
+    const double now = Time::GetPreciseRealtimeSinceStartup();
     if (now - lastCheckTime <= secondsBetweenChecks) return;
     lastCheckTime = now;
     const Json body = Json::MakeObject({{"game", "veltrane"}, {"platform", "desktop"}});

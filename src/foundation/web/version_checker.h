@@ -47,7 +47,7 @@ private:
     std::string message;
     bool updateDue = false;
     bool messageDue = false;
-    float lastCheckTime = -1000;
+    double lastCheckTime = -1000;
     /// Until the first good reply after installing, whose message counts as seen.
     bool isFirstRun = false;
 };

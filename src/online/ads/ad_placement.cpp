@@ -62,9 +62,9 @@ void AdPlacement::RestoreShowCount() {
     if (std::abs(sinceChange) >= window) SetShowCount(0);
 }
 
-bool AdPlacement::HasIntervalPassed() const { return Time::GetRealtimeSinceStartup() >= nextShowTime; }
+bool AdPlacement::HasIntervalPassed() const { return Time::GetPreciseRealtimeSinceStartup() >= nextShowTime; }
 
-void AdPlacement::AllowShowIn(float seconds) { nextShowTime = Time::GetRealtimeSinceStartup() + seconds; }
+void AdPlacement::AllowShowIn(float seconds) { nextShowTime = Time::GetPreciseRealtimeSinceStartup() + seconds; }
 
 void AdPlacement::NormalizeWeights() {
     if (!weightedChoice) {

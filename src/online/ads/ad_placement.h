@@ -68,6 +68,6 @@ struct AdPlacement {
     Choice current;
     /// For the next show.
     Choice ready;
-    float nextShowTime = 0;
+    double nextShowTime = 0;
     bool isPrepared = false;
 };

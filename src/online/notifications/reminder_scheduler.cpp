@@ -57,15 +57,15 @@ int DrawLevel() {
 std::optional<ReminderRecord> ReminderRecord::FromJson(std::string_view text) {
     const Json json = Json::Parse(text).value_or(Json());
     const std::optional<int> type = Text::ParseInt(ServerJson::GetText(json, "type"));
-    const std::optional<DateTime> start = DateTime::Parse(ServerJson::GetText(json, "start"));
-    const std::optional<DateTime> end = DateTime::Parse(ServerJson::GetText(json, "end"));
+    const std::optional<DateTime> start = DateTime::ParseSavedMoment(ServerJson::GetText(json, "start"));
+    const std::optional<DateTime> end = DateTime::ParseSavedMoment(ServerJson::GetText(json, "end"));
     if (!type || *type < 0 || *type > deliveryType || !start || !end) return std::nullopt;
     return ReminderRecord{*type, *start, *end, PrefsStore::ParseInt(ServerJson::GetText(json, "variant"))};
 }
 
 std::string ReminderRecord::ToJson() const {
     return Json::MakeObject(
-               {{"type", type}, {"start", start.ToString()}, {"end", end.ToString()}, {"variant", variant}})
+               {{"type", type}, {"start", start.ToUtcText()}, {"end", end.ToUtcText()}, {"variant", variant}})
         .Serialize();
 }
 
@@ -96,7 +96,8 @@ void ReminderScheduler::ScheduleReminders() {
 }
 
 void ReminderScheduler::CreateReminder(int type, int days, int slot) {
-    const DateTime now = DateTime::Now();
+    // In UTC, as the notification counts its seconds, so that a flight or summer time moves neither.
+    const DateTime now = DateTime::UtcNow();
     ReminderRecord record{.type = type, .start = now.AddDays(days)};
     record.end = record.start.AddSeconds(windowSeconds);
     if (type >= ReminderRecord::rescueType) record.variant = DrawLevel();
@@ -109,7 +110,7 @@ void ReminderScheduler::ResetReminders() {
     for (int slot = 0; slot < std::ssize(daysAhead); ++slot) {
         const std::string key = PrefKeys::Reminder(slot);
         const std::optional<ReminderRecord> saved = ReminderRecord::FromJson(PrefsStore::GetScrambledString(key));
-        if (saved && saved->IsOpenAt(DateTime::Now())) active = saved;
+        if (saved && saved->IsOpenAt(DateTime::UtcNow())) active = saved;
         PrefsStore::DeleteScrambledKey(key);
     }
     offersAllUpgrades = PrefsStore::GetScrambledInt(PrefKeys::reminderOfferOn) != 0;
@@ -118,7 +119,7 @@ void ReminderScheduler::ResetReminders() {
 }
 
 void ReminderScheduler::CheckActiveReminder() {
-    if (active && !active->IsOpenAt(DateTime::Now())) ForgetActiveReminder();
+    if (active && !active->IsOpenAt(DateTime::UtcNow())) ForgetActiveReminder();
 }
 
 void ReminderScheduler::SetEnabled(bool offersAll) {

@@ -12,6 +12,7 @@ struct ReminderRecord {
     bool IsOpenAt(DateTime time) const { return start < time && time < end; }
 
     int type = 0;
+    /// In UTC; a record saved in local time by an earlier version is read in the present zone.
     DateTime start;
     DateTime end;
     /// The level, for the rescue and the delivery.

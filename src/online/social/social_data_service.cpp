@@ -94,8 +94,8 @@ void SocialDataService::HandleStartPressed() {
 }
 
 void SocialDataService::HandleFriendsRanked() {
-    if (Time::GetTime() - lastStatsRequestTime <= minSecondsBetweenStatsRequests) return;
-    lastStatsRequestTime = Time::GetTime();
+    if (Time::GetPreciseTime() - lastStatsRequestTime <= minSecondsBetweenStatsRequests) return;
+    lastStatsRequestTime = Time::GetPreciseTime();
     Invoke(&SocialDataService::RequestFriendStats, statsRequestDelay);
 }
 

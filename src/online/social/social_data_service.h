@@ -85,5 +85,5 @@ private:
     Shared<FriendRecord> rival;
     std::string rivalId;
     Comparison comparison;
-    float lastStatsRequestTime = -100000;
+    double lastStatsRequestTime = -100000;
 };

@@ -50,7 +50,17 @@ SystemClock::SystemClock(Reading atStartup)
 
 SystemClock::Reading SystemClock::Read() const { return ReadMachineClocks(); }
 
+// The C library reads the zone once for the process unless asked again, so a zone changed while the game runs
+// would go unseen until a restart.
+void SystemClock::CheckZone() const {
+    const double awake = Read().awake;
+    if (zoneCheckedAt && awake - *zoneCheckedAt < zoneCheckSeconds && awake >= *zoneCheckedAt) return;
+    zoneCheckedAt = awake;
+    tzset();
+}
+
 DateTime SystemClock::GetLocalTime() const {
+    CheckZone();
     const DateTime utc = GetUtcTime();
     const auto now = static_cast<std::time_t>(utc.ToUnixSeconds());
     std::tm local{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/core/date_time.h"
@@ -27,7 +28,8 @@ public:
 };
 
 /// The machine's clocks. The time since start-up goes on while the game is in the background and, once taken, over
-/// the machine's sleep too.
+/// the machine's sleep too. The local time follows the machine's present time zone, which the player may change while
+/// the game runs, as after a flight.
 class SystemClock : public Clock {
 public:
     /// In seconds: the wall clock since 1970, the time that the machine has been awake and the time it has slept.
@@ -50,9 +52,16 @@ protected:
     virtual Reading Read() const;
 
 private:
+    /// The time zone is looked up again at most this often, in seconds awake, since each look reads a file.
+    static constexpr double zoneCheckSeconds = 1;
+
+    void CheckZone() const;
+
     double startup;
     /// The machine's sleep up to which the clocks count, as Reading::asleep.
     double sleepTaken;
+    /// As Reading::awake; none before the first local time.
+    mutable std::optional<double> zoneCheckedAt;
 };
 
 /// Moves only with the frames, so that a run can be repeated. Its local time is UTC until a zone is set.

@@ -2,7 +2,7 @@
 
 #include "platform/core/clock.h"
 
-float Time::GetRealtimeSinceStartup() { return static_cast<float>(Clock::Get().GetSecondsSinceStartup()); }
+double Time::GetPreciseRealtimeSinceStartup() { return Clock::Get().GetSecondsSinceStartup(); }
 
 void Time::BeginFrame(double seconds) {
     constexpr float smoothing = 0.2f;

@@ -12,13 +12,17 @@ public:
     static float GetSmoothDeltaTime() { return smoothDeltaTime; }
     static float GetFixedDeltaTime() { return fixedDeltaTime; }
 
+    /// A float steps by a quarter of a second once a session has run for a month, so whatever takes the difference of
+    /// two times, or animates by the time, takes the precise form.
     static float GetTime() { return static_cast<float>(time); }
     /// Scaled time that keeps its precision in a long session.
     static double GetPreciseTime() { return time; }
     static float GetUnscaledTime() { return static_cast<float>(unscaledTime); }
+    static double GetPreciseUnscaledTime() { return unscaledTime; }
     static float GetTimeSinceLevelLoad() { return static_cast<float>(time - levelLoadTime); }
     /// Goes on while the application is paused.
-    static float GetRealtimeSinceStartup();
+    static float GetRealtimeSinceStartup() { return static_cast<float>(GetPreciseRealtimeSinceStartup()); }
+    static double GetPreciseRealtimeSinceStartup();
     static int GetFrameCount() { return frameCount; }
 
     /// 0 while time is held.
@@ -32,6 +36,10 @@ public:
     static void Release() {
         if (holds > 0) --holds;
     }
+
+    /// For tests of a long session, before the first frame: scaled and unscaled time start that far in. The clock's
+    /// time since start-up is its own.
+    static void StartAt(double seconds) { time = unscaledTime = fixedTime = levelLoadTime = seconds; }
 
 private:
     friend class Engine;

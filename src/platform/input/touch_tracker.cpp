@@ -73,7 +73,7 @@ int TouchTracker::GetFreeId() const {
 }
 
 int TouchTracker::CountTap(Vector2 position) {
-    const float now = Time::GetUnscaledTime();
+    const double now = Time::GetPreciseUnscaledTime();
     const bool isRepeat = lastLanding && now - lastLanding->time <= repeatTapSeconds &&
                           Vector2::Distance(position, lastLanding->position) <= repeatTapPixels;
     lastLanding = {position, now, isRepeat ? lastLanding->tapCount + 1 : 1};

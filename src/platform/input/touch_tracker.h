@@ -28,7 +28,7 @@ public:
 private:
     struct Landing {
         Vector2 position;
-        float time;
+        double time;
         int tapCount;
     };
 

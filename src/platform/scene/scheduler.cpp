@@ -40,8 +40,8 @@ std::suspend_always Promise::await_transform(WaitForSeconds wait) {
 }
 
 std::suspend_always Promise::await_transform(WaitForSecondsRealtime wait) {
-    const float due = Time::GetUnscaledTime() + wait.seconds;
-    return Wait(*state, ResumePoint::AfterUpdate, 0, [due] { return !(Time::GetUnscaledTime() < due); });
+    const double due = Time::GetPreciseUnscaledTime() + wait.seconds;
+    return Wait(*state, ResumePoint::AfterUpdate, 0, [due] { return !(Time::GetPreciseUnscaledTime() < due); });
 }
 
 Promise::PollAwaiter Promise::await_transform(const Coroutine& other) {

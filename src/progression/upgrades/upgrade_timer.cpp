@@ -22,13 +22,13 @@ void UpgradeTimer::Start(int level, int cap) {
     if (level >= cap) return;
     baseDuration = level < 0 ? durations->GetBaseValue() : durations->GetValue(level);
     total = baseDuration * speedFactor;
-    lastRealTime = Time::GetRealtimeSinceStartup();
+    lastRealTime = Time::GetPreciseRealtimeSinceStartup();
     running = true;
 }
 
 bool UpgradeTimer::Tick() {
     if (!running || total < 0) return false;
-    const double now = Time::GetRealtimeSinceStartup();
+    const double now = Time::GetPreciseRealtimeSinceStartup();
     elapsed += now - std::exchange(lastRealTime, now);
     return elapsed >= total && FinishNow();
 }
@@ -67,7 +67,7 @@ void UpgradeTimer::Save() const {
     PrefsStore::SetScrambledInt(PrefKeys::TimerRunning(kindName), running);
     PrefsStore::SetScrambledInt(PrefKeys::TimerFinished(kindName), finished);
     if (!running) return;
-    const double sinceLastTick = Time::GetRealtimeSinceStartup() - lastRealTime;
+    const double sinceLastTick = Time::GetPreciseRealtimeSinceStartup() - lastRealTime;
     PrefsStore::SetScrambledFloat(PrefKeys::TimerElapsed(kindName), elapsed + sinceLastTick);
     PrefsStore::SetScrambledFloat(PrefKeys::TimerBaseDuration(kindName), baseDuration);
     PrefsStore::SetScrambledFloat(PrefKeys::TimerTotalDuration(kindName), total);
@@ -85,5 +85,5 @@ void UpgradeTimer::Load() {
     // An overdue timer, or one whose length was lost, completes at the next tick.
     total = std::max(total, 0.0f);
     elapsed = std::min<double>(elapsed, total);
-    lastRealTime = Time::GetRealtimeSinceStartup();
+    lastRealTime = Time::GetPreciseRealtimeSinceStartup();
 }

@@ -116,9 +116,9 @@ void ChargeWeapon::ArmGroup(const List<int>& ids, int prefabIndex, float growth,
 }
 
 void ChargeWeapon::Play(GroupSound& sound) const {
-    if (!sound.emitter || Time::GetTime() < sound.lastPlayed + soundGap) return;
+    if (!sound.emitter || Time::GetPreciseTime() < sound.lastPlayed + soundGap) return;
     sound.emitter->Play(nullptr, sound.volume, sound.pitch);
-    sound.lastPlayed = Time::GetTime();
+    sound.lastPlayed = Time::GetPreciseTime();
 }
 
 void ChargeWeapon::OnLevelChanged() {

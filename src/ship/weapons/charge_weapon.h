@@ -59,7 +59,7 @@ private:
         Ref<SoundEmitter> emitter;
         float volume = 1;
         float pitch = 1;
-        float lastPlayed = -1;
+        double lastPlayed = -1;
     };
 
     /// `growth` is the place in the settings' ranges, 0 to 1.

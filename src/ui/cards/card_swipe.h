@@ -18,5 +18,5 @@ struct CardSwipe {
 private:
     int pointer = noPointer;
     Vector3 start;
-    float startTime = 0;
+    double startTime = 0;
 };

@@ -149,6 +149,21 @@ TEST_F(GestureTest, ASwipeMustBeLongQuickAndStraight) {
     EXPECT_NEAR(swipe->velocity, 90 * 12, 1);
 }
 
+TEST_F(GestureTest, TapsAndSwipesAreTimedAsWellAMonthIntoTheSession) {
+    Time::StartAt(30 * 24 * 60 * 60);
+    const auto tap = Register<TimedTouchRecognizer>(0.5f, 8.0f);
+    const EventCounter taps(tap->OnRecognized);
+    for (int press = 0; press < 4; ++press) Hand::Drag({100, 100}, {100, 100}, 32);
+    EXPECT_EQ(taps.Count(), 0);
+    GestureManager::RemoveRecognizer(tap);
+
+    const auto swipe = Register<SwipeRecognizer>(SwipeDirection::Right);
+    for (int frames = 3; frames <= 6; ++frames) {
+        Hand::Drag({200, 200}, {290, 200}, frames);
+        EXPECT_NEAR(swipe->velocity, 90.0f * 60 / static_cast<float>(frames), 1) << frames << " frames";
+    }
+}
+
 TEST_F(GestureTest, ARecognizerMayRemoveItselfWithoutRobbingTheNext) {
     const auto once = Register<TimedTouchRecognizer>();
     const auto next = Register<TimedTouchRecognizer>();

@@ -1,5 +1,7 @@
 #include "platform/core/clock.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,24 @@ TEST(SystemClockTest, TheMachinesSleepReachesBothClocksOnlyOnceTaken) {
     machine.awake += 5;
     EXPECT_DOUBLE_EQ(clock.GetSecondsSinceStartup(), 15 + 8 * hour);
     EXPECT_DOUBLE_EQ(clock.GetSleepNotTaken(), 0);
+}
+
+TEST(SystemClockTest, TheLocalTimeFollowsAZoneChangedWhileTheGameRuns) {
+    constexpr double hour = 3600;
+    SystemClock::Reading machine{.wall = 1.9e9, .awake = 500};
+    ScriptedMachineClock clock(machine);
+    const auto hoursAhead = [&] { return clock.GetLocalTime().SecondsSince(clock.GetUtcTime()) / hour; };
+
+    // Paris in winter, then Tokyo after a flight, then New York; the zone is the machine's, set as the system sets it.
+    ::setenv("TZ", "CET-1", 1);
+    EXPECT_DOUBLE_EQ(hoursAhead(), 1);
+    ::setenv("TZ", "JST-9", 1);
+    machine.awake += 2;
+    EXPECT_DOUBLE_EQ(hoursAhead(), 9);
+    ::setenv("TZ", "EST5", 1);
+    machine.awake += 30 * 24 * hour;
+    EXPECT_DOUBLE_EQ(hoursAhead(), -5);
+    ::unsetenv("TZ");
 }
 
 }  // namespace

@@ -844,6 +844,23 @@ void main() { fragmentColor = vec4(HALF ? shade * 0.5 : shade, 1); }
     EXPECT_THAT(At(picture, 5, 0), Shows(Color{0, 0, 0.5f}));
 }
 
+TEST_F(GlDrawing, ShadersTimesStayPreciseAMonthIntoTheSession) {
+    WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
+#ifdef FRAGMENT
+void main() { fragmentColor = vec4(fract(time * 4.0), fract(unscaledTime * 4.0), 0, 1); }
+#endif)");
+    constexpr double month = 30 * 24 * 60 * 60;
+    Time::StartAt(month);
+    AddCamera();
+    AddQuad("scale: 20", "shader: probe");
+    for (const int frames : {5, 1, 2}) {
+        RunFrames(frames);
+        const Texture2D picture = Draw();
+        const auto cycle = static_cast<float>(std::fmod(4 * (Time::GetPreciseTime() - month), 1.0));
+        EXPECT_THAT(At(picture, 0, 0), Shows(Color{cycle, cycle, 0})) << Time::GetFrameCount() << " frames";
+    }
+}
+
 TEST_F(GlDrawing, FixedKeywordsSwitchAsUniformOnesDoAndKeepTheirLines) {
     WriteAsset("shaders/probe.glsl", R"(#include "flat_vertex.inc"
 #pragma fixed HALF RED

@@ -13,6 +13,12 @@
 
 namespace {
 
+/// The shaders' times start again every hour, which a float in a shader holds to the microsecond where a month of
+/// uptime would step by a quarter second. Whatever a shader moves by the time therefore repeats within the hour.
+constexpr double shaderTimePeriod = 3600;
+
+float ToShaderTime(double seconds) { return static_cast<float>(std::fmod(seconds, shaderTimePeriod)); }
+
 /// Mirrors the Frame block of common.inc.
 struct FrameUniforms {
     Matrix4x4 worldToClip;
@@ -20,9 +26,9 @@ struct FrameUniforms {
     Vector3 cameraPosition;
     float isOrthographic = 0;
     Vector3 toLight = Vector3::up;
-    float time = Time::GetTime();
+    float time = ToShaderTime(Time::GetPreciseTime());
     Vector3 lightColor;
-    float unscaledTime = Time::GetUnscaledTime();
+    float unscaledTime = ToShaderTime(Time::GetPreciseUnscaledTime());
     Vector3 ambientAbove;
     float fogScale = 0;
     Vector3 ambientBelow;
