@@ -20,6 +20,7 @@ void Sprite::Describe(Schema& schema) {
     schema.Field("size", size);
     schema.Field("pixelsPerUnit", pixelsPerUnit);
     schema.Field("border", border);
+    schema.Field("hollow", hollow);
     schema.Field("mipMaps", mipMaps);
 }
 
@@ -53,7 +54,7 @@ void Sprite::AppendGeometry(Vector2 drawnSize, Geometry& geometry) const {
     const auto v = Cut(area.y / pixels.y, area.height / pixels.y, border.y / pixels.y, border.w / pixels.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (x[column] == x[column + 1] || y[row] == y[row + 1]) continue;
+            if (x[column] == x[column + 1] || y[row] == y[row + 1] || (hollow && row == 1 && column == 1)) continue;
             geometry.AddRectangle({x[column], y[row]}, {x[column + 1], y[row + 1]}, {u[column], v[row]},
                                   {u[column + 1], v[row + 1]});
         }

@@ -23,7 +23,7 @@ public:
     Vector2 GetSize() const;
     Bounds GetBounds() const { return GetBounds(GetSize()); }
     Bounds GetBounds(Vector2 drawnSize) const;
-    /// Adds one quad, or nine when there is a border.
+    /// Adds one quad, or nine when there is a border (eight when hollow).
     void AppendGeometry(Vector2 drawnSize, Geometry& geometry) const;
 
     Shared<Texture> texture;
@@ -36,6 +36,9 @@ public:
     float pixelsPerUnit = 100;
     /// Pixels at the left, bottom, right and top that keep the size `pixelsPerUnit` gives them when the rest stretches.
     Vector4 border;
+    /// Whether the picture is clear between its borders, a texel's filtering and more beyond them, as a frame's is:
+    /// the middle is then left out, which would cost a software renderer its pixels for nothing.
+    bool hollow = false;
     /// False for a large picture that is never drawn smaller than its own pixels, whose smaller levels would only
     /// take memory on the graphics device.
     bool mipMaps = true;

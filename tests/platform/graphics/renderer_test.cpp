@@ -158,6 +158,18 @@ TEST_F(RendererTest, SpritesTakeTheirSizeFromTheTextureAndStretchOnlyInsideTheBo
     const Vertex innerCorner = Draw(panel).at(0).geometry->vertices.at(2);
     EXPECT_THAT(innerCorner.position, IsNear(Vector3(0.2f, 0.1f, 0)));
     EXPECT_THAT(innerCorner.uv, IsNear(Vector2(0.1f, 0.2f)));
+
+    // A frame leaves out its middle, and only that: the eight cells round it are as before.
+    auto& frame = Spawn<SpriteRenderer>(
+        "components: {SpriteRenderer: {size: [8, 2], sprite: {texture: tile, border: [20, 20, 20, 20], hollow: "
+        "true}}}");
+    const std::vector<Vertex>& corners = Draw(frame).at(0).geometry->vertices;
+    ASSERT_EQ(corners.size(), 8u * 4);
+    for (std::size_t cell = 0; cell < corners.size(); cell += 4) {
+        const Vector3 middle = (corners[cell].position + corners[cell + 2].position) / 2;
+        EXPECT_FALSE(std::abs(middle.x) < 3.8f && std::abs(middle.y) < 0.8f) << "cell " << cell / 4;
+    }
+    EXPECT_THAT(corners.at(2).position, IsNear(Vector3(-3.8f, -0.8f, 0)));
 }
 
 TEST_F(RendererTest, ASpriteFileMayLetItsPictureGoWithoutSmallerLevels) {
