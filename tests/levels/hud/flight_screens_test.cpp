@@ -27,6 +27,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
+#include "progression/energy_timer.h"
 #include "progression/event_window.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -152,6 +153,24 @@ TEST_F(FlightScreensTest, APauseStopsPlayEvenDuringAPowerUpsLock) {
 
     Tap(pause, "Continue");
     EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
+}
+
+TEST_F(FlightScreensTest, ThePauseCountsTheEnergyThatTimeAwayFillsWhileItIsOpen) {
+    PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
+    PrefsStore::SetScrambledInt(PrefKeys::energyCount, 5);
+    FlyArmed();
+    Tap(hud, "Top/Pause");
+    const EnergyTimer& energy = EnergyTimer::GetInstance();
+    ASSERT_EQ(TextOf(pause, "Energy/Count"), energy.FormatCount(5));
+
+    constexpr double hoursAway = 2;
+    Engine::SetPaused(true);
+    clock->Advance(hoursAway * 3600);
+    Engine::SetPaused(false);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Screen(pause).IsShown());
+    EXPECT_GT(energy.GetCount(), 5);
+    EXPECT_EQ(TextOf(pause, "Energy/Count"), energy.FormatCount(energy.GetCount()));
 }
 
 TEST_F(FlightScreensTest, LeavingFromThePauseNeedsAYesAndRestoresTimeAndVolume) {
