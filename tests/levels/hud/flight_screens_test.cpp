@@ -223,17 +223,23 @@ TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
     EXPECT_NEAR(without.middle, with.middle, 0.01f);
 }
 
-// A balance of more than six digits shrinks to fit.
+// A balance of more than six digits shrinks to fit, and so does a score whose window is made narrower in flight.
 TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfAnyBalanceAtBothShapes) {
-    for (const auto& [width, height, balance] : {std::tuple{600, 800, 888888},
-                                                 {450, 800, 888888},
-                                                 {600, 800, std::numeric_limits<int>::max()},
-                                                 {450, 800, std::numeric_limits<int>::max()}}) {
-        Screen::SetResolution(width, height);
+    constexpr int wideWidth = 600;
+    for (const auto& [width, height, balance, isResized] : {std::tuple{600, 800, 888888, false},
+                                                            {450, 800, 888888, false},
+                                                            {600, 800, std::numeric_limits<int>::max(), false},
+                                                            {450, 800, std::numeric_limits<int>::max(), false},
+                                                            {450, 800, 888888, true}}) {
+        Screen::SetResolution(isResized ? wideWidth : width, height);
         PlayerProgress::SetStars(balance);
         EnterShop();
         TakeOff();
         RunSeconds(1);
+        if (isResized) {
+            Screen::SetDisplay(width, height, Screen::GetDpi());
+            RunSeconds(1);
+        }
 
         const Transform& digits = GameObject::Find("Score/Digits")->GetTransform();
         const Camera& eye = *GameCamera::Instance->GetTargetObject();
