@@ -38,7 +38,7 @@ TEST_F(PilotProgramTest, ARestartKeepsOnlyWhatWasSaved) {
 include common/start.pilot
 set int stars 12
 restart
-expect not active Stone
+expect not exists Stone
 expect pref stars = 12
 include common/start.pilot
 )");

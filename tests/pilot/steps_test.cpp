@@ -64,13 +64,27 @@ children:
 };
 
 TEST_F(PilotStepsTest, AJourneyReachesTheGameThroughRealTouches) {
-    for (const char* line :
-         {"tap Menu/Play  # by path", "expect field Play:PilotProbe.taps = 1", "tap at 0.1 0.1",
-          "call Play:PilotProbe.AddTaps 9", "expect field PilotProbe.taps > 9", "expect field PilotProbe.taps <= 10",
-          "expect field Far:PilotProbe.taps = 0", "wait field PilotProbe.seconds >= 2", "expect text \"Start now\"",
-          "expect not text Secret", "expect not active Hidden", "set float volume 0.7", "expect pref volume = 0.7",
-          "clock set 2031-01-01", "clock add 2 days", "set field Far:PilotProbe.taps 7",
-          "expect field Far:PilotProbe.taps = 7", "expect damage = 0", "expect not damage from Play > 0"}) {
+    for (const char* line : {"tap Menu/Play  # by path",
+                             "expect field Play:PilotProbe.taps = 1",
+                             "tap at 0.1 0.1",
+                             "call Play:PilotProbe.AddTaps 9",
+                             "expect field PilotProbe.taps > 9",
+                             "expect field PilotProbe.taps <= 10",
+                             "expect field Far:PilotProbe.taps = 0",
+                             "wait field PilotProbe.seconds >= 2",
+                             "expect text \"Start now\"",
+                             "expect not text Secret",
+                             "expect not active Hidden",
+                             "expect exists Hidden",
+                             "expect not exists Ghost",
+                             "set float volume 0.7",
+                             "expect pref volume = 0.7",
+                             "clock set 2031-01-01",
+                             "clock add 2 days",
+                             "set field Far:PilotProbe.taps 7",
+                             "expect field Far:PilotProbe.taps = 7",
+                             "expect damage = 0",
+                             "expect not damage from Play > 0"}) {
         EXPECT_EQ(FailureOf(line), "") << line;
     }
     EXPECT_NEAR(pilot.frameCount, 120, 1);
@@ -88,6 +102,11 @@ TEST_F(PilotStepsTest, AStepThatCannotBeDoneSaysWhy) {
         {"expect field PilotProbe.taps != 0", "it is '0'"},
         {"expect not field PilotProbe.tops = 0", "'tops'"},
         {"expect pref missing = 0", "not set"},
+        {"expect not active Ghost", "no such object"},
+        {"expect not not active Ghost", "no such object"},
+        {"expect not tappable Ghost", "no such object"},
+        {"expect not inview Ghost", "no such object"},
+        {"expect not field Ghost:PilotProbe.taps = 3", "no such component"},
         {"call PilotProbe.Explode", "no method"},
         {"set field PilotProbe.taps many", "no flag, number or text 'taps' that takes 'many'"},
         {"load nowhere", "no scene"},

@@ -84,15 +84,23 @@ Condition ScreenIsReady(Words& words) {
 Condition ObjectIsActive(Words& words) {
     return [path = words.TakeText()]() -> Observation {
         const List<Ref<GameObject>> objects = FindObjects(path);
-        if (objects.empty()) return {false, "there is no such object"};
+        if (objects.empty()) return {false, "there is no such object", false};
         const bool isActive =
             std::ranges::any_of(objects, [](const auto& each) { return each->IsActiveInHierarchy(); });
         return {isActive, isActive ? "it is active" : "it is inactive"};
     };
 }
 
+Condition ObjectExists(Words& words) {
+    return [path = words.TakeText()]() -> Observation {
+        const int count = FindObjects(path).Count();
+        return {count > 0, count > 0 ? Text::Format("{} such objects are there", count) : "there is no such object"};
+    };
+}
+
 Condition ObjectIsTappable(Words& words) {
     return [path = words.TakeText()]() -> Observation {
+        if (FindObjects(path).empty()) return {false, "there is no such object", false};
         const Aim aim = AimAt(path);
         return {aim.obstacle.empty(), aim.obstacle.empty() ? "it can be tapped" : aim.obstacle};
     };
@@ -141,8 +149,10 @@ std::optional<Vector3> FindPointOffScreen(const Renderer& renderer) {
 
 Condition ObjectIsInView(Words& words) {
     return [path = words.TakeText()]() -> Observation {
+        const List<Ref<GameObject>> objects = FindObjects(path);
+        if (objects.empty()) return {false, "there is no such object", false};
         int drawn = 0;
-        for (const Ref<GameObject>& object : FindObjects(path)) {
+        for (const Ref<GameObject>& object : objects) {
             if (!object->IsActiveInHierarchy()) continue;
             for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
                 if (!renderer->IsEnabled()) continue;
@@ -161,7 +171,7 @@ Condition FieldCompares(Words& words) {
     const MemberPath path(words.TakeText());
     return [path, compare = ParseComparison(words)]() -> Observation {
         const Ref<Component> component = path.FindComponent();
-        if (!component) return {false, "there is no such component"};
+        if (!component) return {false, "there is no such component", false};
         return compare(ReadField(*component, path.member));
     };
 }
@@ -233,7 +243,7 @@ Condition PictureIs(Words& words) {
 Condition Negation(Words& words) {
     return [condition = ParseCondition(words)] {
         Observation observation = condition();
-        observation.holds = !observation.holds;
+        observation.holds = observation.isFound && !observation.holds;
         return observation;
     };
 }
@@ -252,6 +262,7 @@ Condition ErrorIsLogged(Words& words) {
 constexpr std::pair<std::string_view, Condition (*)(Words&)> conditions[] = {
     {"active", ObjectIsActive},
     {"damage", DamageCompares},
+    {"exists", ObjectExists},  // active or not
     {"field", FieldCompares},
     {"inview", ObjectIsInView},
     {"level", LevelIs},

@@ -9,6 +9,9 @@ struct Observation {
     bool holds;
     /// What was seen, for the message of a failure.
     std::string seen;
+    /// False when what it looks at does not exist: then its negation fails too, since a missing object is neither
+    /// active nor inactive, and a check of a renamed one would hold for ever.
+    bool isFound = true;
 };
 
 using Condition = std::function<Observation()>;

@@ -67,7 +67,14 @@ void CardTileView::Refresh() {
 void CardTileView::OnCardSelected(int number, bool isSelected) {
     if (isSelected && animator && animator->IsInitialized() && animator->IsActiveAndEnabled())
         animator->SetBool(activeParameter, number == cardNumber);
-    if (number != cardNumber || !selectionMarker) return;
+    holdsMarker = number == cardNumber;
+    PlaceMarker();
+}
+
+void CardTileView::LateUpdate() { PlaceMarker(); }
+
+void CardTileView::PlaceMarker() {
+    if (!holdsMarker || !selectionMarker) return;
     const Ref<Transform> parent = GetTransform().GetParent();
     selectionMarker->SetPosition((parent ? *parent : GetTransform()).GetPosition());
 }

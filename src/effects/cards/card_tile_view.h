@@ -19,9 +19,12 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Keeps the marker on its tile, which the layout moves when the window is resized.
+    void LateUpdate() override;
 
 private:
     const Card* FindCard() const;
+    void PlaceMarker();
 
     /// Shared by the tiles; the scene names it.
     Ref<Transform> selectionMarker;
@@ -37,4 +40,5 @@ private:
     int cardNumber = 1;
 
     Ref<Animator> animator;
+    bool holdsMarker = false;
 };

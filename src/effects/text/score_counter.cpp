@@ -46,20 +46,21 @@ void ScoreCounter::PlaceAtTopOfView() {
     const float lensHeight = std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
     if (placedDepth <= 0) {
         placedDepth = camera->WorldToViewportPoint(GetTransform().GetPosition()).z;
-        const float narrowing = std::min(camera->GetAspect() / designAspect, 1.0f);
-        placedScale = GetTransform().GetLocalScale() * narrowing;
+        placedScale = GetTransform().GetLocalScale();
         placedLensHeight = lensHeight;
     }
     placedFieldOfView = camera->fieldOfView;
+    placedAspect = camera->GetAspect();
+    const float narrowing = std::min(placedAspect / designAspect, 1.0f);
     GetTransform().SetPosition(camera->ViewportToWorldPoint({0.5f, topOfView, placedDepth}));
     // A narrower lens would magnify it too: it keeps its size on the screen instead.
-    GetTransform().SetLocalScale(placedScale * (lensHeight / placedLensHeight));
+    GetTransform().SetLocalScale(placedScale * narrowing * (lensHeight / placedLensHeight));
 }
 
 void ScoreCounter::LateUpdate() {
     if (placedDepth <= 0 || !GameCamera::Instance) return;
     const Ref<Camera> camera = GameCamera::Instance->GetTargetObject();
-    if (camera && camera->fieldOfView != placedFieldOfView) PlaceAtTopOfView();
+    if (camera && (camera->fieldOfView != placedFieldOfView || camera->GetAspect() != placedAspect)) PlaceAtTopOfView();
 }
 
 void ScoreCounter::SetTarget(int value, bool bump) {

@@ -32,7 +32,8 @@ protected:
     virtual Ref<Transform> GetWobbleTransform() = 0;
     /// At the middle of the top edge of the gameplay camera's view, as far from it as when first placed. On a screen
     /// narrower than 3:4 it shrinks with the view's width, so that it keeps its share of the top bar between the chain
-    /// and the stars. It is placed again whenever the lens changes, since the arena narrows it as the ship climbs.
+    /// and the stars. It is placed again whenever the lens changes, since the arena narrows it as the ship climbs, and
+    /// whenever the screen's shape does, as a window resized in flight.
     void PlaceAtTopOfView();
     /// The counter that is in use on presets without particle labels.
     static bool IsTextLookInUse();
@@ -46,10 +47,11 @@ private:
     /// Its clip plays as fast as the counter wobbles.
     Ref<Animation> animation;
     bool counterActive = false;
-    /// Depth in front of the camera, size at the lens it was placed for, and that lens's half height at unit depth;
-    /// the depth is 0 until it is first placed.
+    /// Depth in front of the camera, size at 3:4 and the lens it was placed for, and that lens's half height at unit
+    /// depth; the depth is 0 until it is first placed.
     float placedDepth = 0;
     Vector3 placedScale;
     float placedLensHeight = 1;
     float placedFieldOfView = 0;
+    float placedAspect = 0;
 };

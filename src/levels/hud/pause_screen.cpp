@@ -95,6 +95,8 @@ void PauseScreen::OnEnable() {
     ScreenBase::OnEnable();
     LevelManager::OnLevelStarted.AddWhileEnabled(this, &PauseScreen::RefreshInfo);
     PlayerShipBase::OnPressureModeChanged.AddWhileEnabled(this, &PauseScreen::ShowPressureModeText);
+    // Time away with the pause open fills the energy while it shows the count.
+    EnergyTimer::OnCountChanged.AddWhileEnabled(this, &PauseScreen::ShowEnergy);
 }
 
 void PauseScreen::OnDisable() {
@@ -118,10 +120,10 @@ void PauseScreen::Start() {
 void PauseScreen::Open() {
     ScreenBase::Open();
     RefreshInfo();
-    EnergyTimer& energy = EnergyTimer::GetInstance();
-    energy.Tick();
-    energyText->SetText(energy.FormatCount(energy.GetCount()));
+    ShowEnergy(EnergyTimer::GetInstance().Tick());
 }
+
+void PauseScreen::ShowEnergy(int count) { energyText->SetText(EnergyTimer::GetInstance().FormatCount(count)); }
 
 void PauseScreen::Close() {
     StopAllCoroutines();

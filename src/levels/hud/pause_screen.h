@@ -67,6 +67,7 @@ private:
     };
 
     void LayOutPressureOptions();
+    void ShowEnergy(int count);
     void OnSwitchPressed();
     void OnSwitchReleased();
     std::string GetTitle() const;

@@ -72,6 +72,12 @@ TEST_F(CardTileViewTest, TheMarkerFollowsEveryChoiceButTheFlagOnlyTheOnesThatSuc
     EXPECT_TRUE(Cards().SelectActiveCard(3));
     EXPECT_FALSE(IsFlagged(1));
     EXPECT_TRUE(IsFlagged(3));
+
+    // As the layout moves the tiles of a resized window.
+    GameObject::Find("Board/Holder1")->GetTransform().SetPosition({-100, 30, 0});
+    GameObject::Find("Board/Holder3")->GetTransform().SetPosition({100, 30, 0});
+    RunFrames();
+    EXPECT_THAT(MarkerPosition(), IsNear(Vector3{100, 30, 0}));
 }
 
 TEST_F(CardTileViewTest, TheNewestCardHasABadgeUntilSeenAndTheBonusFormNeedsEveryItemAndASecondCard) {

@@ -27,6 +27,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
+#include "progression/energy_timer.h"
 #include "progression/event_window.h"
 #include "progression/items/item_store.h"
 #include "progression/player_progress.h"
@@ -154,6 +155,24 @@ TEST_F(FlightScreensTest, APauseStopsPlayEvenDuringAPowerUpsLock) {
     EXPECT_NEAR(Time::GetTimeScale(), 0.1f, 1e-5);
 }
 
+TEST_F(FlightScreensTest, ThePauseCountsTheEnergyThatTimeAwayFillsWhileItIsOpen) {
+    PlayerProgress::SetPhase(PlayerProgress::phaseRegular);
+    PrefsStore::SetScrambledInt(PrefKeys::energyCount, 5);
+    FlyArmed();
+    Tap(hud, "Top/Pause");
+    const EnergyTimer& energy = EnergyTimer::GetInstance();
+    ASSERT_EQ(TextOf(pause, "Energy/Count"), energy.FormatCount(5));
+
+    constexpr double hoursAway = 2;
+    Engine::SetPaused(true);
+    clock->Advance(hoursAway * 3600);
+    Engine::SetPaused(false);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Screen(pause).IsShown());
+    EXPECT_GT(energy.GetCount(), 5);
+    EXPECT_EQ(TextOf(pause, "Energy/Count"), energy.FormatCount(energy.GetCount()));
+}
+
 TEST_F(FlightScreensTest, LeavingFromThePauseNeedsAYesAndRestoresTimeAndVolume) {
     FlyArmed();
     Tap(hud, "Top/Pause");
@@ -204,17 +223,23 @@ TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
     EXPECT_NEAR(without.middle, with.middle, 0.01f);
 }
 
-// A balance of more than six digits shrinks to fit.
+// A balance of more than six digits shrinks to fit, and so does a score whose window is made narrower in flight.
 TEST_F(FlightScreensTest, TheScoreKeepsClearOfTheChainAndOfAnyBalanceAtBothShapes) {
-    for (const auto& [width, height, balance] : {std::tuple{600, 800, 888888},
-                                                 {450, 800, 888888},
-                                                 {600, 800, std::numeric_limits<int>::max()},
-                                                 {450, 800, std::numeric_limits<int>::max()}}) {
-        Screen::SetResolution(width, height);
+    constexpr int wideWidth = 600;
+    for (const auto& [width, height, balance, isResized] : {std::tuple{600, 800, 888888, false},
+                                                            {450, 800, 888888, false},
+                                                            {600, 800, std::numeric_limits<int>::max(), false},
+                                                            {450, 800, std::numeric_limits<int>::max(), false},
+                                                            {450, 800, 888888, true}}) {
+        Screen::SetResolution(isResized ? wideWidth : width, height);
         PlayerProgress::SetStars(balance);
         EnterShop();
         TakeOff();
         RunSeconds(1);
+        if (isResized) {
+            Screen::SetDisplay(width, height, Screen::GetDpi());
+            RunSeconds(1);
+        }
 
         const Transform& digits = GameObject::Find("Score/Digits")->GetTransform();
         const Camera& eye = *GameCamera::Instance->GetTargetObject();
