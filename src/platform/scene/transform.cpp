@@ -95,14 +95,39 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
 void Transform::Link(Transform* newParent) {
     GameObject& object = GetGameObject();
     object.scene = World::GetScene(object);
-    if (parent) parent->children.Remove(this);
+    if (parent) {
+        parent->children[childIndex] = nullptr;
+        parentsWithGaps.push_back(parent);
+    }
     World::RemoveRoot(object);
     parent = newParent;
-    parent ? parent->children.push_back(this) : World::AddRoot(object);
+    if (parent) {
+        childIndex = parent->children.Count();
+        parent->children.push_back(this);
+    } else {
+        World::AddRoot(object);
+    }
     MarkStale();
 }
 
-List<Ref<Transform>> Transform::GetChildren() const { return {children.begin(), children.end()}; }
+void Transform::CloseChildGaps() {
+    if (parentsWithGaps.empty()) return;
+    std::ranges::sort(parentsWithGaps);
+    const auto [last, end] = std::ranges::unique(parentsWithGaps);
+    parentsWithGaps.erase(last, end);
+    for (Transform* parent : std::exchange(parentsWithGaps, {})) {
+        parent->children.RemoveIf([](const Transform* child) { return !child; });
+        for (int i = 0; i < parent->children.Count(); ++i) parent->children[i]->childIndex = i;
+    }
+}
+
+List<Ref<Transform>> Transform::GetChildren() const {
+    List<Ref<Transform>> found;
+    for (Transform* child : children) {
+        if (child) found.push_back(child);
+    }
+    return found;
+}
 
 Transform& Transform::GetRoot() { return parent ? parent->GetRoot() : *this; }
 
@@ -120,7 +145,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     if (name.empty() || name == ".") return descend(&GetTransform());
     if (name == "..") return descend(parent);
     for (Transform* child : children) {
-        if (child->GetName() != name) continue;
+        if (!child || child->GetName() != name) continue;
         if (const Ref<Transform> found = descend(child)) return found;
     }
     return {};

@@ -62,8 +62,14 @@ public:
     Transform& GetRoot();
     /// Also true for the transform itself.
     bool IsChildOf(const Transform& ancestor) const;
-    int GetChildCount() const { return children.Count(); }
-    Transform& GetChild(int index) const { return *children[index]; }
+    int GetChildCount() const {
+        CloseChildGaps();
+        return children.Count();
+    }
+    Transform& GetChild(int index) const {
+        CloseChildGaps();
+        return *children[index];
+    }
     /// A copy, so the hierarchy may change while it is walked.
     List<Ref<Transform>> GetChildren() const;
     /// A child by name, or a descendant by a path such as "Arm/Hand", where ".." steps up. Finds inactive ones too.
@@ -101,6 +107,14 @@ private:
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
+    /// A child that leaves its parent leaves a null in the parent's list, so that one of thousands under a single
+    /// parent, such as a shot, goes in constant time and the others keep their order. Walks over the children skip
+    /// the nulls; reading a child by its place, and the end of the frame, close the gaps first.
+    static void CloseChildGaps();
+    static inline std::vector<Transform*> parentsWithGaps;
+
+    /// This one's place in its parent's list of children. Fills the tail of the component's fields, before the list.
+    int childIndex = -1;
     /// Read only when the hierarchy changes, and kept before the pose so that the pose starts on a cache line's edge
     /// in its object (see GameObject).
     List<Transform*> children;
