@@ -5,6 +5,13 @@
 
 namespace {
 
+/// A parent is listed once for each child that left it.
+void ForgetRepeats(std::vector<Transform*>& parents) {
+    std::ranges::sort(parents);
+    const auto [last, end] = std::ranges::unique(parents);
+    parents.erase(last, end);
+}
+
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
     return value;
@@ -110,15 +117,25 @@ void Transform::Link(Transform* newParent) {
     MarkStale();
 }
 
+void Transform::CloseGaps() {
+    const auto firstGap = static_cast<int>(std::ranges::find(children, nullptr) - children.begin());
+    children.RemoveIf([](const Transform* child) { return !child; });
+    for (int i = firstGap; i < children.Count(); ++i) children[i]->childIndex = i;
+}
+
 void Transform::CloseChildGaps() {
-    if (parentsWithGaps.empty()) return;
-    std::ranges::sort(parentsWithGaps);
-    const auto [last, end] = std::ranges::unique(parentsWithGaps);
-    parentsWithGaps.erase(last, end);
-    for (Transform* parent : std::exchange(parentsWithGaps, {})) {
-        parent->children.RemoveIf([](const Transform* child) { return !child; });
-        for (int i = 0; i < parent->children.Count(); ++i) parent->children[i]->childIndex = i;
-    }
+    ForgetRepeats(parentsWithGaps);
+    for (Transform* parent : std::exchange(parentsWithGaps, {})) parent->CloseGaps();
+}
+
+void Transform::TidyChildGaps() {
+    ForgetRepeats(parentsWithGaps);
+    std::erase_if(parentsWithGaps, [](Transform* parent) {
+        if (!parent->IsAlive()) return true;
+        if (2 * std::ranges::count(parent->children, nullptr) < parent->children.Count()) return false;
+        parent->CloseGaps();
+        return true;
+    });
 }
 
 List<Ref<Transform>> Transform::GetChildren() const {

@@ -109,8 +109,13 @@ private:
 
     /// A child that leaves its parent leaves a null in the parent's list, so that one of thousands under a single
     /// parent, such as a shot, goes in constant time and the others keep their order. Walks over the children skip
-    /// the nulls; reading a child by its place, and the end of the frame, close the gaps first.
+    /// the nulls; reading a child by its place closes the gaps first.
     static void CloseChildGaps();
+    /// For the end of the frame, before the dead are freed: forgets the parents that died, and closes the lists that
+    /// are at least half gaps. Closing renumbers the children after the first gap, each on a line of its own, so a
+    /// list that loses a few of its thousands of children in every frame is closed only once in many frames.
+    static void TidyChildGaps();
+    void CloseGaps();
     static inline std::vector<Transform*> parentsWithGaps;
 
     /// This one's place in its parent's list of children. Fills the tail of the component's fields, before the list.

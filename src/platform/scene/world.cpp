@@ -217,8 +217,8 @@ void World::EndFrame() {
         if (object) RunGuarded(object, [&] { DestroyNow(*object); });
     }
     std::erase_if(state.doomed, [](const PendingDestruction& pending) { return !pending.object; });
-    // Before the dead go: parents among them may have gaps to close.
-    Transform::CloseChildGaps();
+    // Before the dead go, which may be among the parents it holds.
+    Transform::TidyChildGaps();
     state.graveyard.clear();
 
     if (!std::exchange(state.hasGaps, false)) return;

@@ -324,6 +324,16 @@ children:
     top.SetActive(false);
     EXPECT_THAT(TakeTrace(), ElementsAre("B.OnDisable"));
     EXPECT_THAT(tracers(elsewhere.GetGameObject()), ElementsAre("A", "C"));
+
+    // A few gaps in a longer list outlast the frame, and so may the parent that holds them, until it dies.
+    Transform& crowd = Spawn("{name: Crowd, children: [{name: F}, {name: G}, {name: H}]}").GetTransform();
+    crowd.Find("G")->SetParent(nullptr);
+    RunFrames();
+    EXPECT_THAT(names(crowd.GetChildren()), ElementsAre("F", "H"));
+    crowd.Find("F")->SetParent(nullptr);
+    Destroy(crowd.GetGameObject());
+    RunFrames();
+    EXPECT_THAT(byPlace(), ElementsAre("B"));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
