@@ -5,13 +5,6 @@
 
 namespace {
 
-/// A parent is listed once for each child that left it.
-void ForgetRepeats(std::vector<Transform*>& parents) {
-    std::ranges::sort(parents);
-    const auto [last, end] = std::ranges::unique(parents);
-    parents.erase(last, end);
-}
-
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
     for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
     return value;
@@ -117,22 +110,30 @@ void Transform::Link(Transform* newParent) {
     MarkStale();
 }
 
-void Transform::CloseGaps() {
+int Transform::GetChildCount() const {
+    return static_cast<int>(std::ranges::count_if(children, [](const Transform* child) { return child; }));
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (std::ranges::find(children, nullptr) != children.end()) CloseGaps();
+    return *children[index];
+}
+
+void Transform::CloseGaps() const {
     const auto firstGap = static_cast<int>(std::ranges::find(children, nullptr) - children.begin());
     children.RemoveIf([](const Transform* child) { return !child; });
     for (int i = firstGap; i < children.Count(); ++i) children[i]->childIndex = i;
 }
 
-void Transform::CloseChildGaps() {
-    ForgetRepeats(parentsWithGaps);
-    for (Transform* parent : std::exchange(parentsWithGaps, {})) parent->CloseGaps();
-}
-
 void Transform::TidyChildGaps() {
-    ForgetRepeats(parentsWithGaps);
-    std::erase_if(parentsWithGaps, [](Transform* parent) {
+    // A parent is listed once for each child that left it.
+    std::ranges::sort(parentsWithGaps);
+    const auto [last, end] = std::ranges::unique(parentsWithGaps);
+    parentsWithGaps.erase(last, end);
+    std::erase_if(parentsWithGaps, [](const Transform* parent) {
         if (!parent->IsAlive()) return true;
-        if (2 * std::ranges::count(parent->children, nullptr) < parent->children.Count()) return false;
+        const auto gaps = std::ranges::count(parent->children, nullptr);
+        if (gaps > 0 && 2 * gaps < parent->children.Count()) return false;
         parent->CloseGaps();
         return true;
     });
