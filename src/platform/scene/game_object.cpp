@@ -74,7 +74,9 @@ void GameObject::CollectActivityChanges(bool isParentActive, std::vector<Compone
     if (isActive == activeInHierarchy) return;
     activeInHierarchy = isActive;
     for (const auto& component : components) affected.push_back(component.get());
-    for (Transform* child : transform.children) child->GetGameObject().CollectActivityChanges(isActive, affected);
+    for (Transform* child : transform.children) {
+        if (child) child->GetGameObject().CollectActivityChanges(isActive, affected);
+    }
 }
 
 Component& GameObject::Attach(const ComponentType& type) {

@@ -91,6 +91,7 @@ public:
     void Visit(Search search, Visitor&& visitor) const {
         visitor(transform.GetGameObject());
         for (const Transform* child : transform.children) {
+            if (!child) continue;
             const GameObject& object = child->GetGameObject();
             if (object.activeSelf || search == Search::IncludeInactive) object.Visit(search, visitor);
         }

@@ -95,14 +95,57 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
 void Transform::Link(Transform* newParent) {
     GameObject& object = GetGameObject();
     object.scene = World::GetScene(object);
-    if (parent) parent->children.Remove(this);
+    if (parent) {
+        parent->children[childIndex] = nullptr;
+        parentsWithGaps.push_back(parent);
+    }
     World::RemoveRoot(object);
     parent = newParent;
-    parent ? parent->children.push_back(this) : World::AddRoot(object);
+    if (parent) {
+        childIndex = parent->children.Count();
+        parent->children.push_back(this);
+    } else {
+        World::AddRoot(object);
+    }
     MarkStale();
 }
 
-List<Ref<Transform>> Transform::GetChildren() const { return {children.begin(), children.end()}; }
+int Transform::GetChildCount() const {
+    return static_cast<int>(std::ranges::count_if(children, [](const Transform* child) { return child; }));
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (std::ranges::find(children, nullptr) != children.end()) CloseGaps();
+    return *children[index];
+}
+
+void Transform::CloseGaps() const {
+    const auto firstGap = static_cast<int>(std::ranges::find(children, nullptr) - children.begin());
+    children.RemoveIf([](const Transform* child) { return !child; });
+    for (int i = firstGap; i < children.Count(); ++i) children[i]->childIndex = i;
+}
+
+void Transform::TidyChildGaps() {
+    // A parent is listed once for each child that left it.
+    std::ranges::sort(parentsWithGaps);
+    const auto [last, end] = std::ranges::unique(parentsWithGaps);
+    parentsWithGaps.erase(last, end);
+    std::erase_if(parentsWithGaps, [](const Transform* parent) {
+        if (!parent->IsAlive()) return true;
+        const auto gaps = std::ranges::count(parent->children, nullptr);
+        if (gaps > 0 && 2 * gaps < parent->children.Count()) return false;
+        parent->CloseGaps();
+        return true;
+    });
+}
+
+List<Ref<Transform>> Transform::GetChildren() const {
+    List<Ref<Transform>> found;
+    for (Transform* child : children) {
+        if (child) found.push_back(child);
+    }
+    return found;
+}
 
 Transform& Transform::GetRoot() { return parent ? parent->GetRoot() : *this; }
 
@@ -120,7 +163,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     if (name.empty() || name == ".") return descend(&GetTransform());
     if (name == "..") return descend(parent);
     for (Transform* child : children) {
-        if (child->GetName() != name) continue;
+        if (!child || child->GetName() != name) continue;
         if (const Ref<Transform> found = descend(child)) return found;
     }
     return {};

@@ -62,8 +62,8 @@ public:
     Transform& GetRoot();
     /// Also true for the transform itself.
     bool IsChildOf(const Transform& ancestor) const;
-    int GetChildCount() const { return children.Count(); }
-    Transform& GetChild(int index) const { return *children[index]; }
+    int GetChildCount() const;
+    Transform& GetChild(int index) const;
     /// A copy, so the hierarchy may change while it is walked.
     List<Ref<Transform>> GetChildren() const;
     /// A child by name, or a descendant by a path such as "Arm/Hand", where ".." steps up. Finds inactive ones too.
@@ -101,9 +101,23 @@ private:
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
 
+    /// A child that leaves its parent leaves a null in the parent's list, so that one of thousands under a single
+    /// parent, such as a shot, goes in constant time and the others keep their order. Walks over the children skip
+    /// the nulls; reading a child by its place closes that list's gaps first.
+    ///
+    /// For the end of the frame, before the dead are freed: forgets the parents that died or have no gaps left, and
+    /// closes the lists that are at least half gaps. Closing renumbers the children after the first gap, each on a
+    /// line of its own, so a list that loses a few of its thousands of children in every frame is closed only once in
+    /// many frames.
+    static void TidyChildGaps();
+    void CloseGaps() const;
+    static inline std::vector<Transform*> parentsWithGaps;
+
+    /// This one's place in its parent's list of children. Fills the tail of the component's fields, before the list.
+    int childIndex = -1;
     /// Read only when the hierarchy changes, and kept before the pose so that the pose starts on a cache line's edge
     /// in its object (see GameObject).
-    List<Transform*> children;
+    mutable List<Transform*> children;
 
     // What the frame's passes read of a transform comes together, on two cache lines: the checks and the local pose on
     // the first, the world matrix on the second. The world rotation and scale are worked out from the local ones when

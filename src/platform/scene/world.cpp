@@ -107,7 +107,9 @@ GameObject& World::CloneStructure(const GameObject& original, GameObject* parent
         added.enabled = component->enabled;
         map.Add(*component, added);
     }
-    for (const Transform* child : original.transform.children) CloneStructure(child->GetGameObject(), &copy, map);
+    for (const Transform* child : original.transform.children) {
+        if (child) CloneStructure(child->GetGameObject(), &copy, map);
+    }
     return copy;
 }
 
@@ -215,6 +217,8 @@ void World::EndFrame() {
         if (object) RunGuarded(object, [&] { DestroyNow(*object); });
     }
     std::erase_if(state.doomed, [](const PendingDestruction& pending) { return !pending.object; });
+    // Before the dead go, which may be among the parents it holds.
+    Transform::TidyChildGaps();
     state.graveyard.clear();
 
     if (!std::exchange(state.hasGaps, false)) return;

@@ -274,6 +274,68 @@ children:
     EXPECT_EQ(top.GetTransform().Find("Middle")->GetComponentInParent<Tracer>()->GetName(), "Top");
 }
 
+TEST_F(LifecycleTest, ChildrenThatLeaveKeepTheOthersInOrderEverywhereTheyAreRead) {
+    GameObject& top = Spawn(R"(
+name: Top
+children:
+  - {name: A, components: {Tracer: }}
+  - {name: B, components: {Tracer: }}
+  - {name: C, components: {Tracer: }}
+  - {name: D, components: {Tracer: }}
+  - {name: E, components: {Tracer: }})");
+    Transform& parent = top.GetTransform();
+    Transform& elsewhere = Spawn("{name: Elsewhere}").GetTransform();
+    const auto names = [](const List<Ref<Transform>>& found) {
+        List<std::string> named;
+        for (const Ref<Transform>& transform : found) named.push_back(transform->GetName());
+        return named;
+    };
+    const auto byPlace = [&] {
+        List<std::string> named;
+        for (int i = 0; i < parent.GetChildCount(); ++i) named.push_back(parent.GetChild(i).GetName());
+        return named;
+    };
+    const auto tracers = [&](const GameObject& object) {
+        List<std::string> named;
+        for (const Ref<Tracer>& tracer : object.GetComponentsInChildren<Tracer>()) named.push_back(tracer->GetName());
+        return named;
+    };
+
+    // Every kind of read between the leaving and the end of the frame, and again after it.
+    parent.Find("B")->SetParent(elsewhere);
+    DestroyImmediate(parent.Find("D")->GetGameObject());
+    parent.Find("A")->SetParent(elsewhere);
+    parent.Find("E")->SetParent(nullptr);
+    EXPECT_THAT(names(parent.GetChildren()), ElementsAre("C"));
+    EXPECT_THAT(tracers(top), ElementsAre("C"));
+    EXPECT_THAT(names(elsewhere.GetChildren()), ElementsAre("B", "A"));
+    EXPECT_FALSE(parent.Find("A") || parent.Find("E"));
+    elsewhere.Find("B")->SetParent(parent);
+    EXPECT_THAT(byPlace(), ElementsAre("C", "B"));
+    EXPECT_THAT(tracers(*Instantiate(Ref(top))), ElementsAre("C", "B"));
+    RunFrames();
+    EXPECT_THAT(byPlace(), ElementsAre("C", "B"));
+    EXPECT_THAT(tracers(top), ElementsAre("C", "B"));
+
+    // Leaving again after the gaps were closed, in the middle of the list.
+    parent.Find("C")->SetParent(elsewhere);
+    EXPECT_THAT(byPlace(), ElementsAre("B"));
+    TakeTrace();
+    top.SetActive(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("B.OnDisable"));
+    EXPECT_THAT(tracers(elsewhere.GetGameObject()), ElementsAre("A", "C"));
+
+    // A few gaps in a longer list outlast the frame, and so may the parent that holds them, until it dies.
+    Transform& crowd = Spawn("{name: Crowd, children: [{name: F}, {name: G}, {name: H}]}").GetTransform();
+    crowd.Find("G")->SetParent(nullptr);
+    RunFrames();
+    EXPECT_THAT(names(crowd.GetChildren()), ElementsAre("F", "H"));
+    crowd.Find("F")->SetParent(nullptr);
+    Destroy(crowd.GetGameObject());
+    RunFrames();
+    EXPECT_THAT(byPlace(), ElementsAre("B"));
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     Transform& parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}").GetTransform();
     Transform& child = Spawn("{position: [5, 0, 0]}").GetTransform();
