@@ -6,7 +6,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite.h"
-#include "platform/scene/world.h"
 
 namespace {
 
@@ -142,21 +141,6 @@ void Renderer::ForgetCopiesNoCameraDraws() {
         for (const GpuBacked* mirrored : FindMirrored(*renderers[i])) {
             if (!kept.contains(mirrored)) mirrored->GetGpuResource().reset();
         }
-    }
-}
-
-void Renderer::ForgetCopiesOnlyScenesDraw(int firstScene, const GameObject& replacement) {
-    std::unordered_set<const GpuBacked*> kept, left;
-    const auto note = [](const GameObject& root, std::unordered_set<const GpuBacked*>& into) {
-        for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Search::IncludeInactive))
-            std::ranges::copy(FindMirrored(*renderer), std::inserter(into, into.end()));
-    };
-    note(replacement, kept);
-    for (const GameObject* root : World::GetRoots()) {
-        if (root != &replacement) note(*root, World::GetScene(*root) < firstScene ? kept : left);
-    }
-    for (const GpuBacked* mirrored : left) {
-        if (!kept.contains(mirrored)) mirrored->GetGpuResource().reset();
     }
 }
 

@@ -18,9 +18,6 @@ public:
     /// enabled camera draws use: a scene left behind a menu that covers it. Each is sent again from memory, or from
     /// its file, when a camera draws it.
     static void ForgetCopiesNoCameraDraws();
-    /// The same for the meshes and pictures that only scenes from `firstScene` on use, active or not, and that the
-    /// scene built to replace them under `replacement` does not: a player who leaves the prologue never sees it again.
-    static void ForgetCopiesOnlyScenesDraw(int firstScene, const GameObject& replacement);
 
     void Describe(Schema& schema) override;
 

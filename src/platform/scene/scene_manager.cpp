@@ -9,7 +9,6 @@
 #include "platform/core/debug.h"
 #include "platform/core/time.h"
 #include "platform/graphics/graphics_device.h"
-#include "platform/graphics/renderer.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/world.h"
 
@@ -108,7 +107,6 @@ void SceneManager::Activate(const Load& load) {
     if (load.mode == LoadSceneMode::Additive) {
         additiveScenes.emplace_back(load.name, scene);
     } else {
-        Renderer::ForgetCopiesOnlyScenesDraw(World::persistentScene + 1, *load.holder);
         World::DestroyScenes(World::persistentScene + 1);
         ReturnFreedMemory();
         World::SetOpenScene(scene);

@@ -17,7 +17,6 @@
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
-#include "platform/scene/world.h"
 #include "support/picture_test.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -671,49 +670,6 @@ TEST_F(GlDrawing, WhatNoCameraDrawsLeavesTheDeviceBeforeAMenusLargePictureAndCom
     EXPECT_THAT(At(picture, -5, 0), Shows(scenery));
     EXPECT_THAT(At(picture, 5, 0), Shows(Color::green));
     EXPECT_TRUE(cube.GetGpuResource() && ground->GetGpuResource());
-}
-
-// The prologue is flown once: what only it drew leaves the device when the map's scene replaces it, and what the new
-// scene or a kept object also uses, hidden or not, stays.
-TEST_F(GlDrawing, WhatOnlyASceneLeftDrawsLeavesTheDeviceWhenAnotherReplacesIt) {
-    for (const char* name : {"only", "both", "kept"}) {
-        Texture2D green(4, 4);
-        for (int i = 0; i < 16; ++i) green.SetPixel(i % 4, i / 4, Color::green);
-        WriteAsset(std::string("textures/") + name + ".png", green.EncodeToPNG());
-    }
-    WriteAsset("scenes/first.yaml", R"(
-children:
-  - {name: Model, position: [-5, 0, 0], scale: 8,
-     components: {MeshRenderer: {mesh: cube, material: {mainTexture: only}}}}
-  - {position: [5, 0, 0], scale: 8, components: {MeshRenderer: {mesh: quad, material: {mainTexture: both}}}}
-  - {position: [0, 8, 0], components: {MeshRenderer: {mesh: quad, material: {mainTexture: kept}}}})");
-    WriteAsset("scenes/next.yaml", R"(
-children:
-  - {position: [5, 0, 0], scale: 8, active: false,
-     components: {MeshRenderer: {mesh: quad, material: {mainTexture: both}}}})");
-    DontDestroyOnLoad(camera->GetGameObject());
-    GameObject& hidden = AddQuad("position: [0, -8, 0]", "mainTexture: kept");
-    DontDestroyOnLoad(hidden);
-    hidden.SetActive(false);
-    LoadScene("first");
-    Draw();
-    const auto only = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("only"));
-    const auto both = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("both"));
-    const auto kept = std::dynamic_pointer_cast<Texture2D>(Resources::Load<Texture>("kept"));
-    const Ref<GameObject> model = GameObject::Find("Model");
-    ASSERT_TRUE(only && both && kept && model);
-    const Shared<Mesh> cube = model->GetComponent<MeshRenderer>()->GetSharedMesh();
-    ASSERT_TRUE(cube && cube->GetGpuResource() && only->GetGpuResource() && both->GetGpuResource() &&
-                kept->GetGpuResource());
-
-    LoadScene("next");
-    EXPECT_FALSE(only->GetGpuResource());
-    EXPECT_FALSE(cube->GetGpuResource());
-    EXPECT_TRUE(both->GetGpuResource()) << "the new scene's, though it is not shown yet";
-    EXPECT_TRUE(kept->GetGpuResource()) << "a persistent object's";
-
-    for (GameObject* root : World::GetRoots()) root->SetActive(true);
-    EXPECT_THAT(At(Draw(), 5, 0), Shows(Color::green));
 }
 
 // The driver would hold the picture it last drew with until it next draws, and free a deleted one on its own thread.
