@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,15 @@ namespace {
 /// The game's own thread keeps working too, and the figures that matter are for a machine of eight cores.
 constexpr unsigned mostWorkers = 7;
 constexpr int largeBlock = 512 * 1024;
+
+#if defined(__GLIBC__)
+/// The allocator gives a thread that finds the others' arenas busy one of its own, and each arena keeps what was freed
+/// in it: with the driver's thread, the renderer's and the pool's each on its own, a new player's map held megabytes
+/// more. Two arenas that all share are set before main, ahead of every thread; a choice in the environment stands.
+constexpr int sharedArenas = 2;
+[[maybe_unused]] const bool areArenasShared =
+    std::getenv("MALLOC_ARENA_MAX") == nullptr && mallopt(M_ARENA_MAX, sharedArenas) == 1;
+#endif
 
 class Pool {
 public:
