@@ -3,6 +3,7 @@
 #include "foundation/display/quality_manager.h"
 #include "foundation/game_state.h"
 #include "levels/level_manager.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/renderer.h"
 #include "screens/results/results_screen.h"
 #include "ship/player_ship_base.h"
@@ -26,6 +27,7 @@ void LowHealthOverlay::Describe(Schema& schema) {
     schema.Field("alarmColour", alarmColour);
     schema.Field("altLayoutScale", altLayoutScale);
     schema.Field("alwaysPulse", alwaysPulse);
+    schema.Field("clearRadius", clearRadius);
     schema.Method("Bump", &LowHealthOverlay::Bump);
     schema.Method("RampToFull", &LowHealthOverlay::RampToFull);
     schema.Method("Hide", &LowHealthOverlay::Hide);
@@ -37,6 +39,9 @@ void LowHealthOverlay::Start() {
         return;
     }
     if (GameState::IsAltLayout()) GetTransform().SetLocalScale(altLayoutScale);
+    if (auto* quad = dynamic_cast<MeshRenderer*>(overlayRenderer.Get()); quad && clearRadius > 0) {
+        quad->SetMesh(Mesh::MakeHollowQuad(clearRadius));
+    }
     overlayRenderer->SetEnabled(true);
     overlayRenderer->GetMaterial()->SetColor(calmColour);
     SetEnabled(false);

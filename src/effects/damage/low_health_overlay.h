@@ -47,6 +47,9 @@ private:
     /// 0 shows the calm colour, 1 the alarm colour.
     float overlayLevel = 0;
     bool alwaysPulse = false;
+    /// How far from its middle, in its width, the overlay's picture is clear, as its square stretched; 0 draws it
+    /// all. That middle is then left out of the drawing.
+    float clearRadius = 0;
 
     List<Ref<PlayerShipBase>> trackedShips;
 };

@@ -24,6 +24,9 @@ public:
     static Shared<Mesh> LoadFile(const std::filesystem::path& file);
     /// One unit across, but for the plane, which lies flat and is ten. The quad faces -z.
     static const Shared<Mesh>& GetPrimitive(PrimitiveType type);
+    /// The quad without an octagon round its middle, whose corners lie `clearRadius` from it (in the quad's width),
+    /// for a picture that is clear there: a software renderer would shade those pixels for nothing.
+    static Shared<Mesh> MakeHollowQuad(float clearRadius);
     /// A cube of its own, one unit across, in place of a model file that cannot be read.
     static Shared<Mesh> MakeStandIn();
 

@@ -79,6 +79,30 @@ std::array<Shared<Mesh>, 4> BuildPrimitives() {
 
 Shared<Mesh> Mesh::MakeStandIn() { return BuildCube(); }
 
+Shared<Mesh> Mesh::MakeHollowQuad(float clearRadius) {
+    // Out from the middle to each edge's middle and each corner, anticlockwise.
+    constexpr std::array<Vector2, 8> ways{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+    List<Vector3> vertices;
+    List<Vector2> uv;
+    List<int> triangles;
+    for (int way = 0; way < std::ssize(ways); ++way) {
+        for (const Vector2 at : {ways[way] * (clearRadius / ways[way].Magnitude()), ways[way] / 2}) {
+            vertices.push_back(Vector3(at));
+            uv.push_back(at + Vector2::one / 2);
+        }
+        const int inner = way * 2, next = (way + 1) % std::ssize(ways) * 2;
+        // Clockwise seen from -z, as the quad's.
+        triangles.insert(triangles.end(), {inner, next + 1, inner + 1, inner, next, next + 1});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("hollow quad");
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(List<Vector3>(vertices.Count(), Vector3::back));
+    mesh->SetUv(uv);
+    mesh->SetTriangles(triangles);
+    return mesh;
+}
+
 const Shared<Mesh>& Mesh::GetPrimitive(PrimitiveType type) {
     static const auto primitives = BuildPrimitives();
     return primitives.at(static_cast<std::size_t>(type));

@@ -343,6 +343,24 @@ TEST_F(FlightScreensTest, AHitReddensTheRimForAMomentAndLowHealthKeepsItPulsingU
     ship.ResumeDamage();
     GameObject& rim = Screen(hud).GetTransform().Find("LowHealth")->GetGameObject();
     const auto redness = [&] { return rim.GetComponent<Renderer>()->GetMaterial()->GetColor().a; };
+
+    // The middle that its drawing leaves out is clear in its picture, as far as a texel's filtering reaches.
+    const MeshRenderer& quad = *rim.GetComponent<MeshRenderer>();
+    const auto picture = std::dynamic_pointer_cast<Texture2D>(quad.GetSharedMaterial()->GetMainTexture());
+    ASSERT_TRUE(picture);
+    float hole = 1;
+    for (const Vector3& corner : quad.GetSharedMesh()->GetVertices()) hole = std::min(hole, corner.Magnitude());
+    EXPECT_GT(hole, 0.25f) << "the middle is drawn";
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        for (int x = 0; x < picture->GetWidth(); ++x) {
+            const Vector2 fromMiddle((x + 0.5f) / picture->GetWidth() - 0.5f, (y + 0.5f) / picture->GetHeight() - 0.5f);
+            const float filtered = hole + 1.5f / picture->GetWidth();
+            if (fromMiddle.Magnitude() <= filtered) {
+                ASSERT_EQ(picture->GetPixel(x, y).a, 0) << x << "," << y;
+            }
+        }
+    }
+
     ship.TakeDamage(1, ship.GetPosition());
     RunFrames(1);
     EXPECT_GT(redness(), 0.25f);
