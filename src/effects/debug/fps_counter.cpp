@@ -22,8 +22,8 @@ void FpsCounter::Start() {
 
 void FpsCounter::Update() {
     ++frames;
-    if (const float now = Time::GetRealtimeSinceStartup(); now > lastTime + interval) {
-        rate = static_cast<float>(std::exchange(frames, 0)) / (now - lastTime);
+    if (const double now = Time::GetPreciseRealtimeSinceStartup(); now > lastTime + interval) {
+        rate = static_cast<float>(std::exchange(frames, 0) / (now - lastTime));
         lastTime = now;
         minRate = std::min(minRate, rate);
         maxRate = std::max(maxRate, rate);

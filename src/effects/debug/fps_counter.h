@@ -24,7 +24,7 @@ private:
     float minRate = noMinimum;
     float maxRate = 0;
     float rate = 0;
-    float lastTime = 0;
+    double lastTime = 0;
     int frames = 0;
     bool wasShown = false;
 };

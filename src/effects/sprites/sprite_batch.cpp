@@ -28,9 +28,9 @@ void SpriteBatch::Awake() {
 void SpriteBatch::Remove(SpriteBatchElement& element) { elements.Remove(&element); }
 
 void SpriteBatch::LateUpdate() {
-    const float startTime = Time::GetRealtimeSinceStartup();
+    const double startTime = Time::GetPreciseRealtimeSinceStartup();
     Rebuild();
-    Report(startTime, Time::GetRealtimeSinceStartup());
+    Report(startTime, Time::GetPreciseRealtimeSinceStartup());
 }
 
 void SpriteBatch::Rebuild() {
@@ -66,14 +66,14 @@ void SpriteBatch::Rebuild() {
     meshRenderer->SetMesh(mesh);
 }
 
-void SpriteBatch::Report(float startTime, float builtTime) {
+void SpriteBatch::Report(double startTime, double builtTime) {
     buildSeconds += builtTime - startTime;
-    const float now = Time::GetRealtimeSinceStartup();
+    const double now = Time::GetPreciseRealtimeSinceStartup();
     frameSeconds += now - startTime;
     ++frameCount;
     if (now - lastReportTime < 1) return;
-    averageFrameMs = frameSeconds * 1000 / static_cast<float>(frameCount);
-    averageBuildMs = buildSeconds * 1000 / static_cast<float>(frameCount);
+    averageFrameMs = static_cast<float>(frameSeconds * 1000 / frameCount);
+    averageBuildMs = static_cast<float>(buildSeconds * 1000 / frameCount);
     lastReportTime = now;
     buildSeconds = frameSeconds = 0;
     frameCount = 0;

@@ -28,7 +28,7 @@ protected:
 
 private:
     void Rebuild();
-    void Report(float startTime, float builtTime);
+    void Report(double startTime, double builtTime);
 
     Ref<MeshRenderer> meshRenderer;
     Shared<Mesh> mesh;
@@ -38,10 +38,10 @@ private:
     List<int> triangles;
 
     /// Real seconds.
-    float lastReportTime = 0;
+    double lastReportTime = 0;
     float averageFrameMs = 0;
     float averageBuildMs = 0;
-    float buildSeconds = 0;
-    float frameSeconds = 0;
+    double buildSeconds = 0;
+    double frameSeconds = 0;
     int frameCount = 0;
 };

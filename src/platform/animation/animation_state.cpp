@@ -4,6 +4,9 @@ namespace {
 
 /// Keeps an absurd speed from stalling the frame.
 constexpr int maxLoopsPerAdvance = 100;
+/// Seconds up to which a repeating clip's time keeps counting. A float that far in still holds half a millisecond;
+/// some days in, a frame's step would be lost in its rounding and the clip would stand still.
+constexpr float longestCountedTime = 4096;
 
 }  // namespace
 
@@ -11,10 +14,20 @@ void AnimationState::Advance(float seconds, List<AnimationEvent>& passed) {
     const float step = seconds * speed;
     if (step == 0 || !std::isfinite(step)) return;
     const bool repeats = IsRepeating() && GetLength() > 0;
-    const float from = repeats ? time : Mathf::Clamp(time, 0, GetLength());
+    float from = repeats ? time : Mathf::Clamp(time, 0, GetLength());
+    if (repeats && std::abs(from) > longestCountedTime) from = DropCycles(from);
     time = repeats ? from + step : Mathf::Clamp(from + step, 0, GetLength());
     if (!clip->GetEvents().empty()) CollectEvents(from, time, passed);
     reachedTime = time;
+}
+
+float AnimationState::DropCycles(float at) {
+    // Whole cycles of the pose, so that the clip's place, its direction and its events go on as they were.
+    const double cycle = wrapMode == WrapMode::PingPong ? 2.0 * GetLength() : GetLength();
+    const double kept = std::floor(longestCountedTime / 2 / cycle);
+    const double dropped = (std::floor(at / cycle) - std::copysign(kept, at)) * cycle;
+    if (reachedTime) reachedTime = static_cast<float>(*reachedTime - dropped);
+    return static_cast<float>(at - dropped);
 }
 
 void AnimationState::CollectEvents(float from, float to, List<AnimationEvent>& passed) const {

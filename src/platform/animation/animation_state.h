@@ -18,7 +18,8 @@ public:
     float GetNormalizedSpeed() const { return GetLength() > 0 ? speed / GetLength() : 0; }
     void SetNormalizedSpeed(float value) { speed = value * GetLength(); }
 
-    /// Seconds. It keeps counting when the clip loops. Setting it passes no events.
+    /// Seconds. It keeps counting when the clip repeats, for an hour or so, and then drops whole cycles to keep its
+    /// precision. Setting it passes no events.
     float time = 0;
     /// May be 0 or negative.
     float speed = 1;
@@ -33,6 +34,8 @@ private:
     /// Moves by `seconds` times the speed and appends the events on the way.
     void Advance(float seconds, List<AnimationEvent>& passed);
     void CollectEvents(float from, float to, List<AnimationEvent>& passed) const;
+    /// `at`, a time of a repeating clip far from 0, brought near it by whole cycles, as the time reached.
+    float DropCycles(float at);
     /// The time within the clip.
     float GetClipTime() const;
     bool IsRepeating() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }

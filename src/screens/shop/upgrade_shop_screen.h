@@ -96,6 +96,9 @@ private:
     void Buy(UpgradeKind kind);
     void Purchase(UpgradeKind kind);
     void FinishNow(UpgradeKind kind);
+    /// Whether a click comes so soon after a spend that it is the second of a double click: the buy button and the
+    /// one that pays for the wait take each other's place.
+    bool IsSecondClickOfSpend() const;
     void OnUpgradeDone(UpgradeKind kind);
 
     void LeaveToNeighbour();
@@ -130,6 +133,6 @@ private:
     bool wasDragged = false;
     float shownStars = 0;
     float targetStars = 0;
-    /// Unscaled, of the latest purchase.
-    float purchaseTime = -1000;
+    /// Unscaled, of the latest purchase or payment for a wait.
+    double spendTime = -1000;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 /// Unscaled seconds within which a desktop's mouse makes two clicks one double click.
-constexpr float doubleClickSeconds = 0.5f;
+constexpr double doubleClickSeconds = 0.5;
 
 std::string NameOf(UpgradeKind kind) { return PrefKeys::UpgradeName(static_cast<int>(kind)); }
 
@@ -111,6 +111,9 @@ void UpgradeShopScreen::OnPanelClick(UpgradeKind kind, const TouchControlBase& c
 }
 
 void UpgradeShopScreen::Buy(UpgradeKind kind) {
+    // The button comes back in the place of the one that paid for the wait, where a double click's second click would
+    // buy the next level unasked.
+    if (IsSecondClickOfSpend()) return;
     if (!CanBuy(kind, PlayerProgress::GetStars())) return;
     if (PlayerProgress::IsUpgradeOwned(kind)) return Purchase(kind);
     ShowUpgradeInfo(true, GetPanel(kind), true, GetPrice(kind));
@@ -118,7 +121,7 @@ void UpgradeShopScreen::Buy(UpgradeKind kind) {
 
 void UpgradeShopScreen::Purchase(UpgradeKind kind) {
     Spend(GetPrice(kind));
-    purchaseTime = Time::GetUnscaledTime();
+    spendTime = Time::GetPreciseUnscaledTime();
     UpgradeTimers::GetInstance().StartUpgrade(NameOf(kind), PlayerProgress::GetUpgradeLevel(kind), GetUpgradeCap(kind));
     if (ReminderScheduler::Exists()) ReminderScheduler::GetInstance().OnUpgradeNamed(NameOf(kind));
     if (kind == UpgradeKind::U0) OnUpgrade0Bought.Raise();
@@ -130,10 +133,15 @@ void UpgradeShopScreen::FinishNow(UpgradeKind kind) {
     UpgradeTimers& timers = UpgradeTimers::GetInstance();
     if (!timers.IsTimerRunning(NameOf(kind))) return;
     // The button takes the buy button's place, where a double click's second click would pay for the wait unasked.
-    if (Time::GetUnscaledTime() - purchaseTime < doubleClickSeconds) return;
+    if (IsSecondClickOfSpend()) return;
     Spend(timers.GetFinishNowCost(NameOf(kind)));
+    spendTime = Time::GetPreciseUnscaledTime();
     timers.FinishTimerNow(NameOf(kind));
     RefreshPanels();
+}
+
+bool UpgradeShopScreen::IsSecondClickOfSpend() const {
+    return Time::GetPreciseUnscaledTime() - spendTime < doubleClickSeconds;
 }
 
 void UpgradeShopScreen::OnUpgradeDone(UpgradeKind kind) {

@@ -102,6 +102,31 @@ TEST_F(AnimationTest, EveryEventComesOnceAndInOrderAtAnySpeed) {
     }
 }
 
+TEST_F(AnimationTest, AClipThatHasRepeatedForHoursOrAMonthStillMovesAtEveryFrame) {
+    constexpr float month = 30 * 24 * 60 * 60;
+    const struct {
+        WrapMode wrapMode;
+        float start, level;
+        List<int> cues;
+    } cases[] = {
+        {WrapMode::Loop, month + 0.25f, 5.5f, {2}},
+        {WrapMode::PingPong, month + 0.25f, 5.5f, {2}},
+        {WrapMode::Loop, 4095.75f, 0.5f, {3, 1}},
+        // Coming back from 0.25 to the turn at 0.
+        {WrapMode::PingPong, 4095.75f, 0.5f, {1}},
+    };
+    for (const auto& [wrapMode, start, level, cues] : cases) {
+        Animation& animation = Make<Animation>("clip: rise");
+        AnimationState& state = animation.GetState("rise");
+        state.wrapMode = wrapMode;
+        animation.Play();
+        state.time = start;
+        RunFrames(18);
+        EXPECT_NEAR(puppet->level, level, 0.1f) << NameOfEnum(wrapMode) << " from " << start;
+        EXPECT_EQ(puppet->cues, cues) << NameOfEnum(wrapMode) << " from " << start;
+    }
+}
+
 TEST_F(AnimationTest, AnEndEventMayRestartTheClipOrDestroyTheObject) {
     Animation& animation = Make<Animation>("clip: rise");
     animation.GetState("rise").speed = 100;
