@@ -97,7 +97,8 @@ void Transform::Link(Transform* newParent) {
     object.scene = World::GetScene(object);
     if (parent) {
         parent->children[childIndex] = nullptr;
-        parentsWithGaps.push_back(parent);
+        // Shots and coins leave one parent in runs.
+        if (parentsWithGaps.empty() || parentsWithGaps.back() != parent) parentsWithGaps.push_back(parent);
     }
     World::RemoveRoot(object);
     parent = newParent;
@@ -110,12 +111,20 @@ void Transform::Link(Transform* newParent) {
     MarkStale();
 }
 
+// Only a parent that lost a child since the end of the last frame can have gaps, and few do, so a loop over the
+// children by their places stays linear for the thousands under one parent.
+bool Transform::MayHaveGaps() const { return std::ranges::find(parentsWithGaps, this) != parentsWithGaps.end(); }
+
 int Transform::GetChildCount() const {
+    if (!MayHaveGaps()) return children.Count();
     return static_cast<int>(std::ranges::count_if(children, [](const Transform* child) { return child; }));
 }
 
 Transform& Transform::GetChild(int index) const {
-    if (std::ranges::find(children, nullptr) != children.end()) CloseGaps();
+    if (MayHaveGaps()) {
+        CloseGaps();
+        std::erase(parentsWithGaps, this);
+    }
     return *children[index];
 }
 
@@ -126,7 +135,7 @@ void Transform::CloseGaps() const {
 }
 
 void Transform::TidyChildGaps() {
-    // A parent is listed once for each child that left it.
+    // A parent is listed once for each run of children that left it.
     std::ranges::sort(parentsWithGaps);
     const auto [last, end] = std::ranges::unique(parentsWithGaps);
     parentsWithGaps.erase(last, end);

@@ -110,6 +110,7 @@ private:
     /// line of its own, so a list that loses a few of its thousands of children in every frame is closed only once in
     /// many frames.
     static void TidyChildGaps();
+    bool MayHaveGaps() const;
     void CloseGaps() const;
     static inline std::vector<Transform*> parentsWithGaps;
 
