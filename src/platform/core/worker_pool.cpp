@@ -31,9 +31,9 @@ class Pool {
 public:
     Pool() {
 #if defined(__GLIBC__)
-        // Each worker allocates from an arena of its own, and the allocator keeps what a worker freed at the top of
-        // its arena unless that grows past a threshold, which it raises to the largest block freed so far. Decoding a
-        // large picture would then leave tens of megabytes behind. Large blocks are mapped and returned instead.
+        // The allocator keeps what a worker freed at the top of the arena it shares unless that grows past a
+        // threshold, which it raises to the largest block freed so far. Decoding a large picture would then leave tens
+        // of megabytes behind. Large blocks are mapped and returned instead.
         mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, mostWorkers + 1) - 1;
