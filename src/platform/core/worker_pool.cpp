@@ -25,17 +25,16 @@ constexpr int largeBlock = 512 * 1024;
 constexpr int sharedArenas = 2;
 [[maybe_unused]] const bool areArenasShared =
     std::getenv("MALLOC_ARENA_MAX") == nullptr && mallopt(M_ARENA_MAX, sharedArenas) == 1;
+/// The allocator keeps what was freed at the top of an arena unless that grows past a threshold, which it raises to
+/// the largest block freed so far. Decoding a large picture would then leave tens of megabytes behind, and a sound
+/// device opened again would take its mixer's table from the arena rather than a mapping of its own. Large blocks are
+/// mapped and returned instead, from before main.
+[[maybe_unused]] const bool areLargeBlocksMapped = mallopt(M_MMAP_THRESHOLD, largeBlock) == 1;
 #endif
 
 class Pool {
 public:
     Pool() {
-#if defined(__GLIBC__)
-        // The allocator keeps what a worker freed at the top of the arena it shares unless that grows past a
-        // threshold, which it raises to the largest block freed so far. Decoding a large picture would then leave tens
-        // of megabytes behind. Large blocks are mapped and returned instead.
-        mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, mostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) workers.emplace_back([this] { Work(); });
     }

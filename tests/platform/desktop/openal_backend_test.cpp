@@ -65,6 +65,8 @@ long ResidentKiB() {
 TEST(OpenAlMemoryTest, TheVoicesNeverPlayedAreNotHeldResident) {
     if (isAddressSanitized) GTEST_SKIP() << "a sanitized build leaves the mixer's memory to its own allocator";
     constexpr long mostKiB = 4 * 1024;
+    // The library loads its back ends, such as a sound server's client, at the first device it opens.
+    ASSERT_TRUE(OpenAlBackend::OpenLoopback());
     const long before = ResidentKiB();
     const Shared<OpenAlBackend> backend = OpenAlBackend::OpenLoopback();
     ASSERT_TRUE(backend);
@@ -78,9 +80,12 @@ TEST(OpenAlMemoryTest, OnlyThePagesOfTheVoicesThatTheTableNamesAreGivenBack) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     constexpr std::size_t voiceCount = 64, voicePages = 2, pagesAfter = 32;
     const std::size_t bytes = (1 + voiceCount * voicePages + pagesAfter) * page;
-    auto* const start =
-        static_cast<std::byte*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(start, MAP_FAILED);
+    auto* const guard = static_cast<std::byte*>(
+        mmap(nullptr, page + bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(guard, MAP_FAILED);
+    // The mixer's own table, mapped next, lies below: a page of no access keeps the two mappings apart.
+    ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+    std::byte* const start = guard + page;
     // A table as the mixer lays it out, its voices from the second page on, with other memory after them.
     auto* const table = reinterpret_cast<std::uintptr_t*>(start + 16);
     for (std::size_t voice = 0; voice < voiceCount; ++voice) {
@@ -98,7 +103,7 @@ TEST(OpenAlMemoryTest, OnlyThePagesOfTheVoicesThatTheTableNamesAreGivenBack) {
     ASSERT_TRUE(backend);
     EXPECT_FALSE(isResident(1, 1)) << "a voice's page of zeros is given back";
     EXPECT_TRUE(isResident(1 + voiceCount * voicePages, pagesAfter)) << "what follows the voices stays";
-    munmap(start, bytes);
+    munmap(guard, page + bytes);
 }
 
 class OpenAlTest : public GameTest {
