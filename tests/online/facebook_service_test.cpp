@@ -1,5 +1,6 @@
 #include "online/social/social_identity.h"
 #include "online/social_test.h"
+#include "platform/input/input_feed.h"
 #include "platform/services/alert_view.h"
 #include "progression/player_progress.h"
 #include "support/loopback_server.h"
@@ -28,18 +29,32 @@ TEST_F(FacebookServiceTest, AFailedLoginCanBeRepeatedAndTheRewardIsPaidOnce) {
     EXPECT_EQ(SocialIdentity::GetInstance().GetPlayerName(), "Social Me");
 }
 
-// A network's own login screen says why it failed; without one the player would learn nothing.
+// A network's own login screen says why it failed; without one the player would learn nothing. Where the game has
+// no network at all, as the desktop's default, a later try could never succeed, so the alert says so instead.
 TEST_F(FacebookServiceTest, ARefusedLoginIsToldOnlyWhereTheNetworkHasNoLoginScreen) {
     const EventCounter failures(FacebookService::OnLoginFailed);
+    const auto answerAlert = [] {
+        const Alert* alert = AlertView::GetCurrent();
+        if (!alert) return std::string();
+        const std::string told = alert->title + ": " + alert->message;
+        InputFeed::PressFinger(0, AlertView::FindButton(alert->buttons.front()).value());
+        InputFeed::ReleaseFinger(0);
+        RunFrames(4);
+        return told;
+    };
     login.loginError = "unreachable";
     LogIn();
-    EXPECT_EQ(AlertView::GetCurrent(), nullptr);
+    EXPECT_EQ(answerAlert(), "");
 
     login.hasLoginScreen = false;
     LogIn();
-    ASSERT_NE(AlertView::GetCurrent(), nullptr);
-    EXPECT_EQ(AlertView::GetCurrent()->message, "Signing in to Social failed. Try again later.");
-    EXPECT_EQ(failures.Count(), 2);
+    EXPECT_EQ(answerAlert(), "Something went wrong: Signing in to Social failed. Try again later.");
+
+    SocialLoginPlugin::Install(std::make_shared<SocialLoginPlugin>());
+    LogIn();
+    EXPECT_EQ(answerAlert(), "Social: This computer has no way to reach Social,\nso you cannot sign in to it here.");
+    EXPECT_EQ(answerAlert(), "");
+    EXPECT_EQ(failures.Count(), 3);
 }
 
 TEST_F(FacebookServiceTest, TheRewardDoesNotOverflowAFullBalance) {

@@ -67,6 +67,7 @@ public:
     List<std::string> GetGrantedPermissions() const override { return permissions; }
     void Login() override;
     bool HasLoginScreen() const override { return hasLoginScreen; }
+    bool IsPresent() const override { return true; }
     void Logout() override { hasSession = false; }
     void RequestProfile() override;
     void RequestFriends() override;

@@ -26,10 +26,17 @@ void FacebookServiceDevice::OnSessionOpened() {
 void FacebookServiceDevice::OnLoginError(const std::string& message) {
     SocialLoginPlugin::OnLoginFailed.Remove(this, &FacebookServiceDevice::OnLoginError);
     // Without a login screen of the network's own, the player would otherwise never learn that the tap failed.
-    if (!SocialLoginPlugin::Get().HasLoginScreen())
-        NativeUtils::ShowAlert(Localization::Get("social.errorTitle"), Localization::Get("social.loginFailed"),
-                               {Localization::Get("social.ok")});
+    if (!SocialLoginPlugin::Get().HasLoginScreen()) TellLoginFailed();
     ReportLoginFailure(message);
+}
+
+void FacebookServiceDevice::TellLoginFailed() {
+    // Where there is no network at all, a later try would fail as this one did, so the player is told why instead.
+    if (!SocialLoginPlugin::Get().IsPresent())
+        return NativeUtils::ShowAlert(Localization::Get("friends.socialService"),
+                                      Localization::Get("social.unavailable"), {Localization::Get("social.ok")});
+    NativeUtils::ShowAlert(Localization::Get("social.errorTitle"), Localization::Get("social.loginFailed"),
+                           {Localization::Get("social.ok")});
 }
 
 void FacebookServiceDevice::LoadScores(const std::string& board) {

@@ -17,4 +17,5 @@ protected:
 
 private:
     void OnLoginError(const std::string& message);
+    static void TellLoginFailed();
 };

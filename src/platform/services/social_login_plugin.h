@@ -32,6 +32,8 @@ public:
     virtual void Login();
     /// A network that has its own login screen tells the player there why a login failed; the default has none.
     virtual bool HasLoginScreen() const { return false; }
+    /// False where the game has no social network at all, as the default, so that a login can never succeed here.
+    virtual bool IsPresent() const { return false; }
     virtual void Logout() {}
 
     virtual void RequestProfile();
