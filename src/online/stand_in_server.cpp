@@ -124,9 +124,11 @@ HttpResponse Answer(const HttpRequest& request) {
 
 }  // namespace
 
+bool StandInServer::IsStandingIn() { return ServiceSettings::Get("serverAddress").empty(); }
+
 void StandInServer::Awake() {
     // Without an address a request's URL is its bare path.
-    if (!ServiceSettings::Get("serverAddress").empty()) return;
+    if (!IsStandingIn()) return;
     if (!std::exchange(isSeeded, true)) {
         for (const StandInPlayer& other : StandInPlayer::LoadConfigured()) {
             for (const auto& [board, best] : other.bests) boards[board][other.id] = best;

@@ -11,6 +11,10 @@ public:
     /// Before anything asks whether the game is online.
     static constexpr int executionOrder = -300;
 
+    /// True while no server address is set, so that whatever only a server keeps, such as a saved game to restore, is
+    /// known to be out of reach here rather than for a while.
+    static bool IsStandingIn();
+
 protected:
     void Awake() override;
 };

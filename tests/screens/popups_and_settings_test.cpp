@@ -397,19 +397,28 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
 TEST_F(SettingsScreenTest, RestoringSaysWhetherASaveCameBack) {
     Localization::SetLanguage(Language::English);
     const std::string secondStage = PrefKeys::StageState(PlayMode::Campaign, 2);
-    // Without a server of its own, as on the desktop, the stand-in refuses; a server that keeps a save answers.
-    for (const bool hasServer : {false, true}) {
-        SCOPED_TRACE(hasServer ? "a server" : "no server");
+    // Without a server of its own, as on the desktop, the stand-in keeps no saves, and trying again would not help; a
+    // server that refuses may answer later, and one that keeps a save gives it back.
+    enum class Server { none, refusing, keeping };
+    const struct {
+        Server server;
+        const char* told;
+    } cases[] = {{Server::none, "settings.restore.noServer"},
+                 {Server::refusing, "settings.restore.failed"},
+                 {Server::keeping, "settings.restore.done"}};
+    for (const auto& [kind, told] : cases) {
+        SCOPED_TRACE(told);
         std::optional<GameServer> server;
-        if (hasServer)
-            server.emplace().Answer(ServerPaths::downloadSave, Json::MakeObject({{secondStage, "2"}}).Serialize());
+        if (kind != Server::none) server.emplace();
+        if (kind == Server::refusing) server->Answer(ServerPaths::downloadSave, "", 500);
+        if (kind == Server::keeping)
+            server->Answer(ServerPaths::downloadSave, Json::MakeObject({{secondStage, "2"}}).Serialize());
         const size_t shown = device.alerts.size();
         Tap("Lower/Actions/Restore");
         ASSERT_TRUE(LoopbackServer::RunUntil([&] { return device.alerts.size() > shown; }));
-        EXPECT_EQ(device.alerts.back().message,
-                  Localization::Get(hasServer ? "settings.restore.done" : "settings.restore.failed"));
+        EXPECT_EQ(device.alerts.back().message, Localization::Get(told));
         EXPECT_EQ(device.alerts.back().buttons, List<std::string>{"OK"});
-        EXPECT_EQ(PrefsStore::GetInt(secondStage) == 2, hasServer);
+        EXPECT_EQ(PrefsStore::GetInt(secondStage) == 2, kind == Server::keeping);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/pref_keys.h"
 #include "foundation/prefs_store.h"
 #include "online/device/native_utils.h"
+#include "online/stand_in_server.h"
 #include "online/sync/cloud_sync_controller.h"
 #include "online/sync/server_save_sync.h"
 #include "platform/input/input.h"
@@ -81,7 +82,10 @@ void SettingsScreen::OnEnable() {
     Localization::OnTextChanged.AddWhileEnabled(this, &SettingsScreen::ShowPressureModeLabel);
     PlayerShipBase::OnPressureModeChanged.AddWhileEnabled(this, &SettingsScreen::ShowPressureModeLabel);
     ServerSaveSync::OnDownloadMerged.AddWhileEnabled(this, [this] { ShowRestoreOutcome("settings.restore.done"); });
-    ServerSaveSync::OnDownloadFailed.AddWhileEnabled(this, [this] { ShowRestoreOutcome("settings.restore.failed"); });
+    // The stand-in keeps no saves, so the usual advice to check the connection and try again would never help.
+    ServerSaveSync::OnDownloadFailed.AddWhileEnabled(this, [this] {
+        ShowRestoreOutcome(StandInServer::IsStandingIn() ? "settings.restore.noServer" : "settings.restore.failed");
+    });
 }
 
 void SettingsScreen::OnDisable() {
