@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "online/device/native_utils.h"
@@ -298,6 +299,30 @@ TEST_F(DesktopLinksTest, OnlyTheDesktopOpensLinksAndOnlyWebAndMailOnes) {
 TEST_F(DesktopLinksTest, AMailBecomesPlainTextInAnAddress) {
     DesktopDevice(scratchFolder).ShowMailComposer({"a@b.c", "Hi&bcc=x", "<b>Go</b><br><a href='u'>here</a>", true});
     EXPECT_EQ(AwaitOpened(), "mailto:a@b.c?subject=Hi%26bcc%3Dx&body=Go%0D%0Ahere%20%28u%29");
+}
+
+// A double click on a link or on the invitation asks twice at once, and the desktop would open the page, or write the
+// mail, twice; another address is opened all the same.
+TEST_F(DesktopLinksTest, TheSameAddressAskedAgainAtOnceIsOpenedOnce) {
+    DesktopDevice device(scratchFolder);
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_TRUE(device.OpenUrl("https://example.invalid/page"));
+        EXPECT_TRUE(device.ShowMailComposer({"a@b.c", "Hi", "Go", false}));
+    }
+    EXPECT_TRUE(device.OpenUrl("https://example.invalid/other"));
+
+    const auto readOpened = [this] {
+        std::multiset<std::string> opened;
+        std::ifstream log(scratchFolder / "xdg-open.log");
+        for (std::string line; std::getline(log, line);) opened.insert(line);
+        return opened;
+    };
+    for (int tries = 0; tries < 1000 && readOpened().size() < 3; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Each opener was started before the last of them had written its line.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(readOpened(), ElementsAre("https://example.invalid/other", "https://example.invalid/page",
+                                          "mailto:a@b.c?subject=Hi&body=Go"));
 }
 
 // The opener is there but nothing on the desktop takes the address: it ends with an error, which is no success. The

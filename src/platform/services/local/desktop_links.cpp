@@ -76,11 +76,18 @@ std::string WithoutMarkup(const std::string& html) {
 }  // namespace
 
 bool DesktopDevice::OpenUrl(const std::string& url, Refusal onRefused) {
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
-        return OpenOnDesktop(url, std::move(onRefused));
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Debug::Log("Not opening \"{}\", which is no web or mail address", Text::Excerpt(url));
+        return false;
     }
-    Debug::Log("Not opening \"{}\", which is no web or mail address", Text::Excerpt(url));
-    return false;
+    // The same address asked for again while its opener may still be deciding is already on its way, and the first
+    // request tells the player if nothing takes it.
+    const Clock::time_point now = Clock::now();
+    std::erase_if(recentlyOpened, [now](const auto& entry) { return now - entry.second >= longestOpenerAnswer; });
+    if (recentlyOpened.contains(url)) return true;
+    if (!OpenOnDesktop(url, std::move(onRefused))) return false;
+    recentlyOpened[url] = now;
+    return true;
 }
 
 bool DesktopDevice::ShowMailComposer(const Mail& mail, Refusal onRefused) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <map>
+
 #include "platform/services/local/picture_folder.h"
 
 /// Has the desktop open web and mail addresses. Other kinds are refused, since an address may come from a server.
@@ -11,4 +14,8 @@ public:
     bool OpenUrl(const std::string& url, Refusal onRefused = {}) override;
     bool CanSendMail() const override { return true; }
     bool ShowMailComposer(const Mail& mail, Refusal onRefused = {}) override;
+
+private:
+    /// When each address was last handed to the opener, so that a double click opens one page or mail, not two.
+    std::map<std::string, std::chrono::steady_clock::time_point> recentlyOpened;
 };
