@@ -289,8 +289,15 @@ Routine FriendListBase::ShowDashboardDelayed() {
     SocialHub::GetInstance().SubmitStatsSignedIn();
 }
 
+// A double click would otherwise share twice, and say twice where the invitation went.
+void FriendListBase::ShareInvitation() {
+    if (sharing.IsRunning() || isAwaitingShare) return;
+    sharing = StartCoroutine(ShareDelayed());
+}
+
 Routine FriendListBase::ShareDelayed() {
     co_await WaitForSeconds{viewDelay};
+    isAwaitingShare = true;
     SharePlugin::OnFinished.AddUnique(this, &FriendListBase::OnShareFinished);
     SharePlugin::OnFailed.AddUnique(this, &FriendListBase::OnShareFailed);
     SharePlugin::OnCancelled.AddUnique(this, &FriendListBase::StopAwaitingShare);
@@ -313,6 +320,7 @@ void FriendListBase::OnShareFailed(const std::string&) {
 }
 
 void FriendListBase::StopAwaitingShare() {
+    isAwaitingShare = false;
     SharePlugin::OnFinished.Remove(this, &FriendListBase::OnShareFinished);
     SharePlugin::OnFailed.Remove(this, &FriendListBase::OnShareFailed);
     SharePlugin::OnCancelled.Remove(this, &FriendListBase::StopAwaitingShare);

@@ -63,6 +63,8 @@ protected:
     Routine ReportScoresAndShowLeaderboard();
     Routine ShowAchievementsDelayed();
     Routine ShowDashboardDelayed();
+    /// Shares the invitation, unless a share of it is already on its way.
+    void ShareInvitation();
     Routine ShareDelayed();
     Routine CloseAfterDelay();
     Routine WaitForInternet();
@@ -94,6 +96,9 @@ protected:
     Vector3 hintPosition;
 
     bool wasOnlineAtPause = true;
+    Coroutine sharing;
+    /// From the share until its answer, which tells the player where the invitation went.
+    bool isAwaitingShare = false;
     int localRowIndex = -1;
     List<Ref<ListRowView>> rows;
     OrderedMap<std::string, Ref<ListRowView>> rowsById;

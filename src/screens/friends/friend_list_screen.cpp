@@ -183,7 +183,7 @@ void FriendListScreen::OnClick(TouchControlBase& control, int, Ref<Camera>) {
         case Button::connectSocial:
         case Button::connectSocialForReward:
         case Button::connectSocialAgain: return LoginFacebook();
-        case Button::share: StartCoroutine(ShareDelayed()); return;
+        case Button::share: return ShareInvitation();
     }
 }
 
