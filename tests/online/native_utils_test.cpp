@@ -62,6 +62,25 @@ TEST_F(NativeUtilsTest, APictureSharedIntoAFolderTellsThePlayerWhereItWent) {
     EXPECT_EQ(device.alerts[0].message, "Ảnh của bạn nằm ở ~/Pictures/shot-001.png");
 }
 
+// A pictures folder that cannot be made, such as one under a file, keeps nothing; the share once ended there as if the
+// player had cancelled it, and the button seemed to do nothing.
+TEST_F(NativeUtilsTest, APictureThatTheFolderCannotKeepIsToldAndDeleted) {
+    const FakeDevice& device = InstallFake<FakeDevice>();
+    std::ofstream(scratchFolder / "file") << "not a folder";
+    SharePlugin::Install(std::make_shared<FolderShare>(scratchFolder / "file/Pictures"));
+    Spawn("prefab: managers/localization");
+    Localization::SetLanguage(Language::English);
+    const std::filesystem::path image = Application::GetPersistentDataPath() / "shot.png";
+    std::ofstream(image) << "pixels";
+
+    NativeUtils::ShowShareSheet(image.string(), "Look");
+    RunFrames(2);
+    ASSERT_EQ(device.alerts.Count(), 1);
+    EXPECT_EQ(device.alerts[0].message, "The picture could not be saved.");
+    EXPECT_FALSE(std::filesystem::exists(image));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Cannot save")));
+}
+
 TEST_F(NativeUtilsTest, TheDesktopsPicturesFolderIsTheOneItNamesOrElseThePicturesAtHome) {
     setenv("XDG_PICTURES_DIR", "/somewhere/Bilder", 1);
     EXPECT_EQ(FindPicturesFolder(), "/somewhere/Bilder");

@@ -49,11 +49,17 @@ void TellWhereSaved(const std::string& path) {
                            {Localization::Get("ui.ok")});
 }
 
+void TellNotSaved(const std::string&) {
+    NativeUtils::ShowAlert(Localization::Get("social.errorTitle"), Localization::Get("social.pictureNotSaved"),
+                           {Localization::Get("social.ok")});
+}
+
 /// The subscriber that stands for the open share sheet.
 struct ShareSheet {
     void Unsubscribe() const {
         SharePlugin::OnCancelled.RemoveAll(this);
         SharePlugin::OnFinished.RemoveAll(this);
+        SharePlugin::OnFailed.RemoveAll(this);
         SharePlugin::OnSaved.RemoveAll(this);
     }
     template <class... Args>
@@ -129,6 +135,8 @@ void NativeUtils::ShowShareSheet(const std::string& imagePath, const std::string
     shareSheet.Unsubscribe();
     shareSheet.CloseOn(SharePlugin::OnCancelled, std::move(onCancelled));
     shareSheet.CloseOn(SharePlugin::OnFinished, std::move(onFinished));
+    // The sheet's reason is already in the log; the player would otherwise see a button that did nothing.
+    shareSheet.CloseOn(SharePlugin::OnFailed, std::function<void(const std::string&)>(&TellNotSaved));
     SharePlugin::OnSaved.Add(&shareSheet, &TellWhereSaved);
 
     const Vector3 pointer = Input::GetMousePosition();

@@ -48,7 +48,8 @@ public:
     static float GetLocaleFactor();
 
     static void ShareItem(const std::string& item);
-    /// One of the handlers runs when the sheet closes, and then the image is deleted.
+    /// One of the handlers runs when the sheet closes, and then the image is deleted. A sheet that fails says so in an
+    /// alert.
     static void ShowShareSheet(const std::string& imagePath, const std::string& text,
                                std::function<void()> onCancelled = {},
                                std::function<void(const std::string& activity)> onFinished = {});

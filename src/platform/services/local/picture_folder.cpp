@@ -53,7 +53,7 @@ void LocalDevice::SaveImageToAlbum(const std::filesystem::path& image) { CopyInt
 
 void FolderShare::Share(const List<std::string>& items) {
     List<std::string> saved, texts;
-    bool hasPicture = false;
+    bool hasPicture = false, hasUncopied = false;
     for (const std::string& item : items) {
         if (!NamesPicture(item)) {
             if (!item.empty()) texts.push_back(item);
@@ -61,10 +61,15 @@ void FolderShare::Share(const List<std::string>& items) {
         }
         hasPicture = true;
         if (!IsPicture(item)) continue;
-        if (const std::filesystem::path copy = CopyInto(album, item); !copy.empty()) saved.push_back(copy.string());
+        if (const std::filesystem::path copy = CopyInto(album, item); !copy.empty()) {
+            saved.push_back(copy.string());
+        } else {
+            hasUncopied = true;
+        }
     }
     // The text that goes with a picture is its caption, which the folder has no place for.
     if (!hasPicture && !texts.empty()) return ShareTexts(texts);
+    if (saved.empty() && hasUncopied) return ServiceMessages::Post(OnFailed, "the pictures folder keeps nothing");
     if (saved.empty()) return ServiceMessages::Post(OnCancelled);
     for (const std::string& copy : saved) ServiceMessages::Post(OnSaved, copy);
     ServiceMessages::Post(OnFinished, activityName);

@@ -17,8 +17,8 @@ private:
     std::filesystem::path album;
 };
 
-/// Shares pictures by copying them to a folder, and tells where each went. A share of texts alone puts them on the
-/// clipboard, one a line; one that has neither is cancelled.
+/// Shares pictures by copying them to a folder, and tells where each went, or fails when none could be copied there. A
+/// share of texts alone puts them on the clipboard, one a line; one that has neither is cancelled.
 class FolderShare : public SharePlugin {
 public:
     static constexpr const char* activityName = "folder";
