@@ -394,6 +394,22 @@ TEST_F(SettingsScreenTest, TheAboutTextRollsAndCannotBeDraggedBelowItsStart) {
     EXPECT_EQ(Settle(), ScreenNames::settings);
 }
 
+// The code is quoted so that support can restore a save through the server; without one, the page says so instead.
+TEST_F(SettingsScreenTest, TheAboutPageOffersTheDeviceCodeOnlyWhereAServerKeepsSaves) {
+    Localization::SetLanguage(Language::English);
+    for (const bool hasServer : {false, true}) {
+        SCOPED_TRACE(hasServer ? "a server" : "no server");
+        std::optional<GameServer> server;
+        if (hasServer) server.emplace();
+        Tap("Lower/Actions/About");
+        ASSERT_EQ(Settle(), ScreenNames::deviceInfo);
+        EXPECT_EQ(Find("Roll/Saves").GetGameObject().GetComponent<TextMesh>()->GetText(),
+                  Localization::Get(hasServer ? "about.saves" : "about.savesHere"));
+        Hand::HitKey(KeyCode::Escape);
+        ASSERT_EQ(Settle(), ScreenNames::settings);
+    }
+}
+
 TEST_F(SettingsScreenTest, RestoringSaysWhetherASaveCameBack) {
     Localization::SetLanguage(Language::English);
     const std::string secondStage = PrefKeys::StageState(PlayMode::Campaign, 2);

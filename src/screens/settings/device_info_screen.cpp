@@ -1,6 +1,8 @@
 #include "screens/settings/device_info_screen.h"
 
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text.h"
+#include "online/stand_in_server.h"
 #include "online/sync/server_save_sync.h"
 #include "platform/graphics/camera.h"
 #include "platform/text/text_mesh.h"
@@ -13,6 +15,7 @@ void DeviceInfoScreen::Describe(Schema& schema) {
     schema.Field("scrollSpeed", scrollSpeed);
     schema.Field("topLimit", topLimit);
     schema.Field("codeText", codeText);
+    schema.Field("savesText", savesText);
 }
 
 void DeviceInfoScreen::Awake() {
@@ -29,6 +32,10 @@ void DeviceInfoScreen::Open() {
 
 void DeviceInfoScreen::ShowDeviceCode() {
     if (codeText) codeText->SetText(Localization::Get("about.deviceCode") + " " + ServerSaveSync::GetDeviceCode());
+    // Without a server nothing is restored from the code, so quoting it would be a promise that nobody keeps.
+    if (!savesText) return;
+    savesText->key = StandInServer::IsStandingIn() ? "about.savesHere" : "about.saves";
+    savesText->Refresh();
 }
 
 void DeviceInfoScreen::Update() {

@@ -2,6 +2,7 @@
 
 #include "screens/settings/return_screen.h"
 
+class LocalizedText;
 class TextMesh;
 
 /// A text that rolls upwards and can be dragged, and the code under which the server knows this device's save.
@@ -28,6 +29,8 @@ private:
     /// The height above which the panel starts again.
     float topLimit = 1;
     Ref<TextMesh> codeText;
+    /// Says what the code is for, or where the progress is kept when no server keeps a copy.
+    Ref<LocalizedText> savesText;
 
     /// Local, since the manager moves screens in depth.
     Vector3 startPosition;
