@@ -151,7 +151,7 @@ TEST_F(UpgradesTest, OnSaleTheBadgesRoundHalfThePriceWhileTheShopTruncatesItAndN
     }
     panel.Init(9, 40, shop, 9999);
     EXPECT_EQ(TextOf(panel, "Price"), "151");
-    EXPECT_EQ(TextOf(panel, "Sale"), "302");
+    EXPECT_EQ(TextOf(panel, "Sale"), "303") << "the price once the sale is over";
 }
 
 TEST_F(UpgradesTest, ASpeedFactorNeverLengthensAWait) {

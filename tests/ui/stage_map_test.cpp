@@ -381,11 +381,13 @@ TEST_F(StageMapTest, TheFreeRewardIsOfferedOnceReadyAndRevealedFromTheGift) {
     OpenMap(rewardScreens);
     const ScreenManager& screens = ScreenManager::GetInstance();
     const auto isPopupUp = [&] { return screens.GetScreen(ScreenNames::rewardAd)->IsVisible(); };
-    EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
+    EXPECT_FALSE(IsUp("Top/Buttons/FreeReward/Badge")) << "a tap only tells how many flights are left";
     Tap("Top/Buttons/FreeReward");
     EXPECT_FALSE(isPopupUp()) << "not before the player has played enough for rewards";
 
     UiManager::OnStartPressed.Raise();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(IsUp("Top/Buttons/FreeReward/Badge"));
     Tap("Top/Buttons/FreeReward");
     ASSERT_TRUE(isPopupUp());
     EXPECT_FALSE(IsUp("Top/Buttons/Gift"));

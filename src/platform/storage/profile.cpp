@@ -55,20 +55,32 @@ void NoteFailure(const std::exception& error) {
 
 enum class Backup { Keep, Renew };
 
+/// The save is written in place, but the backup is replaced whole, so a folder that takes no new file refuses only
+/// the backup: the progress is saved all the same, and the backup stays as it was until it can be renewed.
+void RenewBackup(const PrefCache& cache) {
+    try {
+        saveFile->BackUp(cache.values);
+    } catch (const std::runtime_error& error) {
+        Debug::LogWarning("The backup in {} cannot be renewed, so it keeps older progress: {}",
+                          saveFile->GetFolder().string(), error.what());
+    }
+}
+
 void Save(Backup backup) {
     PrefCache& cache = PrefCache::Get();
+    bool isRemade = false;
     try {
-        const bool isRemade = saveFile->Save(cache);
-        cache.unsavedKeys.clear();
-        ++saveCount;
-        if (backup == Backup::Renew || isRemade) saveFile->BackUp(cache.values);
-        if (retryTime) Debug::Log("Progress is being saved again");
-        retryTime.reset();
-        trouble = Notice::None;
-        if (isRemade && noticeHandler) noticeHandler(Notice::FolderRemade);
+        isRemade = saveFile->Save(cache);
     } catch (const std::runtime_error& error) {
-        NoteFailure(error);
+        return NoteFailure(error);
     }
+    cache.unsavedKeys.clear();
+    ++saveCount;
+    if (backup == Backup::Renew || isRemade) RenewBackup(cache);
+    if (retryTime) Debug::Log("Progress is being saved again");
+    retryTime.reset();
+    trouble = Notice::None;
+    if (isRemade && noticeHandler) noticeHandler(Notice::FolderRemade);
 }
 
 Notice ToNotice(SaveFile::Outcome outcome) {

@@ -10,10 +10,14 @@ void UpgradePriceTable::Describe(Schema& schema) {
 }
 
 int UpgradePriceTable::GetValue(int level) const {
-    const int value = overrides.contains(level) ? overrides.at(level)
-                      : interpolate             ? curve->Interpolate(level)
-                                                : curve->GetAnchor(level);
+    const int value = GetRegularValue(level);
     return IsOnSale() ? value / 2 : value;
+}
+
+int UpgradePriceTable::GetRegularValue(int level) const {
+    return overrides.contains(level) ? overrides.at(level)
+           : interpolate             ? curve->Interpolate(level)
+                                     : curve->GetAnchor(level);
 }
 
 bool UpgradePriceTable::IsOnSale() const {

@@ -10,6 +10,8 @@ public:
     int GetBaseValue() const { return curve->GetBaseValue(); }
     /// For an owned level; halved while on sale.
     int GetValue(int level) const;
+    /// What GetValue gives when the kind is not on sale, for the struck price beside a halved one.
+    int GetRegularValue(int level) const;
     void SetOverride(int level, int value) { overrides[level] = value; }
     bool IsOnSale() const;
 

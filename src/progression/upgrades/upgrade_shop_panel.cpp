@@ -201,7 +201,7 @@ void UpgradeShopPanel::ShowOffer(int stars) {
                          : onSale    ? look.salePrice
                          : owned     ? look.buyPrice
                                      : look.unlockPrice);
-    ShowSalePrice(onSale);
+    ShowSalePrice(onSale, owned ? level + pendingLevels : level);
     TextMeshUtil::SetColorKeepAlpha(*titleText, !owned       ? look.notOwnedTitle
                                                 : affordable ? look.canBuyTitle
                                                              : look.cannotAffordTitle);
@@ -226,10 +226,12 @@ void UpgradeShopPanel::SetPriceTexts(int price, const UpgradePanelLook::Price& l
     priceIcon->SetMaterial(look.icon);
 }
 
-void UpgradeShopPanel::ShowSalePrice(bool onSale) {
+// The price that the same level costs once the sale is over: twice an odd price's half would be a star short of it.
+void UpgradeShopPanel::ShowSalePrice(bool onSale, int atLevel) {
     saleGroup->GetGameObject().SetActive(onSale);
     if (!onSale) return;
-    regularPriceText->SetText(std::to_string(2 * GetPrice(level)));
+    const int regular = atLevel < 0 ? priceTable->GetBaseValue() : priceTable->GetRegularValue(atLevel);
+    regularPriceText->SetText(std::to_string(Mathf::RoundToInt(regular * priceMultiplier)));
 
     Vector3 scale = strikeLine->GetLocalScale();
     scale.x = strikeMargin + WidthOf(regularPriceText) + WidthOf(regularPriceIcon);

@@ -59,7 +59,7 @@ private:
     void StopHighlight(Color resting);
     void SetPriceVisible(bool visible);
     void SetPriceTexts(int price, const UpgradePanelLook::Price& look);
-    void ShowSalePrice(bool onSale);
+    void ShowSalePrice(bool onSale, int atLevel);
 
     void CreateEffects();
     void SetLevelBarVisible(bool visible);

@@ -48,7 +48,8 @@ void FreeRewardButton::Init() {
     TouchButton::Init();
     RewardManager::OnTimerElapsed.Add(this, &FreeRewardButton::Refresh);
     RewardManager::OnRewardGranted.Add(this, &FreeRewardButton::OnRewardGranted);
-    RewardManager::OnRewardAvailable.Add(this, [this] { SetRootActive(true); });
+    RewardManager::OnRewardAvailable.Add(this, &FreeRewardButton::UpdateBadge);
+    RewardManager::OnReadyByPlays.Add(this, &FreeRewardButton::UpdateBadge);
     AdEventHub::OnAdFailed.Add(this, &FreeRewardButton::UpdateBadge);
     UpgradeShopScreen::OnAdRequested.Add(this, [this] { StopAllCoroutines(); });
     PressReportButton::OnPressed.Add(this, [this](TouchButton& pressed) {
@@ -85,7 +86,10 @@ void FreeRewardButton::SetVisible(bool visible) {
 void FreeRewardButton::Click(int touchId, Ref<Camera> camera, const ClickHandler& handler) {
     TouchButton::Click(touchId, camera, handler);
     StopAllCoroutines();
-    if (!IsRewardOnOffer()) Refuse();
+    if (IsRewardOnOffer()) return;
+    Refuse();
+    // What the tap waited for, a connection or the first flights, may come while the map is open.
+    RestartRoutine(PollBadge());
 }
 
 void FreeRewardButton::Refuse() {
@@ -117,7 +121,8 @@ void FreeRewardButton::UpdateFill() {
     fill->GetMaterial()->SetMainTextureOffset({RewardManager::GetInstance().GetProgress01() - 0.5f, 0});
 }
 
-void FreeRewardButton::UpdateBadge() { SetRootActive(RewardManager::GetInstance().CanOfferReward()); }
+// The badge promises what a tap gives, and before the first flights a tap only says how many are left.
+void FreeRewardButton::UpdateBadge() { SetRootActive(IsRewardOnOffer()); }
 
 void FreeRewardButton::Refresh() {
     // The timer has run out, so a tag of what was left would stay frozen on its last second.

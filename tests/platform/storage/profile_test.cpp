@@ -42,16 +42,21 @@ private:
     rlimit usual;
 };
 
-/// While it lasts a file, or a folder with its files, lacks some permissions, even when root runs the tests.
+/// While it lasts a file, or a folder with its files, lacks some permissions, even when root runs the tests. The
+/// files of a folder may be denied less than the folder itself.
 class Forbidden {
 public:
-    Forbidden(const fs::path& path, fs::perms denied) {
+    Forbidden(const fs::path& path, fs::perms denied) : Forbidden(path, denied, denied) {}
+    Forbidden(const fs::path& path, fs::perms denied, fs::perms deniedInside) {
         constexpr uid_t nobody = 65534;
         usual[path] = fs::status(path).permissions();
         if (fs::is_directory(path)) {
-            for (const auto& entry : fs::directory_iterator(path)) usual[entry] = entry.status().permissions();
+            for (const auto& entry : fs::directory_iterator(path)) {
+                usual[entry] = entry.status().permissions();
+                fs::permissions(entry, fs::perms::all & ~deniedInside);
+            }
         }
-        for (const auto& entry : usual) fs::permissions(entry.first, fs::perms::all & ~denied);
+        fs::permissions(path, fs::perms::all & ~denied);
         EXPECT_EQ(seteuid(getuid() == 0 ? nobody : getuid()), 0);
     }
     ~Forbidden() {
@@ -275,24 +280,30 @@ TEST_F(ProfileTest, BackupThatCannotBeWrittenLeavesNoDraft) {
         const FullDisk full;
         Profile::Close();
     }
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("backup")));
     EXPECT_FALSE(fs::exists(folder / "backup.db.new"));
     EXPECT_EQ(ReadStarsAfterRestart(), 5);
 }
 
+// Only the backup could not be renewed at the start, so the player hears of the full disk once a change is refused.
 TEST_F(ProfileTest, GameStartsWithItsProgressOnAFullDisk) {
     SaveStarsAndQuit(5);
     PlayAndCrash([] { EarnStars(6); });
     Notice notice = Notice::None;
+    bool savedBeforePlay = false;
     {
         const FullDisk full;
         notice = Open();
-        Profile::Close();
+        savedBeforePlay = Profile::SaveAll();
+        EarnStars(7);
+        EXPECT_FALSE(Profile::SaveAll());
     }
-    EXPECT_EQ(notice, Notice::CannotSave);
-    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 6);
+    EXPECT_EQ(notice, Notice::None);
+    EXPECT_TRUE(savedBeforePlay);
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 7);
     EXPECT_EQ(TakeErrors().Count(), 1);
-    EXPECT_EQ(ReadStarsAfterRestart(), 6);
+    Profile::Close();
+    EXPECT_EQ(ReadStarsAfterRestart(), 7);
 }
 
 TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
@@ -303,9 +314,28 @@ TEST_F(ProfileTest, ReadOnlyProfileIsPlayedAndSavedOnceItCanBeWritten) {
         EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
         EarnStars(6);
         RunSeconds(10);
+        EXPECT_FALSE(Profile::SaveAll());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(folder.string())));
     }
     EXPECT_EQ(ReadStarsAfterRestart(), 6);
+}
+
+// The save and its log are written in place, so only the backup, which is replaced whole, needs the folder.
+TEST_F(ProfileTest, ReadOnlyFolderWithWritableSaveSavesPlayAndKeepsItsBackup) {
+    SaveStarsAndQuit(5);
+    PlayAndCrash([] { EarnStars(6); });
+    const auto backupBefore = fs::last_write_time(backup);
+    {
+        const Forbidden readOnly(folder, writing, fs::perms::none);
+        EXPECT_EQ(Open(), Notice::None);
+        EarnStars(7);
+        EXPECT_TRUE(Profile::SaveAll());
+        EXPECT_EQ(Profile::GetTrouble(), Notice::None);
+        Profile::Close();
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("backup")));
+    }
+    EXPECT_EQ(fs::last_write_time(backup), backupBefore);
+    EXPECT_EQ(ReadStarsAfterRestart(), 7);
 }
 
 TEST_F(ProfileTest, FolderThatCouldNotBeCreatedIsCreatedLater) {

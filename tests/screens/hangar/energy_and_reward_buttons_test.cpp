@@ -13,6 +13,7 @@
 #include "screens/hangar/menu_buttons.h"
 #include "screens/popups/reward_ad_popup.h"
 #include "ui/controls/tri_state_button.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/text_panel.h"
 
 namespace {
@@ -120,11 +121,17 @@ TEST_F(HangarButtonsTest, TheRewardPanelShowsALostConnectionAndLooksAgainAfterAn
     EXPECT_EQ(panel.GetLook(), TextPanel::Look::Waiting);
 }
 
-TEST_F(HangarButtonsTest, TheFreeRewardBadgeLastsUntilTheClaim) {
+// The first reward also waits for the first flights, which a tap on the button counts down until they are flown.
+TEST_F(HangarButtonsTest, TheFreeRewardBadgeShowsFromWhenATapClaimsUntilTheClaim) {
+    PrefsStore::SetInt(PrefKeys::playCount, Rewards().GetPlaysLeft() - 1);
     auto& button = OpenWith<FreeRewardButton>("FreeRewardButton", "fill: ./Text, rootObject: ./Badge");
     EXPECT_FALSE(button.IsRootActive());
     PauseFor(3601);
-    RunSeconds(1);
+    RunSeconds(3);
+    EXPECT_FALSE(button.IsRootActive()) << "the hour has passed, but a flight is still to fly";
+    EXPECT_FALSE(FreeRewardButton::IsRewardOnOffer());
+    UiManager::OnStartPressed.Raise();
+    RunSeconds(3);
     EXPECT_TRUE(button.IsRootActive());
     Rewards().GrantReward();
     EXPECT_FALSE(button.IsRootActive());
