@@ -55,17 +55,20 @@ void SampleFullSizeWhereNeverSmaller(ParticleSystem& system, Vector3 place) {
 
 }  // namespace
 
+void ThinnedParticles::Describe(Schema& schema) { schema.Field("share", share); }
+
 // On waking rather than starting: a section that the scenery streamer switches on in a routine steps its particles,
 // prewarm and all, before its scripts start, and the particles of a prewarm outlive any cap lowered after it.
 void ThinnedParticles::Awake() {
     const QualityPreset* preset = QualityManager::GetCurrentPreset();
     const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
     if (!preset || !system || preset->softParticleShare >= 1 || preset->softParticleShare <= 0) return;
-    const float share = preset->softParticleShare;
-    ThinEmission(*system, share);
-    // One layer lets through what 1 / share layers of the old density would.
+    const float drawn = share > 0 ? share : preset->softParticleShare;
+    if (drawn >= 1) return;
+    ThinEmission(*system, drawn);
+    // One layer lets through what 1 / drawn layers of the old density would.
     for (Gradient::Key& key : system->look.colorOverLife.keys) {
-        key.color.a = 1 - std::pow(1 - key.color.a, 1 / share);
+        key.color.a = 1 - std::pow(1 - key.color.a, 1 / drawn);
     }
     SampleFullSizeWhereNeverSmaller(*system, GetTransform().GetPosition());
 }

@@ -52,6 +52,24 @@ TEST_F(ThinnedParticlesTest, APresetDrawingHalfTheMistEmitsHalfOfItTwiceAsDense)
     EXPECT_NEAR(thinned->look.colorOverLife.keys[1].color.a, 1 - 0.498f * 0.498f, 0.001f);
 }
 
+TEST_F(ThinnedParticlesTest, AFaintMistsOwnShareReplacesThePresetsOnlyWhereThePresetThins) {
+    Spawn("components: {QualityManager: {startPresetId: 4, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
+    const std::string mist =
+        "components: {ThinnedParticles: {share: 0.25}, ParticleSystem: {emissionRate: 4, maxParticles: 12, "
+        "colorOverLife: [[0, '#ffffff00'], [1, '#ffffff40']]}}";
+    const Ref<ParticleSystem> whole = Spawn(mist).GetComponent<ParticleSystem>();
+    RunFrames();
+    QualityManager::GetInstance().ApplyPresetById(5);
+    const Ref<ParticleSystem> thinned = Spawn(mist).GetComponent<ParticleSystem>();
+    RunFrames();
+
+    EXPECT_EQ(std::pair(whole->emissionRate, whole->maxParticles), std::pair(4.0f, 12));
+    EXPECT_NEAR(whole->look.colorOverLife.keys[1].color.a, 0.251f, 0.001f);
+    EXPECT_EQ(std::pair(thinned->emissionRate, thinned->maxParticles), std::pair(1.0f, 3));
+    // Four layers of alpha a let through (1 - a) to the fourth.
+    EXPECT_NEAR(thinned->look.colorOverLife.keys[1].color.a, 1 - std::pow(1 - 0.251f, 4.0f), 0.001f);
+}
+
 TEST_F(ThinnedParticlesTest, AMistFirstSwitchedOnByTheStreamerIsThinnedBeforeItsPrewarm) {
     Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
     QualityManager::GetInstance().ApplyPresetById(5);
