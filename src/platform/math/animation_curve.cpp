@@ -45,27 +45,38 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys.empty()) return 0;
-    const float start = keys.front().time, end = keys.back().time;
+    if (IsEmpty()) return 0;
+    const List<Keyframe>& sorted = *keys;
+    const float start = sorted.front().time, end = sorted.back().time;
     if (time < start || time > end) time = Wrap(time, start, end, time < start ? preWrapMode : postWrapMode);
 
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-    if (next == keys.begin()) return keys.front().value;
-    if (next == keys.end()) return keys.back().value;
+    const auto next = std::ranges::upper_bound(sorted, time, {}, &Keyframe::time);
+    if (next == sorted.begin()) return sorted.front().value;
+    if (next == sorted.end()) return sorted.back().value;
     return Interpolate(next[-1], *next, time);
 }
 
+List<Keyframe>& AnimationCurve::EditKeys() {
+    if (!keys) {
+        keys = std::make_shared<List<Keyframe>>();
+    } else if (keys.use_count() > 1) {
+        keys = std::make_shared<List<Keyframe>>(*keys);
+    }
+    return *keys;
+}
+
 int AnimationCurve::AddKey(const Keyframe& key) {
-    const auto place = std::ranges::lower_bound(keys, key.time, {}, &Keyframe::time);
-    if (place != keys.end() && place->time == key.time) return -1;
-    const int index = static_cast<int>(place - keys.begin());
-    keys.insert(place, key);
+    List<Keyframe>& edited = EditKeys();
+    const auto place = std::ranges::lower_bound(edited, key.time, {}, &Keyframe::time);
+    if (place != edited.end() && place->time == key.time) return -1;
+    const int index = static_cast<int>(place - edited.begin());
+    edited.insert(place, key);
     return index;
 }
 
 int AnimationCurve::AddKey(float time, float value) {
     const int index = AddKey(Keyframe{time, value});
     if (index < 0) return index;
-    for (int neighbour = index - 1; neighbour <= index + 1; ++neighbour) SmoothTangents(keys, neighbour);
+    for (int neighbour = index - 1; neighbour <= index + 1; ++neighbour) SmoothTangents(*keys, neighbour);
     return index;
 }

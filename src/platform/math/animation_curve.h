@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
 #include "platform/core/list.h"
 
@@ -31,14 +32,21 @@ public:
     /// Gives the new key and its neighbours smooth tangents.
     int AddKey(float time, float value);
     /// Sorted by time.
-    const List<Keyframe>& GetKeys() const { return keys; }
-    bool IsEmpty() const { return keys.empty(); }
+    const List<Keyframe>& GetKeys() const { return keys ? *keys : noKeys; }
+    bool IsEmpty() const { return !keys || keys->empty(); }
     /// The time of the last key, or 0.
-    float GetEndTime() const { return keys.empty() ? 0 : keys.back().time; }
+    float GetEndTime() const { return IsEmpty() ? 0 : keys->back().time; }
 
     WrapMode preWrapMode = WrapMode::ClampForever;
     WrapMode postWrapMode = WrapMode::ClampForever;
 
 private:
-    List<Keyframe> keys;
+    static inline const List<Keyframe> noKeys;
+
+    List<Keyframe>& EditKeys();
+
+    /// Copies share their keys until one of them adds a key: the thousands of copies of a prefab's curve that a frame
+    /// evaluates then read the same few bytes, where keys of their own would each be a line somewhere in the heap.
+    /// Null while there are none.
+    std::shared_ptr<List<Keyframe>> keys;
 };

@@ -105,16 +105,19 @@ namespace {
 [[gnu::always_inline]] inline void PrefetchAhead(const std::vector<Ref<Script>>& scripts, std::size_t i,
                                                  std::size_t count) {
     constexpr std::size_t slotAhead = 16, scriptAhead = 12, poseAhead = 8;
+    constexpr std::size_t lineBytes = 64, headBytes = 4 * lineBytes, tailBytes = 2 * lineBytes;
     if (i + slotAhead < count) Object::PrefetchSlot(scripts[i + slotAhead].GetId());
     if (i + scriptAhead < count) Object::PrefetchObject(scripts[i + scriptAhead].GetId(), 2);
     if (i + poseAhead < count) {
         if (const Script* script = scripts[i + poseAhead].Get()) {
             script->GetTransform().PrefetchPose();
             // A script's own fields begin past the two lines asked for above, and its messages read some of them:
-            // the next two lines, where the script is that large.
+            // the next two lines, where the script is that large. A derived script's fields lie past its base's, at
+            // its far end, where a turret's aim lies some ten lines in: the last two lines too.
             const auto* start = reinterpret_cast<const char*>(script);
-            const std::size_t size = std::min<std::size_t>(script->GetType().size, 4 * 64);
-            if (size > 2 * 64) Object::PrefetchRange(start + 2 * 64, start + size);
+            const std::size_t size = script->GetType().size;
+            if (size > 2 * lineBytes) Object::PrefetchRange(start + 2 * lineBytes, start + std::min(size, headBytes));
+            if (size > headBytes) Object::PrefetchRange(start + std::max(size - tailBytes, headBytes), start + size);
         }
     }
 }

@@ -52,6 +52,12 @@ enum class PathEndMode { Leave = 0, Stop = 1, Loop = 2, Hold = 3, Restart = 4 };
 
 /// Every enemy and destructible target: its health, its guns, its flight along a path and its death.
 class UnitBase : public Script {
+    // Every frame's messages read these, so they lie on the script's first lines, which the walk over the scripts asks
+    // the cache for ahead of it, and not among the fields that only a hit, a death or a path reads.
+    bool moving = false;
+    /// This frame's answer.
+    std::optional<bool> onScreen;
+
 public:
     /// At the end of the frame of the killing hit.
     static inline Event<UnitBase&> OnUnitKilled;
@@ -237,14 +243,11 @@ private:
     bool rammed = false;
     bool killedBefore = false;
     bool dropAssigned = false;
-    /// This frame's answer.
-    std::optional<bool> onScreen;
     List<Ref<ProjectileBase>> incoming;
     float incomingDamage = 0;
     Ref<HitFlash> hitFlash;
     Vector3 deathPosition;
 
-    bool moving = false;
     float pathPosition = 0;
     AnimationCurve rollCurve;
     float rollScale = 1;

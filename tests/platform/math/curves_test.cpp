@@ -30,6 +30,23 @@ TEST(AnimationCurveTest, KeysAddedInAnyOrderAreSortedAndSmoothed) {
     EXPECT_FLOAT_EQ(curve.Evaluate(3), 6);
 }
 
+TEST(AnimationCurveTest, AKeyAddedToACopyLeavesTheOtherCopiesAlone) {
+    const AnimationCurve original = AnimationCurve::Linear(0, 0, 1, 10);
+    AnimationCurve copy = original;
+    AnimationCurve copyOfCopy = copy;
+    copy.AddKey(0.5f, 50);
+    EXPECT_FLOAT_EQ(copy.Evaluate(0.5f), 50);
+    EXPECT_FLOAT_EQ(original.Evaluate(0.5f), 5);
+    EXPECT_EQ(copyOfCopy.GetKeys().size(), 2u);
+
+    AnimationCurve empty;
+    const AnimationCurve emptyCopy = empty;
+    empty.AddKey(0, 1);
+    EXPECT_TRUE(emptyCopy.IsEmpty());
+    EXPECT_EQ(empty.GetEndTime(), 0);
+    EXPECT_EQ(empty.Evaluate(3), 1);
+}
+
 TEST(GradientTest, BlendsBetweenKeysAndHoldsBeyondThem) {
     const Gradient gradient{{{0.25f, Color::black}, {0.75f, Color::red}}};
     EXPECT_EQ(gradient.Evaluate(0), Color::black);
