@@ -105,6 +105,15 @@ TEST_F(ShowcaseTest, ARowShowsTheRecordsOfTheChosenDifficulty) {
     EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Attempts"), "Attempts: 4");
 }
 
+TEST_F(ShowcaseTest, AKillKeptWithoutItsDateIsNotShownAsToCome) {
+    Beat(1);
+    for (const char* saved : {"", "3-6-2030"}) {
+        if (*saved) PrefsStore::SetScrambledString(PrefKeys::BossFirstKill(1, 0), saved);
+        Enter();
+        EXPECT_EQ(TextOf("View/Rows/Row1/Unlocked/Date"), "First beaten: date unknown") << "saved as '" << saved << "'";
+    }
+}
+
 TEST_F(ShowcaseTest, AShareLeavesTheButtonsOutOfThePictureAndEndsInOneAlertWithoutOne) {
     const FakeDevice& device = InstallFake<FakeDevice>();
     Beat(1);

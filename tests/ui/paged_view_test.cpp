@@ -36,8 +36,8 @@ protected:
 
     /// A page for each letter of `names`, 20 apart, on a view of this kind.
     PagedViewBase& ShowPages(const std::string& kind = "ProbePages", const std::string& names = "PQ",
-                             const std::string& fields = "") {
-        const std::string page = R"({root: ./C/@, transition: ./C/@, countText: ./C/@/Count,
+                             const std::string& fields = "", const std::string& pageFields = "") {
+        const std::string page = "{" + pageFields + R"(root: ./C/@, transition: ./C/@, countText: ./C/@/Count,
             doneColour: {color: "#00ff00"}, notDoneColour: {color: "#ff0000"}, medalRenderers: [./C/@/Medal], tabStates: [./C/@/Tab, ./C/@/Plain],
             rows: [{text: ./C/@/A, icon: ./C/@/Icon}, {text: ./C/@/B, icon: ./C/@/Icon}]})";
         List<std::string> sheets, pages;
@@ -81,6 +81,20 @@ TEST_F(PagedViewTest, ANewMissionLooksOpenUntilItIsRevealed) {
     view.Setup(tile, 0);
     EXPECT_EQ(count.GetText(), "4/4");
     EXPECT_EQ(medal->GetMaterial()->GetColor(), Color::green);
+}
+
+TEST_F(PagedViewTest, TheMedalTakesItsOwnColourOnlyOnAStageThatEarnedIt) {
+    PagedViewBase& view = ShowPages("ProbePages", "PQ", "", "medalColour: {color: '#0000ff'}, ");
+    const Ref<Renderer> medal = Find(view, "C/P/Medal").GetComponent<Renderer>();
+    const Color unearned = medal->GetMaterial()->GetColor();
+    LevelTile earned, open;
+    for (std::array<int, 4>& row : earned.missionGrid) row[0] = 1;
+    view.Setup(earned, 0);
+    EXPECT_EQ(medal->GetMaterial()->GetColor(), Color::blue) << "the medal's colour, not the done missions' green";
+    view.Setup(open, 0);
+    EXPECT_EQ(medal->GetMaterial()->GetColor(), unearned) << "the next stage has not earned it";
+    view.Setup(earned, 0);
+    EXPECT_EQ(medal->GetMaterial()->GetColor(), Color::blue);
 }
 
 TEST_F(PagedViewTest, TheContentGlidesUntilItIsTouchedOrArrives) {

@@ -30,14 +30,16 @@ int GetBestVariant(const ShowcaseItem& item) {
     return variant;
 }
 
-/// From the saved day/month/year to year-month-day, which reads the same everywhere.
-std::string FormatDate(const std::string& saved) {
+/// From the saved day/month/year to year-month-day, which reads the same everywhere. A kill that came without its
+/// date, as from a save that never kept one, is still a kill: the date is unknown, not yet to come.
+std::string FormatDate(const std::string& saved, bool beaten) {
     List<std::string> fields;
     for (const std::string& field : Text::Split(saved, Formats::dateSeparator)) {
         if (const std::optional<int> number = Text::ParseInt(field))
             fields.insert(fields.begin(), Text::ZeroPadded(*number, Formats::numberDigits));
     }
-    return fields.Count() == 3 ? Text::Join(fields, "-") : Localization::Get("showcase.noDate");
+    if (fields.Count() == 3) return Text::Join(fields, "-");
+    return Localization::Get(beaten ? "showcase.unknownDate" : "showcase.noDate");
 }
 
 }  // namespace
@@ -123,7 +125,9 @@ void ShowcaseListScreen::ShowVariant(ShowcaseItem& item, int variant) {
     if (index < 0) return;
     const ShowcaseRow& row = *rows[index];
     const int level = item.GetItemId();
-    const std::string date = FormatDate(PrefsStore::GetScrambledString(PrefKeys::BossFirstKill(level, variant)));
+    const bool beaten = PrefsStore::GetScrambledInt(PrefKeys::BossKills(level, variant)) > 0;
+    const std::string date =
+        FormatDate(PrefsStore::GetScrambledString(PrefKeys::BossFirstKill(level, variant)), beaten);
     const int attempts = PrefsStore::GetScrambledInt(PrefKeys::BossAttempts(level, variant));
     row.nameText->SetText(Localization::Get("boss.name" + std::to_string(level)));
     row.dateText->SetText(Text::Format(Localization::Get("showcase.date"), date));

@@ -43,6 +43,7 @@ void PagedViewPage::Describe(Schema& schema) {
     schema.Field("countText", countText);
     schema.Field("doneColour", doneColour).Required();
     schema.Field("notDoneColour", notDoneColour).Required();
+    schema.Field("medalColour", medalColour);
     schema.Field("tabButton", tabButton);
     schema.Field("pageControl", pageControl);
     schema.Field("pitch", pitch);
@@ -93,11 +94,13 @@ void PagedViewPage::ShowMedal(bool show) {
 }
 
 void PagedViewPage::SetColours(bool allDone) {
-    // A medal not yet earned keeps its own look.
-    if (allDone) {
-        for (const Ref<Renderer>& medal : medalRenderers)
-            MaterialColor::SetKeepAlpha(*medal->GetMaterial(), doneColour->color);
+    if (unearnedColours.empty()) {
+        for (const Ref<Renderer>& medal : medalRenderers) unearnedColours.push_back(medal->GetMaterial()->GetColor());
     }
+    // A medal not yet earned keeps its own look, also after the stage before had earned it.
+    const Color earned = (medalColour ? medalColour : doneColour)->color;
+    for (int i = 0; i < medalRenderers.Count(); ++i)
+        MaterialColor::SetKeepAlpha(*medalRenderers[i]->GetMaterial(), allDone ? earned : unearnedColours[i]);
     if (medalText) TextColorHelper::SetRgbKeepAlpha(*medalText, allDone ? *doneColour : *notDoneColour);
 }
 

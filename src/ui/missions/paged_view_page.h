@@ -74,10 +74,14 @@ private:
     Ref<TextMesh> countText;
     Shared<ColorHolder> doneColour;
     Shared<ColorHolder> notDoneColour;
+    /// The earned medal's own colour, as the map's tile and the pause show it; the done colour without one.
+    Shared<ColorHolder> medalColour;
     /// Highlighted, and not highlighted.
     std::array<Ref<GameObject>, 2> tabStates;
     bool enabled = true;
 
     std::string countFormat;
     Vector3 restPosition;
+    /// The medals' colours before any was earned: the page is filled for one stage after another.
+    List<Color> unearnedColours;
 };
