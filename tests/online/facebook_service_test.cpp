@@ -52,7 +52,7 @@ TEST_F(FacebookServiceTest, ARefusedLoginIsToldOnlyWhereTheNetworkHasNoLoginScre
 
     SocialLoginPlugin::Install(std::make_shared<SocialLoginPlugin>());
     LogIn();
-    EXPECT_EQ(answerAlert(), "Social: This computer has no way to reach Social,\nso you cannot sign in to it here.");
+    EXPECT_EQ(answerAlert(), "Social: This computer has no way to reach Social, so you cannot sign in to it here.");
     EXPECT_EQ(answerAlert(), "");
     EXPECT_EQ(failures.Count(), 3);
 }

@@ -122,9 +122,16 @@ void ReminderScheduler::CheckActiveReminder() {
     if (active && !active->IsOpenAt(DateTime::UtcNow())) ForgetActiveReminder();
 }
 
+void ReminderScheduler::ForgetActiveReminder() {
+    const bool wasOffer = active && active->type < ReminderRecord::rescueType;
+    active.reset();
+    if (wasOffer) OnOfferEnded.Raise();
+}
+
 void ReminderScheduler::SetEnabled(bool offersAll) {
     if (std::exchange(offersAllUpgrades, offersAll) == offersAll) return;
     PrefsStore::SetScrambledInt(PrefKeys::reminderOfferOn, offersAll);
+    if (!offersAll) OnOfferEnded.Raise();
 }
 
 bool ReminderScheduler::IsActiveReminderFor(std::string_view kindName) const {

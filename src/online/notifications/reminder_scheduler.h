@@ -23,6 +23,10 @@ struct ReminderRecord {
 /// Upgrade kinds go by PrefKeys::UpgradeName. It survives scene loads.
 class ReminderScheduler : public SingletonBehaviour<ReminderScheduler> {
 public:
+    /// An upgrade's half price is over: its reminder's window closed or was used up, or the offer of all of them was
+    /// turned off. A shop left open would otherwise go on showing the half while it asks the whole.
+    static inline Event<> OnOfferEnded;
+
     /// Not the component's own switch: this one puts every upgrade below its cap on sale, and is saved.
     void SetEnabled(bool offersAll);
     void TurnOff() { SetEnabled(false); }
@@ -51,7 +55,7 @@ private:
     static void CreateReminder(int type, int days, int slot);
     void ResetReminders();
     void CheckActiveReminder();
-    void ForgetActiveReminder() { active.reset(); }
+    void ForgetActiveReminder();
     bool IsActiveReminderFor(std::string_view kindName) const;
 
     std::optional<ReminderRecord> active;

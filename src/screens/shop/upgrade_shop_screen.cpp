@@ -2,6 +2,7 @@
 
 #include "foundation/localization/localized_text.h"
 #include "online/ads/ad_mediation.h"
+#include "online/notifications/reminder_scheduler.h"
 #include "platform/graphics/material.h"
 #include "platform/particles/particle_system.h"
 #include "platform/text/text_mesh.h"
@@ -68,6 +69,7 @@ void UpgradeShopScreen::SubscribeEvents() {
     UpgradeInfoPopup::OnConfirmed.Add(this, &UpgradeShopScreen::OnConfirmPurchase);
     UpgradeInfoPopup::OnAlternate.Add(this, &UpgradeShopScreen::OnOfferClosed);
     RewardManager::OnReadyByPlays.Add(this, [this] { rewardGroup->SetVisible(true); });
+    ReminderScheduler::OnOfferEnded.Add(this, &UpgradeShopScreen::RefreshPanels);
 }
 
 void UpgradeShopScreen::UnsubscribeEvents() {
@@ -76,6 +78,7 @@ void UpgradeShopScreen::UnsubscribeEvents() {
     UpgradeInfoPopup::OnConfirmed.RemoveAll(this);
     UpgradeInfoPopup::OnAlternate.RemoveAll(this);
     RewardManager::OnReadyByPlays.RemoveAll(this);
+    ReminderScheduler::OnOfferEnded.RemoveAll(this);
 }
 
 void UpgradeShopScreen::OpenAfterCover() {

@@ -87,6 +87,8 @@ void LoadingScreen::ShowContent(bool animated) {
     for (const Ref<GameObject>& object : spareObjects) object->SetActive(false);
     hintPanel->SetActive(hintVisible);
     hintText->SetText(hint);
+    // The longest hints, in the wider languages, would otherwise run past the panel's edges.
+    if (const Ref<LocalizedText> fit = hintText->GetGameObject().GetComponent<LocalizedText>()) fit->FitToBounds();
     hintHeading->key = hintIsMessage ? messageTitleKey : hintTitleKey;
     hintHeading->Refresh();
     rivalPanel->SetActive(showsRival);

@@ -323,6 +323,30 @@ TEST_F(DesktopLinksTest, TheSameAddressAskedAgainAtOnceIsOpenedOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_THAT(readOpened(), ElementsAre("https://example.invalid/other", "https://example.invalid/page",
                                           "mailto:a@b.c?subject=Hi&body=Go"));
+
+    // Once the first opener has had all the time it may take to answer, a press is a new one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(device.OpenUrl("https://example.invalid/page"));
+    for (int tries = 0; tries < 1000 && readOpened().size() < 4; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(readOpened().count("https://example.invalid/page"), 2);
+}
+
+// A refusal is told at once, and a press right after it, within the time that a double click is kept out, is a new
+// try that is told again: it was once taken for the double click and met with nothing.
+TEST_F(DesktopLinksTest, AnAddressThatNothingTookIsHandedOnAgainAtOnce) {
+    std::ofstream(scratchFolder / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    DesktopDevice device(scratchFolder);
+    int refusals = 0;
+    for (int press = 1; press <= 2; ++press) {
+        EXPECT_TRUE(device.OpenUrl("https://example.invalid/page", [&refusals] { ++refusals; }));
+        for (int frame = 0; frame < 60 && refusals < press; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFrames();
+        }
+        EXPECT_EQ(refusals, press);
+    }
+    EXPECT_THAT(TakeWarnings(), Each(HasSubstr("Nothing on this desktop opened")));
 }
 
 // The opener is there but nothing on the desktop takes the address: it ends with an error, which is no success. The

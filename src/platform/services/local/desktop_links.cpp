@@ -83,10 +83,15 @@ bool DesktopDevice::OpenUrl(const std::string& url, Refusal onRefused) {
     // The same address asked for again while its opener may still be deciding is already on its way, and the first
     // request tells the player if nothing takes it.
     const Clock::time_point now = Clock::now();
-    std::erase_if(recentlyOpened, [now](const auto& entry) { return now - entry.second >= longestOpenerAnswer; });
-    if (recentlyOpened.contains(url)) return true;
-    if (!OpenOnDesktop(url, std::move(onRefused))) return false;
-    recentlyOpened[url] = now;
+    std::erase_if(*recentlyOpened, [now](const auto& entry) { return now - entry.second >= longestOpenerAnswer; });
+    if (recentlyOpened->contains(url)) return true;
+    // Once told that nothing took it, the player may well try again at once, and must not be met with silence.
+    Refusal forgetRefused = [url, opened = std::weak_ptr(recentlyOpened), onRefused = std::move(onRefused)] {
+        if (const auto times = opened.lock()) times->erase(url);
+        if (onRefused) onRefused();
+    };
+    if (!OpenOnDesktop(url, std::move(forgetRefused))) return false;
+    (*recentlyOpened)[url] = now;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 
 #include "platform/services/local/picture_folder.h"
 
@@ -16,6 +17,8 @@ public:
     bool ShowMailComposer(const Mail& mail, Refusal onRefused = {}) override;
 
 private:
-    /// When each address was last handed to the opener, so that a double click opens one page or mail, not two.
-    std::map<std::string, std::chrono::steady_clock::time_point> recentlyOpened;
+    using OpenTimes = std::map<std::string, std::chrono::steady_clock::time_point>;
+    /// When each address was last handed to the opener, so that a double click opens one page or mail, not two. Shared
+    /// with the opener's answer, which may come after the device is gone.
+    std::shared_ptr<OpenTimes> recentlyOpened = std::make_shared<OpenTimes>();
 };
