@@ -40,6 +40,9 @@ varying vec3 toCamera;
 varying vec3 sun;
 varying float fogDepth;
 varying vec4 tint;
+// The same tint from one vertex: a sea's meshes have no colours of their own, so it is the same at every vertex, and
+// the lighter sea spares a software renderer working it out again for each pixel.
+flat varying vec4 flatTint;
 varying vec4 shadowPosition;
 // Between the sun and the camera, for LIGHT_WATER; shortened between vertices, so normalised again.
 varying vec3 halfwayAtVertex;
@@ -56,6 +59,7 @@ void main() {
     toCamera = mix(cameraPosition - worldPosition, backward, isOrthographic);
     sun = dot(glintDirection.xyz, glintDirection.xyz) > 1e-6 ? normalize(glintDirection.xyz) : toLight;
     tint = TintedColor();
+    flatTint = tint;
     fogDepth = FogDepth(worldPosition);
     shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
     halfwayAtVertex = LIGHT_WATER ? normalize(sun + normalize(toCamera)) : vec3(0.0);
@@ -78,7 +82,7 @@ float PowerOfSixty(float x) {
 }
 
 void main() {
-    vec3 color = SampleMain(waveA).rgb * tint.rgb;
+    vec3 color = SampleMain(waveA).rgb * (LIGHT_WATER ? flatTint : tint).rgb;
     float near = texture(crestTexture, waveB).a;
     float far = LIGHT_WATER ? meanFar : texture(crestTexture, waveC).a;
     float crest = near * (0.4 + 0.6 * far);

@@ -48,6 +48,7 @@ void WaterSurface::Describe(Schema& schema) {
     schema.Field("secondMesh", secondMesh);
     schema.Field("fogDuringRefraction", fogDuringRefraction);
     schema.Field("refractsOnLightWater", refractsOnLightWater);
+    schema.Field("nearestOnLightWater", nearestOnLightWater);
     schema.Field("shaders", shaders);
     schema.Method("Hide", &WaterSurface::Hide);
     schema.Method("Show", &WaterSurface::Show);
@@ -281,20 +282,20 @@ void WaterSurface::ChooseSampling() {
     const bool isLight = preset && preset->waterLevel == QualityPreset::lightWaterLevel;
     const Vector4 scales = material->GetVector(waveScalesProperty);
     // The first layer of waves is the main picture's, the second the crests' (the only one the lighter sea reads).
-    ChooseSampling(*camera, *material, Material::mainTextureProperty,
-                   isLight ? Vector2{scales.x, scales.y} : Vector2{});
-    ChooseSampling(*camera, *material, crestProperty, isLight ? Vector2{scales.z, scales.w} : Vector2{});
+    ChooseSampling(*camera, *material, Material::mainTextureProperty, isLight ? Vector2{scales.x, scales.y} : Vector2{},
+                   nearestOnLightWater);
+    ChooseSampling(*camera, *material, crestProperty, isLight ? Vector2{scales.z, scales.w} : Vector2{}, false);
 }
 
 void WaterSurface::ChooseSampling(const Camera& camera, Material& material, std::string_view texture,
-                                  Vector2 tilesPerUnit) const {
+                                  Vector2 tilesPerUnit, bool isNearest) const {
     const Shared<Texture> picture = material.GetTexture(texture);
     if (!picture) return;
     const float texelsPerUnit = std::max(picture->GetWidth(), picture->GetHeight()) *
                                 std::max(std::abs(tilesPerUnit.x), std::abs(tilesPerUnit.y));
     const bool isFullSize =
         texelsPerUnit > 0 && IsSurfaceNeverDrawnSmaller(camera, GetTransform().GetPosition().y, texelsPerUnit);
-    material.SetFloat(FullSizePropertyOf(texture), isFullSize ? 1 : 0);
+    material.SetFloat(FullSizePropertyOf(texture), !isFullSize ? 0 : isNearest ? fullSizeNearest : fullSizeBilinear);
 }
 
 bool WaterSurface::IsRefractionLeftOut() const {

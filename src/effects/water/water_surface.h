@@ -74,7 +74,8 @@ private:
     /// On the lighter sea, for the camera about to draw it: its own picture and its crests' from their full size
     /// alone wherever that changes nothing on the screen.
     void ChooseSampling();
-    void ChooseSampling(const Camera& camera, Material& material, std::string_view texture, Vector2 tilesPerUnit) const;
+    void ChooseSampling(const Camera& camera, Material& material, std::string_view texture, Vector2 tilesPerUnit,
+                        bool isNearest) const;
     bool IsRefractionLeftOut() const;
     /// The water shader then reads nothing from below, and the texture goes.
     void ForgetRefraction();
@@ -106,6 +107,10 @@ private:
     /// False where what lies below shows only as a thin fringe along the shores, which the lighter sea of a slower
     /// device leaves out: drawn, the refraction would cost a software renderer a fifth of each frame.
     bool refractsOnLightWater = true;
+    /// True where the sea's own picture is so smooth, its neighbouring texels a few steps of 255 apart at most, that
+    /// the lighter sea may take the nearest of them where it reads the picture from its full size: within two steps
+    /// of the blend on the screen, for a software renderer's fewest reads.
+    bool nearestOnLightWater = false;
     /// Spend less detail while they draw what lies below.
     List<Shared<Shader>> shaders;
 

@@ -12,8 +12,9 @@
 #include "platform/math/geometry.h"
 
 /// FullSizeBilinear is Bilinear from the picture's own pixels alone, never a smaller level, for one that is not drawn
-/// much smaller than them: a software renderer then spares working out a level for each few pixels.
-enum class FilterMode { Point, Bilinear, Trilinear, FullSizeBilinear };
+/// much smaller than them: a software renderer then spares working out a level for each few pixels. FullSizePoint
+/// takes the nearest of those pixels, for a picture so smooth that it gives about the same.
+enum class FilterMode { Point, Bilinear, Trilinear, FullSizeBilinear, FullSizePoint };
 enum class TextureWrapMode { Repeat, Clamp };
 /// Alpha8 has one byte a pixel, which a shader finds in the red channel.
 enum class TextureFormat { RGBA32, Alpha8 };

@@ -170,22 +170,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightRefractionTest,
 TEST_F(WaterSurfaceTest, TheLighterSeaReadsBothItsPicturesFromTheirFullSizeForACameraLookingDown) {
     Spawn("components: {QualityManager: {startPresetId: 0, presets: [{id: 0, waterLevel: 1}, {id: 1}]}}");
     Camera& viewer = AddViewer();
-    const Shared<Material> material = AddWater().GetComponent<Renderer>()->GetSharedMaterial();
-    for (const std::string_view texture : {Material::mainTextureProperty, WaterSurface::crestProperty}) {
-        material->SetTexture(texture, std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true));
+    // A smooth picture of its own may be read by its nearest texels, and the crests never are.
+    const Shared<Material> plain = AddWater().GetComponent<Renderer>()->GetSharedMaterial();
+    const Shared<Material> smooth = AddWater("nearestOnLightWater: true").GetComponent<Renderer>()->GetSharedMaterial();
+    for (const Shared<Material>& material : {plain, smooth}) {
+        for (const std::string_view texture : {Material::mainTextureProperty, WaterSurface::crestProperty}) {
+            material->SetTexture(texture, std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, true));
+        }
     }
     const auto fullSizes = [&] {
         Draw();
-        return std::pair(material->GetFloat(fullSizeMainTextureProperty),
-                         material->GetFloat(FullSizePropertyOf(WaterSurface::crestProperty)));
+        std::vector<std::pair<float, float>> found;
+        for (const Shared<Material>& material : {plain, smooth}) {
+            found.emplace_back(material->GetFloat(fullSizeMainTextureProperty),
+                               material->GetFloat(FullSizePropertyOf(WaterSurface::crestProperty)));
+        }
+        return found;
     };
-    EXPECT_EQ(fullSizes(), std::pair(1.0f, 1.0f));
+    using Sizes = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(fullSizes(), (Sizes{{fullSizeBilinear, fullSizeBilinear}, {fullSizeNearest, fullSizeBilinear}}));
     // Towards the horizon the pictures are drawn smaller, and the full sea keeps its levels anyway.
     viewer.GetTransform().SetRotation(Quaternion::Euler(20, 0, 0));
-    EXPECT_EQ(fullSizes(), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(fullSizes(), (Sizes{{0, 0}, {0, 0}}));
     viewer.GetTransform().SetRotation(Quaternion::Euler(90, 0, 0));
     QualityManager::GetInstance().ApplyPresetById(1);
-    EXPECT_EQ(fullSizes(), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(fullSizes(), (Sizes{{0, 0}, {0, 0}}));
 }
 
 TEST_F(WaterSurfaceTest, WhatLiesBelowIsDrawnWithLessDetail) {

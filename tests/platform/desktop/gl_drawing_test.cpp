@@ -811,6 +811,28 @@ void main() { fragmentColor = texture(detailTexture, uv * 16.0); }
     EXPECT_EQ(FullSizePropertyOf(Material::mainTextureProperty), fullSizeMainTextureProperty);
 }
 
+TEST_F(GlDrawing, AMaterialMayTakeTheNearestPixelsOfAPictureAtItsFullSize) {
+    // Black beside white, drawn far larger than its pixels: blended, the pixels between them are grey.
+    const auto halves = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32, true);
+    halves->SetPixel(0, 0, Color::black);
+    halves->SetPixel(1, 0, Color::white);
+    GameObject& quad = AddQuad("scale: 16", "shader: standard");
+    const Shared<Material> material = quad.GetComponent<Renderer>()->GetMaterial();
+    material->SetTexture(Material::mainTextureProperty, halves);
+    const auto greys = [&] {
+        const Texture2D picture = Draw();
+        int count = 0;
+        for (float x = -6; x < 6; x += 0.25f) count += At(picture, x, 0).r > 0.1f && At(picture, x, 0).r < 0.9f;
+        return count;
+    };
+    for (const float fullSize : {0.0f, fullSizeBilinear}) {
+        material->SetFloat(fullSizeMainTextureProperty, fullSize);
+        EXPECT_GT(greys(), 10) << fullSize;
+    }
+    material->SetFloat(fullSizeMainTextureProperty, fullSizeNearest);
+    EXPECT_EQ(greys(), 0);
+}
+
 TEST_F(GlDrawing, DrawsTextInItsColourInsideItsOutline) {
     WriteAsset("fonts/probe.yaml", "{weight: 700, outlineWidth: 0.1, outlineColor: '#0000ff'}");
     Spawn("components: {TextMesh: {text: H, font: probe, characterSize: 8, color: '#ff0000'}}");

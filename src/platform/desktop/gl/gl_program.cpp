@@ -145,22 +145,23 @@ void GlProgram::Set(const Uniform& uniform, const Material& material, const Text
             const bool isSampler = uniform.feed == Feed::Sampler;
             const float* fullSize = isSampler ? FindValue<float>(material, uniform.fullSizeProperty) : nullptr;
             return SetFromTexture(uniform, FindValue<TextureSlot>(material, name), isMain ? mainTexture : nullptr,
-                                  fullSize && *fullSize == 1);
+                                  fullSize ? *fullSize : 0);
         }
     }
 }
 
 void GlProgram::SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn,
-                               bool isFullSize) {
+                               float fullSize) {
     static const TextureSlot unset;
     const auto& [own, scale, offset] = slot ? *slot : unset;
     const Texture& texture = standIn ? *standIn : own ? *own : *Texture2D::GetWhite();
     const float width = texture.GetWidth(), height = texture.GetHeight();
     switch (uniform.feed) {
         case Feed::Sampler: {
-            const bool isBilinear = texture.filterMode == FilterMode::Bilinear;
-            return GlTexture::Bind(texture, uniform.unit,
-                                   isFullSize && isBilinear ? FilterMode::FullSizeBilinear : texture.filterMode);
+            FilterMode filter = texture.filterMode;
+            if (filter == FilterMode::Bilinear && fullSize == fullSizeBilinear) filter = FilterMode::FullSizeBilinear;
+            if (filter == FilterMode::Bilinear && fullSize == fullSizeNearest) filter = FilterMode::FullSizePoint;
+            return GlTexture::Bind(texture, uniform.unit, filter);
         }
         case Feed::TextureTransform:
             return SetNumbers(uniform.location, uniform.type, {scale.x, scale.y, offset.x, offset.y});

@@ -38,7 +38,7 @@ private:
     static std::pair<Feed, std::string> Classify(const std::string& name, unsigned type);
     static void Set(const Uniform& uniform, const Material& material, const Texture* mainTexture);
     static void SetFromTexture(const Uniform& uniform, const TextureSlot* slot, const Texture* standIn,
-                               bool isFullSize = false);
+                               float fullSize = 0);
 
     GlObject program{GlObject::Kind::Program};
     std::vector<Uniform> uniforms;

@@ -71,6 +71,7 @@ void UploadColors(const Texture2D& source) {
 
 GLint MinificationFilter(FilterMode filter, bool hasMipMaps) {
     if (filter == FilterMode::Point) return hasMipMaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (filter == FilterMode::FullSizePoint) return GL_NEAREST;
     if (!hasMipMaps || filter == FilterMode::FullSizeBilinear) return GL_LINEAR;
     return filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
@@ -142,5 +143,6 @@ void GlTexture::SetSampling(FilterMode filter, TextureWrapMode wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFilter(filter, hasMipMaps));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+    const bool isNearest = filter == FilterMode::Point || filter == FilterMode::FullSizePoint;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isNearest ? GL_NEAREST : GL_LINEAR);
 }
