@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -108,6 +110,7 @@ std::size_t FirstBlockOffset(SizeClass& sized, std::size_t blockBytes) {
 void* ObjectMemory::Allocate(std::size_t size) { return ::operator new(size); }
 void ObjectMemory::Free(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
 std::size_t ObjectMemory::GetReservedBytes() { return 0; }
+void ObjectMemory::SortFreeBlocks() {}
 
 #else
 
@@ -136,5 +139,17 @@ void ObjectMemory::Free(void* block, std::size_t size) noexcept {
 }
 
 std::size_t ObjectMemory::GetReservedBytes() { return GetPool().reserved; }
+
+void ObjectMemory::SortFreeBlocks() {
+    std::vector<FreeBlock*> blocks;
+    for (SizeClass& sized : GetPool().sizes) {
+        blocks.clear();
+        for (FreeBlock* block = sized.freeBlocks; block; block = block->next) blocks.push_back(block);
+        std::sort(blocks.begin(), blocks.end(), std::greater<>());
+        FreeBlock* first = nullptr;
+        for (FreeBlock* block : blocks) first = new (block) FreeBlock{first};
+        sized.freeBlocks = first;
+    }
+}
 
 #endif

@@ -23,6 +23,12 @@ void Free(void* block, std::size_t size) noexcept;
 /// Bytes taken from the system for pooled blocks, in use or free.
 std::size_t GetReservedBytes();
 
+/// Puts each size's free blocks in the order they lie, so that the objects made next, such as a new scene's shots,
+/// lie in the order they are made and the frame's walks over them go forward through memory. Freed blocks otherwise
+/// come back last freed first, which after a scene's thousands of objects is any order at all. For a scene change,
+/// when many were freed.
+void SortFreeBlocks();
+
 /// For what an object owns outside itself and reads in every frame, such as an animation's mixer and states: in these
 /// runs, the parts of one kind lie together in the order they were made, as the objects do, and not among the
 /// ordinary heap's passing blocks. Only for things made and freed on the main thread.

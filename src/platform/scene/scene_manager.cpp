@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/graphics/graphics_device.h"
 #include "platform/graphics/texture.h"
+#include "platform/scene/object_memory.h"
 #include "platform/scene/world.h"
 
 struct SceneManager::Load {
@@ -48,6 +49,7 @@ Ref<GameObject> BuildScene(const std::string& name, std::string& fault) {
 /// before the new one wakes and its first frame draws, its copies on the graphics device among it.
 void ReturnFreedMemory() {
     if (GraphicsDevice* device = GraphicsDevice::Get()) device->ReleaseForgotten();
+    ObjectMemory::SortFreeBlocks();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -1,6 +1,8 @@
 #include "platform/scene/object_memory.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "support/game_test.h"
@@ -88,6 +90,22 @@ TEST(ObjectMemoryTest, FreedBlocksAreUsedAgainRatherThanTakingMoreMemory) {
     if (reserved == 0) GTEST_SKIP() << "a sanitized build takes every block from the ordinary heap";
     for (int round = 0; round < 5; ++round) churn();
     EXPECT_EQ(ObjectMemory::GetReservedBytes(), reserved);
+}
+
+TEST(ObjectMemoryTest, SortedFreeBlocksAreHandedOutInTheOrderTheyLie) {
+    constexpr std::size_t size = 208;
+    std::vector<void*> blocks;
+    for (int i = 0; i < 3000; ++i) blocks.push_back(ObjectMemory::Allocate(size));
+    if (ObjectMemory::GetReservedBytes() == 0) GTEST_SKIP() << "a sanitized build takes every block from the heap";
+    // Freed in an order unlike the one they lie in, as a scene's objects die.
+    for (std::size_t stride = 0; stride < 7; ++stride) {
+        for (std::size_t i = stride; i < blocks.size(); i += 7) ObjectMemory::Free(blocks[i], size);
+    }
+    ObjectMemory::SortFreeBlocks();
+    std::vector<void*> again;
+    for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(ObjectMemory::Allocate(size));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end(), std::less<>()));
+    for (void* block : again) ObjectMemory::Free(block, size);
 }
 
 class ObjectMemorySceneTest : public GameTest {};
