@@ -41,19 +41,44 @@ Rect GetFrame(const ParticleLook& look, const Particle& particle, float age) {
             height};
 }
 
+Vertex PlaceInFrame(Vector2 at, Vector3 center, Arms arms, Rect frame, Color color) {
+    return {center + arms.right * (2 * at.x - 1) + arms.up * (2 * at.y - 1),
+            {frame.x + at.x * frame.width, frame.y + at.y * frame.height},
+            color};
+}
+
 /// The outline's corners on the quad of `center` and its arms, with their places in the frame.
 void AddOutline(std::span<const Vector2> outline, Vector3 center, Arms arms, Rect frame, Color color,
                 Geometry& geometry) {
     constexpr std::size_t mostCorners = ParticleLook::mostOutlineCorners;
     std::array<Vertex, mostCorners> corners;
     const std::size_t count = std::min(outline.size(), mostCorners);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector2 at = outline[i];
-        corners[i] = {center + arms.right * (2 * at.x - 1) + arms.up * (2 * at.y - 1),
-                      {frame.x + at.x * frame.width, frame.y + at.y * frame.height},
-                      color};
-    }
+    for (std::size_t i = 0; i < count; ++i) corners[i] = PlaceInFrame(outline[i], center, arms, frame, color);
     geometry.AddFan({corners.data(), count});
+}
+
+float Turn(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y); }
+
+/// The band between the outline and the hole, a quad for each side, turning the way the outline does. A quad is cut
+/// along the diagonal that lies inside it, as a hole turned a little against its outline leaves only one.
+void AddBand(std::span<const Vector2> outline, std::span<const Vector2> hole, Vector3 center, Arms arms, Rect frame,
+             Color color, Geometry& geometry) {
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    const std::size_t count = outline.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        geometry.vertices.push_back(PlaceInFrame(outline[i], center, arms, frame, color));
+        geometry.vertices.push_back(PlaceInFrame(hole[i], center, arms, frame, color));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = (i + 1) % count;
+        const auto outer = static_cast<std::uint32_t>(first + 2 * i), next = static_cast<std::uint32_t>(first + 2 * j);
+        const bool cutsToNextHole = Turn(outline[i], hole[j], outline[j]) * Turn(outline[i], hole[j], hole[i]) < 0;
+        if (cutsToNextHole) {
+            geometry.indices.insert(geometry.indices.end(), {outer, next, next + 1, outer, next + 1, outer + 1});
+        } else {
+            geometry.indices.insert(geometry.indices.end(), {outer, next, outer + 1, next, next + 1, outer + 1});
+        }
+    }
 }
 
 }  // namespace
@@ -69,6 +94,8 @@ void ParticleLook::Describe(Schema& schema) {
     schema.Field("cycles", cycles);
     schema.Field("randomFrame", randomFrame);
     schema.Field("outline", outline);
+    schema.Field("hole", hole);
+    schema.Field("holeFromSize", holeFromSize);
 }
 
 void ParticleLook::Build(std::span<const Particle> particles, const Matrix4x4& toWorld, float scale, Quaternion view,
@@ -86,6 +113,10 @@ void ParticleLook::Build(std::span<const Particle> particles, const Matrix4x4& t
                                      ? Stretch(*this, plane, toWorld.MultiplyVector(particle.velocity), size)
                                      : Turn({plane.right * (size / 2), plane.up * (size / 2)}, particle.rotation);
         const Rect frame = GetFrame(*this, particle, age);
+        if (HasHole() && size >= holeFromSize) {
+            AddBand(outline, hole, center, {right, up}, frame, color, geometry);
+            continue;
+        }
         if (!outline.empty()) {
             AddOutline(outline, center, {right, up}, frame, color, geometry);
             continue;

@@ -44,6 +44,15 @@ struct ParticleLook {
     /// of a quad's (bottom left, top left, top right, bottom right); empty draws the whole quad. Blending every clear
     /// pixel of a large quad costs a software renderer as much as the visible ones.
     List<Vector2> outline;
+    /// A convex polygon inside the outline, with as many corners in the same order, where the picture is clear, as in
+    /// the middle of a ring: only the band between the two is drawn. Empty draws the whole outline.
+    List<Vector2> hole;
+    /// Particles smaller than this, in world units, keep the middle: drawn small, a picture is read from its smaller
+    /// levels, which blur the ring into its middle.
+    float holeFromSize = 0;
     /// An outline draws at most this many corners; one of fewer than 3 draws nothing.
     static constexpr int mostOutlineCorners = 16;
+
+    /// A hole of another count of corners than the outline's is left alone.
+    bool HasHole() const { return !hole.empty() && hole.Count() == outline.Count(); }
 };

@@ -94,6 +94,10 @@ void ParticleSystem::Awake() {
         Debug::LogError("{}: an outline has 3 to {} corners, not {}", GetGameObject().GetName(),
                         ParticleLook::mostOutlineCorners, corners);
     }
+    if (!look.hole.empty() && !look.HasHole()) {
+        Debug::LogError("{}: a hole has as many corners as the outline, {}, not {}", GetGameObject().GetName(), corners,
+                        look.hole.Count());
+    }
 }
 
 void ParticleSystem::OnEnable() {

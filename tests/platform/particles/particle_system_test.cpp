@@ -174,6 +174,17 @@ TEST_F(ParticleSystemTest, AnOutlineItCannotDrawWholeIsAnError) {
     }
 }
 
+TEST_F(ParticleSystemTest, AHoleOfOtherCornersThanTheOutlineIsAnError) {
+    const std::string square = "[[0, 0], [0, 1], [1, 1], [1, 0]]", diamond = "[[0.4, 0.5], [0.5, 0.6], [0.6, 0.5]]";
+    const std::pair<std::string, bool> looksAndError[] = {{"outline: " + square + ", hole: " + square, false},
+                                                          {"outline: " + square + ", hole: " + diamond, true},
+                                                          {"hole: " + square, true}};
+    for (const auto& [look, isError] : looksAndError) {
+        Make(look);
+        EXPECT_EQ(TakeErrors().Count(), isError ? 1 : 0) << look;
+    }
+}
+
 TEST(ParticleLookTest, QuadsFollowAgeSheetAndVelocity) {
     ParticleLook look{.sizeOverLife = AnimationCurve::Linear(0, 0, 1, 4),
                       .colorOverLife = {{{0, Color::white}, {1, Color::white.WithAlpha(0)}}},
@@ -216,6 +227,44 @@ TEST(ParticleLookTest, AnOutlineDrawsItsPolygonOverTheFrameInPlaceOfTheQuad) {
     EXPECT_THAT(geometry.vertices[3].position, IsNear((quad.vertices[2].position + quad.vertices[3].position) / 2));
     EXPECT_THAT(geometry.vertices[2].uv, IsNear(Vector2((quad.vertices[1].uv.x + quad.vertices[2].uv.x) / 2, 1)));
     EXPECT_THAT(geometry.vertices[4].uv, IsNear(quad.vertices[3].uv));
+}
+
+TEST(ParticleLookTest, AHoleLeavesOutTheMiddleOfTheOutlineAndKeepsItsTurn) {
+    // A diamond of an eighth of the square, its first corner a little ahead of the square's or a little behind.
+    const List<Vector2> holes[] = {{{0.25f, 0.5f}, {0.5f, 0.75f}, {0.75f, 0.5f}, {0.5f, 0.25f}},
+                                   {{0.5f, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.75f}, {0.75f, 0.5f}}};
+    const Particle particles[] = {{.size = 4, .remainingLifetime = 1, .startLifetime = 1}};
+    const List<Vector2> square{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Geometry fan;
+    ParticleLook{.outline = square}.Build(particles, {}, 1, Quaternion::identity, fan);
+    const auto signedArea = [](const Geometry& geometry, std::size_t first) {
+        const Vector3 a = geometry.vertices.at(geometry.indices[first]).position;
+        const Vector3 b = geometry.vertices.at(geometry.indices[first + 1]).position;
+        const Vector3 c = geometry.vertices.at(geometry.indices[first + 2]).position;
+        return ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    };
+    for (const List<Vector2>& hole : holes) {
+        Geometry band;
+        ParticleLook{.outline = square, .hole = hole}.Build(particles, {}, 1, Quaternion::identity, band);
+        ASSERT_EQ(band.indices.size(), 24u);
+        float area = 0;
+        for (std::size_t first = 0; first < band.indices.size(); first += 3) {
+            EXPECT_GT(signedArea(band, first) * signedArea(fan, 0), 0) << "a triangle turned over at " << first;
+            area += signedArea(band, first);
+        }
+        EXPECT_NEAR(std::abs(area), 16 - 2, 1e-4f);
+        for (const Vertex& corner : band.vertices) {
+            const float x = corner.position.x, y = corner.position.y;
+            const bool isOuter = std::abs(x) == 2 && std::abs(y) == 2;
+            const bool isInner = std::abs(std::abs(x) + std::abs(y) - 1) < 1e-5f;
+            EXPECT_TRUE(isOuter || isInner) << x << " " << y;
+            EXPECT_THAT(corner.uv, IsNear(Vector2(x / 4 + 0.5f, y / 4 + 0.5f)));
+        }
+        Geometry small;
+        ParticleLook{.outline = square, .hole = hole, .holeFromSize = 4.5f}.Build(particles, {}, 1,
+                                                                                  Quaternion::identity, small);
+        EXPECT_EQ(small.indices, fan.indices) << "a particle below the hole's size keeps its middle";
+    }
 }
 
 }  // namespace
