@@ -41,15 +41,16 @@ float SmallestPixels(const ParticleSystem& system, Vector3 place) {
     return smallest * Screen::GetHeight() / (2 * depth * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2));
 }
 
-// Thinned puffs are large and soft: where none is drawn much smaller than its picture, the picture's full size alone
-// gives the same pixels without choosing a level in each. The material becomes the system's own.
+// Thinned puffs are large and soft: where none is drawn much smaller than its picture, the nearest texel of its full
+// size gives the same pixels to a step or two of 255 without choosing a level or blending four texels in each, as
+// the picture is blurred over several texels. The material becomes the system's own.
 void SampleFullSizeWhereNeverSmaller(ParticleSystem& system, Vector3 place) {
     if (!system.HasMaterial()) return;
     const Shared<Texture> picture = system.GetSharedMaterial()->GetMainTexture();
     const float pixels = SmallestPixels(system, place);
     if (!picture || pixels <= 0) return;
     if (std::max(picture->GetWidth(), picture->GetHeight()) < largestFullSizeRatio * pixels) {
-        system.GetMaterial()->SetFloat(fullSizeMainTextureProperty, 1);
+        system.GetMaterial()->SetFloat(fullSizeMainTextureProperty, fullSizeNearest);
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(ThinnedParticlesTest, AMistFirstSwitchedOnByTheStreamerIsThinnedBeforeIts
     EXPECT_EQ(mist.GetComponent<ParticleSystem>()->GetParticleCount(), 5);
 }
 
-TEST_F(ThinnedParticlesTest, PuffsNeverDrawnSmallerThanTheirPictureSampleItsFullSizeAlone) {
+TEST_F(ThinnedParticlesTest, PuffsNeverDrawnSmallerThanTheirPictureTakeTheNearestTexelOfItsFullSize) {
     Spawn("components: {QualityManager: {startPresetId: 5, presets: [{id: 4}, {id: 5, softParticleShare: 0.5}]}}");
     QualityManager::GetInstance().ApplyPresetById(5);
     Camera& camera = Spawn<Camera>(
@@ -94,7 +94,8 @@ TEST_F(ThinnedParticlesTest, PuffsNeverDrawnSmallerThanTheirPictureSampleItsFull
         camera.GetTransform().SetPosition({0, height, 0});
         const Ref<ParticleSystem> mist =
             Spawn("components: {ThinnedParticles: {}, " + smoke + "}").GetComponent<ParticleSystem>();
-        EXPECT_EQ(mist->GetSharedMaterial()->GetFloat(fullSizeMainTextureProperty), isFullSize ? 1 : 0) << pixels;
+        EXPECT_EQ(mist->GetSharedMaterial()->GetFloat(fullSizeMainTextureProperty), isFullSize ? fullSizeNearest : 0)
+            << pixels;
     }
     // The picture's other users still choose their levels.
     const Ref<ParticleSystem> other = Spawn("components: {" + smoke + "}").GetComponent<ParticleSystem>();
