@@ -105,8 +105,10 @@ namespace {
 
 /// A model kept out of its section's merged mesh would be drawn whole wherever any of it shows. A large one is cut as
 /// the merged ones are, but in its own space, in cells of this side, so that the camera leaves out what lies off the
-/// screen: an island's upper part that reaches past the edge of the view costs then only what shows of it.
-constexpr float separatePieceSize = MeshCombiner::pieceSize / 2;
+/// screen: an island's upper part that reaches past the edge of the view costs then only what shows of it. Some are
+/// dense (a reed bed has 4,460 triangles in under two units): cells of a unit spare the marsh a twentieth of the
+/// driver's thread, where cells half as large spare less than their extra draws cost.
+constexpr float separatePieceSize = MeshCombiner::pieceSize / 4;
 
 void CutSeparateMesh(const MeshRenderer& renderer) {
     if (const Shared<Mesh> mesh = renderer.GetSharedMesh()) MeshCombiner::CutIntoPieces(*mesh, separatePieceSize);

@@ -80,6 +80,37 @@ TEST_F(GlDrawing, BlendsInEachMode) {
     }
 }
 
+// A batch sets only what differs from the batch before it, so what one leaves set must never stand for the next.
+TEST_F(GlDrawing, EachBatchDrawsWithItsOwnStateWhateverTheOneBeforeItSet) {
+    WriteAsset("shaders/shade.glsl", R"(#include "flat_vertex.inc"
+uniform vec4 shade;
+#ifdef FRAGMENT
+void main() { fragmentColor = shade; }
+#endif)");
+    camera->backgroundColor = {0.4f, 0.4f, 0.4f};
+    // The same program with other values, the same mesh with other instances, and other blending in turn. A blended
+    // sphere shows both its sides.
+    const struct {
+        std::string mesh, material;
+        Color shown;
+    } cases[] = {{"sphere", "{shader: shade, shade: '#ff0000'}", Color::red},
+                 {"sphere", "{shader: shade, shade: '#0000ff'}", Color::blue},
+                 {"quad", "{shader: shade, shade: '#00ff00'}", Color::green},
+                 {"quad", "{color: '#ff800080', blend: Additive}", {0.9f, 0.65f, 0.4f}},
+                 {"quad", "{color: '#ff800080', blend: Alpha}", {0.7f, 0.45f, 0.2f}},
+                 {"sphere", "{color: '#ff800080', blend: Multiply}", {0.4f, 0.1f, 0}},
+                 {"sphere", "{color: '#ff800080', blend: Alpha}", {0.85f, 0.475f, 0.1f}}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& renderer = Spawn<Renderer>("components: {MeshRenderer: {mesh: " + cases[i].mesh +
+                                         ", material: " + cases[i].material + "}}");
+        renderer.GetTransform().SetPosition(Vector3(i * 2.5f - 7.5f, 0, 0));
+    }
+    const Texture2D picture = Draw();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(At(picture, i * 2.5f - 7.5f, 0), Shows(cases[i].shown)) << cases[i].material;
+    }
+}
+
 TEST_F(GlDrawing, LeavesOutOnlyWhatATintWithoutAlphaHides) {
     // It ignores its tint, so it shows whatever the tint's alpha.
     WriteAsset("shaders/solid.glsl", R"(#include "flat_vertex.inc"

@@ -92,18 +92,35 @@ PixelRect Within(const std::optional<PixelRect>& clip, const PixelRect& area) {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
-void SetState(const Material& material, bool isFlat) {
-    const GLenum source = ToGl(material.sourceBlend), destination = ToGl(material.destinationBlend);
-    Switch(GL_BLEND, material.IsBlended());
+}  // namespace
+
+GlPainter::RasterState GlPainter::RasterState::Of(const Material& material, bool isFlat, bool isClockwise) {
+    return {material.IsBlended(),
+            material.sourceBlend,
+            material.destinationBlend,
+            !isFlat && (material.depthTest || material.depthWrite),
+            material.depthTest,
+            material.depthWrite,
+            !isFlat && material.cull != CullMode::Off,
+            material.cull == CullMode::Front,
+            isClockwise};
+}
+
+void GlPainter::RasterState::Apply() const {
+    const GLenum source = ToGl(sourceBlend), destination = ToGl(destinationBlend);
+    Switch(GL_BLEND, blends);
     // Alpha times alpha would punch holes into an opaque render texture.
     glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);
     // Switching the test off stops the writing as well.
-    Switch(GL_DEPTH_TEST, !isFlat && (material.depthTest || material.depthWrite));
-    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
-    glDepthMask(material.depthWrite);
-    Switch(GL_CULL_FACE, !isFlat && material.cull != CullMode::Off);
-    glCullFace(material.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_DEPTH_TEST, usesDepth);
+    glDepthFunc(testsDepth ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(writesDepth);
+    Switch(GL_CULL_FACE, culls);
+    glCullFace(cullsFront ? GL_FRONT : GL_BACK);
+    glFrontFace(isClockwise ? GL_CW : GL_CCW);
 }
+
+namespace {
 
 /// A clear that ClearLater holds back, of the whole of one surface.
 struct WaitingClear {
@@ -226,6 +243,7 @@ void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOp
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(surface.area.x, surface.area.y, surface.area.width, surface.area.height);
     SetScissors(options.clip);
+    applied = {};
     Upload(list, surface);
     std::optional<PixelRect> scissors = options.clip;
     for (const DrawList::Batch& batch : list.GetBatches()) {
@@ -235,8 +253,9 @@ void GlPainter::Draw(const DrawList& list, const Surface& surface, const PaintOp
             drawn.clip = Within(options.clip, Offset(*batch.shown, surface.area));
         }
         if (drawn.clip != scissors) SetScissors(scissors = drawn.clip);
-        SetState(*batch.style.material, options.isFlat);
-        glFrontFace(batch.style.isMirrored == list.GetView().isMirrored ? GL_CW : GL_CCW);
+        const RasterState state =
+            RasterState::Of(*batch.style.material, options.isFlat, batch.style.isMirrored == list.GetView().isMirrored);
+        if (applied.state != state) (applied.state = state)->Apply();
         DrawBatch(batch, drawn);
     }
 }
@@ -277,16 +296,23 @@ void GlPainter::DrawBatch(const DrawList::Batch& batch, const PaintOptions& opti
     if (style.mesh && style.indexCount >= 0)
         range = {range.firstIndex + style.firstIndex, std::size_t(style.indexCount)};
     const std::size_t copies = style.mesh ? batch.count : 1;
-    glBindVertexArray(style.mesh ? style.mesh->GetVertexArray() : geometryArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    VertexLayout::SetInstances(style.mesh ? batch.first : 0);
+    const std::pair<unsigned, std::size_t> instances(
+        style.mesh ? style.mesh->GetVertexArray() : unsigned(geometryArray), style.mesh ? batch.first : 0);
+    if (applied.instances != instances) {
+        applied.instances = instances;
+        glBindVertexArray(instances.first);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        VertexLayout::SetInstances(instances.second);
+    }
     const bool isUnshaded = unshaded.contains(style.shader->GetName());
     if (isUnshaded) SetScissors(PixelRect{0, 0, 1, 1});
 
     for (int pass = 0; pass < style.shader->GetPassCount(); ++pass) {
         if (options.pass != Graphics::allPasses && options.pass != pass) continue;
         const GlProgram& program = style.shader->GetProgram(pass, style.mainTexture != nullptr, style.material);
-        program.Use(*style.material, style.mainTexture);
+        const Used used{&program, style.material, style.mainTexture};
+        if (applied.used != used) program.Use(*style.material, style.mainTexture);
+        applied.used = used;
         const auto draw = [&] {
             glDrawElementsInstanced(options.asLines ? GL_LINES : GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                                     reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), copies);

@@ -54,6 +54,35 @@ public:
     }
 
 private:
+    /// How a batch's triangles meet what lies below them.
+    struct RasterState {
+        static RasterState Of(const Material& material, bool isFlat, bool isClockwise);
+        void Apply() const;
+        bool operator==(const RasterState&) const = default;
+
+        bool blends;
+        BlendFactor sourceBlend, destinationBlend;
+        bool usesDepth, testsDepth, writesDepth;
+        bool culls, cullsFront;
+        bool isClockwise;
+    };
+
+    /// A program in use with a material's values and a picture in their places.
+    struct Used {
+        const GlProgram* program = nullptr;
+        const Material* material = nullptr;
+        const Texture* mainTexture = nullptr;
+        bool operator==(const Used&) const = default;
+    };
+
+    /// What the batches of one list have set so far, so that each sets only what differs from the one before. Between
+    /// lists nothing is assumed, as other code sets state too; within one no game code runs, so materials hold still.
+    struct Applied {
+        std::optional<RasterState> state;
+        std::optional<std::pair<unsigned, std::size_t>> instances;
+        Used used;
+    };
+
     /// Does what waits of the surface's clear before it is drawn on, `depth` when the draws test or write it.
     static void FinishClears(const Surface& surface, bool depth);
     void Upload(const DrawList& list, const Surface& surface);
@@ -67,6 +96,7 @@ private:
     GlObject indexBuffer{GlObject::Kind::Buffer};
     GlObject geometryArray{GlObject::Kind::VertexArray};
     DrawStatistics statistics;
+    Applied applied;
     std::unordered_set<std::uint64_t> drawnStates;
     std::unordered_set<std::string> unshaded;
 };
