@@ -19,6 +19,8 @@ public:
     void SubscribeToOwner(UnitBase& unit);
     /// With the difficulty's factor once the gun has started.
     float GetShotSpeed() const { return aimShotSpeed; }
+    /// Asks the cache for what a turret's aim reads of the gun.
+    [[gnu::always_inline]] void PrefetchShotSpeed() const { __builtin_prefetch(&aimShotSpeed); }
     float GetDamage() const override { return baseDamage * factor; }
 
     /// The sounds, the step to the next muzzle and the burst count, which every kind begins with.

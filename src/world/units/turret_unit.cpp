@@ -96,11 +96,29 @@ void TurretUnit::SetTurretActive(bool on) {
     turret->GetGameObject().SetActive(on);
 }
 
+void TurretUnit::Setup(int difficulty) {
+    UnitBase::Setup(difficulty);
+    if (gunMounts.empty()) return;
+    aimGun = gunMounts.front().gun;
+    aimAnchor = gunMounts.front().anchor;
+}
+
 void TurretUnit::Aim(float depthLimit) {
     // A turret that is placed in the scene may start before the ship exists.
     if (tracking && !target) target = GetShipTransform();
+    // The head, the gun and its anchor lie apart from the turret and from each other: asked for together, their
+    // trips to memory overlap instead of following one another.
+    Object::PrefetchSlot(turret.GetId());
+    Object::PrefetchSlot(aimGun.GetId());
+    Object::PrefetchSlot(aimAnchor.GetId());
+    if (!gunMounts.empty()) __builtin_prefetch(&gunMounts.front().fire3D);
     if (!turret || !target || !IsTargetWithin(depthLimit)) return;
-    if (!armed || gunMounts.empty() || !gunMounts.front().gun) return;
+    if (!armed || !aimGun) return;
+    turret->PrefetchPose();
+    aimGun->PrefetchShotSpeed();
+    // The gun reads the anchor's world matrix in its own update, which the aim's reading of the anchor does not
+    // bring in: the whole pose.
+    if (const Transform* anchor = aimAnchor.Get()) anchor->PrefetchPose();
     const Vector3 pivot = GameCamera::ProjectToPlayPlane(turret->GetPosition());
     aimPoint = ChooseAimPoint(pivot);
     Turn(GetDeflection(aimPoint - pivot));
@@ -113,10 +131,9 @@ bool TurretUnit::IsTargetWithin(float depthLimit) const {
 }
 
 Vector3 TurretUnit::ChooseAimPoint(Vector3 pivot) const {
-    const GunMount& mount = gunMounts.front();
-    const float shotSpeed = mount.gun->GetShotSpeed();
-    if (mount.fire3D || shotSpeed <= Mathf::Epsilon) return target->GetPosition();
-    const float barrelLength = Vector3::Distance(turret->GetPosition(), mount.anchor->GetPosition());
+    const float shotSpeed = aimGun->GetShotSpeed();
+    if (gunMounts.front().fire3D || shotSpeed <= Mathf::Epsilon) return target->GetPosition();
+    const float barrelLength = Vector3::Distance(turret->GetPosition(), aimAnchor->GetPosition());
     return PredictAim(pivot, target->GetPosition(), shotSpeed, barrelLength);
 }
 
@@ -129,7 +146,7 @@ Vector3 TurretUnit::PredictAim(Vector3 pivot, Vector3 targetPosition, float shot
 }
 
 float TurretUnit::GetDeflection(Vector3 toTarget) const {
-    const Transform& frame = anchorReference ? *gunMounts.front().anchor : *turret;
+    const Transform& frame = anchorReference ? *aimAnchor : *turret;
     const Vector3 direction = frame.InverseTransformDirection(toTarget).WithY(0).Normalized();
     return direction.z < 0 ? Mathf::Sign(direction.x) : direction.x;
 }

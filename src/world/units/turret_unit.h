@@ -28,6 +28,7 @@ protected:
     void Update() override;
     void LateUpdate() override;
     void Die(bool byDamage, Vector3 position) override;
+    void Setup(int difficulty) override;
 
 private:
     void Aim(float depthLimit);
@@ -37,21 +38,27 @@ private:
     float GetDeflection(Vector3 toTarget) const;
     void Turn(float deflection);
 
-    bool tracking = false;
-    Ref<Transform> turret;
     /// Degrees a second at full deflection.
     Vector2 turnGainRange{160, 180};
     Vector2 smoothTimeRange{0.4f, 0.6f};
     /// Seconds from each enabling until the guns work.
     float armDelay = 0;
+
+    // What the aim reads every frame comes last, on the script's last lines, which the walk over the scripts asks the
+    // cache for ahead of it, in the order it is read.
+    TurretAimMode aimMode = TurretAimMode::Update;
+    bool tracking = false;
+    bool armed = true;
     /// Measures the aim at the first gun's anchor and turns the turret in world space.
     bool anchorReference = false;
-    TurretAimMode aimMode = TurretAimMode::Update;
-
     Ref<Transform> target;
+    Ref<Transform> turret;
+    /// The first mount's gun and anchor, copied when the guns are mounted, so that the aim asks for their lines at
+    /// once instead of after the mounts' own line, which lies elsewhere in the heap.
+    Ref<GunBase> aimGun;
+    Ref<Transform> aimAnchor;
     float turnGain = 0;
     float angularVelocity = 0;
     float smoothTime = 0.5f;
-    bool armed = true;
     Vector3 aimPoint;
 };
