@@ -46,6 +46,9 @@ flat varying vec4 flatTint;
 varying vec4 shadowPosition;
 // Between the sun and the camera, for LIGHT_WATER; shortened between vertices, so normalised again.
 varying vec3 halfwayAtVertex;
+// The place on the screen, from 0 to 1 across the viewport, before its division by w: the lighter sea reads what lies
+// below by it, since a software renderer spends more on gl_FragCoord in each pixel than on this value.
+varying vec3 screenAt;
 
 #ifdef VERTEX
 void main() {
@@ -64,6 +67,7 @@ void main() {
     shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
     halfwayAtVertex = LIGHT_WATER ? normalize(sun + normalize(toCamera)) : vec3(0.0);
     gl_Position = ClipPosition(worldPosition);
+    screenAt = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
 }
 #endif
 
@@ -89,7 +93,8 @@ void main() {
 
     if (REFRACTION) {
         vec2 bend = (vec2(near, far) - 0.5) * distortion * vec2(1.0, aspect);
-        vec4 below = texture(refractionTexture, ScreenUv() + bend);
+        vec2 screen = LIGHT_WATER ? screenAt.xy / screenAt.z : ScreenUv();
+        vec4 below = texture(refractionTexture, screen + bend);
         color = mix(color, below.rgb * deepColor.rgb, below.a * refractionAmount);
     }
     color += crestColor.rgb * crestColor.a * crest;

@@ -104,6 +104,21 @@ TEST_P(WaterRefractionTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
     EXPECT_EQ(FindObjectOfType<WaterSurface>()->GetRefractionTexture()->GetHeight(), 128);
 }
 
+// What lies below one corner of the view shows in that corner alone, with the screen neither turned nor flipped.
+TEST_P(WaterRefractionTest, WhatLiesBelowShowsWhereItLies) {
+    if (GetParam()) Shader::EnableKeyword("LIGHT_WATER");
+    AddViewer();
+    AddWater("textureSize: 128");
+    Spawn(
+        "{position: [-3.5, -1, -3.5], rotation: [90, 0, 0], scale: 3, components: {MeshRenderer: {mesh: quad, "
+        "material: {color: '#ff0000'}}}}");
+    const Texture2D picture = Draw();
+    const float open = picture.GetPixel(side / 2 + 40, side / 2 + 40).r;
+    for (const auto& [dx, dy, showsBelow] : {std::tuple{-40, -40, true}, {-40, 40, false}, {40, -40, false}}) {
+        EXPECT_EQ(picture.GetPixel(side / 2 + dx, side / 2 + dy).r > open + 0.3f, showsBelow) << dx << " " << dy;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FullAndLight, WaterRefractionTest, testing::Bool());
 
 /// A preset's water level, whether the sea refracts on the lighter sea, and whether what lies below then shows.
