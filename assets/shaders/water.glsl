@@ -46,16 +46,14 @@ flat varying vec4 flatTint;
 varying vec4 shadowPosition;
 // Between the sun and the camera, for LIGHT_WATER; shortened between vertices, so normalised again.
 varying vec3 halfwayAtVertex;
-// The place on the screen, from 0 to 1 across the viewport, before its division by w: the lighter sea reads what lies
-// below by it, since a software renderer spends more on gl_FragCoord in each pixel than on this value.
-varying vec3 screenAt;
-// The uniforms that the lighter sea's pixels read, handed on from a vertex: a software renderer loads a uniform anew
-// in each block of pixels, at several times the cost of a value that a triangle hands on.
+// The uniforms that the lighter sea's pixels read, the viewport's too, handed on from a vertex: a software renderer
+// loads a uniform anew in each block of pixels, for more than a value that a triangle hands on costs it.
 flat varying vec4 deepAtVertex;
 flat varying vec4 crestAtVertex;
 flat varying vec4 lightAtVertex;
 flat varying vec4 fogAtVertex;
 flat varying vec2 amountsAtVertex;
+flat varying vec4 viewportAtVertex;
 
 #ifdef VERTEX
 uniform float mainTextureBias;
@@ -76,12 +74,12 @@ void main() {
     shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
     halfwayAtVertex = LIGHT_WATER ? normalize(sun + normalize(toCamera)) : vec3(0.0);
     gl_Position = ClipPosition(worldPosition);
-    screenAt = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
     deepAtVertex = vec4(deepColor.rgb, refractionAmount);
     crestAtVertex = vec4(crestColor.rgb * crestColor.a, distortion);
     lightAtVertex = vec4(lightColor, aspect);
     fogAtVertex = vec4(fogColor.rgb, glintStrength);
     amountsAtVertex = vec2(fogAmount, mainTextureBias);
+    viewportAtVertex = viewport;
 }
 #endif
 
@@ -121,7 +119,7 @@ void main() {
 
     if (REFRACTION) {
         vec2 bend = (vec2(near, far) - 0.5) * bendAmount * vec2(1.0, screenAspect);
-        vec2 screen = LIGHT_WATER ? screenAt.xy / screenAt.z : ScreenUv();
+        vec2 screen = LIGHT_WATER ? (gl_FragCoord.xy - viewportAtVertex.xy) / viewportAtVertex.zw : ScreenUv();
         vec4 below = texture(refractionTexture, screen + bend);
         color = mix(color, below.rgb * deep.rgb, below.a * deep.a);
     }
