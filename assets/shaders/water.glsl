@@ -46,8 +46,18 @@ flat varying vec4 flatTint;
 varying vec4 shadowPosition;
 // Between the sun and the camera, for LIGHT_WATER; shortened between vertices, so normalised again.
 varying vec3 halfwayAtVertex;
+// The uniforms that the lighter sea's pixels read, the viewport's too, handed on from a vertex: a software renderer
+// loads a uniform anew in each block of pixels, for more than a value that a triangle hands on costs it.
+flat varying vec4 deepAtVertex;
+flat varying vec4 crestAtVertex;
+flat varying vec4 lightAtVertex;
+flat varying vec4 fogAtVertex;
+flat varying vec2 amountsAtVertex;
+flat varying vec4 viewportAtVertex;
 
 #ifdef VERTEX
+uniform float mainTextureBias;
+
 void main() {
     vec3 worldPosition = WorldPosition();
     vec2 along = dot(waveDirection.xz, waveDirection.xz) > 1e-6 ? normalize(waveDirection.xz) : vec2(0.0, 1.0);
@@ -64,6 +74,12 @@ void main() {
     shadowPosition = shadowMatrix * vec4(worldPosition, 1.0);
     halfwayAtVertex = LIGHT_WATER ? normalize(sun + normalize(toCamera)) : vec3(0.0);
     gl_Position = ClipPosition(worldPosition);
+    deepAtVertex = vec4(deepColor.rgb, refractionAmount);
+    crestAtVertex = vec4(crestColor.rgb * crestColor.a, distortion);
+    lightAtVertex = vec4(lightColor, aspect);
+    fogAtVertex = vec4(fogColor.rgb, glintStrength);
+    amountsAtVertex = vec2(fogAmount, mainTextureBias);
+    viewportAtVertex = viewport;
 }
 #endif
 
@@ -82,25 +98,40 @@ float PowerOfSixty(float x) {
 }
 
 void main() {
-    vec3 color = SampleMain(waveA).rgb * (LIGHT_WATER ? flatTint : tint).rgb;
+    vec4 deep = LIGHT_WATER ? deepAtVertex : vec4(deepColor.rgb, refractionAmount);
+    vec3 crestLight = LIGHT_WATER ? crestAtVertex.rgb : crestColor.rgb * crestColor.a;
+    float bendAmount = LIGHT_WATER ? crestAtVertex.a : distortion;
+    vec3 light = LIGHT_WATER ? lightAtVertex.rgb : lightColor;
+    float screenAspect = LIGHT_WATER ? lightAtVertex.a : aspect;
+    vec3 fog = LIGHT_WATER ? fogAtVertex.rgb : fogColor.rgb;
+    float glintAmount = LIGHT_WATER ? fogAtVertex.a : glintStrength;
+    float fogShare = LIGHT_WATER ? amountsAtVertex.x : fogAmount;
+#ifdef HAS_MAIN_TEXTURE
+    vec3 picture = texture(mainTexture, waveA, LIGHT_WATER ? amountsAtVertex.y : mainTextureBias).rgb;
+#else
+    vec3 picture = vec3(1.0);
+#endif
+
+    vec3 color = picture * (LIGHT_WATER ? flatTint : tint).rgb;
     float near = texture(crestTexture, waveB).a;
     float far = LIGHT_WATER ? meanFar : texture(crestTexture, waveC).a;
     float crest = near * (0.4 + 0.6 * far);
 
     if (REFRACTION) {
-        vec2 bend = (vec2(near, far) - 0.5) * distortion * vec2(1.0, aspect);
-        vec4 below = texture(refractionTexture, ScreenUv() + bend);
-        color = mix(color, below.rgb * deepColor.rgb, below.a * refractionAmount);
+        vec2 bend = (vec2(near, far) - 0.5) * bendAmount * vec2(1.0, screenAspect);
+        vec2 screen = LIGHT_WATER ? (gl_FragCoord.xy - viewportAtVertex.xy) / viewportAtVertex.zw : ScreenUv();
+        vec4 below = texture(refractionTexture, screen + bend);
+        color = mix(color, below.rgb * deep.rgb, below.a * deep.a);
     }
-    color += crestColor.rgb * crestColor.a * crest;
+    color += crestLight * crest;
 
     vec3 normal = normalize(vec3((near - far) * 0.5, 1.0, (far - 0.5) * 0.5));
     vec3 halfway = normalize(LIGHT_WATER ? halfwayAtVertex : sun + normalize(toCamera));
     float facing = max(dot(normal, halfway), 0.0);
-    float glint = (LIGHT_WATER ? PowerOfSixty(facing) : pow(facing, glintPower)) * glintStrength * (0.25 + crest);
-    color += lightColor * glint;
+    float glint = (LIGHT_WATER ? PowerOfSixty(facing) : pow(facing, glintPower)) * glintAmount * (0.25 + crest);
+    color += light * glint;
 
-    color = Fogged(color, fogDepth, fogAmount);
+    color = mix(color, fog, clamp(fogDepth, 0.0, 1.0) * fogShare);
 
     if (SHADOWED) {
         vec2 place = shadowPosition.xy / shadowPosition.w;

@@ -5,6 +5,7 @@
 #include "foundation/display/quality_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/full_size_sampling.h"
+#include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/shader.h"
@@ -102,6 +103,38 @@ TEST_P(WaterRefractionTest, ShowsWhatLiesBelowBentByTheWavesButNothingAbove) {
     EXPECT_GT(below.r, open.r + 0.3f);
     EXPECT_LT(std::abs(open.g - picture.GetPixel(side / 2, side / 2 + 60).g), 0.1f);
     EXPECT_EQ(FindObjectOfType<WaterSurface>()->GetRefractionTexture()->GetHeight(), 128);
+}
+
+// What lies below one corner of the view shows in that corner alone, with the screen neither turned nor flipped.
+TEST_P(WaterRefractionTest, WhatLiesBelowShowsWhereItLies) {
+    if (GetParam()) Shader::EnableKeyword("LIGHT_WATER");
+    AddViewer();
+    AddWater("textureSize: 128");
+    Spawn(
+        "{position: [-3.5, -1, -3.5], rotation: [90, 0, 0], scale: 3, components: {MeshRenderer: {mesh: quad, "
+        "material: {color: '#ff0000'}}}}");
+    const Texture2D picture = Draw();
+    const float open = picture.GetPixel(side / 2 + 40, side / 2 + 40).r;
+    for (const auto& [dx, dy, showsBelow] : {std::tuple{-40, -40, true}, {-40, 40, false}, {40, -40, false}}) {
+        EXPECT_EQ(picture.GetPixel(side / 2 + dx, side / 2 + dy).r > open + 0.3f, showsBelow) << dx << " " << dy;
+    }
+}
+
+// Fog that ends well before the surface hides the sea, and what shows through it, in the fog's own colour.
+TEST_P(WaterRefractionTest, FogEndingBeforeTheSurfaceShowsItsColourAlone) {
+    if (GetParam()) Shader::EnableKeyword("LIGHT_WATER");
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color::green;
+    RenderSettings::fogStartDistance = 1;
+    RenderSettings::fogEndDistance = 2;
+    AddViewer();
+    AddWater("textureSize: 128");
+    Spawn(
+        "{position: [-3, -1, 0], rotation: [90, 0, 0], scale: 4, components: {MeshRenderer: {mesh: quad, material: "
+        "{color: '#ff0000'}}}}");
+    const Texture2D picture = Draw();
+    EXPECT_THAT(picture.GetPixel(side / 2 - 40, side / 2), Shows(Color::green));
+    EXPECT_THAT(picture.GetPixel(side / 2 + 40, side / 2), Shows(Color::green));
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndLight, WaterRefractionTest, testing::Bool());
