@@ -180,7 +180,7 @@ void PauseScreen::LayOutPressureOptions() {
         if (!entry.sizes.HasIndex(hasOptions)) continue;
         const Ref<SpriteRenderer> sprite = entry.target->GetComponent<SpriteRenderer>();
         if (!sprite) return Debug::LogError("{} has sizes and no sprite", entry.target->GetPath());
-        sprite->size = entry.sizes[hasOptions];
+        sprite->SetSize(entry.sizes[hasOptions]);
     }
     pressureOptions->SetActive(hasOptions);
 }

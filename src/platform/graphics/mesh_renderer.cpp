@@ -5,6 +5,8 @@ VELTRANE_COMPONENT(MeshRenderer);
 void MeshRenderer::Describe(Schema& schema) {
     Renderer::Describe(schema);
     schema.Field("mesh", mesh);
+    // Animation and tweens go through the setter.
+    schema.Property("mesh", this, &MeshRenderer::GetSharedMesh, &MeshRenderer::SetSharedMesh);
 }
 
 Shared<Mesh> MeshRenderer::GetMesh() {
@@ -12,7 +14,7 @@ Shared<Mesh> MeshRenderer::GetMesh() {
     return mesh;
 }
 
-Bounds MeshRenderer::GetBoundsIn(const Transform& transform) const {
+Bounds MeshRenderer::MeasureBounds(const Mesh* mesh, const Transform& transform) {
     return (mesh ? mesh->GetBounds() : Bounds()).Transformed(transform.GetLocalToWorldMatrix());
 }
 

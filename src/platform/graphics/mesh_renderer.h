@@ -13,20 +13,25 @@ public:
     /// May be null.
     const Shared<Mesh>& GetSharedMesh() const { return mesh; }
     /// GetMesh gives this very mesh back.
-    void SetMesh(Shared<Mesh> value) { ownMesh = mesh = std::move(value); }
-    void SetSharedMesh(Shared<Mesh> value) { mesh = std::move(value); }
+    void SetMesh(Shared<Mesh> value) {
+        ownMesh = mesh = std::move(value);
+        OnShapeChanged();
+    }
+    void SetSharedMesh(Shared<Mesh> value) {
+        mesh = std::move(value);
+        OnShapeChanged();
+    }
 
-    Bounds GetBounds() const override { return GetBoundsIn(GetTransform()); }
-    /// The same, given its transform, for a walk that keeps the transforms beside the renderers.
-    Bounds GetBoundsIn(const Transform& transform) const;
-    /// Asks the cache for what GetBoundsIn reads of the renderer itself.
-    [[gnu::always_inline]] void PrefetchBoundsInputs() const { Object::PrefetchRange(&mesh, &mesh + 1); }
+    Bounds GetBounds() const override { return MeasureBounds(mesh.get(), GetTransform()); }
+    /// The same for any mesh, for a walk that keeps the meshes and the transforms beside the renderers.
+    static Bounds MeasureBounds(const Mesh* mesh, const Transform& transform);
     void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
 
 protected:
     const Shared<Material>& GetDefaultMaterial() const override;
 
 private:
+    /// Written only through the setters, which keep the visibility test's copy in step.
     Shared<Mesh> mesh;
     Shared<Mesh> ownMesh;
 };

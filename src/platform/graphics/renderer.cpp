@@ -20,10 +20,15 @@ Kind KindOf(const Renderer& renderer) {
 }
 
 /// What the visibility test reads of each listed renderer, by the same index, so that for a sprite or a mesh it reads
-/// this, the renderer's own fields and its transform's pose, and not the renderer's first cache line: with tens of
-/// thousands of shots, that line is a trip to memory for each one.
+/// this and its transform's pose, and not the renderer: with tens of thousands of shots, each renderer's lines are a
+/// trip to memory.
 struct Listed {
     Transform* transform;
+    /// A sprite renderer's sprite or a mesh renderer's mesh, a copy kept in step by their setters. Thousands of
+    /// renderers share one, which therefore stays in the cache.
+    const void* shape;
+    /// A copy of a sprite renderer's size.
+    Vector2 size;
     /// The layer of the renderer's object.
     int layer;
     /// A copy of the renderer's `isVisible`.
@@ -32,6 +37,16 @@ struct Listed {
 };
 std::vector<Listed> listed;
 
+void CopyShape(const Renderer& renderer, Listed& entry) {
+    if (entry.kind == Kind::Sprite) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
+        entry.shape = sprite.GetSprite().get();
+        entry.size = sprite.GetSize();
+    } else if (entry.kind == Kind::Mesh) {
+        entry.shape = static_cast<const MeshRenderer&>(renderer).GetSharedMesh().get();
+    }
+}
+
 struct View {
     Frustum frustum;
     LayerMask layers;
@@ -39,8 +54,9 @@ struct View {
 
 Bounds MeasureBounds(const Renderer& renderer, const Listed& entry) {
     switch (entry.kind) {
-        case Kind::Sprite: return static_cast<const SpriteRenderer&>(renderer).GetBoundsIn(*entry.transform);
-        case Kind::Mesh: return static_cast<const MeshRenderer&>(renderer).GetBoundsIn(*entry.transform);
+        case Kind::Sprite:
+            return SpriteRenderer::MeasureBounds(static_cast<const Sprite*>(entry.shape), entry.size, *entry.transform);
+        case Kind::Mesh: return MeshRenderer::MeasureBounds(static_cast<const Mesh*>(entry.shape), *entry.transform);
         case Kind::Other: break;
     }
     return renderer.GetBounds();
@@ -55,20 +71,14 @@ bool IsSeen(const Renderer& renderer, const Listed& entry, const std::vector<Vie
     });
 }
 
-/// The renderers lie all over memory, and measuring one reads the renderer, its transform's pose and its parent's,
-/// which a shot's sprite must check. Asking for each some turns ahead lets those trips to memory overlap instead of
-/// coming one after another. Inlined by force, because GCC judges a function that only prefetches to have no effect and
-/// drops the call.
+/// The transforms lie all over memory, and measuring a renderer reads its transform's pose and its parent's, which a
+/// shot's sprite must check, and for other kinds the renderer itself. Asking for each some turns ahead lets those
+/// trips to memory overlap instead of coming one after another. Inlined by force, because GCC judges a function that
+/// only prefetches to have no effect and drops the call.
 [[gnu::always_inline]] inline void PrefetchAhead(std::size_t i) {
     constexpr std::size_t rendererAhead = 12, poseAhead = 8, parentAhead = 4;
-    if (i + rendererAhead < renderers.size()) {
-        const Renderer* renderer = renderers[i + rendererAhead];
-        switch (listed[i + rendererAhead].kind) {
-            case Kind::Sprite: static_cast<const SpriteRenderer*>(renderer)->PrefetchBoundsInputs(); break;
-            case Kind::Mesh: static_cast<const MeshRenderer*>(renderer)->PrefetchBoundsInputs(); break;
-            case Kind::Other: Object::PrefetchLines(renderer, 4); break;
-        }
-    }
+    if (i + rendererAhead < renderers.size() && listed[i + rendererAhead].kind == Kind::Other)
+        Object::PrefetchLines(renderers[i + rendererAhead], 4);
     if (i + poseAhead < renderers.size()) listed[i + poseAhead].transform->PrefetchPose();
     if (i + parentAhead < renderers.size()) listed[i + parentAhead].transform->PrefetchParentPose();
 }
@@ -176,9 +186,16 @@ void Renderer::OnEnable() {
     listIndex = static_cast<int>(renderers.size());
     renderers.push_back(this);
     listed.push_back({.transform = &GetTransform(),
+                      .shape = nullptr,
+                      .size = Vector2::zero,
                       .layer = GetGameObject().GetLayer(),
                       .isVisible = isVisible,
                       .kind = KindOf(*this)});
+    CopyShape(*this, listed.back());
+}
+
+void Renderer::OnShapeChanged() {
+    if (listIndex >= 0) CopyShape(*this, listed[listIndex]);
 }
 
 void Renderer::OnDisable() {

@@ -53,6 +53,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Tells the visibility test, which keeps its own copy, that a sprite's sprite or size or a mesh renderer's mesh
+    /// changed.
+    void OnShapeChanged();
 
     /// Unlit and alpha-blended, unless overridden.
     virtual const Shared<Material>& GetDefaultMaterial() const;

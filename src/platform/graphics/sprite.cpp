@@ -86,16 +86,20 @@ void SpriteRenderer::Describe(Schema& schema) {
     schema.Field("sprite", sprite);
     schema.Field("color", color);
     schema.Field("size", size);
+    // Animation and tweens go through the setters.
+    schema.Property("sprite", this, &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite);
+    schema.Property("size", this, &SpriteRenderer::GetSize, &SpriteRenderer::SetSize);
 }
 
-Bounds SpriteRenderer::GetBoundsIn(const Transform& transform) const {
-    return (sprite ? sprite->GetBounds(GetDrawnSize()) : Bounds()).Transformed(transform.GetLocalToWorldMatrix());
+Bounds SpriteRenderer::MeasureBounds(const Sprite* sprite, Vector2 size, const Transform& transform) {
+    return (sprite ? sprite->GetBounds(GetDrawnSize(*sprite, size)) : Bounds())
+        .Transformed(transform.GetLocalToWorldMatrix());
 }
 
 void SpriteRenderer::AppendDrawItems(const Camera&, std::vector<DrawItem>& items) {
     if (!sprite) return;
     geometry.Clear();
-    sprite->AppendGeometry(GetDrawnSize(), geometry);
+    sprite->AppendGeometry(GetDrawnSize(*sprite, size), geometry);
     if (geometry.indices.empty()) return;
     items.push_back({.geometry = &geometry,
                      .material = MaterialAt(0).get(),

@@ -63,25 +63,34 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     const Shared<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(Shared<Sprite> value) { sprite = std::move(value); }
+    void SetSprite(Shared<Sprite> value) {
+        sprite = std::move(value);
+        OnShapeChanged();
+    }
+    /// In world units; zero takes the sprite's own size.
+    Vector2 GetSize() const { return size; }
+    void SetSize(Vector2 value) {
+        size = value;
+        OnShapeChanged();
+    }
 
-    Bounds GetBounds() const override { return GetBoundsIn(GetTransform()); }
-    /// The same, given its transform, for a walk that keeps the transforms beside the renderers.
-    Bounds GetBoundsIn(const Transform& transform) const;
-    /// Asks the cache for what GetBoundsIn reads of the renderer itself.
-    [[gnu::always_inline]] void PrefetchBoundsInputs() const { Object::PrefetchRange(&sprite, &size + 1); }
+    Bounds GetBounds() const override { return MeasureBounds(sprite.get(), size, GetTransform()); }
+    /// The same for any sprite and size, for a walk that keeps them and the transforms beside the renderers.
+    static Bounds MeasureBounds(const Sprite* sprite, Vector2 size, const Transform& transform);
     void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
 
-    Shared<Sprite> sprite;
     Color color;
-    /// In world units; zero takes the sprite's own size.
-    Vector2 size;
 
 protected:
     void OnEnable() override;
 
 private:
-    Vector2 GetDrawnSize() const { return size == Vector2::zero ? sprite->GetSize() : size; }
+    static Vector2 GetDrawnSize(const Sprite& sprite, Vector2 size) {
+        return size == Vector2::zero ? sprite.GetSize() : size;
+    }
 
+    // Written only through the setters, which keep the visibility test's copies in step.
+    Shared<Sprite> sprite;
+    Vector2 size;
     Geometry geometry;
 };

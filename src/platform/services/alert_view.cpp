@@ -90,7 +90,7 @@ void AlertView::Press(const Ref<SpriteRenderer>& box, bool isDown) {
     const int index = buttons.IndexOf(box);
     const Color normal = pageButtons.Contains(box) || index > 0 ? look.otherButton : look.mainButton;
     box->color = isDown ? look.pressedButtonTint : normal;
-    if (look.button && look.pressedButton) box->sprite = isDown ? look.pressedButton : look.button;
+    if (look.button && look.pressedButton) box->SetSprite(isDown ? look.pressedButton : look.button);
 }
 
 void AlertView::Release(Ref<SpriteRenderer> box) {

@@ -201,8 +201,8 @@ SpriteRenderer& AlertView::AddBox(const std::string& name, Rect area, const Shar
     GameObject& part = AddPart(name, {area.GetCenter().x, area.GetCenter().y, -static_cast<float>(order)});
     part.AddComponent<BoxCollider>().size = {area.width, area.height, boxThickness};
     auto& box = part.AddComponent<SpriteRenderer>();
-    box.sprite = sprite ? sprite : std::make_shared<Sprite>(Texture2D::GetWhite());
-    box.size = {area.width, area.height};
+    box.SetSprite(sprite ? sprite : std::make_shared<Sprite>(Texture2D::GetWhite()));
+    box.SetSize({area.width, area.height});
     box.color = color;
     box.sortingOrder = order;
     return box;

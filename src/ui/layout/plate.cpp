@@ -19,7 +19,7 @@ void Plate::Describe(Schema& schema) {
 }
 
 void Plate::Awake() {
-    for (const Ref<SpriteRenderer>& sprite : sprites) sprite->size = size;
+    for (const Ref<SpriteRenderer>& sprite : sprites) sprite->SetSize(size);
     if (const Ref<BoxCollider> box = GetComponent<BoxCollider>()) box->size = {size.x, size.y, 1};
     // A label that shares the plate with an icon says how much of it is its own.
     const Vector2 room = size - labelMargins;

@@ -24,7 +24,7 @@ void TallScreenFill::Awake() {
     }
     if (hitArea) hitHeight = hitArea->size.y;
     if (indicator) indicatorPlace = indicator->GetLocalPosition();
-    for (const Ref<SpriteRenderer>& frame : frames) frameHeights.push_back(frame->size.y);
+    for (const Ref<SpriteRenderer>& frame : frames) frameHeights.push_back(frame->GetSize().y);
 }
 
 void TallScreenFill::Fit() {
@@ -37,6 +37,9 @@ void TallScreenFill::Fit() {
     if (hitArea) hitArea->size.y = hitHeight + growth;
     if (indicator) indicator->SetLocalPosition(indicatorPlace + Vector3::up * (growth / 2));
     for (int i = 0; i < frames.Count(); ++i) {
-        if (frames[i]) frames[i]->size.y = frameHeights[i] + growth;
+        if (!frames[i]) continue;
+        Vector2 size = frames[i]->GetSize();
+        size.y = frameHeights[i] + growth;
+        frames[i]->SetSize(size);
     }
 }

@@ -204,7 +204,7 @@ TEST_F(FlightScreensTest, ThePauseClosesUpWhereItsHardPressRowIsHidden) {
     const auto measure = [](const std::string& lowestRow) {
         Tap(hud, "Top/Pause");
         const Transform& panel = Find(pause, "Panel");
-        const float foot = panel.GetPosition().y - panel.GetComponent<SpriteRenderer>()->size.y / 2;
+        const float foot = panel.GetPosition().y - panel.GetComponent<SpriteRenderer>()->GetSize().y / 2;
         const float buttons = Find(pause, "Leave").GetPosition().y;
         const Layout layout{Find(pause, lowestRow).GetPosition().y - buttons, buttons - foot, panel.GetPosition().y};
         Tap(pause, "Continue");

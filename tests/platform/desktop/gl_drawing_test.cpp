@@ -288,7 +288,7 @@ TEST_F(GlDrawing, ABackdropUnderOpaqueBarsShowsOnlyBetweenThemAndIsLeftOutWhereT
     EXPECT_THAT(At(drawn, 0, 8), Shows(Color::blue));
     EXPECT_THAT(At(drawn, 0, 0), Shows(Color{0.5f, 0, 0}));
     EXPECT_EQ(device->GetStatistics().drawCalls, 2);
-    bar->size = {21, 40};
+    bar->SetSize({21, 40});
     EXPECT_THAT(At(Draw(), 0, 0), Shows(Color::blue));
     EXPECT_EQ(device->GetStatistics().drawCalls, 1) << "the backdrop is hidden";
 }

@@ -84,10 +84,65 @@ TEST_F(RendererTest, ASpriteIsSeenWhereItsParentCarriesItAtTheSizeItHasNow) {
     EXPECT_EQ(staying.log, "+");
     EXPECT_EQ(moved.log, "+-");
 
-    moved.GetComponent<SpriteRenderer>()->size = {2, 2};
+    moved.GetComponent<SpriteRenderer>()->SetSize({2, 2});
     RunFrames(2);
     EXPECT_EQ(moved.log, "+-+");
     EXPECT_EQ(staying.log, "+");
+}
+
+// The test keeps its own copy of what a sprite or a mesh renderer shows; every way of changing that must reach it,
+// while the sprite and the mesh themselves are read as they are now.
+TEST_F(RendererTest, SeesTheSpriteOrMeshARendererShowsNowHoweverItChanged) {
+    GameObject& object = Spawn("{position: [4, 0, 10]}");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::MakeStandIn());
+    VisibilityProbe& probe = object.AddComponent<VisibilityProbe>();
+    GameObject& cube = CreatePrimitive(PrimitiveType::Cube);
+    cube.GetTransform().SetPosition({4, 0, 10});
+    auto& mesh = *cube.GetComponent<MeshRenderer>();
+    VisibilityProbe& cubeProbe = cube.AddComponent<VisibilityProbe>();
+    const auto large = std::make_shared<Sprite>();
+    large->size = Vector2(4, 4);
+    const auto wide = std::make_shared<Mesh>();
+    wide->SetBounds({Vector3::zero, Vector3::one * 4});
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"+",
+         [&] {
+             sprite.SetSize({4, 4});
+         }},
+        {"-",
+         [&] {
+             Schema::Of(sprite).FindAccessor<Vector2>("size").value().set({1, 1});
+         }},
+        {"+",
+         [&] { Schema::Of(sprite).FindAccessor<Vector2>("size").value().set(Vector2::zero), sprite.SetSprite(large); }},
+        {"-", [&] { large->size = Vector2(1, 1); }},
+        {"+",
+         [&] {
+             Schema::Of(sprite).FindAccessor<Shared<Sprite>>("sprite").value().set(std::make_shared<Sprite>(*large)),
+                 sprite.SetSize({4, 4});
+         }},
+        {"-", [&] { sprite.SetSprite(nullptr); }},
+    };
+    RunFrames(2);
+    ASSERT_EQ(probe.log, "");
+    for (const auto& [expected, change] : changes) {
+        change();
+        RunFrames(2);
+        EXPECT_EQ(std::exchange(probe.log, ""), expected) << "after the change that should give " << expected;
+    }
+
+    ASSERT_EQ(cubeProbe.log, "");
+    mesh.SetSharedMesh(wide);
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(cubeProbe.log, ""), "+");
+    wide->SetBounds({Vector3::zero, Vector3::one});
+    RunFrames(2);
+    EXPECT_EQ(std::exchange(cubeProbe.log, ""), "-");
+    mesh.GetMesh()->SetBounds({Vector3::zero, Vector3::one * 4});
+    RunFrames(2);
+    EXPECT_EQ(cubeProbe.log, "+");
 }
 
 TEST_F(RendererTest, AVisibilityMessageMayDestroyOtherRenderers) {

@@ -67,7 +67,7 @@ children:
         EXPECT_NEAR(list.GetViewLength(), height, 1e-3f);
         EXPECT_EQ(list.GetVisibleCount(), visibleRows);
         EXPECT_NEAR(list.GetComponent<BoxCollider>()->size.y, height, 1e-3f);
-        EXPECT_NEAR(GameObject::Find("Frame")->GetComponent<SpriteRenderer>()->size.y, height, 1e-3f);
+        EXPECT_NEAR(GameObject::Find("Frame")->GetComponent<SpriteRenderer>()->GetSize().y, height, 1e-3f);
         EXPECT_NEAR(list.GetTransform().Find("Indicator")->GetLocalPosition().y, indicatorTop, 1e-3f);
     };
     // 9:16 shows a third more than 3:4: 800 / 450 x 150 high, where 3:4 shows 200.
