@@ -126,16 +126,27 @@ void ProjectileBase::CountDownGrace() {
 }
 
 void ProjectileBase::TestShips() {
-    // A copy, since a hit may take a ship off the list.
-    for (const Ref<PlayerShipBase>& ship : List(PlayerShipBase::ships)) {
-        if (ship && !ship->IgnoresShots()) HitShip(ship);
+    const List<Ref<PlayerShipBase>>& ships = PlayerShipBase::ships;
+    for (int index = 0; index < ships.Count(); ++index) {
+        PlayerShipBase* const ship = ships[index].Get();
+        if (!ship || ship->IgnoresShots() || !Reaches(*ship)) continue;
+        // A hit may take a ship off the list or add one, so the rest are tested as the list stood before it. Copied
+        // only here: most shots in most frames hit nothing.
+        const List<Ref<PlayerShipBase>> rest(ships.begin() + index + 1, ships.end());
+        OnHit(*ship->GetHitSphere(), ship);
+        for (const Ref<PlayerShipBase>& other : rest) {
+            if (other && !other->IgnoresShots()) HitShip(other);
+        }
+        return;
     }
 }
 
 void ProjectileBase::HitShip(Ref<PlayerShipBase> ship) {
-    if (ship && Touches(GetTransformPosition(), ship->GetHitCentre(), radius + ship->GetHitRadius())) {
-        OnHit(*ship->GetHitSphere(), ship);
-    }
+    if (ship && Reaches(*ship)) OnHit(*ship->GetHitSphere(), ship);
+}
+
+bool ProjectileBase::Reaches(const PlayerShipBase& ship) const {
+    return Touches(GetTransformPosition(), ship.GetHitCentre(), radius + ship.GetHitRadius());
 }
 
 bool ProjectileBase::IsAbsorbed() const {

@@ -99,6 +99,7 @@ private:
     void CountDownLife(bool isOutside);
     void CountDownGrace();
     void TestShips();
+    bool Reaches(const PlayerShipBase& ship) const;
     bool IsAbsorbed() const;
 
     Vector3 logicalPosition;

@@ -58,6 +58,18 @@ TEST_F(ProjectilesTest, AnEnemyShotHitsTheShipByDistance) {
     EXPECT_FLOAT_EQ(ship.GetHealth(), health - 3);
 }
 
+TEST_F(ProjectilesTest, AShotThatReachesTwoShipsHitsBothInTheSameFrame) {
+    PlayerShipBase& first = AddShip();
+    PlayerShipBase& second = AddShip();
+    for (PlayerShipBase* ship : {&first, &second}) MakeVulnerable(*ship);
+    const float health = second.GetHealth();
+    const Ref shot = FireEnemyShot("enemy_bullet", {0, 0, 0.5f}, {0, 0, -2}, 2);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(shot);
+    EXPECT_FLOAT_EQ(first.GetHealth(), health - 2);
+    EXPECT_FLOAT_EQ(second.GetHealth(), health - 2);
+}
+
 TEST_F(ProjectilesTest, OutsideTheAreaOnlyShotsWithoutALifetimeGetAGrace) {
     WriteAsset("prefabs/shots/endless.yaml",
                "{prefab: shots/player_shot, components: {StraightProjectile: {lifetime: 0}}}");
