@@ -39,6 +39,27 @@ TEST_P(UniformsFromVertices, GiveTheColourThatTheUniformsGive) {
     }
 }
 
+// Across a glyph: its colour inside its outline, and its shadow to the right.
+TEST_P(UniformsFromVertices, GiveTextItsOutlineAndShadow) {
+    WriteAsset(
+        "fonts/probe.yaml",
+        "{weight: 700, outlineWidth: 0.1, outlineColor: '#0000ff', shadowColor: '#00ff00', shadowOffset: [0.1, 0]}");
+    Spawn("components: {TextMesh: {text: I, font: probe, characterSize: 8, color: '#ff0000'}}");
+    const Texture2D picture = Draw();
+
+    std::string crossed;
+    for (float x = -9; x < 9; x += 0.1f) {
+        const Color color = At(picture, x, 0);
+        const char seen = color.r > 0.9f                       ? 'r'
+                          : color.b > 0.9f                     ? 'b'
+                          : color.g > 0.9f                     ? 'g'
+                          : color.r + color.g + color.b < 0.1f ? '.'
+                                                               : 0;
+        if (seen && !crossed.ends_with(seen)) crossed += seen;
+    }
+    EXPECT_EQ(crossed, ".brbg.");
+}
+
 INSTANTIATE_TEST_SUITE_P(UniformAndFromVertices, UniformsFromVertices, testing::Bool());
 
 }  // namespace
