@@ -147,9 +147,12 @@ void GlDevice::WarmUp() {
 
 void GlDevice::WarmUp(const Material& material, const Texture2D& anySprite) {
     const Matrix4x4 speck = Matrix4x4::TRS({}, {}, Vector3::one * 0.01f);
-    // A material that starts faded out, as overlays do, is prepared for the moment it first shows.
+    // A material that starts faded out, as overlays do, is prepared for the moment it first shows. A cube has the
+    // layout of every primitive and faces every way in twelve triangles: each triangle of a warm-up is kept by a
+    // software renderer with all its shader's inputs until the frame is drawn, and the scene's hundred materials
+    // are warmed up in one frame.
     list.Begin({}, true);
-    for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Sphere}) {
+    for (const PrimitiveType shape : {PrimitiveType::Quad, PrimitiveType::Cube}) {
         list.Add({.mesh = Mesh::GetPrimitive(shape).get(), .material = &material, .matrix = speck});
     }
     if (material.IsBlended() && !material.GetMainTexture()) {
