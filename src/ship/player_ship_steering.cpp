@@ -49,6 +49,10 @@ void PlayerShipBase::FitSteeringToScreen() {
     const float scale = GetDeviceScale();
     edgeZone = std::min(widestEdgeZone, widestEdgeZone / scale);
     fingerLead = fingerLeadBase * scale;
+    // A window that changes its shape puts another point of the field under a finger held still. The ship takes the
+    // finger again where it now lies, as if it had just come down, rather than leaping after the new point.
+    if (fingerId != noFinger && controlMode == ControlMode::Relative)
+        OnTouchDownRelative(std::exchange(fingerId, noFinger));
 }
 
 void PlayerShipBase::BindTouchInput() {

@@ -1,3 +1,4 @@
+#include "foundation/display/screen_resolution_manager.h"
 #include "support/ship_test.h"
 
 using testing::ElementsAre;
@@ -72,6 +73,25 @@ TEST_F(ShipFlightTest, RelativeSteeringKeepsItsDistanceAndTheWholeHullBetweenThe
     Hand::Move({10, 100});
     RunSeconds(2);
     EXPECT_NEAR(side(-1), 0, 2);
+}
+
+TEST_F(ShipFlightTest, AWindowThatChangesShapeUnderAHeldFingerLeavesTheShipWhereItIs) {
+    GameState::SetControlMode(ControlMode::Relative);
+    Screen::SetDisplay(450, 800, 160);
+    Launch();
+    Hand::Press({100, 400});
+    RunSeconds(1);
+    const Vector3 before = ship->GetPosition();
+    // The same pixel lies much further left on the wider field, which drew the ship after it.
+    Screen::SetDisplay(600, 800, 160);
+    ScreenResolutionManager::OnResolutionChanged.Raise(600, 800);
+    RunSeconds(1);
+    EXPECT_THAT(ship->GetPosition(), IsNear(before, 0.01f));
+
+    // And it follows the finger from there.
+    Hand::Move({200, 400});
+    RunSeconds(1);
+    EXPECT_NEAR(PixelOf(ship->GetPosition()).x - PixelOf(before).x, 100, 5);
 }
 
 TEST_F(ShipFlightTest, TheWholeHullStaysAboveTheBottomEdgeAndTheHudsBar) {

@@ -152,6 +152,12 @@ void Window::ShowMessage(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, lines.c_str(), nullptr);
 }
 
+Vector2 Window::GetPosition() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 PixelRect Window::GetSurface() const {
     PixelRect surface;
     SDL_GL_GetDrawableSize(window, &surface.width, &surface.height);

@@ -52,6 +52,8 @@ public:
     /// quit, since nobody may be left to answer the box.
     static void ShowMessage(const std::string& text);
 
+    /// Of the window's top left, in the desktop's coordinates.
+    Vector2 GetPosition() const;
     /// The whole default framebuffer.
     PixelRect GetSurface() const;
     /// Where the game is drawn, inside the bars.

@@ -28,6 +28,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
+WindowEvents::WindowEvents(Window& window) : window(window), windowPosition(window.GetPosition()) {}
+
 void WindowEvents::CatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = NoteQuitSignal;
@@ -59,15 +61,19 @@ void WindowEvents::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: return HandleFinger(event);
     }
     // The pointer also crosses a window in the background, where no frames run to use up its moves.
+    if (event.type == SDL_MOUSEMOTION) pointer = Vector2(event.motion.x, event.motion.y);
     if (Engine::IsPaused()) return;
-    if (event.type == SDL_MOUSEMOTION)
-        InputFeed::MoveMouse(window.ToScreenPoint(Vector2(event.motion.x, event.motion.y)));
+    if (event.type == SDL_MOUSEMOTION) InputFeed::MoveMouse(window.ToScreenPoint(*pointer));
     if (event.type == SDL_MOUSEWHEEL) InputFeed::TurnWheel(event.wheel.preciseY);
 }
 
 void WindowEvents::HandleWindowChange(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window.FitToWindow(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window.FitToWindow();
+            RefitPointer();
+            break;
+        case SDL_WINDOWEVENT_MOVED: RefitPointer(); break;
         case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: isMinimised = false; break;
@@ -92,9 +98,20 @@ void WindowEvents::HandleKey(const SDL_Event& event) {
 void WindowEvents::HandleMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& click = event.button;
     if (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT) return;
-    InputFeed::MoveMouse(window.ToScreenPoint(Vector2(click.x, click.y)));
+    pointer = Vector2(click.x, click.y);
+    InputFeed::MoveMouse(window.ToScreenPoint(*pointer));
     InputFeed::SetMouseButton(click.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right,
                               event.type == SDL_MOUSEBUTTONDOWN);
+}
+
+void WindowEvents::RefitPointer() {
+    // The pointer stays where it is on the desktop, so a window that went full screen has it elsewhere. The desktop
+    // tells of no move that the game itself made.
+    const Vector2 position = window.GetPosition();
+    if (pointer) *pointer -= position - windowPosition;
+    windowPosition = position;
+    // Until it moves again, a pointer held still would steer from where it lay on the old picture.
+    if (pointer && !Engine::IsPaused()) InputFeed::MoveMouse(window.ToScreenPoint(*pointer));
 }
 
 void WindowEvents::HandleFinger(const SDL_Event& event) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/math/vector.h"
+
 class Window;
 union SDL_Event;
 
@@ -7,7 +11,7 @@ union SDL_Event;
 /// quit.
 class WindowEvents {
 public:
-    explicit WindowEvents(Window& window) : window(window) {}
+    explicit WindowEvents(Window& window);
 
     /// Handles everything that has happened, after waiting at most this long for something to happen.
     void Pump(double waitSeconds = 0);
@@ -25,8 +29,13 @@ private:
     void HandleKey(const SDL_Event& event);
     void HandleMouseButton(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+    /// Tells input where the pointer lies on a picture that has moved or changed its size under it.
+    void RefitPointer();
 
     Window& window;
+    /// Where the desktop put the window, and where the pointer was last seen in the window's coordinates.
+    Vector2 windowPosition;
+    std::optional<Vector2> pointer;
     bool hasFocus = true;
     bool isMinimised = false;
 };

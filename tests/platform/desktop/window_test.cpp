@@ -144,6 +144,24 @@ TEST_F(WindowEventsTest, AResizedWindowGivesThePictureItsShapeAsFarAsTheLayoutsG
     }
 }
 
+TEST_F(WindowEventsTest, APointerHeldStillLiesWhereItIsOnAWindowThatChangesUnderIt) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100);
+    Settle();
+    window.SetSize(600, 800);
+    PushWindowChange(SDL_WINDOWEVENT_SIZE_CHANGED);
+    Settle();
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 700));
+
+    // A window that covers the display has its corner elsewhere, and the pointer, held still, elsewhere in it.
+    const Vector2 corner = window.GetPosition();
+    window.ToggleFullScreen();
+    const Vector2 shift = window.GetPosition() - corner;
+    ASSERT_NE(shift, Vector2::zero);
+    PushWindowChange(SDL_WINDOWEVENT_SIZE_CHANGED);
+    Settle();
+    EXPECT_EQ(Input::GetTouch(0).position, window.ToScreenPoint(Vector2(30, 100) - shift));
+}
+
 TEST_F(WindowEventsTest, TheMouseIsTheFirstFingerTheWheelPinchesAndKeysArriveByName) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 100);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 90, 90);
