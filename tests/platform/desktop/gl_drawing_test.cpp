@@ -16,6 +16,7 @@
 #include "platform/graphics/quality_settings.h"
 #include "platform/graphics/render_settings.h"
 #include "platform/graphics/renderer.h"
+#include "platform/graphics/shader.h"
 #include "platform/graphics/sprite.h"
 #include "support/picture_test.h"
 
@@ -944,6 +945,35 @@ void main() { fragmentColor = vec4((RED ? vec3(1, 0, 0) : vec3(0, 0, 1)) * (HALF
     AddQuad("position: [0, 5, 0]", "shader: broken");
     RunFrames();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("shaders/broken.glsl:4:")));
+}
+
+// A material is warmed up in the frame after it is read, before anything shows it: then neither a small shape, streamed
+// with the frame's others, nor a larger mesh, drawn as instances, has the driver build a program or finish a state when
+// it first shows, whichever way the keyword that the lighter preset fixes is set.
+TEST_F(GlDrawing, AWarmedUpMaterialFirstShowsWithNothingNewToBuild) {
+    FirstUse::Enable();
+    for (const bool isLight : {false, true}) {
+        if (isLight) Shader::EnableKeyword("LIGHT_WATER");
+        std::vector<GameObject*> shapes;
+        for (const char* material :
+             {"shader: particle, blend: Additive", "shader: sprite, blend: Alpha", "shader: lit"}) {
+            for (const char* placement : {"", "rotation: [-90, 0, 0], scale: 0.1, "}) {
+                const std::string mesh = *placement ? "plane" : "quad";
+                shapes.push_back(&Spawn(std::string("{active: false, ") + placement +
+                                        "components: {MeshRenderer: {mesh: " + mesh + ", material: {" + material +
+                                        "}}}}"));
+            }
+        }
+        Draw();
+        FirstUse::Take();
+        for (GameObject* shape : shapes) shape->SetActive(true);
+        Draw();
+        const FirstUse::Tally tally = FirstUse::Take();
+        EXPECT_EQ(tally.counts[int(FirstUse::Kind::Program)], 0) << isLight << " " << tally.longest;
+        EXPECT_EQ(tally.counts[int(FirstUse::Kind::DrawState)], 0) << isLight << " " << tally.longest;
+        for (GameObject* shape : shapes) shape->SetActive(false);
+    }
+    Shader::DisableKeyword("LIGHT_WATER");
 }
 
 TEST_F(GlDrawing, ABrokenShaderIsReportedOnceWithItsLineAndDrawsMagenta) {

@@ -70,6 +70,21 @@ TEST_F(ProjectilesTest, AShotThatReachesTwoShipsHitsBothInTheSameFrame) {
     EXPECT_FLOAT_EQ(second.GetHealth(), health - 2);
 }
 
+// The first ship's death takes it off the ships' list in the middle of the shot's walk of it. A spare life keeps the
+// level from ending with it, which would stand the other ship down.
+TEST_F(ProjectilesTest, AShotThatKillsTheFirstShipItReachesStillHitsTheNext) {
+    LevelManager::Instance->SetLives(2);
+    PlayerShipBase& first = AddShip();
+    PlayerShipBase& second = AddShip();
+    for (PlayerShipBase* ship : {&first, &second}) MakeVulnerable(*ship);
+    first.SetHealth(1);
+    const float health = second.GetHealth();
+    FireEnemyShot("enemy_bullet", {0, 0, 0.5f}, {0, 0, -2}, 2);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PlayerShipBase::ships.Contains(&first));
+    EXPECT_FLOAT_EQ(second.GetHealth(), health - 2);
+}
+
 TEST_F(ProjectilesTest, OutsideTheAreaOnlyShotsWithoutALifetimeGetAGrace) {
     WriteAsset("prefabs/shots/endless.yaml",
                "{prefab: shots/player_shot, components: {StraightProjectile: {lifetime: 0}}}");
