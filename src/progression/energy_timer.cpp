@@ -86,6 +86,7 @@ void EnergyTimer::SaveProgress() const {
 }
 
 void EnergyTimer::SetRunning(bool run) {
+    runRequested = run;
     if (run == IsRunning() || (run && IsFull())) return;
     if (run) AddTimeSinceMark();
     realtimeMark = Time::GetPreciseRealtimeSinceStartup();

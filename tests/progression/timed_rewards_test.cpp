@@ -17,6 +17,7 @@
 #include "progression/collection_test.h"
 #include "progression/event_window.h"
 #include "progression/items/item_id.h"
+#include "progression/items/item_store.h"
 #include "progression/message_inbox.h"
 #include "progression_test.h"
 #include "screens/hangar/reward_grant_button.h"
@@ -144,6 +145,33 @@ TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {
     EXPECT_EQ(spent.Count(), 2);
     LevelManager::OnResultsSaved.Raise();
     EXPECT_EQ(Energy().GetCount(), 19);
+}
+
+// A capacity item that the map's reward reveal granted left the Play button at "20/20" while the pause said "20/23",
+// and the refill stood still until the next flight.
+TEST_F(EnergyTest, ACapacityThatChangesTellsTheCountAndTheTimeSpentFullNeverCounts) {
+    const std::string key = KeyOf(ItemId::EnergyCapacity);
+    Energy().SetCount(19);
+    ASSERT_EQ(Energy().Tick(), 20);
+    Energy().SetRunning(true);  // The map opens on a full counter, which keeps the timer still.
+    ASSERT_FALSE(Energy().IsRunning());
+    const int interval = Energy().ComputeInterval();
+    clock->Advance(interval / 2.0);
+
+    const EventCounter changed(EnergyTimer::OnCountChanged);
+    ItemStore::GetInstance().GrantItem(key, true);
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(Energy().FormatCount(Energy().GetCount()), "20/23");
+    EXPECT_TRUE(Energy().IsRunning());
+    EXPECT_NEAR(Energy().GetSecondsToNext(), interval, 1);
+
+    // A merged save without the item takes the capacity back below the count.
+    Energy().SetCount(23);
+    PrefsStore::SetScrambledInt(key, 0);
+    ItemStore::GetInstance().RefreshItemCount(key);
+    EXPECT_EQ(changed.Count(), 3);
+    EXPECT_EQ(Energy().FormatCount(Energy().GetCount()), "20/20");
+    EXPECT_TRUE(Energy().IsFull());
 }
 
 TEST_F(EnergyTest, OnlyAWholeGiftIsOffered) {
