@@ -101,6 +101,8 @@ void EnergyTimer::AddTimeSinceMark() {
 void EnergyTimer::RestartInterval() {
     elapsed = 0;
     realtimeMark = Time::GetPreciseRealtimeSinceStartup();
+    // A counter full since the start has no interval, and its next tick would give back at once the unit just spent.
+    if (interval <= 0) interval = ComputeInterval();
 }
 
 int EnergyTimer::Tick() {

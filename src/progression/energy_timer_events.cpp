@@ -67,11 +67,8 @@ void EnergyTimer::OnCapacityChanged() {
     const bool wasFull = IsFull();
     RefreshBonusCapacity();
     if (GetCapacity() == before) return;
-    // Time spent full never counts, and a counter that has been full since the start has no interval to run yet.
-    if (wasFull) {
-        RestartInterval();
-        if (interval <= 0) interval = ComputeInterval();
-    }
+    // Time spent full never counts.
+    if (wasFull) RestartInterval();
     if (count > GetCapacity()) {
         count = GetCapacity();
         PrefsStore::SetScrambledInt(PrefKeys::energyCount, count);
