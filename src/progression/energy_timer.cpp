@@ -86,6 +86,7 @@ void EnergyTimer::SaveProgress() const {
 }
 
 void EnergyTimer::SetRunning(bool run) {
+    runRequested = run;
     if (run == IsRunning() || (run && IsFull())) return;
     if (run) AddTimeSinceMark();
     realtimeMark = Time::GetPreciseRealtimeSinceStartup();
@@ -100,6 +101,8 @@ void EnergyTimer::AddTimeSinceMark() {
 void EnergyTimer::RestartInterval() {
     elapsed = 0;
     realtimeMark = Time::GetPreciseRealtimeSinceStartup();
+    // A counter full since the start has no interval, and its next tick would give back at once the unit just spent.
+    if (interval <= 0) interval = ComputeInterval();
 }
 
 int EnergyTimer::Tick() {

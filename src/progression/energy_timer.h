@@ -70,6 +70,8 @@ private:
     void OnLevelStarting();
     void OnRunEnded();
     void OnLevelWon();
+    /// An item or a merged save changed the bonus capacity, which the displays of the count must hear of.
+    void OnCapacityChanged();
     void RestartInterval();
     void AddTimeSinceMark();
     void SaveProgress() const;
@@ -92,4 +94,6 @@ private:
     /// At 0 the next tick gives a unit.
     float interval = 0;
     float intervalFactor = 1;
+    /// The menu asked it to run, which waits while the counter is full.
+    bool runRequested = false;
 };

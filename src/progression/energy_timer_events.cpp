@@ -33,8 +33,8 @@ void EnergyTimer::Subscribe() {
     LevelManager::OnResultsSaved.Add(this, &EnergyTimer::OnLevelWon);
     ShopItemVisuals::OnChanged.Add(this, [this] { interval = ComputeInterval(); });
 
-    EnergyCountItem::OnGranted.Add(this, &EnergyTimer::RefreshBonusCapacity);
-    ItemStore::OnItemCountRefreshed.Add(this, &EnergyTimer::RefreshBonusCapacity);
+    EnergyCountItem::OnGranted.Add(this, &EnergyTimer::OnCapacityChanged);
+    ItemStore::OnItemCountRefreshed.Add(this, &EnergyTimer::OnCapacityChanged);
     ItemStore::OnItemCountRefreshed.Add(this, &EnergyTimer::RefreshIntervalFactor);
     EnergyRateItem::OnGranted.Add(this, &EnergyTimer::RefreshIntervalFactor);
     EnergyTimedItem::OnGranted.Add(this, &EnergyTimer::RefreshIntervalFactor);
@@ -60,6 +60,21 @@ void EnergyTimer::OnRunEnded() {
 void EnergyTimer::OnLevelWon() {
     ApplyLimitSetting();
     SetCount(PrefsStore::AddToCount(count));
+}
+
+void EnergyTimer::OnCapacityChanged() {
+    const int before = GetCapacity();
+    const bool wasFull = IsFull();
+    RefreshBonusCapacity();
+    if (GetCapacity() == before) return;
+    // Time spent full never counts.
+    if (wasFull) RestartInterval();
+    if (count > GetCapacity()) {
+        count = GetCapacity();
+        PrefsStore::SetScrambledInt(PrefKeys::energyCount, count);
+    }
+    SetRunning(runRequested);
+    OnCountChanged.Raise(count);
 }
 
 void EnergyTimer::ApplyLimitSetting() {

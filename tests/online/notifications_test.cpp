@@ -63,6 +63,23 @@ TEST_F(ReminderTest, AReminderIsActiveOnlyInItsWindowAndUntilItIsUsed) {
     EXPECT_FALSE(scheduler.IsActiveReminderType8());
 }
 
+TEST_F(ReminderTest, TheOfferLastsItsWindowAcrossACloseAndANewStartUntilItIsUsed) {
+    const auto startAgain = [this](ReminderScheduler& closing) -> ReminderScheduler& {
+        closing.OnApplicationPause(true);
+        DestroyImmediate(closing.GetGameObject());
+        clock->Advance(hour);
+        return Spawn<ReminderScheduler>("prefab: managers/reminders");
+    };
+    StayAway(27);
+    ASSERT_TRUE(scheduler.IsActiveReminderType8());
+    ReminderScheduler& reopened = startAgain(scheduler);
+    EXPECT_TRUE(reopened.IsActiveReminderType8());
+    EXPECT_EQ(reopened.GetActiveReminderVariant(), 1);
+
+    RadiusZone::OnZoneEvent0.Raise(Add<RadiusZone>());
+    EXPECT_FALSE(startAgain(reopened).IsActiveReminderType8());
+}
+
 TEST_F(ReminderTest, AReminderKeepsItsWindowWhenTheZoneMovesWhileAway) {
     struct Case {
         double zoneHours;

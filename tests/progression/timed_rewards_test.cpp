@@ -17,6 +17,7 @@
 #include "progression/collection_test.h"
 #include "progression/event_window.h"
 #include "progression/items/item_id.h"
+#include "progression/items/item_store.h"
 #include "progression/message_inbox.h"
 #include "progression_test.h"
 #include "screens/hangar/reward_grant_button.h"
@@ -33,12 +34,13 @@ Shared<PendingOffer> OfferIn(int slot) { return PendingOfferSlots::GetInstance()
 TEST_F(EnergyTest, RefillsByRealTimeWhetherStoppedPausedOrClosed) {
     const int interval = Energy().ComputeInterval();
     Energy().SetCount(4);
-    ASSERT_EQ(Energy().Tick(), 5);  // A counter that started full has no interval yet.
+    // A counter full since the start has no interval yet, and once gave the unit back at the first tick.
+    ASSERT_EQ(Energy().Tick(), 4);
     clock->Advance(2.5 * interval);
-    EXPECT_EQ(Energy().Tick(), 7);
+    EXPECT_EQ(Energy().Tick(), 6);
     PauseFor(interval);
     RestartAfter(interval);
-    EXPECT_EQ(Energy().GetCount(), 9);
+    EXPECT_EQ(Energy().GetCount(), 8);
     EXPECT_NEAR(Energy().GetProgress01(), 0.5f, 0.05f);
     RestartAfter(1e9);
     EXPECT_TRUE(Energy().IsFull());
@@ -72,22 +74,22 @@ TEST_F(EnergyTest, TheRefillCountsTheTimeAwayWhateverTheClockAndTheTimeZone) {
         if (clockCase.aheadAtStart != 0) RestartAfter(0, clockCase.aheadAtStart);
         Energy().RefillFull();
         Energy().SetCount(4);
-        ASSERT_EQ(Energy().Tick(), 5);  // A counter that started full has no interval yet.
+        ASSERT_EQ(Energy().Tick(), 4);
         RestartAfter(ClockCase::awaySeconds, clockCase.clockShift, clockCase.zoneShift);
 
         const bool ended = clockCase.outcome == ClockCase::Outcome::Ends;
-        EXPECT_EQ(Energy().GetCount(), ended ? Energy().GetCapacity() : 5) << clockCase.name;
+        EXPECT_EQ(Energy().GetCount(), ended ? Energy().GetCapacity() : 4) << clockCase.name;
         if (ended) continue;
         const double wait = ExpectedWait(clockCase, interval);
         EXPECT_NEAR(Energy().GetSecondsToNext(), wait, 1) << clockCase.name;
         clock->Advance(wait + 1);
-        EXPECT_EQ(Energy().Tick(), 6) << clockCase.name;
+        EXPECT_EQ(Energy().Tick(), 5) << clockCase.name;
     }
 }
 
 TEST_F(EnergyTest, ADateThatAnEarlierVersionSavedInLocalTimeCountsAsItDidThen) {
     Energy().SetCount(4);
-    ASSERT_EQ(Energy().Tick(), 5);
+    ASSERT_EQ(Energy().Tick(), 4);
     clock->SetUtcOffset(9 * ClockCase::hour);
     Engine::SetPaused(true);
     PrefsStore::SetString(PrefKeys::energySavedAt, DateTime::Now().ToString());
@@ -144,6 +146,34 @@ TEST_F(EnergyTest, AStartCostsAUnitThatOnlyAWinGivesBack) {
     EXPECT_EQ(spent.Count(), 2);
     LevelManager::OnResultsSaved.Raise();
     EXPECT_EQ(Energy().GetCount(), 19);
+}
+
+// A capacity item that the map's reward reveal granted left the Play button at "20/20" while the pause said "20/23",
+// and the refill stood still until the next flight.
+TEST_F(EnergyTest, ACapacityThatChangesTellsTheCountAndTheTimeSpentFullNeverCounts) {
+    const std::string key = KeyOf(ItemId::EnergyCapacity);
+    const int interval = Energy().ComputeInterval();
+    Energy().SetCount(19);
+    clock->Advance(interval);
+    ASSERT_EQ(Energy().Tick(), 20);
+    Energy().SetRunning(true);  // The map opens on a full counter, which keeps the timer still.
+    ASSERT_FALSE(Energy().IsRunning());
+    clock->Advance(interval / 2.0);
+
+    const EventCounter changed(EnergyTimer::OnCountChanged);
+    ItemStore::GetInstance().GrantItem(key, true);
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(Energy().FormatCount(Energy().GetCount()), "20/23");
+    EXPECT_TRUE(Energy().IsRunning());
+    EXPECT_NEAR(Energy().GetSecondsToNext(), interval, 1);
+
+    // A merged save without the item takes the capacity back below the count.
+    Energy().SetCount(23);
+    PrefsStore::SetScrambledInt(key, 0);
+    ItemStore::GetInstance().RefreshItemCount(key);
+    EXPECT_EQ(changed.Count(), 3);
+    EXPECT_EQ(Energy().FormatCount(Energy().GetCount()), "20/20");
+    EXPECT_TRUE(Energy().IsFull());
 }
 
 TEST_F(EnergyTest, OnlyAWholeGiftIsOffered) {

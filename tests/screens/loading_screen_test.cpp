@@ -1,5 +1,6 @@
 #include "screens/stage/loading_screen.h"
 
+#include "foundation/game_state.h"
 #include "foundation/input_layer.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pref_keys.h"
@@ -52,6 +53,20 @@ TEST_F(LoadingScreenTest, TheItemHintComesOnceThenEachHintInTurnThenOneLoadInTen
         EXPECT_EQ(ShowForLevelLoad(), hint) << draw;
     }
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::itemHintDue), 0);
+}
+
+// The hint that sends the player to the pause screen for "Drag anywhere" was drawn for one who had chosen it there.
+TEST_F(LoadingScreenTest, TheHintToDragAnywhereIsLeftOutOnceThePlayerDoes) {
+    PrefsStore::SetInt(PrefKeys::nextLoadingHint, 6);
+    for (const auto& [mode, hint] :
+         {std::pair{ControlMode::Absolute, "hint.steering"}, {ControlMode::Relative, "hint.powerUps"}}) {
+        GameState::SetControlMode(mode);
+        // One load in ten draws a hint, and the draw lands at four fifths of the list.
+        int draws = 0;
+        Random::SetSource([&draws] { return ++draws % 2 == 1 ? 0.05f : 0.8f; });
+        EXPECT_EQ(ShowForLevelLoad(), Hint(hint)) << static_cast<int>(mode);
+        Random::SetSource({});
+    }
 }
 
 TEST_F(LoadingScreenTest, TheLevelsOwnScreenRepeatsTheHintAndWaitsForContinue) {

@@ -21,6 +21,8 @@ constexpr std::array drawOrder = {0, 1, 2, 4, 3, 6, 5, 7};
 /// One reminder for each slot.
 constexpr std::array daysAhead = {1, 3, 7, 14, 30};
 constexpr int windowSeconds = 22 * 60 * 60;
+/// The running offer is saved after the slots of the reminders to come.
+constexpr int keptSlot = std::ssize(daysAhead);
 
 std::string GetKindName(UpgradeKind kind) { return PrefKeys::UpgradeName(static_cast<int>(kind)); }
 
@@ -86,13 +88,19 @@ void ReminderScheduler::OnApplicationPause(bool paused) {
     }
 }
 
-void ReminderScheduler::ScheduleReminders() {
+void ReminderScheduler::ScheduleReminders() const {
+    KeepActiveReminder();
     if (PlayerProgress::GetPhase() == PlayerProgress::phaseFirstRun) return;
     const List<int> types = ListCandidateTypes();
     for (int slot = 0; slot < std::ssize(daysAhead); ++slot) {
         // The last candidate is never drawn.
         CreateReminder(types[Random::Range(0, types.Count() - 1)], daysAhead[slot], slot);
     }
+}
+
+void ReminderScheduler::KeepActiveReminder() const {
+    if (active && active->IsOpenAt(DateTime::UtcNow()))
+        PrefsStore::SetScrambledString(PrefKeys::Reminder(keptSlot), active->ToJson());
 }
 
 void ReminderScheduler::CreateReminder(int type, int days, int slot) {
@@ -107,7 +115,7 @@ void ReminderScheduler::CreateReminder(int type, int days, int slot) {
 }
 
 void ReminderScheduler::ResetReminders() {
-    for (int slot = 0; slot < std::ssize(daysAhead); ++slot) {
+    for (int slot = 0; slot <= keptSlot; ++slot) {
         const std::string key = PrefKeys::Reminder(slot);
         const std::optional<ReminderRecord> saved = ReminderRecord::FromJson(PrefsStore::GetScrambledString(key));
         if (saved && saved->IsOpenAt(DateTime::UtcNow())) active = saved;

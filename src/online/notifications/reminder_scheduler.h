@@ -51,7 +51,9 @@ protected:
     void Update() override { CheckActiveReminder(); }
 
 private:
-    static void ScheduleReminders();
+    void ScheduleReminders() const;
+    /// The offer that brought the player back lasts its whole window, also across a close and a new start.
+    void KeepActiveReminder() const;
     static void CreateReminder(int type, int days, int slot);
     void ResetReminders();
     void CheckActiveReminder();

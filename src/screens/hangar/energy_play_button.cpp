@@ -115,6 +115,8 @@ void EnergyPlayButton::OnMenuIdle() {
 void EnergyPlayButton::OnCountChanged() {
     RefreshCount();
     SetInteractable(true);
+    // A larger capacity leaves the counter short of full with the map open, and the bar fills again.
+    if (!EnergyTimer::GetInstance().IsFull()) SetEnabled(true);
 }
 
 bool EnergyPlayButton::OnTouchBegan(const Ray& ray, int touchId, Camera& camera, const ClickHandler& handler,

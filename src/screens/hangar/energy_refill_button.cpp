@@ -27,6 +27,10 @@ void EnergyRefillButton::Init() {
     UiManager::OnOpened.Add(this, &EnergyRefillButton::HideAtOnce);
     UiManager::OnConditionMet.Add(this, &EnergyRefillButton::Hide);
     RewardRevealScreen::OnRevealStarted.Add(this, [this] { SetVisible(WatchCountIfNotFull()); });
+    // An item of energy capacity granted by the reveal leaves the counter short of full.
+    RewardRevealScreen::OnRevealFinished.Add(this, [this] {
+        if (WatchCountIfNotFull()) SetVisible(true);
+    });
     QuitConfirmPopup::OnOpened.Add(this, [this] {
         SetInteractable(false);
         SetEnabled(false);

@@ -33,6 +33,7 @@ void EnergyRefillDisplay::OnEnable() {
     UiManager::OnOpened.AddWhileEnabled(this, &EnergyRefillDisplay::HideNow);
     ShopItemVisuals::OnChanged.AddWhileEnabled(this, &EnergyRefillDisplay::ShowNowIfNotFull);
     RewardRevealScreen::OnRevealStarted.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
+    RewardRevealScreen::OnRevealFinished.AddWhileEnabled(this, &EnergyRefillDisplay::ShowUnlessFull);
     // Back from a side scene the map refreshes its view before it first opens, while this still lies asleep under it.
     if (IsReturning()) return ListenIfReturning();
     // Disabled while shown, it heard no count change: the energy may have filled meanwhile, or fill from now on.

@@ -38,6 +38,8 @@ void UpgradeBadgeButton::Init() {
     RewardRevealScreen::OnRevealStarted.Add(this, &UpgradeBadgeButton::OnRevealStarted);
     RewardRevealScreen::OnRewardGranted.Add(this, &UpgradeBadgeButton::OnRevealEnded);
     EnergyPlayButton::OnPlayPressed.Add(this, &UpgradeBadgeButton::RemoveHighlight);
+    for (const UpgradeKind kind : allUpgradeKinds)
+        UpgradeTimers::GetDoneEvent(kind).Add(this, &UpgradeBadgeButton::OnUpgradeDone);
 }
 
 void UpgradeBadgeButton::OnApplicationPause(bool paused) {
@@ -90,6 +92,11 @@ void UpgradeBadgeButton::OnRevealEnded() {
     Show();
     const RewardManager& rewards = RewardManager::GetInstance();
     if (rewards.IsPlayThresholdReached() && !rewards.CanOfferReward()) UpdateBadge();
+}
+
+// A wait that ends with the map open puts the next level of its upgrade up for sale.
+void UpgradeBadgeButton::OnUpgradeDone() {
+    if (IsVisibleInHierarchy()) UpdateBadge();
 }
 
 void UpgradeBadgeButton::OnRewardAvailable() {

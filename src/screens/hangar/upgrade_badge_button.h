@@ -25,6 +25,7 @@ private:
     void OnRevealStarted(bool isNotice);
     void OnRevealEnded();
     void OnRewardAvailable();
+    void OnUpgradeDone();
 
     /// Points a new player to the first upgrade.
     Ref<GameObject> highlightEffect;

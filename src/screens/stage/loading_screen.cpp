@@ -35,6 +35,7 @@ void LoadingScreen::Describe(Schema& schema) {
     schema.Field("itemHintKey", itemHintKey).Required();
     schema.Field("hintKeys", hintKeys);
     schema.Field("extraHintKeys", extraHintKeys);
+    schema.Field("dragHintKey", dragHintKey);
     schema.Field("hintHeading", hintHeading).Required();
     schema.Field("hintTitleKey", hintTitleKey).Required();
     schema.Field("messageTitleKey", messageTitleKey).Required();
@@ -121,6 +122,8 @@ void LoadingScreen::PickHint() {
     if (Random::Value() >= randomHintChance) return;
     List<std::string> keys = hintKeys;
     for (const std::string& key : extraHintKeys) keys.push_back(key);
+    if (GameState::GetControlMode() != ControlMode::Absolute)
+        keys.RemoveIf([this](auto& key) { return key == dragHintKey; });
     if (HasItemWithHint()) keys.push_back(itemHintKey);
     if (!keys.empty()) SetHint(keys[Random::Range(0, keys.Count())]);
 }

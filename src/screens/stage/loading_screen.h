@@ -93,6 +93,8 @@ private:
     /// Shown once each, in order; after that they are drawn at random, along with the extra ones.
     List<std::string> hintKeys;
     List<std::string> extraHintKeys;
+    /// The hint that advises dragging anywhere, which a player who already steers so is not given.
+    std::string dragHintKey;
     /// The hint's heading says whether a friend's message stands in the hint's place.
     Ref<LocalizedText> hintHeading;
     std::string hintTitleKey;
