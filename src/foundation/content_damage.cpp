@@ -132,6 +132,7 @@ void Strand() {
 void GoBackFrom(const std::string& scene) {
     State& state = Current();
     state.brokenScenes.insert(scene);
+    ContentDamage::OnSceneLeft.Raise();
     for (const std::string& way : ListWaysBack()) {
         if (state.brokenScenes.contains(way) || !SceneManager::SceneExists(way)) continue;
         if (IsLastResort(way) && !state.triedLastResorts.insert(way).second) continue;

@@ -68,6 +68,8 @@ protected:
 private:
     void Subscribe();
     void OnLevelStarting();
+    /// The level's scene could not be built, so the unit that its start spent bought no flight.
+    void OnStartFailed();
     void OnRunEnded();
     void OnLevelWon();
     /// An item or a merged save changed the bonus capacity, which the displays of the count must hear of.
@@ -78,6 +80,8 @@ private:
     int GetSavedCount() const;
 
     int capacity = 20;
+    /// A unit was spent on a start whose flight has yet to begin.
+    bool isStartUnflown = false;
     int baseInterval = 600;
     int intervalCap = 120;
     int pricePerMinute = 10;

@@ -1,3 +1,4 @@
+#include "foundation/content_damage.h"
 #include "foundation/names.h"
 #include "foundation/pending_offer_slots.h"
 #include "foundation/prefs_store.h"
@@ -31,6 +32,8 @@ void EnergyTimer::Subscribe() {
     PauseScreen::OnLeaveConfirmed.Add(this, &EnergyTimer::OnRunEnded);
     LevelManager::OnLevelCompleted.Add(this, &EnergyTimer::OnRunEnded);
     LevelManager::OnResultsSaved.Add(this, &EnergyTimer::OnLevelWon);
+    LevelManager::OnLevelStarted.Add(this, [this] { isStartUnflown = false; });
+    ContentDamage::OnSceneLeft.Add(this, &EnergyTimer::OnStartFailed);
     ShopItemVisuals::OnChanged.Add(this, [this] { interval = ComputeInterval(); });
 
     EnergyCountItem::OnGranted.Add(this, &EnergyTimer::OnCapacityChanged);
@@ -48,10 +51,17 @@ void EnergyTimer::Subscribe() {
 
 void EnergyTimer::OnLevelStarting() {
     PlayerShipBase::ResetEquipmentLevels();
-    if (PlayerProgress::GetStartedFlag()) SpendOne();
+    if (!PlayerProgress::GetStartedFlag()) return;
+    SpendOne();
+    isStartUnflown = true;
+}
+
+void EnergyTimer::OnStartFailed() {
+    if (std::exchange(isStartUnflown, false)) SetCount(PrefsStore::AddToCount(count));
 }
 
 void EnergyTimer::OnRunEnded() {
+    isStartUnflown = false;
     ApplyLimitSetting();
     PlayerShipBase::ResetEquipmentLevels();
     if (PlayerProgress::GetStartedFlag() && IsFull()) RestartInterval();

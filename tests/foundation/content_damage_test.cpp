@@ -87,6 +87,16 @@ TEST_P(ContentDamageSceneTest, ASceneThatCannotBeShownIsLeftForTheMapWithItsFile
     EXPECT_THAT(AnswerAlert(), HasSubstr(GetParam().file));
 }
 
+// A scene deleted while the game runs is met when it is loaded, and named by its file as a damaged one is.
+TEST_F(ContentDamageTest, AMissingSceneIsLeftForTheMapWithItsFileNamed) {
+    SceneManager::LoadScene("deleted");
+    RunFrames(3);
+
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "stage2");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/deleted.yaml: the file is missing")));
+    EXPECT_THAT(AnswerAlert(), HasSubstr("\nscenes/deleted.yaml"));
+}
+
 TEST_F(ContentDamageTest, APictureOrASpriteSheetThatCannotBeReadGetsAPlainStandIn) {
     WriteAsset("sprites/cut.yaml", "texture: picture\nborder: [32, ");
     WriteAsset("sprites/framed.yaml", "texture: garbage");

@@ -36,7 +36,8 @@ std::optional<std::filesystem::path> FindSceneFile(const std::string& name) {
 Ref<GameObject> BuildScene(const std::string& name, std::string& fault) {
     try {
         const auto file = FindSceneFile(name);
-        if (!file) throw ContentError("there is no scene " + name);
+        // Named as the other faults are, by the file below the content folder, so that the alert names it too.
+        if (!file) throw ContentError("scenes/" + name + ".yaml: the file is missing");
         return ObjectBuilder::BuildScene(ContentNode::ParseFile(*file));
     } catch (const ContentError& error) {
         Debug::LogError(error.what());
